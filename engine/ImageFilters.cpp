@@ -1,0 +1,4 @@
+#include "engine/ImageFilters.h"
+
+CImageFilters::CImageFilters() = default;
+CImageFilters::~CImageFilters() = default;

@@ -1,0 +1,6 @@
+#pragma once
+#include <QString>
+
+// The program's thin layer over the operating system (Linux).
+namespace Platform {
+}
