@@ -44,6 +44,8 @@ public:
     void ApplyVintageFrame();
 
     // ---- overlay pipeline (OverlayPipeline.cpp)
+    // Text (1000) and Logo (1010): render the overlay, hand it to ImageMagick, composite or tile.
+    bool ApplyWatermark();
 
     // ---- text watermark (TextWatermark.cpp)
 

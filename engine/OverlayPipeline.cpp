@@ -1,0 +1,3 @@
+#include "engine/ImageFilters.h"
+
+bool CImageFilters::ApplyWatermark() { return false; }
