@@ -1,6 +1,11 @@
 #pragma once
-#include <QString>
 
-// The program's thin layer over the operating system (Linux).
-namespace Platform {
-}
+// The program's thin layer over the operating system (Linux). Each job has its own header;
+// this one gathers them for callers that want the whole layer.
+#include "platform/DataFolder.h"
+#include "platform/DesktopOpen.h"
+#include "platform/FileTimes.h"
+#include "platform/SameFile.h"
+#include "platform/SettingsLocation.h"
+#include "platform/StandardFolders.h"
+#include "platform/TempFolder.h"
