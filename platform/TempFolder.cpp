@@ -1,6 +1,5 @@
 #include "platform/TempFolder.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
