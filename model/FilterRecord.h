@@ -22,6 +22,10 @@ struct SFilterRecord
 
 Q_DECLARE_METATYPE(SFilterRecord)
 
+// Registers the record under the name "SFilterRecord" for queued signals and slots.
+// Safe to call more than once.
+void RegisterFilterRecordMetaType();
+
 // Filter type ids; the thousands name the group (1 marks, 2 borders and frames, 5 transforms).
 namespace FilterId {
 enum : int32_t {

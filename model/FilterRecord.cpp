@@ -1,0 +1,6 @@
+#include "model/FilterRecord.h"
+
+void RegisterFilterRecordMetaType()
+{
+    qRegisterMetaType<SFilterRecord>("SFilterRecord");
+}

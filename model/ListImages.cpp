@@ -1,0 +1,105 @@
+#include "model/ListImages.h"
+
+#include "model/FormatsEnum.h"
+#include "model/Utils.h"
+
+#include <QMetaType>
+
+#include <utility>
+
+CListImages* CListImages::m_instance = nullptr;
+
+CListImages* CListImages::GetInstance()
+{
+    if (!m_instance)
+        m_instance = new CListImages();
+    return m_instance;
+}
+
+void CListImages::DeleteInstance()
+{
+    delete m_instance;
+    m_instance = nullptr;
+}
+
+CListImages::CListImages()
+{
+    qRegisterMetaType<ListInt>("ListInt");
+}
+
+CListImages::~CListImages()
+{
+    Images.clear();
+    if (m_instance == this)
+        m_instance = nullptr;
+}
+
+bool CListImages::AddImage(const QString& path, QStringList& refused)
+{
+    for (const SImageRecord& record : std::as_const(Images)) {
+        if (record.Path == path)
+            return false;
+    }
+
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString key = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
+
+    bool known = false;
+    for (const SFormatRecord& row : std::as_const(CFormatsEnum::GetInstance()->Rows)) {
+        if (!row.Readable)
+            continue;
+        if (row.Extensions.split(QLatin1Char('/')).contains(key)) {
+            known = true;
+            break;
+        }
+    }
+    if (!known) {
+        refused.append(path);
+        return false;
+    }
+
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString fileName = path.mid(slash + 1);
+    const qsizetype nameDot = fileName.lastIndexOf(QLatin1Char('.'));
+
+    SImageRecord record;
+    record.Path = path;
+    record.Folder = slash < 0 ? QString() : path.left(slash);
+    record.BaseName = nameDot < 0 ? fileName : fileName.left(nameDot);
+    record.Extension = dot < 0 ? QString() : path.mid(dot + 1);
+    record.ListIndex = int32_t(Images.size());
+    record.FolderIndex = 0;
+    Images.append(record);
+    return true;
+}
+
+void CListImages::MoveImage(int32_t from, int32_t to)
+{
+    MoveListItem(Images, from, to);
+}
+
+void CListImages::ReorderImages(const ListInt& rows)
+{
+    const qsizetype count = Images.size();
+    // A row outside the list or listed twice would drop or double a photo: keep the list as
+    // it is instead.
+    QList<bool> listed(count, false);
+    for (int32_t row : rows) {
+        if (row < 0 || row >= count || listed.at(row)) {
+            LogDebug(QStringLiteral("! CListImages::ReorderImages"),
+                     QStringLiteral("row %1 is not a free row of the list of %2").arg(row).arg(count));
+            return;
+        }
+        listed[row] = true;
+    }
+    QList<SImageRecord> reordered;
+    reordered.reserve(count);
+    for (int32_t row : rows)
+        reordered.append(Images.at(row));
+    // Rows not named keep their old order behind the named ones.
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!listed.at(i))
+            reordered.append(Images.at(i));
+    }
+    Images = reordered;
+}

@@ -1,0 +1,179 @@
+#pragma once
+#include "model/RenameSettings.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+// Step 1 view state.
+struct SStep1Settings
+{
+    bool Step1Preview = false;
+    int32_t SortColumn = 0;   // column of the detail table the photos are sorted by; -1 unsorted
+    int32_t SortOrder = 0;    // Qt::SortOrder of that column
+};
+
+// Step 2 view state and the naming options as the user sets them; the Step 2 panel copies
+// the naming fields into the working SRenameSettings when it refreshes its naming preview.
+struct SStep2Settings
+{
+    bool Step2Preview = false;
+    QString FilenameFormat;
+    int32_t PresetRename = 0;
+    int32_t CounterStart = 0;
+    int32_t CountStep = 0;
+    int32_t CounterDigits = 0;
+    bool CounterReset = false;
+    int32_t ChangeCase = 0;
+    bool LowerCaseExt = false;
+    int32_t DateType = 0;
+    int32_t DateFormat = 0;
+    int32_t ShowTime = 0;
+    int32_t TimeFormat = 0;
+    QString SearchFor;
+    QString ReplaceWith;
+};
+
+// Step 3 settings of the project: where and how the outputs go.
+struct SOutputSettings
+{
+    int32_t OutputFolderStruct = 0;   // 0 selected folder, 1 with source structure, 2 own folder, 3 subfolder
+    QString OutputFolder;             // subfolder name of mode 3
+    QString DestPath;                 // selected folder; "#mypictures" stands for Pictures
+    bool Multipage = false;
+    QString OutputFormat;             // catalogue name, or the translated keep-format text
+    bool OpenOutputFolder = false;
+    bool OriginalDate = false;
+    bool DeleteSource = false;
+    bool DisableNotifications = false;
+    bool HideProcessing = false;
+    int32_t Destination = 0;          // 1 folder, 2 e-mail, 3 FTP/SFTP
+    bool UseSFTP = false;
+    bool SaveOnDiskMail = false;
+    bool SaveOnDiskFTP = false;
+    bool SaveOnDiskFacebook = false;  // kept and saved; no run behaviour depends on them
+    bool SaveOnDiskFlickr = false;
+    QString FTPUser;
+    QString FTPPassword;              // Base64-encoded
+    QString FTPHost;
+    QString FTPPort;
+    QString FTPFolder;
+};
+
+// Filled only from the Monitor block of a script written by an outside folder-monitoring tool.
+struct SMonitorSettings
+{
+    QString Id;
+    QString Name;
+    QString Folder;
+    bool CreateLog = true;
+    bool Overwrite = false;
+    bool SilentMode = false;
+    int32_t PicCount = 0;
+    QString Host;
+    bool Type = false;
+};
+
+// The settings of the open project, the application options, the run flags and the status
+// text, in one process-wide object. Fields are read and written directly.
+//
+// The application options reach the settings store only when the instance is destroyed at a
+// normal exit. A script run from the command line must leave them untouched: while
+// ScriptRunning is set, the destructor (and so DeleteInstance) writes nothing back.
+class CUserProfile : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CUserProfile* GetInstance();
+    // Destroys the instance (saving the options unless a script run is in progress) and
+    // forgets it; a later GetInstance creates a new one.
+    static void DeleteInstance();
+
+    ~CUserProfile() override;
+
+    void LoadSettings();
+    void SaveSettings();
+    // Replaces StatusText under StatusLock, then emits UpdateStatusBar (also for an empty text).
+    void SetStatusText(const QString& text);
+    // Current status text, read under StatusLock.
+    QString GetStatusText() const;
+    void SetDefaultColorProfile();
+    void SetScriptRunning(bool running);
+
+    // The project blocks.
+    SRenameSettings Rename;
+    SStep1Settings Step1;
+    SStep2Settings Step2;
+    SOutputSettings Output;
+    SMonitorSettings Monitor;
+
+    // Ghostscript notices still due in this run of the program, one per document extension in
+    // the order of GhostscriptExtensions. Never saved.
+    static constexpr int GhostscriptNoticeCount = 11;
+    static const char* const GhostscriptExtensions[GhostscriptNoticeCount];
+    bool GhostscriptNotice[GhostscriptNoticeCount];
+
+    // Output format options.
+    int32_t Quality = 88;
+    int32_t FileSize = 100;       // kilobytes, used when FixedSize is on
+    bool FixedSize = false;
+    int32_t PNGComp = 1;
+    int32_t Interlaced = 0;       // 0 none, 1 line, 2 plane, 3 partition
+    int32_t JpegType = 1;         // 0 grey, 1 true colour, 2 CMYK, 3 custom ICC
+    int32_t TiffType = 2;         // 0 bilevel, 1 palette, 2 true colour, 3 with alpha, 4 CMYK, 5 custom ICC
+    int32_t TiffAlg = 0;          // 0 LZW, 1 RLE, 2 Zip, 3 JPEG, 4 Fax, 5 Group 4, 6 none
+    int32_t PdfAlg = 0;           // 0 JPEG, 1 LZW, 2 RLE, 3 Zip
+    QString CustomProfile;
+    QString DefaultFormat = QStringLiteral("JPG");
+
+    int32_t LaunchCount = 0;
+    int32_t RunCount = 0;
+
+    // Application options (see model/ApplicationOptions.h for keys and defaults).
+    int32_t LanguageId = 1033;
+    int32_t ThemeId = 0;
+    bool UseMulticore = false;
+    bool ContextualMenu = false;
+    bool ShowProfiles = false;
+    bool ShowStartupWizard = false;
+    bool MonitorLaunch = false;
+    bool CheckNewAutoCheck = false;
+
+    // Run flags.
+    bool ScriptRunning = false;
+    bool Silent = false;
+
+    bool WriteRunLog = true;      // "Settings/ProcessEnv.ZQLog"
+
+    bool MonitorMode = false;
+    bool ReadOnlyProfile = false;
+
+    int32_t RawDemosaic = 0;
+    int32_t RawWhiteBalance = 0;
+    int32_t RawHighlight = 0;
+    int32_t CheckNewInterval = 0;
+    int32_t MultipageWrite = 0;
+
+    // The photo the Step 1 and Step 2 previews show, and its row in the photo list.
+    QString CurrentPhotoPath;
+    int32_t CurrentPhotoRow = 0;
+
+    // Written from preview render threads too: hold StatusLock while reading it
+    // (or use GetStatusText).
+    QString StatusText;
+    mutable QMutex StatusLock;
+
+    // Never locked here; the thumbnail lists and their threads share it.
+    QMutex ThumbnailMutex;
+
+signals:
+    void UpdateStatusBar();
+
+private:
+    CUserProfile();
+    Q_DISABLE_COPY(CUserProfile)
+
+    static CUserProfile* m_instance;
+};
