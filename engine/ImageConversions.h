@@ -1,0 +1,32 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include "engine/ImageProperties.h"
+#include "model/ImageRecord.h"
+
+namespace Magick { class Image; }
+
+// 32-bit ARGB (not premultiplied) copy of the image; an image without alpha gives opaque
+// pixels. A null QImage when the image is empty or cannot be read.
+QImage MagickImageToQImage(Magick::Image image);
+
+// The way back: a Magick image with an alpha channel holding the same 8-bit pixels.
+Magick::Image QImageToMagickImage(const QImage& image);
+
+// Copy of the picture whose opacity is scaled by alpha / 255 (the engine works on QImage;
+// the GUI turns the result into a pixmap). Carries the application's device pixel ratio.
+QImage SetPixmapAlpha(const QImage& source, int alpha);
+
+// Copy of the first record whose full path equals path (case-sensitive); an empty record
+// when there is none.
+SImageRecord FindImageRecord(const QList<SImageRecord>& records, const QString& path);
+
+// The multi-line information text of a photo (list tooltips).
+QString GetPhotoInfoText(const QString& path);
+
+// The text itself, from what is known of the file: properties is null when they could not
+// be read. Kept apart so the wording can be checked without real photos.
+QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
+                            const SImageProperties* properties);

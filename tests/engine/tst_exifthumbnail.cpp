@@ -1,0 +1,226 @@
+#include "engine/ExifThumbnail.h"
+#include "engine/MagickSetup.h"
+#include "support/TestSupport.h"
+
+#include <Magick++.h>
+#include <libexif/exif-data.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Runs `work` with the standard error stream sent to a file and returns what it wrote.
+template <typename F>
+QByteArray CaptureStderr(F work)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("stderr.txt"));
+    std::fflush(stderr);
+    const int saved = dup(2);
+    FILE* sink = std::fopen(path.constData(), "w");
+    dup2(fileno(sink), 2);
+    work();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::fclose(sink);
+    QFile file(QString::fromLocal8Bit(path));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QByteArray SmallJpeg()
+{
+    Magick::Image image(Magick::Geometry(8, 8), Magick::Color("red"));
+    image.magick("JPEG");
+    Magick::Blob blob;
+    image.write(&blob);
+    return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
+}
+
+// A JPEG whose EXIF block carries `thumbnail` as its thumbnail bytes.
+QByteArray JpegWithThumbnail(const QByteArray& thumbnail)
+{
+    ExifData* exif = exif_data_new();
+    exif->data = static_cast<unsigned char*>(malloc(size_t(thumbnail.size())));
+    memcpy(exif->data, thumbnail.constData(), size_t(thumbnail.size()));
+    exif->size = unsigned(thumbnail.size());
+    unsigned char* block = nullptr;
+    unsigned int blockSize = 0;
+    exif_data_save_data(exif, &block, &blockSize);
+    exif_data_unref(exif);
+    QByteArray app1("\xFF\xE1", 2);
+    const int length = int(blockSize) + 2;
+    app1.append(char(length >> 8)).append(char(length & 0xFF));
+    app1.append(reinterpret_cast<const char*>(block), int(blockSize));
+    free(block);
+    const QByteArray photo = SmallJpeg();
+    return photo.left(2) + app1 + photo.mid(2);
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return file.fileName();
+}
+
+}  // namespace
+
+class TestExifThumbnail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!TestSupport::haveFixtures())
+            QSKIP("shared fixtures are missing");
+        QVERIFY(MagickSetup::Initialize());
+    }
+
+    void readsEmbeddedThumbnail_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("Canon EOS RP, 26 MP") << "jpeg/Canon_EOS_RP__MG_0631.JPG" << 10704;
+        QTest::newRow("Nikon D3100") << "jpeg/Nikon_D3100_DSC_0008.JPG" << 9558;
+        QTest::newRow("iPhone 5") << "jpeg/Apple_iPhone_5.jpg" << 13613;
+        QTest::newRow("Sony") << "jpeg/Sony_DSC-HX5V_(2).jpg" << 8672;
+        QTest::newRow("Canon 40D, tiny") << "jpeg/Canon_40D.jpg" << 1378;
+        QTest::newRow("Fujifilm") << "jpeg/Fujifilm_FinePix6900ZOOM.jpg" << 1428;
+        QTest::newRow("CMYK JPEG") << "other/Multiple_ICC_segments_cmyk.jpg" << 3925;
+        // Damaged image data after an intact EXIF block.
+        QTest::newRow("corrupt image data") << "bad/corrupted.jpg" << 5309;
+        // A JPEG under a RAW name is still a JPEG.
+        QTest::newRow("JPEG named .nef") << "bad/Issue_247-1.nef" << 1381;
+    }
+    void readsEmbeddedThumbnail()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, bytes);
+        CExifThumbReader reader;
+        QVERIFY(reader.Load(TestSupport::fixture(file)));
+        QCOMPARE(int(reader.GetThumbnailSize()), bytes);
+        const uint8_t* data = reader.GetThumbnailData();
+        QCOMPARE(int(data[0]), 0xFF);
+        QCOMPARE(int(data[1]), 0xD8);
+        QVERIFY(reader.width > 0 && reader.width <= 640);
+        QVERIFY(reader.height > 0 && reader.height <= 640);
+
+        // The bytes are a whole picture of the measured size.
+        Magick::Image thumb(Magick::Blob(data, reader.GetThumbnailSize()));
+        QCOMPARE(int(thumb.columns()), reader.width);
+        QCOMPARE(int(thumb.rows()), reader.height);
+    }
+
+    void noThumbnail_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("diagnostic");
+        QTest::newRow("JFIF without EXIF thumbnail") << TestSupport::fixture("orientation/Landscape_6.jpg")
+                                                     << QByteArray();
+        QTest::newRow("truncated JPEG") << TestSupport::fixture("bad/animated-earth.jpg") << QByteArray();
+        QTest::newRow("PNG") << TestSupport::fixture("other/transparent.png") << QByteArray("Not JPEG: ");
+        QTest::newRow("RAW file") << TestSupport::fixture("raw/Canon_EOS_D30_CRW.CRW")
+                                  << QByteArray("Not JPEG: ");
+        QTest::newRow("missing") << TestSupport::fixture("jpeg/none.jpg") << QByteArray("can't open '");
+        QTest::newRow("folder") << TestSupport::fixture("jpeg") << QByteArray("can't open '");
+    }
+    void noThumbnail()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, diagnostic);
+        CExifThumbReader reader;
+        bool loaded = true;
+        const QByteArray said = CaptureStderr([&] { loaded = reader.Load(file); });
+        QVERIFY(!loaded);
+        QCOMPARE(reader.GetThumbnailSize(), 0u);
+        QVERIFY(reader.GetThumbnailData() != nullptr);
+        QCOMPARE(reader.width, 0);
+        QCOMPARE(reader.height, 0);
+        if (diagnostic.isEmpty()) {
+            QVERIFY2(!said.contains("Not JPEG") && !said.contains("can't open"), said.constData());
+        } else {
+            QVERIFY2(said.startsWith(diagnostic), said.constData());
+            QVERIFY(said.endsWith('\n'));
+        }
+    }
+
+    void textFileNamedJpeg()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, "notes.jpg", "just some text\n");
+        CExifThumbReader reader;
+        const QByteArray said = CaptureStderr([&] { reader.Load(path); });
+        QCOMPARE(said, "Not JPEG: " + QFile::encodeName(path) + "\n");
+        QCOMPARE(reader.GetThumbnailSize(), 0u);
+    }
+
+    void syntheticThumbnails_data()
+    {
+        QTest::addColumn<QByteArray>("thumbnail");
+        QTest::addColumn<bool>("usable");
+        const QByteArray good = SmallJpeg();
+        QTest::newRow("valid") << good << true;
+        // Starts like a JPEG but holds nothing decodable: no thumbnail.
+        QTest::newRow("undecodable") << QByteArray("\xFF\xD8\xFF\xE0garbage-garbage", 17) << false;
+        // Not a JPEG at all (an SVG must never be handed to its coder).
+        QTest::newRow("svg bytes") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>") << false;
+    }
+    void syntheticThumbnails()
+    {
+        QFETCH(QByteArray, thumbnail);
+        QFETCH(bool, usable);
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, "made.jpg", JpegWithThumbnail(thumbnail));
+        CExifThumbReader reader;
+        QCOMPARE(reader.Load(path), usable);
+        if (usable) {
+            QCOMPARE(int(reader.GetThumbnailSize()), thumbnail.size());
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(reader.GetThumbnailData()),
+                                int(reader.GetThumbnailSize())),
+                     thumbnail);
+            QCOMPARE(reader.width, 8);
+            QCOMPARE(reader.height, 8);
+        } else {
+            QCOMPARE(reader.GetThumbnailSize(), 0u);
+            QCOMPARE(reader.width, 0);
+        }
+    }
+
+    void brokenExifBlock()
+    {
+        // An APP1 block that claims EXIF but holds nonsense, then one cut short.
+        QTemporaryDir dir;
+        const QByteArray photo = SmallJpeg();
+        QByteArray junk("\xFF\xE1\x00\x20" "Exif\x00\x00MM\x00\x2A\xFF\xFF\xFF\xF0", 18);
+        junk.append(QByteArray(32 - 16, '\x7F'));
+        const QString nonsense = WriteFile(dir, "junk.jpg", photo.left(2) + junk + photo.mid(2));
+        const QString cut = WriteFile(dir, "cut.jpg", JpegWithThumbnail(SmallJpeg()).left(60));
+        for (const QString& path : {nonsense, cut}) {
+            CExifThumbReader reader;
+            reader.Load(path);
+            QCOMPARE(reader.GetThumbnailSize() == 0, reader.width == 0);
+        }
+    }
+
+    void reloadReplacesThumbnail()
+    {
+        CExifThumbReader reader;
+        QVERIFY(reader.Load(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(!reader.Load(TestSupport::fixture("orientation/Landscape_1.jpg")));
+        QCOMPARE(reader.GetThumbnailSize(), 0u);
+        QCOMPARE(reader.width, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExifThumbnail)
+#include "tst_exifthumbnail.moc"
