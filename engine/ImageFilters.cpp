@@ -1,4 +1,139 @@
 #include "engine/ImageFilters.h"
 
-CImageFilters::CImageFilters() = default;
+#include "engine/ImageInput.h"
+#include "engine/PixelAccess.h"
+#include "model/Utils.h"
+
+CImageFilters::CImageFilters()
+{
+    // Caches start empty and styles at -1 through the member initialisers.
+    Path.clear();
+    Record.Name.clear();
+}
+
 CImageFilters::~CImageFilters() = default;
+
+bool CImageFilters::Apply()
+{
+    if (Target == nullptr || Target->columns() == 0 || Target->rows() == 0)
+        return false;
+
+    // Magick images share their pixels until one is changed, so the copy is cheap; a filter
+    // that fails half-way (a crop outside the photo turns it into 1×1) must not leave its
+    // half-done work in the photo that is then written.
+    Magick::Image* const original = Target;
+    Magick::Image work(*original);
+    Target = &work;
+
+    bool ok = false;
+    try {
+        switch (Record.Id) {
+        case FilterId::Text:
+        case FilterId::Logo:
+            ok = ApplyWatermark();
+            break;
+        case FilterId::Mask:
+            ok = ApplyCustomMask();
+            break;
+        case FilterId::ShapeFrame:
+            ApplyShapeFrame();
+            ok = true;
+            break;
+        case FilterId::GrungeFrame:
+            ApplyGrungeFrame();
+            ok = true;
+            break;
+        case FilterId::PictureFrame:
+            ApplyPictureFrame();
+            ok = true;
+            break;
+        case FilterId::VintageFrame:
+            ApplyVintageFrame();
+            ok = true;
+            break;
+        case FilterId::Raise:
+            ok = ApplyRaise();
+            break;
+        case FilterId::Shadow:
+            ok = ApplyShadow();
+            break;
+        case FilterId::SimpleBorder:
+            ok = ApplySimpleBorder();
+            break;
+        case FilterId::AutoRotate:
+            ok = AutoRotate();
+            break;
+        case FilterId::Crop:
+            ok = Crop();
+            break;
+        case FilterId::Resize:
+            ok = Resize();
+            break;
+        case FilterId::Rotate:
+            ok = Rotate();
+            break;
+        default:
+            ok = false;
+            break;
+        }
+    } catch (const Magick::Exception& e) {
+        LogDebug(QStringLiteral("CImageFilters::Apply"),
+                 QStringLiteral("! ImageFilters::Apply Error: ") + QString::fromLocal8Bit(e.what()));
+        ok = false;
+    } catch (...) {
+        ok = false;
+    }
+
+    Target = original;
+    if (ok)
+        *original = work;
+    return ok;
+}
+
+bool CImageFilters::LoadImage(Magick::Image& cache, Magick::Image& out, QString& cacheKey,
+                              QString path, bool applyOpacity, float opacityPercent)
+{
+    const QString logName = QStringLiteral("CImageFilters::LoadImage");
+    if (cache.columns() != 0 && path == cacheKey) {
+        out = cache;
+    } else {
+        // Only the absolute path of an existing regular file reaches ImageMagick: a relative
+        // name could otherwise select a coder ("text:", "msl:") instead of naming a file.
+        const QByteArray file = ImageInput::SafeInputPath(path);
+        if (file.isEmpty())
+            return false;
+        Magick::Image read;
+        read.subImage(0);   // only the first frame of an animation or a multi-page file
+        read.subRange(1);
+        try {
+            read.read(file.toStdString());
+        } catch (const Magick::Warning& warning) {
+            LogDebug(logName, QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
+        } catch (...) {
+            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
+            return false;
+        }
+        if (read.columns() == 0 || read.rows() == 0) {
+            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
+            return false;
+        }
+        cache = read;
+        cacheKey = path;
+        out = read;
+    }
+
+    out.matte(true);
+    if (applyOpacity) {
+        // Whole percentages give exact steps: 100 % removes 255, so the overlay vanishes.
+        const int d = int(double(opacityPercent) * 255.0 / 100.0);
+        if (d != 0) {
+            QByteArray alpha = PixelAccess::Read(out, "A");
+            for (char& a : alpha) {
+                const int value = qBound(0, int(uchar(a)) - d, 255);
+                a = char(value);
+            }
+            PixelAccess::Write(out, alpha, "A");
+        }
+    }
+    return true;
+}

@@ -1,0 +1,125 @@
+#include "engine/FilterGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FilterGeometry {
+
+int RoundHalfUp(double value)
+{
+    const double whole = std::floor(value);
+    return int(whole) + ((value - whole) >= 0.5 ? 1 : 0);
+}
+
+int RaiseSize(int width, int height, double size)
+{
+    return int(std::min(width, height) * (size * 0.25 / 100));
+}
+
+SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
+{
+    const double W = width;
+    const double H = height;
+    const double aspect = (width == 0 || height == 0) ? 1.0 : W / H;
+    const bool percent = record.Values[4] == 1;
+    const bool keepAspect = record.Values[2] == 1;
+    const bool noEnlarge = record.Values[5] == 1;
+    const int mode = int(record.Values[3]);
+
+    double w = record.Values[0];
+    double h = record.Values[1];
+    if (percent) {
+        w = record.Values[0] * W / 100;
+        h = record.Values[1] * H / 100;
+    }
+
+    SResizePlan plan;
+    switch (mode) {
+    case 0:
+        if (!percent && keepAspect) {
+            // The larger asked size goes to the photo's longer side.
+            const double m = std::max(w, h);
+            if (aspect >= 1) {
+                w = m;
+                h = m / aspect;
+            } else {
+                h = m;
+                w = m * aspect;
+            }
+        }
+        plan.Geometry = QStringLiteral("%1x%2").arg(RoundHalfUp(w)).arg(RoundHalfUp(h));
+        if (record.Values[2] == 0)
+            plan.Geometry += QLatin1Char('!');
+        // Compares areas, so a long thin size asked of a square photo still scales.
+        plan.Skip = noEnlarge && w * h > W * H;
+        break;
+    case 1:
+        plan.Geometry = QStringLiteral("%1x0").arg(RoundHalfUp(w));
+        plan.Skip = noEnlarge && W < w;
+        break;
+    case 2:
+        plan.Geometry = QStringLiteral("0x%1").arg(RoundHalfUp(h));
+        plan.Skip = noEnlarge && H < h;
+        break;
+    case 3:
+        plan.Geometry = QStringLiteral("%1x%2").arg(RoundHalfUp(w)).arg(RoundHalfUp(h));
+        plan.Skip = noEnlarge && W < w && H < h;
+        break;
+    default:
+        // An unknown mode builds no geometry and leaves the photo as it is.
+        plan.Skip = true;
+        break;
+    }
+    return plan;
+}
+
+SCropPlan CropPlan(const SFilterRecord& record, int width, int height)
+{
+    double left = record.Values[0];
+    double top = record.Values[1];
+    double w = record.Values[2];
+    double h = record.Values[3];
+    if (record.Values[4] == 1) {
+        left *= double(width) / 100;
+        w *= double(width) / 100;
+        top *= double(height) / 100;
+        h *= double(height) / 100;
+    }
+    SCropPlan plan;
+    plan.Skip = left >= width || top >= height;
+    plan.Left = static_cast<long long>(left);
+    plan.Top = static_cast<long long>(top);
+    plan.Width = static_cast<long long>(w);
+    plan.Height = static_cast<long long>(h);
+    return plan;
+}
+
+SBorderPlan BorderPlan(const SFilterRecord& record, int width, int height)
+{
+    SBorderPlan plan;
+    plan.Top = record.Values[0];
+    plan.Bottom = record.Values[1];
+    plan.Left = record.Values[2];
+    plan.Right = record.Values[3];
+    if (record.Values[6] != 0)
+        plan.Bottom = plan.Left = plan.Right = plan.Top;
+    if (record.Values[4] == 1) {
+        plan.Top *= double(height) / 100;
+        plan.Bottom *= double(height) / 100;
+        plan.Left *= double(width) / 100;
+        plan.Right *= double(width) / 100;
+    }
+    return plan;
+}
+
+bool RotateApplies(double condition, int width, int height)
+{
+    const double aspect = (width == 0 || height == 0) ? 1.0 : double(width) / height;
+    if (condition == 1 && aspect > 1)
+        return false;
+    if (condition == 2 && aspect < 1)
+        return false;
+    return true;
+}
+
+} // namespace FilterGeometry

@@ -1,0 +1,14 @@
+#include "engine/FilterGeometry.h"
+#include "engine/ImageFilters.h"
+
+// Raise (2010): value 0 border size in steps of 0.25 % of the shorter side, value 1 raise (≠ 0)
+// or lower (0).
+bool CImageFilters::ApplyRaise()
+{
+    const int b = FilterGeometry::RaiseSize(int(Target->columns()), int(Target->rows()),
+                                            Record.Values[0]);
+    if (b <= 0)
+        return true;   // nothing to draw; ImageMagick would refuse a 0-pixel bevel anyway
+    Target->raise(Magick::Geometry(size_t(b), size_t(b), 0, 0), Record.Values[1] != 0);
+    return true;
+}
