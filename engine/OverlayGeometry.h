@@ -1,0 +1,56 @@
+#pragma once
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+#include <QVector>
+
+// The arithmetic of placing overlays (text and logo) on a photo, kept apart from painting so
+// that it can be checked with plain numbers. Integer steps truncate toward zero throughout.
+namespace OverlayGeometry {
+
+// A colour held in a record's value slot (a QRgb stored as a double); made opaque, since only
+// its red, green and blue are used.
+QRgb RecordColor(double value);
+
+// The whole part of a record value (toward zero), held inside the int range; NaN gives 0.
+int Whole(double value);
+
+// Whole part plus 1 when the fraction is at least 0.5 (negative values just truncate).
+int RoundHalfUp(double value);
+
+// Top-left on the 3 × 3 grid: 0 top-left, 1 top-centre … 8 bottom-right; offsets count
+// inward from the anchored edge. Positions outside 0-8 are placed as 0.
+QRect GridPosition(int position, double areaWidth, double areaHeight, double dx, double dy,
+                   double overlayWidth, double overlayHeight);
+
+// Where the shadow lies for distance r at the shadow angle (315 down-right, 0 down, 90 left).
+QPoint ShadowOffset(int r, int angle);
+
+// The four-bit fixed-point coefficient of the exponential blur for a radius.
+int BlurCoefficient(int radius);
+
+// Tiling: the gap is the spacing percentage of the free room, the pitch gap + tile, and the
+// tiles run from index 0 to columns and 0 to rows, both inclusive. An axis whose pitch is not
+// positive gets a single tile (index 0 only).
+struct TileGrid
+{
+    int pitchX = 0;
+    int pitchY = 0;
+    int columns = 0;
+    int rows = 0;
+};
+TileGrid TileLayout(int spacingX, int spacingY, QSize photo, QSize tile);
+
+// Top-left corners of every tile, column by column.
+QVector<QPoint> TilePositions(QPoint start, int spacingX, int spacingY, QSize photo, QSize tile);
+
+// Text block: x of a line within the block (0 left, 1 centre, 2 right, other left) and the
+// baseline of line i.
+int LineX(int alignment, int blockWidth, int advance);
+int Baseline(int line, int lineHeight, int spacing, int descent);
+
+// Size of the text picture for n lines of the given height, with the box margin in percent.
+QSize TextPictureSize(int blockWidth, int lineHeight, int spacing, int lines, int marginPercent);
+
+}

@@ -1,0 +1,190 @@
+#include "engine/ImageFilters.h"
+
+#include "engine/Fonts.h"
+#include "engine/ImageConversions.h"
+#include "engine/OverlayGeometry.h"
+#include "engine/ScreenRatio.h"
+#include "engine/TextKeywords.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+using OverlayGeometry::Whole;
+
+// Sizes above this are typing slips; they would only make pictures of many megapixels.
+constexpr int MaxFontSize = 1000;
+
+QImage pictureDevice(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(PictureDotsPerMeter);
+    image.setDotsPerMeterY(PictureDotsPerMeter);
+    return image;
+}
+
+} // namespace
+
+void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord record,
+                               QString path, int areaWidth, int areaHeight, double scale,
+                               int xShift, int yShift, bool highDensity)
+{
+    picture = QImage();
+    placement = QRect();
+    SetupFonts();
+    const double* v = record.Values;
+    const QString text = ExpandTextKeywords(record.Texts[0], Properties, path);
+
+    // Metrics come from a 96-dpi device so that every machine sizes the text alike.
+    const QImage metricsDevice = pictureDevice(QSize(1, 1));
+    QFont requested(record.Texts[1]);
+    const int points = int(std::min(std::abs(Whole(v[9])), MaxFontSize) * 2.5);
+    if (points > 0)
+        requested.setPointSize(points);
+    requested.setWeight(v[10] != 0 ? QFont::Bold : QFont::Normal);
+    requested.setItalic(v[11] != 0);
+    requested.setUnderline(v[12] != 0);
+    requested.setStrikeOut(v[13] != 0);
+    QFont font(requested, &metricsDevice);
+    QFontMetrics metrics(font, &metricsDevice);
+
+    const double q = highDensity ? ScreenPixelRatio() : 1.0;
+    if (highDensity && q > 1 && points > 0) {
+        const double wanted = q * metrics.height();
+        for (int size = points + 1; metrics.height() < wanted && size <= 4 * points + 100; ++size) {
+            font.setPointSize(size);
+            metrics = QFontMetrics(font, &metricsDevice);
+        }
+    }
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int blockWidth = 0;
+    for (const QString& line : lines)
+        blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line));
+    if (v[11] != 0)
+        blockWidth = Whole(blockWidth * 1.05);
+    const int margin = v[22] == 1 ? Whole(v[25]) : 0;
+    const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), Whole(v[5]),
+                                                        int(lines.size()), margin);
+    // An empty text has no width: nothing to draw, and the caller fails the filter.
+    if (size.width() < 1 || size.height() < 1)
+        return;
+
+    QImage block = pictureDevice(size);
+    if (block.isNull())
+        return;
+    block.fill(Qt::transparent);
+    QPainter painter(&block);
+    painter.setFont(font);
+    if (v[22] != 0) {
+        const QRgb box = OverlayGeometry::RecordColor(v[23]);
+        painter.fillRect(block.rect(),
+                         QColor(qRed(box), qGreen(box), qBlue(box), 255 - Whole(v[24]) * 255 / 100));
+    }
+    PrepareTextPainter(painter, OverlayGeometry::RecordColor(v[14]), v[15] != 0, record.Texts[2],
+                       Whole(v[16]), v[18] != 0, OverlayGeometry::RecordColor(v[19]), Whole(v[20]),
+                       Whole(v[21]));
+    DrawTextLines(painter, font, lines, blockWidth, Whole(v[0]), Whole(v[5]));
+
+    QImage result = RotateOverlay(block, Whole(v[4]));
+    const int sizeBase = (result.width() + result.height()) / 10;
+    result = BlurImage(result, Whole(v[17] * 18 / 11));
+    result = AddShadow(v[26] != 0, result, OverlayGeometry::RecordColor(v[27]), Whole(v[28]),
+                       Whole(v[29]) / 2, sizeBase, Whole(v[30]), Whole(v[31]));
+
+    if (scale != 1.0)
+        result = result.scaled(Whole(result.width() * scale), Whole(result.height() * scale),
+                               Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture = result;
+
+    QSizeF placed = result.size();
+    if (highDensity && q > 1)
+        placed = QSizeF(Whole(placed.width() / q), Whole(placed.height() / q));
+    placement = GetGridPosition(Whole(v[1]), areaWidth, areaHeight, v[2] * scale, v[3] * scale,
+                                placed.width(), placed.height());
+    placement.translate(xShift, yShift);
+}
+
+void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool texture,
+                                       const QString& texturePath, int textTransparency,
+                                       bool outline, QRgb outlineColor, int outlineTransparency,
+                                       int outlineWidth)
+{
+    const int outlineAlpha = outline ? 255 - outlineTransparency * 255 / 100 : 0;
+
+    QImage pattern;
+    if (texture) {
+        if (TextureCacheKey != texturePath || !TextureCache.isValid()
+            || TextureCache.columns() == 0) {
+            if (!texturePath.isEmpty()) {
+                // Only an existing regular file, by its absolute path: a name must never pick
+                // an ImageMagick coder.
+                Magick::Image read;
+                const QFileInfo info(texturePath);
+                if (info.isFile()) {
+                    try {
+                        read.quiet(true);
+                        read.subImage(0);
+                        read.subRange(1);
+                        read.read(info.absoluteFilePath().toStdString());
+                    } catch (...) {
+                        read = Magick::Image();
+                    }
+                }
+                TextureCache = read;
+                TextureCacheKey = texturePath;
+            }
+        }
+        if (TextureCacheKey == texturePath && TextureCache.isValid()
+            && TextureCache.columns() > 0) {
+            Magick::Image copy = TextureCache;
+            try {
+                copy.type(Magick::TrueColorMatteType);
+                pattern = MagickImageToQImage(copy);
+            } catch (...) {
+                pattern = QImage();
+            }
+        }
+    }
+
+    if (!pattern.isNull()) {
+        painter.setBrush(QBrush(pattern));
+        painter.setOpacity((100 - textTransparency) / 100.0);
+    } else {
+        // Also the fallback when the texture is switched on but could not be read.
+        painter.setBrush(QColor(qRed(textColor), qGreen(textColor), qBlue(textColor),
+                                255 - textTransparency * 255 / 100));
+    }
+
+    if (outlineWidth < 1) {
+        painter.setPen(QPen(QColor(0, 0, 0, 0)));
+    } else {
+        QPen pen(QColor(qRed(outlineColor), qGreen(outlineColor), qBlue(outlineColor),
+                        outlineAlpha));
+        pen.setWidth(outlineWidth);
+        painter.setPen(pen);
+    }
+}
+
+void CImageFilters::DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
+                                  int blockWidth, int alignment, int spacing)
+{
+    const QFont deviceFont(font, painter.device());
+    const QFontMetrics metrics(deviceFont, painter.device());
+    QPainterPath path;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int x = OverlayGeometry::LineX(alignment, blockWidth,
+                                             metrics.horizontalAdvance(lines[i]));
+        const int y = OverlayGeometry::Baseline(i, metrics.height(), spacing, metrics.descent());
+        path.addText(x, y, deviceFont, lines[i]);
+    }
+    path.setFillRule(Qt::WindingFill);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+    painter.drawPath(path.simplified());
+    painter.end();
+}
