@@ -1,0 +1,50 @@
+#pragma once
+#include "model/FilterRecord.h"
+#include "model/UserProfile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Everything a profile, script or project file puts into the open project, gathered before
+// the project is touched. It starts as a copy of the current settings, so a property the file
+// does not carry keeps its present value when the contents are applied.
+struct SScriptContents
+{
+    // Which lists the file replaces.
+    bool ReplacesPhotos = false;
+    bool ReplacesFilters = false;
+
+    QStringList PhotoPaths;          // Image entries, then the files of Search entries
+    QList<SFilterRecord> Filters;
+
+    bool IsProfile = false;
+    QString ProfileName;
+    QString ProfileDescription;
+
+    SStep1Settings Step1;
+    SStep2Settings Step2;
+    SOutputSettings Output;
+    SMonitorSettings Monitor;
+
+    int32_t Quality = 0;
+    int32_t FileSize = 0;
+    bool FixedSize = false;
+    int32_t PNGComp = 0;
+    int32_t Interlaced = 0;
+    int32_t JpegType = 0;
+    int32_t TiffType = 0;
+    int32_t TiffAlg = 0;
+    int32_t PdfAlg = 0;
+    QString CustomProfile;
+    QString DefaultFormat;
+
+    bool Silent = false;
+    bool MonitorMode = false;
+
+    // Copies the settings of the project as they are now.
+    void TakeSettings(const CUserProfile& profile);
+    // Writes the gathered settings into the project.
+    void GiveSettings(CUserProfile& profile) const;
+};

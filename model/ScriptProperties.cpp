@@ -1,0 +1,229 @@
+#include "model/Scripts.h"
+
+#include "model/ScriptContents.h"
+#include "model/ScriptValues.h"
+#include "model/SharedTexts.h"
+#include "model/Utils.h"
+
+#include <QDomElement>
+
+namespace {
+
+// Calls apply(name, text) for every Property child of a Properties block.
+template <typename F>
+void forEachProperty(const QDomNode& block, F apply)
+{
+    for (QDomNode node = block.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("Property"))
+            continue;
+        apply(element.attribute(QStringLiteral("Name")), element.text());
+    }
+}
+
+// Numbers and switches keep their value when the property is empty.
+void setInt(const QString& text, int32_t& field)
+{
+    if (!text.isEmpty())
+        field = ScriptValues::ToInt(text);
+}
+
+void setBool(const QString& text, bool& field)
+{
+    if (!text.isEmpty())
+        field = ScriptValues::ToInt(text) != 0;
+}
+
+// A present text property sets the field, also to empty: an emptied search text must not
+// leave the old one in place.
+void setText(const QString& text, QString& field)
+{
+    field = text;
+}
+
+void setUnescaped(const QString& text, QString& field)
+{
+    field = XmlUnescape(text);
+}
+
+}
+
+void CScripts::ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const
+{
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("Name"))
+            setText(text, contents.ProfileName);
+        else if (name == QLatin1String("Description"))
+            setText(text, contents.ProfileDescription);
+    });
+}
+
+void CScripts::ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const
+{
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (text.isEmpty())
+            return;
+        if (name == QLatin1String("DisableNotifications"))
+            contents.Output.DisableNotifications = text == QLatin1String("1");
+        else if (name == QLatin1String("HideProcessing"))
+            contents.Output.HideProcessing = text == QLatin1String("1");
+        // "CommandId" is accepted and ignored, like every other name.
+    });
+}
+
+void CScripts::ParseRename(const QDomNode& properties, SScriptContents& contents) const
+{
+    SStep2Settings& s = contents.Step2;
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("FilenameFormat"))
+            setUnescaped(text, s.FilenameFormat);
+        else if (name == QLatin1String("SearchFor"))
+            setUnescaped(text, s.SearchFor);
+        else if (name == QLatin1String("ReplaceWith"))
+            setUnescaped(text, s.ReplaceWith);
+        else if (name == QLatin1String("PresetRename"))
+            setInt(text, s.PresetRename);
+        else if (name == QLatin1String("CounterStart"))
+            setInt(text, s.CounterStart);
+        else if (name == QLatin1String("CountStep"))
+            setInt(text, s.CountStep);
+        else if (name == QLatin1String("CounterDigits"))
+            setInt(text, s.CounterDigits);
+        else if (name == QLatin1String("ChangeCase"))
+            setInt(text, s.ChangeCase);
+        else if (name == QLatin1String("DateType"))
+            setInt(text, s.DateType);
+        else if (name == QLatin1String("DateFormat"))
+            setInt(text, s.DateFormat);
+        else if (name == QLatin1String("ShowTime"))
+            setInt(text, s.ShowTime);
+        else if (name == QLatin1String("TimeFormat"))
+            setInt(text, s.TimeFormat);
+        else if (name == QLatin1String("CounterReset"))
+            setBool(text, s.CounterReset);
+        else if (name == QLatin1String("LowerCaseExt"))
+            setBool(text, s.LowerCaseExt);
+    });
+}
+
+void CScripts::ParseOutput(const QDomNode& properties, SScriptContents& contents) const
+{
+    SOutputSettings& s = contents.Output;
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("Destination")) {
+            setInt(text, s.Destination);
+        } else if (name == QLatin1String("OutputFolderStruct")) {
+            if (text.isEmpty())
+                return;
+            s.OutputFolderStruct = ScriptValues::ToInt(text);
+            LogDebug(QStringLiteral("CScripts::ParseOutput"),
+                     QStringLiteral("change1: ") + QString::number(s.OutputFolderStruct));
+        } else if (name == QLatin1String("OutputFolder")) {
+            setUnescaped(text, s.OutputFolder);
+        } else if (name == QLatin1String("DestPath")) {
+            setUnescaped(text, s.DestPath);
+        } else if (name == QLatin1String("FTPHost")) {
+            setUnescaped(text, s.FTPHost);
+        } else if (name == QLatin1String("FTPFolder")) {
+            setUnescaped(text, s.FTPFolder);
+        } else if (name == QLatin1String("FTPPort")) {
+            setUnescaped(text, s.FTPPort);
+        } else if (name == QLatin1String("FTPUser")) {
+            setText(text, s.FTPUser);
+        } else if (name == QLatin1String("FTPPassword")) {
+            // Profiles are saved without the password; loading one keeps the password in use.
+            if (!text.isEmpty())
+                s.FTPPassword = text;
+        } else if (name == QLatin1String("UseSFTP")) {
+            setBool(text, s.UseSFTP);
+        } else if (name == QLatin1String("SaveOnDiskFacebook")) {
+            setBool(text, s.SaveOnDiskFacebook);
+        } else if (name == QLatin1String("SaveOnDiskFlickr")) {
+            setBool(text, s.SaveOnDiskFlickr);
+        } else if (name == QLatin1String("SaveOnDiskFTP")) {
+            setBool(text, s.SaveOnDiskFTP);
+        } else if (name == QLatin1String("SaveOnDiskMail")) {
+            setBool(text, s.SaveOnDiskMail);
+        } else if (name == QLatin1String("OpenOutputFolder")) {
+            setBool(text, s.OpenOutputFolder);
+        } else if (name == QLatin1String("OriginalDate")) {
+            setBool(text, s.OriginalDate);
+        } else if (name == QLatin1String("DeleteSource")) {
+            setBool(text, s.DeleteSource);
+        }
+    });
+}
+
+void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents) const
+{
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("OutputFormat")) {
+            if (text == QLatin1String("Original"))
+                contents.Output.OutputFormat = SharedTexts::KeepOriginalFormatText();
+            else
+                setUnescaped(text, contents.Output.OutputFormat);
+        } else if (name == QLatin1String("Quality")) {
+            setInt(text, contents.Quality);
+        } else if (name == QLatin1String("FileSize")) {
+            setInt(text, contents.FileSize);
+        } else if (name == QLatin1String("Interlaced")) {
+            setInt(text, contents.Interlaced);
+        } else if (name == QLatin1String("PdfAlg")) {
+            setInt(text, contents.PdfAlg);
+        } else if (name == QLatin1String("TiffAlg")) {
+            setInt(text, contents.TiffAlg);
+        } else if (name == QLatin1String("TiffType")) {
+            setInt(text, contents.TiffType);
+        } else if (name == QLatin1String("JpegType")) {
+            setInt(text, contents.JpegType);
+        } else if (name == QLatin1String("PNGComp")) {
+            if (!text.isEmpty())
+                contents.PNGComp = ScriptValues::ToInt(text) != 0 ? 1 : 0;
+        } else if (name == QLatin1String("FixedSize")) {
+            setBool(text, contents.FixedSize);
+        } else if (name == QLatin1String("Multipage")) {
+            setBool(text, contents.Output.Multipage);
+        } else if (name == QLatin1String("CustomProfile")) {
+            setUnescaped(text, contents.CustomProfile);
+        } else if (name == QLatin1String("DefaultFormat")) {
+            setText(text, contents.DefaultFormat);
+        }
+    });
+}
+
+void CScripts::ParseInterface(const QDomNode& properties, SScriptContents& contents) const
+{
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("Step1Preview"))
+            setBool(text, contents.Step1.Step1Preview);
+        else if (name == QLatin1String("Step2Preview"))
+            setBool(text, contents.Step2.Step2Preview);
+    });
+}
+
+void CScripts::ParseMonitor(const QDomNode& properties, SScriptContents& contents) const
+{
+    // The block alone switches the run into monitor mode, even without properties.
+    contents.MonitorMode = true;
+    SMonitorSettings& s = contents.Monitor;
+    forEachProperty(properties, [&](const QString& name, const QString& text) {
+        if (name == QLatin1String("Id"))
+            setUnescaped(text, s.Id);
+        else if (name == QLatin1String("Name"))
+            setUnescaped(text, s.Name);
+        else if (name == QLatin1String("Host"))
+            setUnescaped(text, s.Host);
+        else if (name == QLatin1String("Folder"))
+            setText(text, s.Folder);
+        else if (name == QLatin1String("PicCount"))
+            setInt(text, s.PicCount);
+        else if (name == QLatin1String("CreateLog"))
+            setBool(text, s.CreateLog);
+        else if (name == QLatin1String("Overwrite"))
+            setBool(text, s.Overwrite);
+        else if (name == QLatin1String("SilentMode"))
+            setBool(text, s.SilentMode);
+        else if (name == QLatin1String("Type"))
+            setBool(text, s.Type);
+    });
+}

@@ -1,0 +1,201 @@
+#include "model/Scripts.h"
+
+#include "model/FiltersEnum.h"
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/ScriptContents.h"
+#include "model/ScriptValues.h"
+#include "model/StatesList.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTextStream>
+
+bool CScripts::Load()
+{
+    const QString trace = QStringLiteral("! CScripts::Load");
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        LogDebug(trace, file.errorString() + QStringLiteral(" ") + m_filePath);
+        return false;
+    }
+    // Our files are UTF-8 although their declaration says "utf-16": the parser gets text,
+    // never bytes, so the declaration is not consulted.
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    const QString text = stream.readAll();
+    file.close();
+
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(text, &error, &line, &column)) {
+        LogDebug(trace, QStringLiteral("%1 at line %2, column %3 of %4").arg(error).arg(line).arg(column).arg(m_filePath));
+        return false;
+    }
+
+    // Everything is checked before anything changes, so a file that cannot be loaded leaves
+    // the open project as it was.
+    const QDomElement root = document.documentElement();
+    const QString kind = root.tagName();
+    const bool isProject = kind == QLatin1String("Project");
+    const bool isProfile = kind == QLatin1String("Profile");
+    const bool isScript = kind == QLatin1String("Script");
+    if (!isProject && !isProfile && !isScript) {
+        LogDebug(trace, QStringLiteral("not a profile or script: <%1> in %2").arg(kind, m_filePath));
+        return false;
+    }
+    const QDomNodeList images = document.elementsByTagName(QStringLiteral("Images"));
+    if ((isProject || isScript) && images.count() != 1) {
+        LogDebug(trace, QStringLiteral("%1 Images elements in %2").arg(images.count()).arg(m_filePath));
+        return false;
+    }
+
+    if (root.attribute(QStringLiteral("Version")) != FormatVersion)
+        ShowVersionWarning();
+
+    SScriptContents contents;
+    contents.TakeSettings(*m_profile);
+    const QDomNodeList properties = document.elementsByTagName(QStringLiteral("Properties"));
+
+    if (isProject) {
+        contents.ReplacesPhotos = true;
+        contents.ReplacesFilters = true;
+        ParseImages(images.item(0), contents);
+    } else if (isProfile) {
+        contents.ReplacesFilters = true;
+        contents.IsProfile = true;
+        contents.ProfileName = root.attribute(QStringLiteral("Name"));
+        // Files of this program carry the name and description only in the Profile block;
+        // taking them from there lets a re-saved profile keep both.
+        for (int i = 0; i < properties.count(); ++i) {
+            const QDomElement block = properties.item(i).toElement();
+            if (block.attribute(QStringLiteral("Class")) == QLatin1String("Profile")) {
+                ParseProfileProperties(block, contents);
+                break;
+            }
+        }
+        if (root.hasAttribute(QStringLiteral("Name")))
+            contents.ProfileName = root.attribute(QStringLiteral("Name"));
+    } else {
+        contents.ReplacesPhotos = true;
+        contents.ReplacesFilters = true;
+        if (root.attribute(QStringLiteral("Mode")) == QLatin1String("Silent"))
+            contents.Silent = true;
+        if (!properties.isEmpty())
+            ParseScriptProperties(properties.item(0), contents);
+        ParseImages(images.item(0), contents);
+        ParseSearch(images.item(0), contents);
+    }
+
+    const QDomNodeList filters = document.elementsByTagName(QStringLiteral("Filters"));
+    if (!filters.isEmpty())
+        ParseFilters(filters.item(0), contents);
+
+    for (int i = 0; i < properties.count(); ++i) {
+        const QDomNode block = properties.item(i);
+        const QString className = block.toElement().attribute(QStringLiteral("Class"));
+        if (className == QLatin1String("Rename"))
+            ParseRename(block, contents);
+        else if (className == QLatin1String("Output"))
+            ParseOutput(block, contents);
+        else if (className == QLatin1String("Format"))
+            ParseFormat(block, contents);
+        else if (className == QLatin1String("Interface"))
+            ParseInterface(block, contents);
+        else if (className == QLatin1String("Monitor"))
+            ParseMonitor(block, contents);
+    }
+
+    Apply(contents);
+    return true;
+}
+
+void CScripts::Apply(const SScriptContents& contents)
+{
+    // The lists and settings change in several steps; nothing may record a state meanwhile.
+    CStatesList* history = CStatesList::GetInstance();
+    const bool wasSuspended = history->Suspended;
+    history->Suspended = true;
+
+    if (contents.ReplacesPhotos)
+        m_images->Images.clear();
+    if (contents.ReplacesFilters)
+        m_filters->Filters.clear();
+
+    RejectedImages.clear();
+    for (const QString& path : contents.PhotoPaths)
+        m_images->AddImage(path, RejectedImages);
+    for (const SFilterRecord& record : contents.Filters)
+        m_filters->AddFilter(record);
+
+    contents.GiveSettings(*m_profile);
+    if (contents.IsProfile) {
+        ProfileName = contents.ProfileName;
+        ProfileDescription = contents.ProfileDescription;
+    }
+
+    history->Suspended = wasSuspended;
+}
+
+void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) const
+{
+    for (QDomNode node = filters.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("Filter"))
+            continue;
+
+        const int32_t id = ScriptValues::ToInt(element.attribute(QStringLiteral("Id")));
+        // The catalogue is keyed by 16-bit ids; a larger id must not wrap onto a real filter.
+        if (id < 0 || id > 0xFFFF) {
+            LogDebug(QStringLiteral("CScripts::ParseFilters"), QStringLiteral("filter id %1 skipped").arg(id));
+            continue;
+        }
+        const SFilterInfo info = m_filtersEnum->GetFilterById(uint16_t(id));
+        if (info.Description.isEmpty()) {
+            LogDebug(QStringLiteral("CScripts::ParseFilters"), QStringLiteral("unknown filter id %1 skipped").arg(id));
+            continue;
+        }
+
+        SFilterRecord record;
+        record.Id = id;
+        record.Name = info.Name;
+        record.Description = info.Description;
+        record.Active = true;
+        const QString active = element.attribute(QStringLiteral("Active"));
+        if (!active.isEmpty())
+            record.Active = ScriptValues::ToInt(active) != 0;
+
+        // The record has fixed room; further parameters are skipped so the record stays whole.
+        const QDomNodeList params = element.elementsByTagName(QStringLiteral("Param"));
+        for (int i = 0; i < params.count(); ++i) {
+            const QDomElement param = params.item(i).toElement();
+            const QString type = param.attribute(QStringLiteral("Type"));
+            if (type == QLatin1String("float")) {
+                if (record.ValueCount < SFilterRecord::MaxValues)
+                    record.Values[record.ValueCount++] = ScriptValues::ToDouble(param.text());
+            } else if (type == QLatin1String("string")) {
+                if (record.TextCount < SFilterRecord::MaxTexts)
+                    record.Texts[record.TextCount++] = XmlUnescape(param.text());
+            }
+        }
+        contents.Filters.append(record);
+    }
+}
+
+void CScripts::ParseImages(const QDomNode& images, SScriptContents& contents) const
+{
+    for (QDomNode node = images.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("Image"))
+            continue;
+        const QString path = XmlUnescape(element.attribute(QStringLiteral("Path"))).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // Used as written: a relative path is taken against the current folder.
+        if (!path.isEmpty())
+            contents.PhotoPaths.append(path);
+    }
+}

@@ -1,0 +1,61 @@
+#include "model/Scripts.h"
+
+#include "model/ScriptContents.h"
+#include "model/ScriptValues.h"
+#include "model/Utils.h"
+
+#include <QDir>
+#include <QDomElement>
+#include <QFileInfo>
+
+void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) const
+{
+    // A relative folder is found next to the script. It is resolved against the script's
+    // folder instead of changing the process's current folder, which other threads share.
+    const QDir scriptFolder(QFileInfo(m_filePath).absolutePath());
+
+    for (QDomNode node = images.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (element.isNull() || element.tagName() != QLatin1String("Search"))
+            continue;
+        const QString path = XmlUnescape(element.attribute(QStringLiteral("Path"))).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool recurse = ScriptValues::ToInt(element.attribute(QStringLiteral("Subfolders"))) != 0;
+
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString mask = path.mid(slash + 1);
+        QString folder;
+        if (slash < 0)
+            folder = QStringLiteral(".");
+        else if (slash == 0)
+            folder = QStringLiteral("/");
+        else
+            folder = path.left(slash);
+
+        QSet<QString> visited;
+        AddFolderFiles(QDir::cleanPath(scriptFolder.absoluteFilePath(folder)), mask, recurse,
+                       contents.PhotoPaths, visited);
+    }
+}
+
+void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
+                              QStringList& paths, QSet<QString>& visited) const
+{
+    // A folder is entered once, however many links lead to it, so a link back to a parent
+    // cannot make the walk endless.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return;
+    visited.insert(canonical);
+
+    const QDir dir(folder);
+    const QString absolute = dir.absolutePath();
+    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : files)
+        paths.append(absolute + QLatin1Char('/') + name);
+
+    if (!recurse)
+        return;
+    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : subfolders)
+        AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, paths, visited);
+}

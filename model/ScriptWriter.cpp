@@ -1,0 +1,257 @@
+#include "model/Scripts.h"
+
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/ScriptValues.h"
+#include "model/SharedTexts.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString Tab2 = QStringLiteral("\t\t");
+const QString Tab3 = QStringLiteral("\t\t\t");
+
+QString bit(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}
+
+bool CScripts::Save(int type)
+{
+    m_output.clear();
+    m_output += QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n");
+    const QString version = QStringLiteral(" Version=\"") + FormatVersion + QStringLiteral("\">\n\n");
+
+    // The upload password is kept only in files that a run needs unattended (scripts, and
+    // projects that hold everything); profiles are made to be shared, so theirs stays empty.
+    bool privateFile = false;
+    switch (type) {
+    case TypeProject:
+        privateFile = true;
+        m_output += QStringLiteral("<Project") + version;
+        WriteImages();
+        WriteFilters();
+        WriteRename();
+        WriteOutput(true);
+        WriteFormat();
+        WriteInterface();
+        m_output += QStringLiteral("</Project>\n");
+        break;
+    case TypeProfile:
+        m_output += QStringLiteral("<Profile") + version;
+        WriteProfileBlock();
+        WriteFilters();
+        WriteRename();
+        WriteOutput(false);
+        WriteFormat();
+        WriteInterface();
+        m_output += QStringLiteral("</Profile>\n");
+        break;
+    case TypeScript:
+        privateFile = true;
+        m_output += QStringLiteral("<Script") + version;
+        WriteScriptBlock();
+        WriteImages();
+        WriteFilters();
+        WriteRename();
+        WriteOutput(true);
+        WriteFormat();
+        m_output += QStringLiteral("</Script>\n");
+        break;
+    default:
+        LogDebug(QStringLiteral("! CScripts::Save"), QStringLiteral("unknown file type %1").arg(type));
+        return false;
+    }
+    m_output += QStringLiteral("\n");
+
+    // Written beside the target and renamed over it only when every byte is on disk, so a
+    // full disk or a lost folder never costs the user the file they had.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
+        return false;
+    }
+    if (privateFile && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        LogDebug(QStringLiteral("! CScripts::Save"), QStringLiteral("cannot make the file private ") + m_filePath);
+        file.cancelWriting();
+        return false;
+    }
+    // Flushed here: an error of the flush inside commit() is not reported by Qt 6.4, which
+    // would then rename a cut-off file over the old one.
+    const QByteArray bytes = m_output.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
+        return false;
+    }
+    return true;
+}
+
+void CScripts::OpenProperties(const char* className)
+{
+    m_output += Tab + QStringLiteral("<Properties Class=\"") + QLatin1String(className) + QStringLiteral("\">\n");
+}
+
+void CScripts::CloseProperties()
+{
+    m_output += Tab + QStringLiteral("</Properties>\n\n");
+}
+
+void CScripts::WriteProperty(const char* name, const QString& escapedValue)
+{
+    m_output += Tab2 + QStringLiteral("<Property Name=\"") + QLatin1String(name) + QStringLiteral("\">")
+                + escapedValue + QStringLiteral("</Property>\n");
+}
+
+void CScripts::WriteProperty(const char* name, int value)
+{
+    WriteProperty(name, QString::number(value));
+}
+
+void CScripts::WriteProfileBlock()
+{
+    // The profile chooser rewrites Name and Description in place by text search, so each
+    // stays on one line exactly like this.
+    OpenProperties("Profile");
+    WriteProperty("Name", ScriptValues::EscapeText(ProfileName));
+    WriteProperty("Description", ScriptValues::EscapeText(ProfileDescription));
+    WriteProperty("Category", QStringLiteral("User-Defined"));
+    CloseProperties();
+}
+
+void CScripts::WriteScriptBlock()
+{
+    OpenProperties("Script");
+    WriteProperty("DisableNotifications", bit(m_profile->Output.DisableNotifications));
+    WriteProperty("HideProcessing", 0);
+    CloseProperties();
+}
+
+void CScripts::WriteImages()
+{
+    m_output += Tab + QStringLiteral("<Images>\n");
+    for (const SImageRecord& record : qAsConst(m_images->Images)) {
+        m_output += Tab2 + QStringLiteral("<Image Path=\"")
+                    + ScriptValues::EscapeText(QDir::toNativeSeparators(record.Path)) + QStringLiteral("\" />\n");
+    }
+    m_output += Tab + QStringLiteral("</Images>\n\n");
+}
+
+void CScripts::WriteFilters()
+{
+    m_output += Tab + QStringLiteral("<Filters>\n");
+    for (const SFilterRecord& record : qAsConst(m_filters->Filters)) {
+        m_output += Tab2 + QStringLiteral("<Filter Id=\"") + QString::number(record.Id) + QLatin1Char('"');
+        if (!record.Active)
+            m_output += QStringLiteral(" Active=\"0\"");
+        m_output += QStringLiteral(">\n");
+        const int values = qMin(int(record.ValueCount), SFilterRecord::MaxValues);
+        for (int i = 0; i < values; ++i) {
+            m_output += Tab3 + QStringLiteral("<Param Type=\"float\">") + ScriptValues::FromDouble(record.Values[i])
+                        + QStringLiteral("</Param>\n");
+        }
+        const int texts = qMin(int(record.TextCount), SFilterRecord::MaxTexts);
+        for (int i = 0; i < texts; ++i) {
+            m_output += Tab3 + QStringLiteral("<Param Type=\"string\">") + ScriptValues::EscapeElementText(record.Texts[i])
+                        + QStringLiteral("</Param>\n");
+        }
+        m_output += Tab2 + QStringLiteral("</Filter>\n");
+    }
+    m_output += Tab + QStringLiteral("</Filters>\n\n");
+}
+
+void CScripts::WriteRename()
+{
+    const SStep2Settings& s = m_profile->Step2;
+    OpenProperties("Rename");
+    WriteProperty("FilenameFormat", ScriptValues::EscapeElementText(s.FilenameFormat));
+    WriteProperty("CounterStart", s.CounterStart);
+    WriteProperty("CountStep", s.CountStep);
+    WriteProperty("CounterDigits", s.CounterDigits);
+    WriteProperty("CounterReset", bit(s.CounterReset));
+    WriteProperty("DateType", s.DateType);
+    WriteProperty("DateFormat", s.DateFormat);
+    WriteProperty("ShowTime", s.ShowTime);
+    WriteProperty("TimeFormat", s.TimeFormat);
+    WriteProperty("SearchFor", ScriptValues::EscapeElementText(s.SearchFor));
+    WriteProperty("ReplaceWith", ScriptValues::EscapeElementText(s.ReplaceWith));
+    WriteProperty("PresetRename", s.PresetRename);
+    WriteProperty("ChangeCase", s.ChangeCase);
+    WriteProperty("LowerCaseExt", bit(s.LowerCaseExt));
+    CloseProperties();
+}
+
+void CScripts::WriteOutput(bool withPassword)
+{
+    SOutputSettings& s = m_profile->Output;
+    // The held value takes the platform's separators too (no change where that is "/").
+    s.DestPath = QDir::toNativeSeparators(s.DestPath);
+
+    OpenProperties("Output");
+    WriteProperty("Destination", s.Destination);
+    WriteProperty("OutputFolderStruct", s.OutputFolderStruct);
+    WriteProperty("OutputFolder", ScriptValues::EscapeElementText(s.OutputFolder));
+    WriteProperty("DestPath", ScriptValues::EscapeElementText(s.DestPath));
+    WriteProperty("FTPUser", ScriptValues::EscapeElementText(s.FTPUser));
+    // Base64 as held; escaping changes nothing in a Base64 text and keeps the file well-formed
+    // whatever the field holds.
+    WriteProperty("FTPPassword", withPassword ? ScriptValues::EscapeElementText(s.FTPPassword) : QString());
+    WriteProperty("FTPHost", ScriptValues::EscapeElementText(s.FTPHost));
+    WriteProperty("FTPFolder", ScriptValues::EscapeElementText(s.FTPFolder));
+    WriteProperty("FTPPort", ScriptValues::EscapeElementText(s.FTPPort));
+    WriteProperty("UseSFTP", bit(s.UseSFTP));
+    WriteProperty("SaveOnDiskFacebook", bit(s.SaveOnDiskFacebook));
+    WriteProperty("SaveOnDiskFlickr", bit(s.SaveOnDiskFlickr));
+    WriteProperty("SaveOnDiskFTP", bit(s.SaveOnDiskFTP));
+    WriteProperty("SaveOnDiskMail", bit(s.SaveOnDiskMail));
+    WriteProperty("OpenOutputFolder", bit(s.OpenOutputFolder));
+    WriteProperty("OriginalDate", bit(s.OriginalDate));
+    WriteProperty("DeleteSource", bit(s.DeleteSource));
+    CloseProperties();
+}
+
+void CScripts::WriteFormat()
+{
+    const CUserProfile& p = *m_profile;
+    // Compared with the translation of this moment, so the file says "Original" in every
+    // interface language.
+    const bool keep = p.Output.OutputFormat == SharedTexts::KeepOriginalFormatText();
+
+    OpenProperties("Format");
+    WriteProperty("OutputFormat",
+                  keep ? QStringLiteral("Original") : ScriptValues::EscapeElementText(p.Output.OutputFormat));
+    WriteProperty("Quality", p.Quality);
+    WriteProperty("FileSize", p.FileSize);
+    WriteProperty("FixedSize", bit(p.FixedSize));
+    WriteProperty("Interlaced", p.Interlaced);
+    WriteProperty("PNGComp", p.PNGComp);
+    WriteProperty("PdfAlg", p.PdfAlg);
+    WriteProperty("TiffAlg", p.TiffAlg);
+    WriteProperty("TiffType", p.TiffType);
+    WriteProperty("JpegType", p.JpegType);
+    WriteProperty("CustomProfile", ScriptValues::EscapeElementText(p.CustomProfile));
+    WriteProperty("Multipage", bit(p.Output.Multipage));
+    WriteProperty("DefaultFormat", ScriptValues::EscapeElementText(p.DefaultFormat));
+    CloseProperties();
+}
+
+void CScripts::WriteInterface()
+{
+    OpenProperties("Interface");
+    WriteProperty("Step1Preview", bit(m_profile->Step1.Step1Preview));
+    WriteProperty("Step2Preview", bit(m_profile->Step2.Step2Preview));
+    CloseProperties();
+}

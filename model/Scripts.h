@@ -1,0 +1,86 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class CListImages;
+class CListFilters;
+class CUserProfile;
+class CFiltersEnum;
+class QDomElement;
+class QDomNode;
+struct SScriptContents;
+
+// Reads and writes the project's profile (".glf"), script (".gls") and project files, one
+// object per file operation. Files are UTF-8 whatever their declaration says.
+//
+// Save replaces the file atomically: on any failure the old file is left as it was. Load
+// checks the whole document before it changes anything, so a failed load leaves the project
+// as it was.
+class CScripts
+{
+public:
+    enum EType { TypeProject = 1, TypeProfile = 2, TypeScript = 3 };
+
+    explicit CScripts(const QString& filePath);
+    virtual ~CScripts();
+
+    // type: 1 project, 2 profile, 3 script. False when the file could not be written.
+    bool Save(int type);
+    // False when the file is missing, unreadable, not well-formed, not one of the three kinds,
+    // or a project or script without exactly one Images element.
+    bool Load();
+
+    // Set by the caller before saving a profile; Load sets both from a profile's file.
+    QString ProfileName;
+    QString ProfileDescription;
+
+    // Paths the photo list refused while a file's photos were added.
+    QStringList RejectedImages;
+
+    // Shows the version warning. By default a message box in a GUI process and a trace line
+    // otherwise; a headless caller or a test puts its own handler here.
+    std::function<void(const QString& text)> VersionWarningHandler;
+
+    const QString FormatVersion;
+    const QString VersionWarning;
+
+private:
+    // Writer.
+    void WriteProfileBlock();
+    void WriteScriptBlock();
+    void WriteImages();
+    void WriteFilters();
+    void WriteRename();
+    void WriteOutput(bool withPassword);
+    void WriteFormat();
+    void WriteInterface();
+    void OpenProperties(const char* className);
+    void CloseProperties();
+    void WriteProperty(const char* name, const QString& escapedValue);
+    void WriteProperty(const char* name, int value);
+
+    // Reader: each takes the children of one element and fills the contents being gathered.
+    void ParseFilters(const QDomNode& filters, SScriptContents& contents) const;
+    void ParseImages(const QDomNode& images, SScriptContents& contents) const;
+    void ParseSearch(const QDomNode& images, SScriptContents& contents) const;
+    void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
+                        QStringList& paths, QSet<QString>& visited) const;
+    void ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseRename(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseOutput(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseFormat(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseInterface(const QDomNode& properties, SScriptContents& contents) const;
+    void ParseMonitor(const QDomNode& properties, SScriptContents& contents) const;
+    void Apply(const SScriptContents& contents);
+    void ShowVersionWarning() const;
+
+    CListImages* m_images;
+    CListFilters* m_filters;
+    CUserProfile* m_profile;
+    CFiltersEnum* m_filtersEnum;
+    const QString m_filePath;
+    QString m_output;
+};

@@ -1,0 +1,106 @@
+#include "tst_scripts_support.h"
+
+#include <QTemporaryDir>
+
+using namespace ScriptsTest;
+
+// A file that cannot be loaded returns false and leaves the open project exactly as it was.
+class TestScriptsMalformed : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase() { tearDownAll(); }
+
+    void leavesProjectUnchanged_data();
+    void leavesProjectUnchanged();
+    void missingFileLeavesProjectUnchanged();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_script;   // a complete script of another project
+};
+
+void TestScriptsMalformed::initTestCase()
+{
+    setUpCatalogues();
+    resetProject();
+    fillFullProject();
+    CUserProfile::GetInstance()->Step2.CounterStart = 1234;
+    const QString path = m_dir.filePath(QStringLiteral("other.gls"));
+    QVERIFY(CScripts(path).Save(CScripts::TypeScript));
+    m_script = readAll(path);
+    QVERIFY(m_script.size() > 1000);
+}
+
+void TestScriptsMalformed::init()
+{
+    resetProject();
+    QStringList refused;
+    CListImages::GetInstance()->AddImage(QStringLiteral("/mine/a.jpg"), refused);
+    CListFilters::GetInstance()->AddFilter(makeFilter(FilterId::Crop, true, {15, 15, 70, 70}, {}));
+    CUserProfile& p = *CUserProfile::GetInstance();
+    p.Step2.CounterStart = 7;
+    p.Step2.FilenameFormat = QStringLiteral("mine");
+    p.Output.FTPHost = QStringLiteral("mine.example");
+    p.Quality = 42;
+}
+
+void TestScriptsMalformed::leavesProjectUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n";
+    const QByteArray props = "<Properties Class=\"Rename\"><Property Name=\"CounterStart\">99</Property></Properties>"
+                             "<Properties Class=\"Monitor\"><Property Name=\"Id\">x</Property></Properties>"
+                             "<Filters><Filter Id=\"5070\"/></Filters>";
+
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("not xml") << QByteArray("just some text\n");
+    QTest::newRow("truncated") << m_script.left(m_script.size() / 2);
+    QTest::newRow("truncated at end") << m_script.left(m_script.size() - 4);
+    QTest::newRow("mismatched tags") << QByteArray(decl + "<Script Version=\"1\"><Images></Filters></Script>");
+    QTest::newRow("control character") << QByteArray(decl + "<Script Version=\"1\"><Images/>" + props
+                                                     + "<Properties Class=\"Rename\"><Property Name=\"FilenameFormat\">a\x01</Property></Properties></Script>");
+    QTest::newRow("wrong root") << QByteArray(decl + "<Settings Version=\"1\"><Images/>" + props + "</Settings>");
+    QTest::newRow("wrong root version 2") << QByteArray(decl + "<Photos Version=\"2\">" + props + "</Photos>");
+    QTest::newRow("script without images") << QByteArray(decl + "<Script Version=\"1\" Mode=\"Silent\">" + props + "</Script>");
+    QTest::newRow("script with two images") << QByteArray(decl + "<Script Version=\"2\" Mode=\"Silent\"><Images/>" + props
+                                                          + "<Images><Image Path=\"/x.jpg\"/></Images></Script>");
+    QTest::newRow("nested second images") << QByteArray(decl + "<Script Version=\"1\"><Images><Images/></Images>" + props + "</Script>");
+    QTest::newRow("project without images") << QByteArray(decl + "<Project Version=\"1\">" + props + "</Project>");
+    QTest::newRow("utf-16 bytes") << QByteArray("\xFF\xFE<\0S\0", 6);
+}
+
+void TestScriptsMalformed::leavesProjectUnchanged()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("bad.gls"));
+    QVERIFY(writeAll(path, bytes));
+    const SScriptContents before = snapshot();
+    const bool silent = CUserProfile::GetInstance()->Silent;
+
+    CScripts scripts(path);
+    scripts.ProfileName = QStringLiteral("open profile");
+    int warnings = -1;
+    QVERIFY(!load(path, &warnings, &scripts));
+
+    compareProjects(snapshot(), before);
+    QCOMPARE(CUserProfile::GetInstance()->Silent, silent);
+    QCOMPARE(CUserProfile::GetInstance()->MonitorMode, false);
+    QCOMPARE(CUserProfile::GetInstance()->Monitor.Id, QString());
+    QCOMPARE(scripts.ProfileName, QStringLiteral("open profile"));
+    QCOMPARE(warnings, 0);
+}
+
+void TestScriptsMalformed::missingFileLeavesProjectUnchanged()
+{
+    const SScriptContents before = snapshot();
+    QVERIFY(!load(m_dir.filePath(QStringLiteral("missing.glf"))));
+    QVERIFY(!load(m_dir.path()));   // a folder
+    compareProjects(snapshot(), before);
+}
+
+QTEST_GUILESS_MAIN(TestScriptsMalformed)
+#include "tst_scripts_malformed.moc"

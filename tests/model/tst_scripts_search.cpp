@@ -1,0 +1,152 @@
+#include "tst_scripts_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace ScriptsTest;
+
+// Search entries of scripts written by a folder-monitoring tool: FOLDER/MASK, relative to the
+// script's own folder, optionally with the subfolders.
+class TestScriptsSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { resetProject(); }
+    void cleanupTestCase() { tearDownAll(); }
+
+    void search_data();
+    void search();
+    void currentFolderIsUnchanged();
+    void symlinkLoopsEndAndListEachFileOnce();
+
+private:
+    void touch(const QString& relative);
+    QString writeScript(const QString& entries);
+    QStringList loadedPaths(QStringList* rejected = nullptr);
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+void TestScriptsSearch::initTestCase()
+{
+    setUpCatalogues();
+    m_root = m_dir.path();
+    touch(QStringLiteral("jobs/Photos/a.jpg"));
+    touch(QStringLiteral("jobs/Photos/b.JPG"));
+    touch(QStringLiteral("jobs/Photos/c.png"));
+    touch(QStringLiteral("jobs/Photos/notes.txt"));
+    touch(QStringLiteral("jobs/Photos/sub/d.jpg"));
+    touch(QStringLiteral("jobs/Photos/sub/deeper/e.jpg"));
+    touch(QStringLiteral("jobs/top.jpg"));
+    // A linked file is not taken.
+    QVERIFY(QFile::link(m_root + QStringLiteral("/jobs/Photos/a.jpg"), m_root + QStringLiteral("/jobs/Photos/link.jpg")));
+}
+
+void TestScriptsSearch::touch(const QString& relative)
+{
+    const QString path = m_root + QLatin1Char('/') + relative;
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(writeAll(path, "x"));
+}
+
+QString TestScriptsSearch::writeScript(const QString& entries)
+{
+    const QString path = m_root + QStringLiteral("/jobs/job.gls");
+    writeAll(path, (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Script Version=\"1\" Mode=\"Silent\">\n"
+                                   "\t<Images>\n") + entries + QStringLiteral("\t</Images>\n</Script>\n")).toUtf8());
+    return path;
+}
+
+QStringList TestScriptsSearch::loadedPaths(QStringList* rejected)
+{
+    const QString path = m_root + QStringLiteral("/jobs/job.gls");
+    CScripts scripts(path);
+    if (!load(path, nullptr, &scripts))
+        return {QStringLiteral("load failed")};
+    if (rejected)
+        *rejected = scripts.RejectedImages;
+    QStringList paths;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        paths.append(record.Path.mid(m_root.size()));
+    return paths;
+}
+
+void TestScriptsSearch::search_data()
+{
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("rejected");
+
+    const QString a = QStringLiteral("/jobs/Photos/a.jpg");
+    const QString b = QStringLiteral("/jobs/Photos/b.JPG");
+    const QString c = QStringLiteral("/jobs/Photos/c.png");
+    const QString d = QStringLiteral("/jobs/Photos/sub/d.jpg");
+    const QString e = QStringLiteral("/jobs/Photos/sub/deeper/e.jpg");
+    const QString top = QStringLiteral("/jobs/top.jpg");
+
+    QTest::newRow("relative, mask is case-blind") << "<Search Path=\"Photos/*.jpg\" />" << QStringList{a, b} << QStringList();
+    QTest::newRow("Subfolders 0") << "<Search Path=\"Photos/*.jpg\" Subfolders=\"0\" />" << QStringList{a, b} << QStringList();
+    QTest::newRow("Subfolders 1") << "<Search Path=\"Photos/*.jpg\" Subfolders=\"1\" />" << QStringList{a, b, d, e} << QStringList();
+    QTest::newRow("backslashes") << "<Search Path=\"Photos\\sub\\*.jpg\" />" << QStringList{d} << QStringList();
+    QTest::newRow("dot dot") << "<Search Path=\"../jobs/Photos/*.png\" />" << QStringList{c} << QStringList();
+    QTest::newRow("mask only") << "<Search Path=\"*.jpg\" />" << QStringList{top} << QStringList();
+    QTest::newRow("missing folder") << "<Search Path=\"Nowhere/*.jpg\" Subfolders=\"1\" />" << QStringList() << QStringList();
+    QTest::newRow("refused format") << "<Search Path=\"Photos/*.txt\" />" << QStringList()
+                                    << QStringList{QStringLiteral("/jobs/Photos/notes.txt")};
+    QTest::newRow("images first, no doubles")
+        << "<Image Path=\"ROOT/jobs/Photos/b.JPG\" /><Search Path=\"Photos/*.jpg\" /><Image Path=\"ROOT/jobs/top.jpg\" />"
+        << QStringList{b, top, a} << QStringList();
+    QTest::newRow("absolute") << "<Search Path=\"ROOT/jobs/Photos/sub/*\" Subfolders=\"1\" />" << QStringList{d, e} << QStringList();
+}
+
+void TestScriptsSearch::search()
+{
+    QFETCH(QString, entries);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, rejected);
+    writeScript(entries.replace(QStringLiteral("ROOT"), m_root));
+    QStringList refused;
+    QCOMPARE(loadedPaths(&refused), paths);
+    for (QString& path : refused)
+        path = path.mid(m_root.size());
+    QCOMPARE(refused, rejected);
+}
+
+void TestScriptsSearch::currentFolderIsUnchanged()
+{
+    const QString before = QDir::currentPath();
+    writeScript(QStringLiteral("<Search Path=\"Photos/*.jpg\" Subfolders=\"1\" />"));
+    QCOMPARE(loadedPaths().size(), 4);
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+// Links back to a parent folder (two of them, which would grow without end) and a link to a
+// sibling: the walk ends and takes every photo once.
+void TestScriptsSearch::symlinkLoopsEndAndListEachFileOnce()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/In/one/two")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/In/other")));
+    QVERIFY(writeAll(root + QStringLiteral("/In/p.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/In/one/two/q.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/In/other/r.jpg"), "x"));
+    QVERIFY(QFile::link(root + QStringLiteral("/In"), root + QStringLiteral("/In/one/two/up")));
+    QVERIFY(QFile::link(root + QStringLiteral("/In/one"), root + QStringLiteral("/In/one/two/back")));
+    QVERIFY(QFile::link(root + QStringLiteral("/In/other"), root + QStringLiteral("/In/one/sibling")));
+    QVERIFY(QFile::link(QStringLiteral("."), root + QStringLiteral("/In/other/self")));
+
+    const QString path = root + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"In/*.jpg\" Subfolders=\"1\" /></Images></Script>"));
+    QVERIFY(load(path));
+    QStringList names;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        names.append(record.BaseName);
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")}));
+}
+
+QTEST_GUILESS_MAIN(TestScriptsSearch)
+#include "tst_scripts_search.moc"
