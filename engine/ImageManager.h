@@ -1,0 +1,129 @@
+#pragma once
+#include "engine/ImageFilters.h"
+#include "engine/ImageProperties.h"
+#include "engine/ProgressStatus.h"
+#include "model/FilterRecord.h"
+
+#include <Magick++.h>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class CUserProfile;
+class CFormatsEnum;
+class CIMImageCache;
+class CColorProfiles;
+
+// Decoding a JPEG at reduced size for a batch whose first size-changing filter shrinks the
+// photo at least twofold (see CImageManager::PlanReducedDecode).
+struct SReducedDecode
+{
+    QSize Hint;             // "jpeg:size" in the file's stored orientation; empty: decode fully
+    QSize FullSize;         // the photo's stored size, from the ping
+    int ResizeIndex = -1;   // position of the Resize record in the list given
+    SFilterRecord Resize;   // that record in exact pixels, to apply in its place
+};
+
+// The engine object: reads one photo (or the pages of a multi-page file, or the photos of a
+// single output document), learns its properties, applies filter records and writes the
+// result. One object is used by one thread at a time; copies share image data.
+//
+// Jobs by file: reading (ImageManagerRead.cpp), properties (ImageManagerProperties.cpp),
+// RAW (ImageManagerRaw.cpp), pages (ImageManagerPages.cpp), filters (ImageManager.cpp),
+// writing (ImageManagerWrite.cpp), preview (ImageManagerPreview.cpp), reduced decoding
+// (ImageManagerReduce.cpp).
+class CImageManager
+{
+public:
+    CImageManager();
+    CImageManager(const CImageManager& other);
+    CImageManager& operator=(const CImageManager& other);
+    ~CImageManager();
+
+    // ---- reading
+    int GetReader(const QString& path) const;        // 2 RAW decoder, 1 ImageMagick
+    bool ReadProperties(const QString& path);
+    int GetPageCount(const QString& path);
+    bool Read(const QString& path);
+    bool ReadMagick(const QString& path);
+    bool ReadRAW(const QString& path);
+    bool ReadAllPages(const QString& path);
+    bool ReadAsPage(const QString& path);
+
+    // ---- filters
+    bool ApplyFilter(const SFilterRecord& record);
+    bool ApplyFilterToCurrentPage(const SFilterRecord& record);
+    bool ApplyFilterToMultipage(const SFilterRecord& record);
+
+    SImageProperties GetImageInfo() const { return properties; }
+    void SetImage(const Magick::Image& newImage);
+    void Reset();
+    void ClearPages();
+
+    // ---- writing
+    bool Write(const QString& outputPath);
+    bool WritePages(const QString& outputPath, bool adjoin);
+    void SetCompression(Magick::Image& target, const QString& extension);
+    void SetColorType(Magick::Image& target, const QString& extension);
+    void SetOutputColorProfile(Magick::Image& target, const QString& extension);
+
+    // ---- preview
+    void SetPreviewMode(bool on) { previewMode = on; }
+    bool IsPreviewMode() const { return previewMode; }
+    void SetProgressReceiver(CProgressReceiver* receiver) { status.Receiver = receiver; }
+    SProgressStatus& Status() { return status; }
+    bool DrawCheckerboard();
+    // Opaque RGB copy of a rectangle of the current image (the GUI turns it into a pixmap).
+    QImage ToImage(const QRect& rect) const;
+    bool Scale(double percent);
+
+    // ---- reduced decoding (batch only)
+    // Decides whether a JPEG can be decoded at reduced size for this filter list: the first
+    // active record that changes the size is a Resize that shrinks the (turned) photo at least
+    // twofold both ways, and the records before it only turn or flip it.
+    static bool PlanReducedDecode(const QString& path, const QList<SFilterRecord>& filters,
+                                  SReducedDecode& plan);
+    // The next Read of a JPEG decodes with this plan's hint; cleared by that read.
+    void SetReducedDecode(const SReducedDecode& plan) { reduced = plan; }
+
+    // ---- state
+    Magick::Image& Image() { return image; }
+    const Magick::Image& Image() const { return image; }
+    std::vector<Magick::Image>& Pages() { return pages; }
+    const std::vector<Magick::Image>& Pages() const { return pages; }
+    QString Path() const { return path; }
+    bool IsPagesMode() const { return pagesMode; }
+    bool IsSourceCMYK() const { return sourceIsCMYK; }
+    Magick::Blob SourceProfile() const { return sourceProfile; }
+    CImageFilters& Filters() { return filters; }
+
+    // Properties of an image read by ImageMagick (a ping is enough); every field starts empty.
+    static SImageProperties PropertiesFromImage(const Magick::Image& image);
+
+private:
+    void ClearReadState();
+    bool ReadRawProperties(const QString& photoPath);
+    void AttachProgressMonitor(Magick::Image& target);
+    bool WriteOne(Magick::Image& target, const QString& outputPath, bool single);
+    void PrepareForWrite(Magick::Image& target, const QString& extension, bool single);
+    int MultipageWrite() const;
+
+    CUserProfile* settings = nullptr;
+    CFormatsEnum* formats = nullptr;
+    CIMImageCache* cache = nullptr;
+    CColorProfiles* profiles = nullptr;
+    Magick::Image image;
+    std::vector<Magick::Image> pages;
+    QString path;
+    bool pagesMode = false;
+    bool previewMode = false;
+    CImageFilters filters;
+    SImageProperties properties;
+    SProgressStatus status;
+    bool sourceIsCMYK = false;
+    Magick::Blob sourceProfile;
+    SReducedDecode reduced;
+};

@@ -1,0 +1,82 @@
+#include "engine/ImageManager.h"
+
+#include "engine/ImageInput.h"
+#include "model/Utils.h"
+
+bool CImageManager::ReadAllPages(const QString& photoPath)
+{
+    pagesMode = true;
+    path = photoPath;
+    pages.clear();
+    ClearReadState();
+
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty() || file.size() >= 4096) {
+        image = Magick::Image();
+        return false;
+    }
+    // Warnings fail this read like errors: a page list with a damaged page is not written.
+    MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
+    MagickCore::Image* list = MagickCore::ReadImage(info, exception);
+    bool clean = list && exception->severity == MagickCore::UndefinedException;
+    // ImageMagick 6 keeps decoder warnings (a truncated JPEG) in each frame's own record.
+    for (MagickCore::Image* frame = list; frame; frame = frame->next) {
+        if (frame->exception.severity != MagickCore::UndefinedException) {
+            clean = false;
+            if (frame->exception.reason)
+                LogDebug("CImageManager::ReadAllPages", QString("! ") + frame->exception.reason);
+        }
+    }
+    if (!clean)
+        LogDebug("CImageManager::ReadAllPages",
+                 QString("! ") + (exception->reason ? exception->reason : "read failed"));
+    // Every frame becomes an image of its own, in file order.
+    while (list) {
+        MagickCore::Image* frame = MagickCore::RemoveFirstImageFromList(&list);
+        pages.emplace_back(frame);
+    }
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    if (!clean) {
+        image = Magick::Image();
+        return false;
+    }
+    if (pages.empty()) {
+        image = Magick::Image();
+        return false;
+    }
+    try {
+        // The filters see the first page's properties, not the previous photo's.
+        properties = PropertiesFromImage(pages.front());
+        if (MultipageWrite() == 1) {
+            Magick::Image flattened;
+            Magick::flattenImages(&flattened, pages.begin(), pages.end());
+            image = flattened;
+        }
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::ReadAllPages", QString("! ") + e.what());
+        image = Magick::Image();
+        return false;
+    }
+    return true;
+}
+
+bool CImageManager::ReadAsPage(const QString& photoPath)
+{
+    const bool ok = Read(photoPath);
+    if (ok) {
+        pages.push_back(image);
+        try {
+            const QString date = properties.DateTime;
+            properties = PropertiesFromImage(image);
+            // A RAW photo's date lives in the request, which the image attributes repeat.
+            if (properties.DateTime.isEmpty())
+                properties.DateTime = date;
+        } catch (const std::exception&) {
+        }
+    }
+    image = Magick::Image();
+    return ok;
+}

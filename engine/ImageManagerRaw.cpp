@@ -1,0 +1,93 @@
+#include "engine/ImageManager.h"
+
+#include "engine/ImageInput.h"
+#include "engine/RawDecoder.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+
+#include <QFileInfo>
+
+namespace {
+
+void FillFromRequest(SImageProperties& properties, const SRawRequest& request)
+{
+    properties.Width = request.RawWidth;
+    properties.Height = request.RawHeight;
+    properties.DateTime = request.DateTime;
+    properties.Make = request.Make;
+    properties.Model = request.Model;
+    properties.XResolution = 72;
+    properties.YResolution = 72;
+    properties.ResolutionUnit = 1;
+}
+
+}
+
+bool CImageManager::ReadRawProperties(const QString& photoPath)
+{
+    if (ImageInput::SafeInputPath(photoPath).isEmpty())
+        return false;
+    SRawRequest request;
+    request.FileName = QFileInfo(photoPath).absoluteFilePath();
+    request.IdentifyOnly = true;
+    CRawDecoder decoder;
+    const int result = decoder.Decode(request);
+    request.ReleasePixels();
+    if (result != CRawDecoder::Done)
+        return false;
+    properties = SImageProperties();
+    FillFromRequest(properties, request);
+    return true;
+}
+
+bool CImageManager::ReadRAW(const QString& photoPath)
+{
+    LogDebug("CImageManager::ReadRAW");
+    ClearReadState();
+    image = Magick::Image();
+    if (ImageInput::SafeInputPath(photoPath).isEmpty())
+        return false;
+
+    SRawRequest request;
+    request.FileName = QFileInfo(photoPath).absoluteFilePath();
+    request.IdentifyOnly = false;
+    if (settings) {
+        request.WhiteBalance = settings->RawWhiteBalance;
+        request.Highlight = settings->RawHighlight;
+        request.Demosaic = settings->RawDemosaic;
+    }
+    int result = CRawDecoder::Failed;
+    {
+        CRawDecoder decoder;
+        if (previewMode) {
+            request.ProgressUser = &status;
+            decoder.SetProgressCallback(RawProgressCallback);
+        }
+        result = decoder.Decode(request);
+    }
+    if (result != CRawDecoder::Done) {
+        request.ReleasePixels();
+        return false;
+    }
+    LogDebug("CImageManager::ReadRAW",
+             QString("RawData.width x height: %1%2").arg(request.Width).arg(request.Height));
+
+    Magick::Image decoded;
+    const bool built = RawRequestToImage(request, decoded);
+    request.ReleasePixels();
+    if (!built)
+        return false;
+    LogDebug("CImageManager::ReadRAW",
+             QString::asprintf("imageMagick.width x height: %d x %d", int(decoded.columns()),
+                               int(decoded.rows())));
+
+    FillFromRequest(properties, request);
+    try {
+        decoded.attribute("EXIF:DateTimeOriginal", request.DateTime.toStdString());
+        decoded.attribute("EXIF:Make", request.Make.toStdString());
+        decoded.attribute("EXIF:Model", request.Model.toStdString());
+    } catch (const std::exception&) {
+    }
+    image = decoded;
+    return true;
+}

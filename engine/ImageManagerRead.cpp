@@ -1,0 +1,211 @@
+#include "engine/ImageManager.h"
+
+#include "engine/ColorProfiles.h"
+#include "engine/ImageCache.h"
+#include "engine/ImageInput.h"
+#include "model/Utils.h"
+
+#include <QFile>
+
+// Every read starts from a clean record: no photo inherits another photo's EXIF texts, colour
+// profile or CMYK flag.
+void CImageManager::ClearReadState()
+{
+    properties = SImageProperties();
+    sourceIsCMYK = false;
+    sourceProfile = Magick::Blob();
+}
+
+bool CImageManager::Read(const QString& photoPath)
+{
+    LogDebug("CImageManager::Read");
+    image = Magick::Image();
+    pagesMode = false;
+    path = photoPath;
+    ClearReadState();
+
+    if (previewMode && cache->CheckAndLoad(photoPath, image, properties)) {
+        LogDebug("CImageManager::Read", "- Cache hit");
+        AttachProgressMonitor(image);
+        return true;
+    }
+
+    bool ok = false;
+    if (GetReader(photoPath) == 2) {
+        LogDebug("CImageManager::Read", "- Read with DCRaw");
+        ok = ReadRAW(photoPath);
+    } else {
+        LogDebug("CImageManager::Read", "- Read with ImageMagick");
+        ok = ReadMagick(photoPath);
+    }
+
+    if (ok && previewMode) {
+        LogDebug("CImageManager::Read",
+                 QString::asprintf("imageMagick.width x height: %d x %d", int(image.columns()),
+                                   int(image.rows())));
+        cache->Write(photoPath, image, properties);
+    }
+    return ok;
+}
+
+bool CImageManager::ReadMagick(const QString& photoPath)
+{
+    LogDebug("CImageManager::ReadMagick");
+    if (photoPath.isEmpty()) {
+        LogDebug("CImageManager::ReadMagick", "- pathName is empty, abort!");
+        return false;
+    }
+    ClearReadState();
+    const SReducedDecode plan = reduced;
+    reduced = SReducedDecode();
+
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty()) {
+        LogDebug("CImageManager::ReadMagick", "! not a readable file: " + photoPath);
+        image = Magick::Image();
+        return false;
+    }
+
+    Magick::Image readImage;
+    // Only the first frame: a 300-page TIFF or PDF must not decode every page for one image.
+    readImage.subImage(0);
+    readImage.subRange(1);
+    if (previewMode)
+        AttachProgressMonitor(readImage);
+    const bool useHint = !previewMode && plan.Hint.isValid();
+    if (useHint)
+        readImage.defineValue("jpeg", "size",
+                              QString("%1x%2").arg(plan.Hint.width()).arg(plan.Hint.height())
+                                  .toStdString());
+    try {
+        readImage.read(file.constData());
+    } catch (const Magick::Warning& warning) {
+        LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::ReadMagick",
+                 QString("An unknown error occured while loading the image. ") + e.what());
+        image = Magick::Image();
+        return false;
+    }
+    if (!readImage.isValid() || readImage.columns() == 0 || readImage.rows() == 0) {
+        LogDebug("CImageManager::ReadMagick", "An unknown error occured while loading the image.");
+        image = Magick::Image();
+        return false;
+    }
+
+    try {
+        properties = PropertiesFromImage(readImage);
+        if (useHint && plan.FullSize.isValid()) {
+            // The photo is the full-size one; only its pixels were decoded smaller.
+            properties.Width = plan.FullSize.width();
+            properties.Height = plan.FullSize.height();
+        }
+        sourceIsCMYK = readImage.colorSpace() == Magick::CMYKColorspace;
+        try {
+            sourceProfile = readImage.profile("ICC");
+        } catch (const std::exception&) {
+            sourceProfile = Magick::Blob();
+        }
+
+        if (sourceIsCMYK) {
+            profiles->Load(CColorProfiles::SRGB);
+            profiles->Load(CColorProfiles::CMYK);
+            const Magick::Blob srgb = profiles->Profile(CColorProfiles::SRGB);
+            const Magick::Blob cmyk = profiles->Profile(CColorProfiles::CMYK);
+            if (sourceProfile.length() == 0)
+                CColorProfiles::Assign(readImage, cmyk);   // attaches: pixels untouched
+            if (sourceProfile.length() > 0 || cmyk.length() > 0)
+                CColorProfiles::Assign(readImage, srgb);   // converts from the attached one
+            if (readImage.colorSpace() == Magick::CMYKColorspace) {
+                // No profiles to convert with: the plain conversion still gives RGB pixels.
+                LogDebug("CImageManager::ReadMagick", "- CMYK converted without profiles");
+                readImage.colorSpace(Magick::sRGBColorspace);
+            }
+        }
+    } catch (const Magick::Warning& warning) {
+        LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::ReadMagick",
+                 QString("An unknown error occured while loading the image. ") + e.what());
+        image = Magick::Image();
+        return false;
+    }
+    image = readImage;
+    return true;
+}
+
+bool CImageManager::ReadProperties(const QString& photoPath)
+{
+    if (photoPath.isEmpty())
+        return false;
+    if (GetReader(photoPath) == 2)
+        return ReadRawProperties(photoPath);
+
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty())
+        return false;
+    // A local image: the engine object's current image stays as it is.
+    Magick::Image pinged;
+    pinged.subImage(0);
+    pinged.subRange(1);
+    try {
+        pinged.ping(file.constData());
+    } catch (const Magick::Warning&) {
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!pinged.isValid() || pinged.columns() == 0)
+        return false;
+    try {
+        properties = PropertiesFromImage(pinged);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// PDF, PostScript or EPS (plain or with the DOS binary header), by the first bytes.
+bool IsGhostscriptDocument(const QByteArray& file)
+{
+    QFile in(QFile::decodeName(file));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = in.read(4);
+    return head == "%PDF" || head.startsWith("%!") || head == QByteArray("\xC5\xD0\xD3\xC6", 4);
+}
+}
+
+int CImageManager::GetPageCount(const QString& photoPath)
+{
+    // RAW files are one page, and pinging them would start ImageMagick's RAW delegate.
+    if (GetReader(photoPath) == 2)
+        return ImageInput::SafeInputPath(photoPath).isEmpty() ? 0 : 1;
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty() || file.size() >= MagickPathExtent)
+        return 0;
+
+    MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
+    MagickCore::Image* list = nullptr;
+    if (IsGhostscriptDocument(file)) {
+        // ImageMagick 6 cannot ping through Ghostscript: it renders pages of no height and
+        // returns nothing. Rendering at a tiny density counts the pages cheaply.
+        MagickCore::CloneString(&info->density, "4x4");
+        list = MagickCore::ReadImage(info, exception);
+    } else {
+        list = MagickCore::PingImages(info, exception);
+    }
+    int count = 0;
+    // A list that came with a warning still counts; an error counts nothing.
+    if (list && exception->severity < MagickCore::ErrorException)
+        count = int(MagickCore::GetImageListLength(list));
+    else if (exception->reason)
+        LogDebug("CImageManager::GetPageCount", QString("! ") + exception->reason);
+    if (list)
+        MagickCore::DestroyImageList(list);
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    return count;
+}

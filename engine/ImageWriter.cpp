@@ -1,0 +1,143 @@
+#include "engine/ImageWriter.h"
+
+#include "model/Utils.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <libexif/exif-data.h>
+#include <libexif/exif-entry.h>
+
+#include <cstdlib>
+#include <cstring>
+
+QString ImageWriter::CoderForExtension(const QString& extension)
+{
+    static const QHash<QString, QString> coders = {
+        {"AVIF", "AVIF"}, {"BMP", "BMP"},   {"EPS", "EPS"},   {"PCT", "PICT"},
+        {"PICT", "PICT"}, {"GIF", "GIF"},   {"HEIF", "HEIC"}, {"HEIC", "HEIC"},
+        {"JP2", "JP2"},   {"JPT", "J2K"},   {"JPC", "J2K"},   {"J2C", "J2K"},
+        {"J2K", "J2K"},   {"JPG", "JPEG"},  {"JPEG", "JPEG"}, {"JPE", "JPEG"},
+        {"PCX", "PCX"},   {"PDF", "PDF"},   {"PDP", "PDF"},   {"PNG", "PNG"},
+        {"PSD", "PSD"},   {"PDD", "PSD"},   {"SGI", "SGI"},   {"TGA", "TGA"},
+        {"ICB", "TGA"},   {"VDA", "TGA"},   {"VST", "TGA"},   {"TIF", "TIFF"},
+        {"TIFF", "TIFF"}, {"WBMP", "WBMP"}, {"WEBP", "WEBP"},
+    };
+    return coders.value(extension.toUpper());
+}
+
+bool ImageWriter::CoderHoldsFrames(const QString& coder)
+{
+    static const QStringList multi = {"TIFF", "PDF", "GIF", "PSD", "EPS"};
+    return multi.contains(coder);
+}
+
+bool ImageWriter::SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.isEmpty()) {
+        LogDebug("ImageWriter::SaveBytes", "! nothing encoded for " + path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
+        return false;
+    }
+    return true;
+}
+
+static QByteArray BlobBytes(const Magick::Blob& blob)
+{
+    return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
+}
+
+bool ImageWriter::WriteImage(Magick::Image& image, const QString& coder, const QString& path)
+{
+    if (coder.isEmpty())
+        return false;
+    Magick::Blob blob;
+    image.magick(coder.toStdString());
+    image.write(&blob);
+    return SaveBytes(path, BlobBytes(blob));
+}
+
+bool ImageWriter::WriteFrames(std::vector<Magick::Image>& frames, const QString& coder,
+                              const QString& path)
+{
+    if (coder.isEmpty() || frames.empty())
+        return false;
+    for (Magick::Image& frame : frames)
+        frame.magick(coder.toStdString());
+    Magick::Blob blob;
+    Magick::writeImages(frames.begin(), frames.end(), &blob, true);
+    return SaveBytes(path, BlobBytes(blob));
+}
+
+QString ImageWriter::PageFileName(const QString& path, int index)
+{
+    const int slash = path.lastIndexOf('/');
+    const int dot = path.lastIndexOf('.');
+    if (dot <= slash)
+        return path + "-" + QString::number(index);
+    return path.left(dot) + "-" + QString::number(index) + path.mid(dot);
+}
+
+void ImageWriter::SetExifSoftware(Magick::Image& image, const QString& software)
+{
+    Magick::Blob old;
+    try {
+        old = image.profile("EXIF");
+    } catch (const std::exception&) {
+    }
+    ExifData* data = nullptr;
+    if (old.length() > 0)
+        data = exif_data_new_from_data(static_cast<const unsigned char*>(old.data()),
+                                       unsigned(old.length()));
+    if (!data)
+        data = exif_data_new();
+    if (!data)
+        return;
+    // Keep what the camera wrote as it is; only Software changes.
+    exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+
+    ExifContent* ifd0 = data->ifd[EXIF_IFD_0];
+    ExifEntry* entry = exif_content_get_entry(ifd0, EXIF_TAG_SOFTWARE);
+    if (entry)
+        exif_content_remove_entry(ifd0, entry);
+    entry = exif_entry_new();
+    if (entry) {
+        const QByteArray text = software.toLatin1();
+        entry->tag = EXIF_TAG_SOFTWARE;
+        entry->format = EXIF_FORMAT_ASCII;
+        entry->components = unsigned(text.size() + 1);
+        entry->size = entry->components;
+        entry->data = static_cast<unsigned char*>(calloc(1, entry->size));
+        if (entry->data) {
+            memcpy(entry->data, text.constData(), size_t(text.size()));
+            exif_content_add_entry(ifd0, entry);
+        }
+        exif_entry_unref(entry);
+    }
+
+    unsigned char* bytes = nullptr;
+    unsigned int length = 0;
+    exif_data_save_data(data, &bytes, &length);
+    exif_data_unref(data);
+    if (bytes && length > 0) {
+        try {
+            image.profile("EXIF", Magick::Blob(bytes, length));
+        } catch (const std::exception&) {
+        }
+    }
+    free(bytes);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <Magick++.h>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// Writing images to exact paths. ImageMagick encodes into memory with the coder chosen from the
+// output extension; the bytes then go to the path through QSaveFile, so a name is never
+// interpreted ("%d", "coder:") and a failed write leaves no half-written file and keeps an
+// existing one.
+namespace ImageWriter {
+
+// ImageMagick coder for an output extension of the format catalogue ("JPG" -> "JPEG",
+// "HEIF" -> "HEIC", "JPT" -> "J2K"); empty when the extension is not writable.
+QString CoderForExtension(const QString& extension);
+// The coder stores several frames in one file (TIFF, PDF, GIF ...).
+bool CoderHoldsFrames(const QString& coder);
+
+// Saves bytes atomically; false (and a trace line) on any failure.
+bool SaveBytes(const QString& path, const QByteArray& bytes);
+
+// Encodes one image with the coder and saves it.
+bool WriteImage(Magick::Image& image, const QString& coder, const QString& path);
+// Encodes the pages into one multi-frame file and saves it.
+bool WriteFrames(std::vector<Magick::Image>& frames, const QString& coder, const QString& path);
+
+// The file name of page `index` when pages go to separate files: "-index" between the base
+// name and the extension ("out.tif" -> "out-1.tif"), as ImageMagick names them.
+QString PageFileName(const QString& path, int index);
+
+// Sets IFD0 Software in the image's EXIF block (made when the image has none), so that JPEG
+// files carry it; ImageMagick itself keeps the attribute only in PNG-like text chunks.
+void SetExifSoftware(Magick::Image& image, const QString& software);
+
+}

@@ -1,0 +1,347 @@
+#include "ImageManagerTestSupport.h"
+#include "engine/ImageCache.h"
+#include "engine/PixelAccess.h"
+
+#include <QtTest>
+#include <QThread>
+#include <atomic>
+
+using namespace ImageManagerTest;
+
+namespace {
+
+QStringList traces;
+void CaptureTrace(QtMsgType, const QMessageLogContext&, const QString& text) { traces << text; }
+
+// Records reports; optionally asks for an abort at the first one.
+class Receiver : public CProgressReceiver
+{
+public:
+    explicit Receiver(bool abort = false) : abortFirst(abort) {}
+    void ShowStatus(SProgressStatus* status) override
+    {
+        ++reports;
+        lastStatus = status;
+        if (abortFirst)
+            status->Abort = true;
+    }
+    std::atomic<int> reports{0};
+    SProgressStatus* lastStatus = nullptr;
+    bool abortFirst = false;
+};
+
+SFilterRecord ResizeRecord(int mode, double w, double h, double unit = 0)
+{
+    SFilterRecord r;
+    r.Id = FilterId::Resize;
+    r.Values[0] = w; r.Values[1] = h; r.Values[2] = 1; r.Values[3] = mode; r.Values[4] = unit;
+    r.ValueCount = 6;
+    r.Active = true;
+    return r;
+}
+
+}
+
+// Preview mode (cache, progress, checkerboard, scaling), reduced decoding and threads.
+class TestImageManagerPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        if (!TestSupport::haveFixtures())
+            QSKIP("shared photos missing");
+    }
+    void init() { ResetOptions(); CIMImageCache::GetInstance()->Clear(); }
+
+    void secondPreviewReadHitsTheCache()
+    {
+        CImageManager first;
+        first.SetPreviewMode(true);
+        const QString photo = TestSupport::fixture("jpeg/Canon_40D.jpg");
+        QVERIFY(first.Read(photo));
+        QCOMPARE(CIMImageCache::GetInstance()->Key(), photo);
+
+        CImageManager second;
+        second.SetPreviewMode(true);
+        traces.clear();
+        QtMessageHandler old = qInstallMessageHandler(CaptureTrace);
+        const bool ok = second.Read(photo);
+        qInstallMessageHandler(old);
+        QVERIFY(ok);
+        QVERIFY(traces.join("\n").contains("- Cache hit"));
+        const SImageProperties p = second.GetImageInfo();
+        QCOMPARE(int(p.Width), 100);
+        QCOMPARE(p.DateTime, QString("2008:05:30 15:56:01"));
+        QCOMPARE(p.Make, QString("Canon"));
+        QCOMPARE(p.Model, QString("Canon EOS 40D"));
+        QCOMPARE(p.Exposure, QString("1/160 sec"));
+        QCOMPARE(int(second.Image().columns()), 100);
+        QCOMPARE(QString::fromStdString(second.Image().attribute("EXIF:Model")), QString("Canon EOS 40D"));
+        // The pixels are the decoded ones.
+        QCOMPARE(PixelAccess::PixelAt(second.Image(), 50, 30), PixelAccess::PixelAt(first.Image(), 50, 30));
+    }
+
+    void batchReadsNeverUseTheCache()
+    {
+        CImageManager preview;
+        preview.SetPreviewMode(true);
+        QVERIFY(preview.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        CImageManager batch;
+        traces.clear();
+        QtMessageHandler old = qInstallMessageHandler(CaptureTrace);
+        QVERIFY(batch.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        qInstallMessageHandler(old);
+        QVERIFY(!traces.join("\n").contains("Cache hit"));
+    }
+
+    void greyPhotoIsNotCached()
+    {
+        QTemporaryDir dir;
+        Magick::Image grey(Magick::Geometry(20, 10), Magick::Color("gray40"));
+        grey.type(Magick::GrayscaleType);
+        grey.write(Encoded(dir.filePath("grey.jpg")).constData());
+        CImageManager manager;
+        manager.SetPreviewMode(true);
+        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(!CIMImageCache::GetInstance()->Key().isEmpty());
+        QVERIFY(manager.Read(dir.filePath("grey.jpg")));
+        QCOMPARE(CIMImageCache::GetInstance()->Key(), QString());
+    }
+
+    void orientationZeroReadsOneAfterAHit()
+    {
+        const QString photo = TestSupport::fixture("orientation/Landscape_0.jpg");
+        CImageManager manager;
+        manager.SetPreviewMode(true);
+        QVERIFY(manager.Read(photo));
+        QCOMPARE(manager.GetImageInfo().Orientation, 0);
+        QVERIFY(manager.Read(photo));
+        QCOMPARE(manager.GetImageInfo().Orientation, 1);
+    }
+
+    void scaleRoundsHalfUp()
+    {
+        CImageManager manager;
+        manager.SetImage(Magick::Image(Magick::Geometry(101, 75), Magick::Color("red")));
+        QVERIFY(manager.Scale(50));
+        QCOMPARE(int(manager.Image().columns()), 51);
+        QCOMPARE(int(manager.Image().rows()), 38);
+        CImageManager empty;
+        QVERIFY(!empty.Scale(50));
+    }
+
+    void checkerboard()
+    {
+        CImageManager manager;
+        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        const QRgb before = PixelAccess::PixelAt(manager.Image(), 10, 10);
+        QVERIFY(manager.DrawCheckerboard());
+        QCOMPARE(PixelAccess::PixelAt(manager.Image(), 10, 10), before);
+
+        QVERIFY(manager.Read(TestSupport::fixture("other/transparent.png")));
+        QCOMPARE(qAlpha(PixelAccess::PixelAt(manager.Image(), 0, 0)), 0);
+        QVERIFY(manager.DrawCheckerboard());
+        QCOMPARE(int(manager.Image().columns()), 200);
+        // The transparent corner now shows the board, opaque.
+        QCOMPARE(qAlpha(PixelAccess::PixelAt(manager.Image(), 0, 0)), 255);
+    }
+
+    void toImageCutsAnOpaqueRectangle()
+    {
+        CImageManager manager;
+        manager.SetImage(PixelAccess::Filled(30, 20, qRgba(10, 200, 30, 128)));
+        const QImage cut = manager.ToImage(QRect(5, 5, 10, 4));
+        QCOMPARE(cut.size(), QSize(10, 4));
+        QCOMPARE(cut.pixel(0, 0), qRgb(10, 200, 30));
+        QVERIFY(manager.ToImage(QRect(25, 15, 10, 10)).isNull());   // outside the image
+    }
+
+    void progressReachesTheObjectsOwnReceiver()
+    {
+        Receiver mine, other;
+        CImageManager a, b;
+        a.SetPreviewMode(true);
+        b.SetPreviewMode(true);
+        a.SetProgressReceiver(&mine);
+        b.SetProgressReceiver(&other);
+        a.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
+        QVERIFY(a.ApplyFilter(ResizeRecord(0, 200, 150)));
+        QVERIFY(mine.reports > 0);
+        QCOMPARE(other.reports.load(), 0);
+        QCOMPARE(mine.lastStatus, &a.Status());
+        QVERIFY(a.Status().Percent > 0 && a.Status().Percent <= 100);
+    }
+
+    void abortFailsTheRunningFilter()
+    {
+        Receiver aborter(true);
+        CImageManager manager;
+        manager.SetPreviewMode(true);
+        manager.SetProgressReceiver(&aborter);
+        manager.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
+        QVERIFY(!manager.ApplyFilter(ResizeRecord(0, 200, 150)));
+        // The next filter starts with the abort cleared.
+        aborter.abortFirst = false;
+        manager.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
+        QVERIFY(manager.ApplyFilter(ResizeRecord(0, 200, 150)));
+    }
+
+    void copiesReportToTheirOwnStatus()
+    {
+        Receiver first, second;
+        CImageManager a;
+        a.SetPreviewMode(true);
+        a.SetProgressReceiver(&first);
+        a.SetImage(Magick::Image(Magick::Geometry(200, 100), Magick::Color("red")));
+        CImageManager* b = new CImageManager(a);
+        b->SetProgressReceiver(&second);
+        QVERIFY(b->Scale(50));
+        QCOMPARE(second.lastStatus, &b->Status());
+        delete b;
+        QVERIFY(a.Scale(50));
+        QCOMPARE(first.lastStatus, &a.Status());
+    }
+
+    // ---- reduced decoding for a batch that shrinks JPEGs
+    void reducedDecodePlans_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("ids");   // filter ids before the Resize
+        QTest::addColumn<SFilterRecord>("resize");
+        QTest::addColumn<QSize>("hint");       // empty: no reduced decode
+        const SFilterRecord width400 = ResizeRecord(1, 400, 0);
+        QTest::newRow("width 400 of 1536x1024") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
+            << width400 << QSize(400, 267);
+        QTest::newRow("percent 25") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
+            << ResizeRecord(0, 25, 25, 1) << QSize(384, 256);
+        QTest::newRow("shrinks less than twofold") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
+            << ResizeRecord(1, 1000, 0) << QSize();
+        QTest::newRow("a watermark first") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{int(FilterId::Text)}
+            << width400 << QSize();
+        QTest::newRow("turned by auto rotate") << "orientation/Landscape_6.jpg" << QList<int>{int(FilterId::AutoRotate)}
+            << ResizeRecord(1, 600, 0) << QSize(400, 600);
+        QTest::newRow("not a JPEG") << "other/transparent.png" << QList<int>{} << ResizeRecord(1, 50, 0) << QSize();
+    }
+    void reducedDecodePlans()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<int>, ids);
+        QFETCH(SFilterRecord, resize);
+        QFETCH(QSize, hint);
+        QList<SFilterRecord> list;
+        for (int id : ids) {
+            SFilterRecord r;
+            r.Id = id;
+            r.Active = true;
+            list << r;
+        }
+        list << resize;
+        SReducedDecode plan;
+        const bool planned = CImageManager::PlanReducedDecode(TestSupport::fixture(file), list, plan);
+        QCOMPARE(planned, hint.isValid());
+        if (planned) {
+            QCOMPARE(plan.Hint, hint);
+            QCOMPARE(plan.ResizeIndex, ids.size());
+        }
+    }
+
+    void reducedDecodeGivesTheSamePicture()
+    {
+        const QString photo = TestSupport::fixture("orientation/Landscape_6.jpg");
+        QList<SFilterRecord> list;
+        SFilterRecord turn;
+        turn.Id = FilterId::AutoRotate;
+        turn.Active = true;
+        list << turn << ResizeRecord(1, 450, 0);
+
+        CImageManager full;
+        QVERIFY(full.Read(photo));
+        for (const SFilterRecord& r : list)
+            QVERIFY(full.ApplyFilter(r));
+
+        SReducedDecode plan;
+        QVERIFY(CImageManager::PlanReducedDecode(photo, list, plan));
+        CImageManager fast;
+        fast.SetReducedDecode(plan);
+        QVERIFY(fast.Read(photo));
+        QVERIFY(fast.Image().columns() < 1200);   // decoded smaller than the stored 1200x1800
+        QCOMPARE(int(fast.GetImageInfo().Width), 1200);
+        list[plan.ResizeIndex] = plan.Resize;
+        for (const SFilterRecord& r : list)
+            QVERIFY(fast.ApplyFilter(r));
+
+        QCOMPARE(int(fast.Image().columns()), int(full.Image().columns()));
+        QCOMPARE(int(fast.Image().rows()), int(full.Image().rows()));
+        QCOMPARE(int(full.Image().columns()), 450);
+        const QByteArray a = PixelAccess::Read(full.Image(), "RGB");
+        const QByteArray b = PixelAccess::Read(fast.Image(), "RGB");
+        double squared = 0;
+        for (int i = 0; i < a.size(); ++i) {
+            const double d = double(uchar(a[i])) - double(uchar(b[i]));
+            squared += d * d;
+        }
+        const double mse = squared / a.size();
+        const double psnr = mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+        QVERIFY2(psnr >= 40, qPrintable(QString::number(psnr)));
+    }
+
+    // ---- several engine objects at once
+    void objectsOnThreads()
+    {
+        QTemporaryDir dir;
+        const QStringList photos = {"jpeg/Canon_40D.jpg", "jpeg/Fujifilm_FinePix6900ZOOM.jpg",
+                                    "jpeg/Kodak_DC280_DCP_4388.JPG", "other/transparent.png"};
+        std::atomic<int> failures{0};
+        auto work = [&](int worker) {
+            CImageManager manager;
+            for (int round = 0; round < 3; ++round) {
+                for (int i = 0; i < photos.size(); ++i) {
+                    const QString photo = TestSupport::fixture(photos[(i + worker) % photos.size()]);
+                    const QString out = dir.filePath(QString("w%1-%2-%3.%4").arg(worker).arg(round).arg(i)
+                                                         .arg(i % 2 ? "png" : "jpg"));
+                    if (!manager.Read(photo) || !manager.ApplyFilter(ResizeRecord(1, 50, 0))
+                        || !manager.Write(out)) {
+                        qWarning() << "failed" << photo << out;
+                        ++failures;
+                    }
+                    CImageManager check;
+                    if (!check.ReadProperties(out) || check.GetImageInfo().Width != 50) {
+                        qWarning() << "wrong result" << out << check.GetImageInfo().Width;
+                        ++failures;
+                    }
+                }
+            }
+        };
+        auto preview = [&](int worker) {
+            CImageManager manager;
+            manager.SetPreviewMode(true);
+            for (int round = 0; round < 12; ++round) {
+                const QString photo = TestSupport::fixture(photos[(round + worker) % 3]);
+                const int width = photo.contains("Kodak") ? 1760 : 100;
+                if (!manager.Read(photo) || manager.GetImageInfo().Width != width
+                    || int(manager.Image().columns()) != width) {
+                    qWarning() << "preview" << photo << manager.GetImageInfo().Width;
+                    ++failures;
+                }
+            }
+        };
+        QList<QThread*> threads;
+        for (int w = 0; w < 4; ++w)
+            threads << QThread::create(work, w);
+        for (int w = 0; w < 2; ++w)
+            threads << QThread::create(preview, w);
+        for (QThread* t : threads)
+            t->start();
+        for (QThread* t : threads) {
+            t->wait();
+            delete t;
+        }
+        QCOMPARE(failures.load(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageManagerPreview)
+#include "tst_imagemanager_preview.moc"
