@@ -12,7 +12,7 @@ PACKAGES=(
   libgl-dev
   # imaging
   libmagick++-6.q16-dev libraw-dev libexif-dev liblcms2-dev liblcms2-utils icc-profiles-free
-  ghostscript fonts-liberation2
+  ghostscript libgs-common fonts-liberation2
   # delivery
   libcurl4-openssl-dev qtkeychain-qt6-dev
   # test servers and tools
