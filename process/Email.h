@@ -1,0 +1,27 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// Composes one MIME message with every photo attached in Base64 and hands it to the mail
+// client. The message file is "ComposedEmail-<seconds since 1970>.eml" in GlimmersetTemp,
+// Latin-1 with CR LF line ends; it is written as it is built, so large runs need no memory.
+class CEmail : public QObject
+{
+    Q_OBJECT
+
+public:
+    CEmail();
+
+    // Compose, then hand off; false when an attachment cannot be read, the file cannot be
+    // written or no mail client took it.
+    bool Send();
+    // Writes the message file only. Nothing is left behind on failure.
+    bool Compose();
+
+    QString To;
+    QString Subject;
+    QString Body;
+    QStringList Attachments;
+    QString ComposedFile;
+};

@@ -1,0 +1,265 @@
+#include "process/Upload.h"
+
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/TempFolder.h"
+#include "process/CurlGlobal.h"
+#include "process/CurlUrl.h"
+#include "process/UploadHostKeyPrompt.h"
+
+#include <curl/curl.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+const QString UploadName = QStringLiteral("CUpload::UploadFTP");
+
+// A server that accepts the connection but stops moving data must not hold the run forever.
+constexpr long ConnectTimeoutSeconds = 30;
+constexpr long StallSeconds = 60;
+constexpr long TestTimeoutSeconds = 10;
+
+size_t readFromFile(char* buffer, size_t size, size_t count, void* userData)
+{
+    auto* file = static_cast<QFile*>(userData);
+    const qint64 read = file->read(buffer, static_cast<qint64>(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+// Options both the upload and the test need: credentials, allowed schemes, TLS on FTP when the
+// server offers it, time limits and the SFTP host-key check.
+void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& password, int32_t port, bool useSFTP,
+                      CHostKeyCheck& hostKeys, char* errorBuffer)
+{
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP | CURLPROTO_FTPS | CURLPROTO_SFTP));
+#endif
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_PORT, long(port > 0 && port < 65536 ? port : 0));
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    if (useSFTP)
+        hostKeys.Install(curl);
+    else
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+}
+
+// The library's text, with the reason when our host-key check refused the server.
+QString curlError(CURLcode code, const CHostKeyCheck& hostKeys)
+{
+    QString text = QString::fromUtf8(curl_easy_strerror(code));
+    const QString refusal = hostKeys.RefusalText();
+    if (!refusal.isEmpty())
+        text += QStringLiteral(": ") + refusal;
+    return text;
+}
+
+bool startsWithFolder(const QString& path, const QString& folder)
+{
+    return path.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive);
+}
+
+}
+
+CUpload::CUpload(CUserProfile* profile, QObject* parent)
+    : QObject(parent)
+    , Profile(profile)
+    , TemporaryFolder(Platform::GlimmersetTempFolder())
+    , KnownHostsFile(CHostKeyCheck::DefaultKnownHostsFile())
+    , TrustPrompt(AskTrustHostKey)
+{
+    if (Profile) {
+        const SOutputSettings& out = Profile->Output;
+        KeepFiles = out.Destination == 1 || (out.Destination == 2 && out.SaveOnDiskMail)
+                    || (out.Destination == 3 && out.SaveOnDiskFTP);
+        Interactive = !(Profile->Silent || out.HideProcessing);
+    }
+}
+
+QString CUpload::CommonPath(const QStringList& files, const QString& temporaryFolder) const
+{
+    if (Profile && Profile->MonitorMode) {
+        QString folder = temporaryFolder;
+        while (folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        return folder;
+    }
+    if (files.isEmpty())
+        return QString();
+    // Whole folders only: "x/1.jpg" and "xy/2.jpg" share their parent, not the text "x".
+    QStringList common = QFileInfo(files.first()).absolutePath().split(QLatin1Char('/'));
+    for (const QString& file : files) {
+        const QStringList parts = QFileInfo(file).absolutePath().split(QLatin1Char('/'));
+        qsizetype n = 0;
+        while (n < common.size() && n < parts.size() && common.at(n).compare(parts.at(n), Qt::CaseInsensitive) == 0)
+            ++n;
+        common = common.mid(0, n);
+    }
+    QString path = common.join(QLatin1Char('/'));
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+void CUpload::DeleteTemporaryFiles()
+{
+    LogDebug(QStringLiteral("CUpload::DeleteTemporaryFiles"));
+    for (const QString& file : std::as_const(Files))
+        QFile::remove(file);
+}
+
+void CUpload::UploadFTP(const QString& host, const QString& user, const QString& password, int32_t port,
+                        const QStringList& files, const QString& folder, bool useSFTP)
+{
+    LogDebug(UploadName, QStringLiteral("FilePaths:"));
+    for (const QString& file : files)
+        LogDebug(UploadName, file);
+
+    const QByteArray userBytes = user.toUtf8();
+    const QByteArray passwordBytes = Base64Decode(password).toUtf8();
+
+    EnsureCurlGlobal();
+    CURL* curl = curl_easy_init();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CHostKeyCheck hostKeys;
+    hostKeys.KnownHostsFile = KnownHostsFile;
+    hostKeys.Interactive = Interactive;
+    hostKeys.AskTrust = TrustPrompt;
+    hostKeys.Host = host.trimmed();
+    hostKeys.Port = port;
+    if (curl) {
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFromFile);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+        setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
+    }
+
+    LogDebug(UploadName, QStringLiteral("ftpPath: ") + CurlUrl::Build(useSFTP, host, folder));
+    const QString common = CommonPath(files, TemporaryFolder);
+    LogDebug(UploadName, QStringLiteral("commonPath: ") + common);
+
+    QStringList uploaded;
+    bool complete = curl != nullptr;
+    for (const QString& file : files) {
+        if (Abort) {
+            LogDebug(UploadName, QStringLiteral("User aborted!"));
+            complete = false;
+            break;
+        }
+        // The common folder is cut from the front only; with none, the whole path is kept.
+        QString relative = !common.isEmpty() && startsWithFolder(file, common) ? file.mid(common.size() + 1) : file;
+        const QString url = CurlUrl::Build(useSFTP, host, folder, relative);
+        LogDebug(UploadName, QStringLiteral("uploadUrl: ") + url);
+
+        struct stat st {};
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
+            LogDebug(UploadName, QStringLiteral("Couldn't open '") + file + QStringLiteral("': ") + QString::fromLocal8Bit(strerror(errno)));
+            continue;
+        }
+        QFile data(file);
+        if (!curl || !data.open(QIODevice::ReadOnly)) {
+            LogDebug(UploadName, QStringLiteral("CURL not initialized or file data counld not be read."));
+            complete = false;   // not delivered: keep it
+            continue;
+        }
+        const QByteArray urlBytes = url.toUtf8();
+        curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+        curl_easy_setopt(curl, CURLOPT_READDATA, &data);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
+        errorBuffer[0] = 0;
+        QElapsedTimer timer;
+        timer.start();
+        const CURLcode code = curl_easy_perform(curl);
+        if (code != CURLE_OK) {
+            const QString text = curlError(code, hostKeys);
+            LogDebug(UploadName, text + (errorBuffer[0] ? QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')') : QString()));
+            Log += text;
+            data.close();
+            complete = false;
+            break;
+        }
+        ++UploadedCount;
+        uploaded.append(file);
+        // A transfer quicker than the timer's resolution counts as one millisecond.
+        const double seconds = double(std::max<qint64>(timer.elapsed(), 1)) / 1000.0;
+        emit ImgUploaded(double(st.st_size) / 1024.0 / seconds);
+        data.close();
+    }
+    if (curl)
+        curl_easy_cleanup(curl);
+
+    Files = files;
+    if (!KeepFiles)
+        FinishTemporaryFiles(files, uploaded, complete, common);
+    emit UploadFinished(UploadedCount, Log);
+}
+
+// After a complete upload the temporary results go, as they are on the server now. After a
+// failure or an abort only the files that arrived go; the rest stay, and the log says where.
+void CUpload::FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common)
+{
+    if (complete) {
+        DeleteTemporaryFiles();
+        RemoveFolder(TemporaryFolder);
+        return;
+    }
+    LogDebug(QStringLiteral("CUpload::DeleteTemporaryFiles"), QStringLiteral("uploaded files only"));
+    for (const QString& file : uploaded)
+        QFile::remove(file);
+    const bool anyLeft = std::any_of(files.cbegin(), files.cend(), [](const QString& f) { return QFileInfo::exists(f); });
+    if (!anyLeft)
+        return;
+    const QString where = QDir::toNativeSeparators(common.isEmpty() ? TemporaryFolder : common);
+    const QString note = tr("The photos that were not uploaded are kept in %1").arg(where);
+    LogDebug(UploadName, note);
+    if (!Log.isEmpty())
+        Log += QStringLiteral("\r\n");
+    Log += note;
+}
+
+QString CUpload::TestConnection(const QString& host, const QString& user, const QString& password, int32_t port,
+                                const QString& folder, bool useSFTP)
+{
+    const QByteArray userBytes = user.toUtf8();
+    const QByteArray passwordBytes = Base64Decode(password).toUtf8();
+    const QByteArray url = CurlUrl::Build(useSFTP, host, folder).toUtf8();
+
+    EnsureCurlGlobal();
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return QString();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CHostKeyCheck hostKeys;
+    hostKeys.KnownHostsFile = KnownHostsFile;
+    hostKeys.Interactive = Interactive;
+    hostKeys.AskTrust = TrustPrompt;
+    hostKeys.Host = host.trimmed();
+    hostKeys.Port = port;
+    setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, TestTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TestTimeoutSeconds);
+    // The folder listing is not needed, only whether it could be read.
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    const CURLcode code = curl_easy_perform(curl);
+    const QString result = code == CURLE_OK ? QStringLiteral("Success") : curlError(code, hostKeys);
+    if (code != CURLE_OK && errorBuffer[0])
+        LogDebug(QStringLiteral("CUpload::TestConnection"), QString::fromUtf8(errorBuffer));
+    curl_easy_cleanup(curl);
+    return result;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include "process/HostKeyCheck.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class CUserProfile;
+
+// Delivers a run's results: sends them to an FTP or SFTP server (keeping their folder layout
+// below their common folder), tests the connection settings, hands them to the mail client,
+// and removes the temporary results afterwards unless they are kept on disk.
+class CUpload : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CUpload(CUserProfile* profile, QObject* parent = nullptr);
+
+    // Sends every file; emits ImgUploaded per file sent and UploadFinished at the end. The first
+    // failed transfer stops the upload; Abort stops it before the next file. The password is
+    // Base64, as the settings hold it.
+    void UploadFTP(const QString& host, const QString& user, const QString& password, int32_t port,
+                   const QStringList& files, const QString& folder, bool useSFTP);
+    // "Success" or the transfer library's error text; within about 10 seconds.
+    QString TestConnection(const QString& host, const QString& user, const QString& password, int32_t port,
+                           const QString& folder, bool useSFTP);
+    // The folder below which the remote layout starts; empty when the files share none.
+    QString CommonPath(const QStringList& files, const QString& temporaryFolder) const;
+    // Deletes every file named in Files; failures are ignored.
+    void DeleteTemporaryFiles();
+    // Composes the message with the files attached, hands it to the mail client and asks
+    // whether to delete the temporary files. GUI thread only.
+    void SendEmail(const QStringList& files);
+
+    CUserProfile* Profile;
+    std::atomic<bool> Abort{false};
+    QString Log;
+    QStringList Files;
+    int32_t UploadedCount = 0;
+    bool KeepFiles = false;
+
+    // Where temporary results wait ("GlimmersetTemp" in the private temporary folder).
+    QString TemporaryFolder;
+    // False in silent or hidden runs (set from the run flags at construction): no question is
+    // asked then; an unknown SFTP host key is refused and the mail hand-off keeps every file.
+    bool Interactive = true;
+    // SFTP host keys are checked against this file; unknown ones are offered through TrustPrompt.
+    QString KnownHostsFile;
+    std::function<bool(const SHostKeyInfo&)> TrustPrompt;
+
+signals:
+    void ImgUploaded(double speed);
+    void UploadFinished(int noOfUplFiles, QString strLog);
+
+private:
+    void FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common);
+};

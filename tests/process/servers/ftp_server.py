@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""FTP server for the upload tests: serves one folder on 127.0.0.1 on a free port.
+
+Prints "PORT <n>" once it listens, then serves until stdin closes or it is killed.
+Usage: ftp_server.py ROOT USER PASSWORD [READ_ONLY_SUBFOLDER ...]
+"""
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    root, user, password = sys.argv[1:4]
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(user, password, root, perm="elradfmwMT")
+    for sub in sys.argv[4:]:
+        authorizer.override_perm(user, os.path.join(root, sub), perm="elr", recursive=True)
+
+    handler = FTPHandler
+    handler.authorizer = authorizer
+    handler.passive_ports = None
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print("PORT %d" % server.address[1], flush=True)
+
+    # The test closes our stdin when it is done; end then even if kill is missed.
+    def watch_stdin():
+        sys.stdin.read()
+        server.close_all()
+        os._exit(0)
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    server.serve_forever(handle_exit=False)
+
+
+if __name__ == "__main__":
+    import logging
+    logging.basicConfig(level=logging.WARNING)
+    main()

@@ -1,0 +1,316 @@
+// The composed message, checked with Python's MIME parser, and the mail hand-off with its
+// questions, run against a stand-in xdg-email that records what it was given.
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/TempFolder.h"
+#include "process/Email.h"
+#include "process/Upload.h"
+#include "process/servers/TestServers.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+const QByteArray Header =
+    "Content-Type: multipart/alternative; boundary=\"HollowbrookMailerBoundary\"\r\n"
+    "To: \r\n"
+    "Subject: Glimmerset\r\n"
+    "Mime-Version: 1.0 \r\n"
+    "\r\n"
+    "--HollowbrookMailerBoundary\r\n"
+    "Content-Transfer-Encoding: quoted-printable\r\n"
+    "Content-Type: text/plain;\r\n"
+    "        charset=iso-8859-1\r\n"
+    "\r\n"
+    "\r\n"
+    "\r\n"
+    "\r\n"
+    "--HollowbrookMailerBoundary\r\n"
+    "Content-Type: multipart/mixed;\r\n"
+    "        boundary=\"HollowbrookMailerBoundaryAttachments\"\r\n"
+    "\r\n";
+
+const QByteArray Closing = "--HollowbrookMailerBoundaryAttachments--\r\n--HollowbrookMailerBoundary--\r\n";
+
+// Answers the next message boxes with `button`, recording their titles and texts.
+struct SBoxAnswers
+{
+    QStringList Titles;
+    QStringList Texts;
+    QTimer Timer;
+
+    explicit SBoxAnswers(QMessageBox::StandardButton button)
+    {
+        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            Titles << box->windowTitle();
+            Texts << box->text();
+            QAbstractButton* b = box->button(button);
+            if (!b)
+                b = box->buttons().value(0);
+            b->click();
+        });
+        Timer.start(30);
+    }
+};
+
+}
+
+class TestEmail : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_bin;      // holds the stand-in xdg-email
+    QTemporaryDir m_emptyBin; // no mail program at all
+    QString m_argsFile;
+    QByteArray m_path;
+
+    QString tempFolder() const { return Platform::GlimmersetTempFolder(); }
+
+    QString photo(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = tempFolder() + QLatin1Char('/') + name;
+        QDir().mkpath(tempFolder());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    static QByteArray pngBytes()
+    {
+        QImage image(7, 5, QImage::Format_RGB32);
+        image.fill(qRgb(10, 200, 30));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    QByteArray jpegBytes()
+    {
+        const QString path = TestSupport::fixture(QStringLiteral("jpeg/Nikon_D3100_DSC_0008.JPG"));
+        QByteArray bytes = readAll(path);
+        if (bytes.isEmpty())
+            bytes = QByteArray(100000, '\xd8');
+        return bytes;
+    }
+
+    QStringList composedFiles() const
+    {
+        return QDir(tempFolder()).entryList({QStringLiteral("ComposedEmail-*.eml")}, QDir::Files);
+    }
+
+    QJsonObject parse(const QString& eml)
+    {
+        QByteArray out;
+        const bool ok = TestServers::runTool(TestServers::systemPython(), {TestServers::serverScript(QStringLiteral("check_eml.py")), eml}, &out);
+        if (!ok)
+            qWarning("%s", out.constData());
+        return QJsonDocument::fromJson(out).object();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_path = qgetenv("PATH");
+        m_argsFile = m_bin.path() + QStringLiteral("/args.txt");
+        QFile script(m_bin.path() + QStringLiteral("/xdg-email"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$GS_MAIL_ARGS.part\"\n/bin/mv \"$GS_MAIL_ARGS.part\" \"$GS_MAIL_ARGS\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("GS_MAIL_ARGS", QFile::encodeName(m_argsFile));
+    }
+
+    void cleanupTestCase() { qputenv("PATH", m_path); }
+
+    void init()
+    {
+        RemoveFolder(tempFolder());
+        QFile::remove(m_argsFile);
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
+    }
+
+    // Headers, both boundaries and every attachment, read back by a real MIME parser.
+    void messageParses()
+    {
+        if (TestServers::systemPython().isEmpty())
+            QSKIP("python3 is not installed");
+        const QByteArray jpeg = jpegBytes();
+        const QByteArray png = pngBytes();
+        const QByteArray empty;
+        const QStringList files{photo(QStringLiteral("a.jpg"), jpeg), photo(QStringLiteral("b.png"), png),
+                                photo(QStringLiteral("Q\"uote \u00fc.JPG"), png), photo(QStringLiteral("\u20acuro.tif"), jpeg.left(1000)),
+                                photo(QStringLiteral("empty.jpg"), empty)};
+        CEmail mail;
+        mail.Subject = QStringLiteral("Glimmerset");
+        mail.Attachments = files;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(mail.Compose());
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+        const QString name = QFileInfo(mail.ComposedFile).fileName();
+        QCOMPARE(QFileInfo(mail.ComposedFile).absolutePath(), tempFolder());
+        QVERIFY2(name.startsWith(QStringLiteral("ComposedEmail-")) && name.endsWith(QStringLiteral(".eml")), qPrintable(name));
+        const qint64 seconds = name.mid(14, name.size() - 18).toLongLong();
+        QVERIFY(seconds >= before && seconds <= after);
+
+        const QByteArray raw = readAll(mail.ComposedFile);
+        QVERIFY(raw.startsWith(Header));
+        QVERIFY(raw.endsWith(Closing));
+        // CR LF everywhere, and no line beyond MIME's 76 characters.
+        QCOMPARE(raw.count('\n'), raw.count("\r\n"));
+        for (const QByteArray& line : raw.split('\n'))
+            QVERIFY2(line.size() <= 77, line.left(80).constData());
+        QVERIFY(raw.contains("Content-Type: image/JPG;\r\n        name=\"Q\\\"uote \xfc.JPG\"\r\n"));
+
+        const QJsonObject parsed = parse(mail.ComposedFile);
+        QCOMPARE(parsed.value(QStringLiteral("to")).toString(), QString());
+        QCOMPARE(parsed.value(QStringLiteral("subject")).toString(), QStringLiteral("Glimmerset"));
+        QCOMPARE(parsed.value(QStringLiteral("type")).toString(), QStringLiteral("multipart/alternative"));
+        QCOMPARE(parsed.value(QStringLiteral("boundary")).toString(), QStringLiteral("HollowbrookMailerBoundary"));
+        QCOMPARE(parsed.value(QStringLiteral("defects")).toArray().size(), 0);
+        const QJsonArray parts = parsed.value(QStringLiteral("parts")).toArray();
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(0).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("text/plain"));
+        QCOMPARE(parts.at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("multipart/mixed"));
+        QCOMPARE(parts.at(1).toObject().value(QStringLiteral("boundary")).toString(), QStringLiteral("HollowbrookMailerBoundaryAttachments"));
+
+        const QJsonArray attachments = parsed.value(QStringLiteral("attachments")).toArray();
+        const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.png"), QStringLiteral("Q\"uote \u00fc.JPG"), QStringLiteral("?uro.tif"), QStringLiteral("empty.jpg")};
+        const QStringList types{QStringLiteral("image/jpg"), QStringLiteral("image/png"), QStringLiteral("image/jpg"), QStringLiteral("image/tif"), QStringLiteral("image/jpg")};
+        const QList<QByteArray> contents{jpeg, png, png, jpeg.left(1000), empty};
+        QCOMPARE(attachments.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            const QJsonObject a = attachments.at(i).toObject();
+            QCOMPARE(a.value(QStringLiteral("name")).toString(), names.at(i));
+            QCOMPARE(a.value(QStringLiteral("type")).toString(), types.at(i));
+            QCOMPARE(a.value(QStringLiteral("disposition")).toString(), QStringLiteral("attachment;"));
+            QCOMPARE(a.value(QStringLiteral("sha256")).toString(), sha256(contents.at(i)));
+        }
+    }
+
+    void noAttachments()
+    {
+        CEmail mail;
+        mail.Subject = QStringLiteral("Glimmerset");
+        QVERIFY(mail.Compose());
+        QCOMPARE(readAll(mail.ComposedFile), Header + Closing);
+    }
+
+    // A line break in a file name cannot add headers of its own.
+    void nameCannotAddHeaders()
+    {
+        const QString file = photo(QStringLiteral("x\r\nBcc: a@b.c\r\n.jpg"), QByteArray("abc"));
+        CEmail mail;
+        mail.Attachments = {file};
+        QVERIFY(mail.Compose());
+        const QByteArray raw = readAll(mail.ComposedFile);
+        QVERIFY(!raw.contains("\r\nBcc:"));
+        QVERIFY(raw.contains("name=\"x??Bcc: a@b.c??.jpg\"\r\n"));
+    }
+
+    // A photo that cannot be read leaves no message at all.
+    void unreadableAttachment()
+    {
+        CEmail mail;
+        mail.Attachments = {photo(QStringLiteral("a.jpg"), "abc"), tempFolder() + QStringLiteral("/missing.jpg")};
+        QVERIFY(!mail.Send());
+        QVERIFY(composedFiles().isEmpty());
+        QVERIFY(QDir(tempFolder()).entryList({QStringLiteral("*.eml*"), QStringLiteral("*ComposedEmail*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void sendEmail_data()
+    {
+        QTest::addColumn<bool>("mailProgram");
+        QTest::addColumn<bool>("keepOnDisk");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("messageStays");
+        QTest::addColumn<bool>("photosStay");
+        QTest::newRow("yes deletes") << true << false << false << int(QMessageBox::Yes) << "Success" << false << false;
+        QTest::newRow("no keeps") << true << false << false << int(QMessageBox::No) << "Success" << true << true;
+        QTest::newRow("yes, kept on disk") << true << true << false << int(QMessageBox::Yes) << "Success" << false << true;
+        QTest::newRow("no mail client") << false << false << false << int(QMessageBox::Ok) << "Error" << true << true;
+        QTest::newRow("silent run asks nothing") << true << false << true << int(QMessageBox::Yes) << "" << true << true;
+    }
+
+    void sendEmail()
+    {
+        QFETCH(bool, mailProgram);
+        QFETCH(bool, keepOnDisk);
+        QFETCH(bool, silent);
+        QFETCH(int, answer);
+        QFETCH(QString, title);
+        QFETCH(bool, messageStays);
+        QFETCH(bool, photosStay);
+        if (!mailProgram)
+            qputenv("PATH", QFile::encodeName(m_emptyBin.path()));
+
+        CUserProfile* p = CUserProfile::GetInstance();
+        p->Output.Destination = 2;
+        p->Output.SaveOnDiskMail = keepOnDisk;
+        p->Output.HideProcessing = false;
+        p->Silent = silent;
+        CUpload up(p);
+        QCOMPARE(up.KeepFiles, keepOnDisk);
+
+        const QStringList files{photo(QStringLiteral("a b.jpg"), "jpeg bytes"), tempFolder() + QStringLiteral("/gone.jpg"),
+                                photo(QStringLiteral("c.png"), pngBytes())};
+        SBoxAnswers boxes(static_cast<QMessageBox::StandardButton>(answer));
+        up.SendEmail(files);
+        p->Silent = false;
+
+        QCOMPARE(boxes.Titles, title.isEmpty() ? QStringList() : QStringList{title});
+        if (title == QStringLiteral("Error")) {
+            QVERIFY(boxes.Texts.first().startsWith(QStringLiteral("Could not open default mail client.")));
+            QVERIFY(boxes.Texts.first().contains(QDir::toNativeSeparators(tempFolder())));
+        }
+        // The output file that vanished is left out.
+        QCOMPARE(up.Files, (QStringList{files.at(0), files.at(2)}));
+        QCOMPARE(composedFiles().size(), messageStays ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(files.at(0)), photosStay);
+        QCOMPARE(QFileInfo::exists(files.at(2)), photosStay);
+
+        if (mailProgram) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_argsFile), 10000);
+            const QStringList args = QString::fromUtf8(readAll(m_argsFile)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(args, (QStringList{QStringLiteral("--subject"), QStringLiteral("Glimmerset"), QStringLiteral("--attach"), files.at(0),
+                                        QStringLiteral("--attach"), files.at(2)}));
+        }
+    }
+};
+
+QTEST_MAIN(TestEmail)
+#include "tst_email.moc"

@@ -1,0 +1,366 @@
+// Uploads against a real FTP server (pyftpdlib) on 127.0.0.1, started by the test.
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "process/CurlUrl.h"
+#include "process/Upload.h"
+#include "process/UploadThread.h"
+#include "process/servers/TestServers.h"
+#include "support/TestSupport.h"
+
+#include <curl/curl.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QString User = QStringLiteral("glimmer");
+const QString Password = QStringLiteral("Pw-7ca1#Gl%x");
+const QString WrongPassword = QStringLiteral("Wr0ng-zq93!");
+
+QMutex traceLock;
+QStringList trace;
+QtMessageHandler previousHandler = nullptr;
+
+void captureTrace(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    {
+        QMutexLocker lock(&traceLock);
+        trace.append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+QString traceText()
+{
+    QMutexLocker lock(&traceLock);
+    return trace.join(QLatin1Char('\n'));
+}
+
+QString curlText(CURLcode code)
+{
+    return QString::fromUtf8(curl_easy_strerror(code));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}
+
+class TestUploadFtp : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_remote;
+    std::unique_ptr<QTemporaryDir> m_local;
+    TestServers::CFtpServer m_server;
+    QMap<QString, QByteArray> m_content;
+
+    // Output files below the local temporary folder, each with its own bytes.
+    QStringList makeFiles(const QStringList& relatives)
+    {
+        QStringList paths;
+        int i = 0;
+        for (const QString& relative : relatives) {
+            const QString path = m_local->path() + QLatin1Char('/') + relative;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QByteArray bytes;
+            const QString photo = TestSupport::fixture(QStringLiteral("jpeg/Canon_40D.jpg"));
+            if (i == 0 && QFileInfo::exists(photo))
+                bytes = readAll(photo);
+            else {
+                QRandomGenerator gen(quint32(1000 + i));
+                bytes.resize(30000 + 777 * i);
+                for (char& c : bytes)
+                    c = char(gen.generate() & 0xFF);
+            }
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            m_content.insert(path, bytes);
+            paths.append(path);
+            ++i;
+        }
+        return paths;
+    }
+
+    CUserProfile* profile(const QString& folder, const QString& password = Password, int port = -1)
+    {
+        CUserProfile* p = CUserProfile::GetInstance();
+        p->Output.Destination = 3;
+        p->Output.UseSFTP = false;
+        p->Output.SaveOnDiskFTP = false;
+        p->Output.HideProcessing = false;
+        p->Output.FTPHost = QStringLiteral("127.0.0.1");
+        p->Output.FTPPort = QString::number(port < 0 ? m_server.Port : port);
+        p->Output.FTPUser = User;
+        p->Output.FTPPassword = Base64Encode(password);
+        p->Output.FTPFolder = folder;
+        p->Silent = false;
+        p->MonitorMode = false;
+        return p;
+    }
+
+    void uploadDirect(CUpload& up, const QStringList& files, const QString& folder, const QString& password = Password)
+    {
+        up.TemporaryFolder = m_local->path();
+        up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(password), m_server.Port, files, folder, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        if (!TestServers::CFtpServer::Available())
+            QSKIP("python3-pyftpdlib is not installed");
+        QVERIFY(QDir().mkpath(m_remote.path() + QStringLiteral("/locked")));
+        QVERIFY(QDir().mkpath(m_remote.path() + QStringLiteral("/with blank")));
+        QVERIFY2(m_server.Start(m_remote.path(), User, Password, {QStringLiteral("locked")}), qPrintable(m_server.Error));
+        previousHandler = qInstallMessageHandler(captureTrace);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(previousHandler);
+        m_server.Stop();
+    }
+
+    void init()
+    {
+        m_local = std::make_unique<QTemporaryDir>();
+        m_local->setAutoRemove(true);
+        m_content.clear();
+    }
+
+    // Neither the password nor its stored form ever reaches a trace line.
+    void cleanup()
+    {
+        const QString text = traceText();
+        for (const QString& secret : {Password, WrongPassword}) {
+            QVERIFY2(!text.contains(secret), "password in the trace");
+            QVERIFY2(!text.contains(Base64Encode(secret)), "stored password in the trace");
+        }
+    }
+
+    void urls_data()
+    {
+        QTest::addColumn<bool>("sftp");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("blank") << false << "/photos/" << "Sub/a b.jpg" << "ftp://h/photos/Sub/a%20b.jpg";
+        QTest::newRow("hash percent query") << false << "/up/" << "x%y #1?.jpg" << "ftp://h/up/x%25y%20%231%3F.jpg";
+        QTest::newRow("type suffix") << false << "/up/" << "a;type=a.jpg" << "ftp://h/up/a%3Btype%3Da.jpg";
+        QTest::newRow("folder with blank, sftp") << true << "/my photos/" << "a.jpg" << "sftp://h/my%20photos/a.jpg";
+        QTest::newRow("folder without slashes") << false << "up" << "a.jpg" << "ftp://h/up/a.jpg";
+        QTest::newRow("root folder") << false << "/" << "a.jpg" << "ftp://h/a.jpg";
+        QTest::newRow("non-ASCII") << false << "/" << "\u00fc.jpg" << "ftp://h/%C3%BC.jpg";
+    }
+
+    void urls()
+    {
+        QFETCH(bool, sftp);
+        QFETCH(QString, folder);
+        QFETCH(QString, relative);
+        QFETCH(QString, url);
+        QCOMPARE(CurlUrl::Build(sftp, QStringLiteral("h"), folder, relative), url);
+    }
+
+    void commonPath_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("single file") << QStringList{"/t/GlimmersetTemp/a.jpg"} << false << "/t/GlimmersetTemp";
+        QTest::newRow("whole folders, not text") << QStringList{"/t/G/x/1.jpg", "/t/G/xy/2.jpg"} << false << "/t/G";
+        QTest::newRow("case-insensitive") << QStringList{"/T/Pics/a.jpg", "/t/pics/B/b.jpg"} << false << "/T/Pics";
+        QTest::newRow("only the root shared") << QStringList{"/a/x.jpg", "/b/y.jpg"} << false << "";
+        QTest::newRow("no files") << QStringList{} << false << "";
+        QTest::newRow("monitor mode") << QStringList{"/t/G/x/1.jpg"} << true << "/t/G";
+    }
+
+    void commonPath()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, monitor);
+        QFETCH(QString, expected);
+        CUserProfile* p = profile(QStringLiteral("/"));
+        p->MonitorMode = monitor;
+        CUpload up(p);
+        QCOMPARE(up.CommonPath(files, QStringLiteral("/t/G/")), expected);
+        p->MonitorMode = false;
+    }
+
+    // A whole run through the upload thread: folders made on the server, names arriving
+    // exactly, one speed per file, and the temporary results gone afterwards.
+    void wholeRunThroughThread()
+    {
+        const QStringList relatives{QStringLiteral("a b.jpg"), QStringLiteral("Sub/x%y #1.jpg"),
+                                    QStringLiteral("Sub/Deep/\u00fc \u00f1;type=a.png"), QStringLiteral("x/1.jpg"),
+                                    QStringLiteral("xy/2.jpg"), QStringLiteral("q?uest & more.jpg")};
+        const QStringList files = makeFiles(relatives);
+        CUserProfile* p = profile(QStringLiteral("/whole run/new folder/"));
+        CUploadThread thread(p);
+        thread.Uploader.TemporaryFolder = m_local->path();
+        thread.Files = files;
+        QSignalSpy progress(&thread, &CUploadThread::IncProgressImageUpload);
+        QSignalSpy log(&thread, &CUploadThread::AppendLog);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().at(0).toInt(), relatives.size());
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().at(0).toString(), QString());
+        QCOMPARE(log.first().at(1).toInt(), 0);
+        QCOMPARE(progress.size(), relatives.size());
+        for (const QList<QVariant>& args : std::as_const(progress)) {
+            const double speed = args.at(0).toDouble();
+            QVERIFY(std::isfinite(speed));
+            QVERIFY(speed > 0);
+        }
+        for (int i = 0; i < relatives.size(); ++i) {
+            const QString remote = m_remote.path() + QStringLiteral("/whole run/new folder/") + relatives.at(i);
+            QVERIFY2(QFileInfo::exists(remote), qPrintable(remote));
+            QCOMPARE(readAll(remote), m_content.value(files.at(i)));
+        }
+        QVERIFY2(!QFileInfo::exists(m_local->path()), "temporary folder left after a complete upload");
+    }
+
+    // The third of five files meets a folder the user may not write: two count, the error
+    // text is reported, the rest is not sent, and the results that did not arrive stay.
+    void firstFailureStops()
+    {
+        const QStringList files = makeFiles({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("locked/c.jpg"),
+                                             QStringLiteral("d.jpg"), QStringLiteral("e.jpg")});
+        CUpload up(profile(QStringLiteral("/")));
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        uploadDirect(up, files, QStringLiteral("/"));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), 2);
+        QCOMPARE(up.UploadedCount, 2);
+        const QString log = finished.first().at(1).toString();
+        QVERIFY2(log.startsWith(curlText(CURLE_UPLOAD_FAILED)), qPrintable(log));
+        QVERIFY2(log.contains(QDir::toNativeSeparators(m_local->path())), qPrintable(log));
+        QVERIFY(QFileInfo::exists(m_remote.path() + QStringLiteral("/b.jpg")));
+        QVERIFY(!QFileInfo::exists(m_remote.path() + QStringLiteral("/locked/c.jpg")));
+        QVERIFY(!QFileInfo::exists(m_remote.path() + QStringLiteral("/d.jpg")));
+        QVERIFY(!QFileInfo::exists(m_remote.path() + QStringLiteral("/e.jpg")));
+        // Delivered files go, the others are kept for the user.
+        QVERIFY(!QFileInfo::exists(files.at(0)));
+        QVERIFY(!QFileInfo::exists(files.at(1)));
+        for (int i = 2; i < 5; ++i)
+            QCOMPARE(readAll(files.at(i)), m_content.value(files.at(i)));
+    }
+
+    // An abort asked for while the second file is sent takes effect before the third.
+    void abortBetweenFiles()
+    {
+        const QStringList files = makeFiles({QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg"), QStringLiteral("4.jpg")});
+        CUpload up(profile(QStringLiteral("/aborted/")));
+        int sent = 0;
+        connect(&up, &CUpload::ImgUploaded, &up, [&] {
+            if (++sent == 2)
+                up.Abort = true;
+        }, Qt::DirectConnection);
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        uploadDirect(up, files, QStringLiteral("/aborted/"));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), 2);
+        QVERIFY(traceText().contains(QStringLiteral("User aborted!")));
+        QVERIFY(QFileInfo::exists(m_remote.path() + QStringLiteral("/aborted/2.jpg")));
+        QVERIFY(!QFileInfo::exists(m_remote.path() + QStringLiteral("/aborted/3.jpg")));
+        QVERIFY(QFileInfo::exists(files.at(2)));
+        QVERIFY(QFileInfo::exists(files.at(3)));
+        QVERIFY(finished.first().at(1).toString().contains(QDir::toNativeSeparators(m_local->path())));
+    }
+
+    // A refused login ends the upload at once with the library's text and a true count.
+    void refusedLogin()
+    {
+        const QStringList files = makeFiles({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        CUpload up(profile(QStringLiteral("/refused/")));
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        uploadDirect(up, files, QStringLiteral("/refused/"), WrongPassword);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QCOMPARE(finished.first().at(1).toString().section(QStringLiteral("\r\n"), 0, 0), curlText(CURLE_LOGIN_DENIED));
+        QVERIFY(traceText().contains(QStringLiteral("CUpload::UploadFTP. ") + curlText(CURLE_LOGIN_DENIED)));
+        QVERIFY(QFileInfo::exists(files.at(0)));
+        QVERIFY(QFileInfo::exists(files.at(1)));
+    }
+
+    // With the results kept on disk nothing local is removed, even after a complete upload.
+    void keptResultsStay()
+    {
+        const QStringList files = makeFiles({QStringLiteral("k.jpg")});
+        CUserProfile* p = profile(QStringLiteral("/kept/"));
+        p->Output.SaveOnDiskFTP = true;
+        CUpload up(p);
+        p->Output.SaveOnDiskFTP = false;
+        QVERIFY(up.KeepFiles);
+        uploadDirect(up, files, QStringLiteral("/kept/"));
+        QCOMPARE(up.UploadedCount, 1);
+        QVERIFY(QFileInfo::exists(files.first()));
+        QVERIFY(QFileInfo::exists(m_remote.path() + QStringLiteral("/kept/k.jpg")));
+    }
+
+    void connectionTest_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("closedPort");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("good") << Password << "/" << false << "Success";
+        QTest::newRow("folder with blanks") << Password << "/with blank/" << false << "Success";
+        QTest::newRow("missing folder") << Password << "/no such folder/" << false << curlText(CURLE_REMOTE_ACCESS_DENIED);
+        QTest::newRow("wrong password") << WrongPassword << "/" << false << curlText(CURLE_LOGIN_DENIED);
+        QTest::newRow("closed port") << Password << "/" << true << curlText(CURLE_COULDNT_CONNECT);
+    }
+
+    void connectionTest()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, folder);
+        QFETCH(bool, closedPort);
+        QFETCH(QString, expected);
+        CUserProfile* p = profile(folder, password, closedPort ? TestServers::freePort() : -1);
+        CUploadThread thread(p);
+        thread.TestMode = true;
+        QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
+        thread.start();
+        QVERIFY(result.wait(20000));
+        QCOMPARE(result.first().at(0).toString(), expected);
+        QVERIFY(!thread.TestMode);
+    }
+
+    void testWithoutFtpDestinationSaysNothing()
+    {
+        CUserProfile* p = profile(QStringLiteral("/"));
+        p->Output.Destination = 2;
+        CUploadThread thread(p);
+        thread.TestMode = true;
+        QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        QVERIFY(thread.wait(10000));
+        QCoreApplication::processEvents();
+        QCOMPARE(result.size(), 0);
+        QCOMPARE(finished.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestUploadFtp)
+#include "tst_upload_ftp.moc"

@@ -1,0 +1,205 @@
+// Uploads against a real sshd on 127.0.0.1, started by the test with its own configuration,
+// host keys and known_hosts. Skipped when sshd is not installed.
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "process/Upload.h"
+#include "process/UploadThread.h"
+#include "process/servers/TestServers.h"
+
+#include <curl/curl.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}
+
+class TestUploadSftp : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    TestServers::CSftpServer m_server;
+    QString knownHosts() const { return m_home.path() + QStringLiteral("/.ssh/known_hosts"); }
+
+    CUserProfile* profile(bool silent)
+    {
+        CUserProfile* p = CUserProfile::GetInstance();
+        p->Output.Destination = 3;
+        p->Output.UseSFTP = true;
+        p->Output.SaveOnDiskFTP = false;
+        p->Output.HideProcessing = false;
+        p->Output.FTPHost = QStringLiteral("127.0.0.1");
+        p->Output.FTPPort = QString::number(m_server.Port);
+        p->Output.FTPUser = m_server.User;
+        p->Output.FTPPassword = QString();
+        p->Output.FTPFolder = m_server.Remote + QStringLiteral("/up load/");
+        p->Silent = silent;
+        p->MonitorMode = false;
+        return p;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        const QString missing = TestServers::CSftpServer::Missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY2(m_server.Prepare(), qPrintable(m_server.Error));
+        QVERIFY2(m_server.Start(QStringLiteral("host_a")), qPrintable(m_server.Error));
+    }
+
+    void cleanupTestCase() { m_server.Stop(); }
+
+    // A known key goes on: folders are made and names with blanks, "%" and "#" arrive exactly.
+    void knownKeyUploads()
+    {
+        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
+        QTemporaryDir local;
+        const QStringList relatives{QStringLiteral("a b.jpg"), QStringLiteral("Sub/x%y #1.jpg"), QStringLiteral("Sub/Deep/\u00fc.png")};
+        QStringList files;
+        for (int i = 0; i < relatives.size(); ++i) {
+            files << local.path() + QLatin1Char('/') + relatives.at(i);
+            QVERIFY(writeFile(files.last(), QByteArray(20000 + i * 1234, char('a' + i))));
+        }
+        CUploadThread thread(profile(true));
+        thread.Uploader.TemporaryFolder = local.path();
+        thread.Uploader.TrustPrompt = [](const SHostKeyInfo&) {
+            qFatal("a known key must not be asked about");
+            return false;
+        };
+        thread.Files = files;
+        QSignalSpy progress(&thread, &CUploadThread::IncProgressImageUpload);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().at(0).toInt(), relatives.size());
+        QCOMPARE(progress.size(), relatives.size());
+        for (int i = 0; i < relatives.size(); ++i) {
+            const QString remote = m_server.Remote + QStringLiteral("/up load/") + relatives.at(i);
+            QVERIFY2(QFileInfo::exists(remote), qPrintable(remote));
+            QCOMPARE(readAll(remote), QByteArray(20000 + i * 1234, char('a' + i)));
+        }
+    }
+
+    // The host-key policy: which keys go on, when the user is asked, what is recorded.
+    void hostKeys_data()
+    {
+        QTest::addColumn<QString>("recorded");   // host key in known_hosts, or empty
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("answer");        // the user's answer when asked
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("known key") << "host_a" << false << false << 0 << true;
+        QTest::newRow("unknown key, silent run") << "" << true << true << 0 << false;
+        QTest::newRow("unknown key, user declines") << "" << false << false << 1 << false;
+        QTest::newRow("unknown key, user trusts") << "" << false << true << 1 << true;
+        QTest::newRow("changed key, interactive") << "host_b" << false << true << 0 << false;
+        QTest::newRow("changed key, silent") << "host_b" << true << true << 0 << false;
+    }
+
+    void hostKeys()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, silent);
+        QFETCH(bool, answer);
+        QFETCH(int, asked);
+        QFETCH(bool, accepted);
+        QFile::remove(knownHosts());
+        if (!recorded.isEmpty())
+            QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(recorded)));
+        const QByteArray before = readAll(knownHosts());
+
+        QTemporaryDir local;
+        const QString file = local.path() + QStringLiteral("/k.jpg");
+        QVERIFY(writeFile(file, QByteArray(5000, 'k')));
+        const QString remote = m_server.Remote + QStringLiteral("/up load/k.jpg");
+        QFile::remove(remote);
+
+        CUpload up(profile(silent));
+        up.TemporaryFolder = local.path();
+        QList<SHostKeyInfo> questions;
+        up.TrustPrompt = [&](const SHostKeyInfo& info) {
+            questions.append(info);
+            return answer;
+        };
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        up.UploadFTP(QStringLiteral("127.0.0.1"), m_server.User, QString(), m_server.Port, {file},
+                     m_server.Remote + QStringLiteral("/up load/"), true);
+        QCOMPARE(questions.size(), asked);
+        QCOMPARE(finished.first().at(0).toInt(), accepted ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(remote), accepted);
+        if (!accepted) {
+            const QString log = finished.first().at(1).toString();
+            QVERIFY2(log.startsWith(QString::fromUtf8(curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION))), qPrintable(log));
+            // A refused upload keeps the result.
+            QVERIFY(QFileInfo::exists(file));
+        }
+        if (asked) {
+            QCOMPARE(questions.first().Fingerprint, m_server.Fingerprint(QStringLiteral("host_a")));
+            QCOMPARE(questions.first().KeyType, QStringLiteral("ssh-ed25519"));
+            QCOMPARE(questions.first().Port, m_server.Port);
+        }
+        if (asked && accepted) {
+            // Trusted once: recorded, so the next connection goes on without a question.
+            QVERIFY(readAll(knownHosts()).contains(m_server.KnownHostsLine(QStringLiteral("host_a")).trimmed()));
+            CUpload again(profile(true));
+            QCOMPARE(again.TestConnection(QStringLiteral("127.0.0.1"), m_server.User, QString(), m_server.Port,
+                                          m_server.Remote + QLatin1Char('/'), true),
+                     QStringLiteral("Success"));
+        } else {
+            QCOMPARE(readAll(knownHosts()), before);
+        }
+    }
+
+    void connectionTest()
+    {
+        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
+        CUploadThread thread(profile(false));
+        thread.TestMode = true;
+        QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
+        thread.start();
+        QVERIFY(result.wait(20000));
+        QCOMPARE(result.first().at(0).toString(), QStringLiteral("Success"));
+    }
+
+    // The server changes its key: an upload recorded for the old one is refused.
+    void serverKeyChanges()
+    {
+        QVERIFY2(m_server.Start(QStringLiteral("host_b")), qPrintable(m_server.Error));
+        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
+        CUpload up(profile(false));
+        int asked = 0;
+        up.TrustPrompt = [&](const SHostKeyInfo&) {
+            ++asked;
+            return true;
+        };
+        const QString result = up.TestConnection(QStringLiteral("127.0.0.1"), m_server.User, QString(), m_server.Port,
+                                                 m_server.Remote + QLatin1Char('/'), true);
+        QVERIFY2(result.startsWith(QString::fromUtf8(curl_easy_strerror(CURLE_PEER_FAILED_VERIFICATION))), qPrintable(result));
+        QCOMPARE(asked, 0);
+        QVERIFY2(m_server.Start(QStringLiteral("host_a")), qPrintable(m_server.Error));
+    }
+};
+
+QTEST_MAIN(TestUploadSftp)
+#include "tst_upload_sftp.moc"
