@@ -10,6 +10,14 @@ namespace ImageInput {
 // C libraries; empty when the path is anything else.
 QByteArray SafeInputPath(const QString& path);
 
+// False when the file declares a picture (or, with allFrames, any frame) wider, higher or of
+// more pixels than ImageMagick's per-image limits allow. Decided from a ping, before a read: a
+// few hundred bytes claiming 60000 x 60000 pixels would otherwise get a pixel cache of many
+// gigabytes on disk before the decoder finds the data missing. A file that cannot be pinged
+// passes (the read then fails with its own message); so do PDF and PostScript files, whose size
+// comes from the rendering density and whose ping would run Ghostscript.
+bool WithinPixelLimits(const QByteArray& file, bool allFrames = false);
+
 // Upper-cased text after the last "." of the path; the whole path when it has none.
 QString Extension(const QString& path);
 

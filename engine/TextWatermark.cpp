@@ -2,6 +2,7 @@
 
 #include "engine/Fonts.h"
 #include "engine/ImageConversions.h"
+#include "engine/ImageInput.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
@@ -49,6 +50,9 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     requested.setItalic(v[11] != 0);
     requested.setUnderline(v[12] != 0);
     requested.setStrikeOut(v[13] != 0);
+    // Hinted advances follow the machine's fontconfig settings (full hinting narrows them);
+    // unhinted ones come from the font file alone, the same everywhere.
+    requested.setHintingPreference(QFont::PreferNoHinting);
     QFont font(requested, &metricsDevice);
     QFontMetrics metrics(font, &metricsDevice);
 
@@ -125,7 +129,8 @@ void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool t
                 // an ImageMagick coder.
                 Magick::Image read;
                 const QFileInfo info(texturePath);
-                if (info.isFile()) {
+                if (info.isFile()
+                    && ImageInput::WithinPixelLimits(QFile::encodeName(info.absoluteFilePath()))) {
                     try {
                         read.quiet(true);
                         read.subImage(0);

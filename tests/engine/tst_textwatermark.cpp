@@ -52,6 +52,7 @@ class TestTextWatermark : public QObject
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPointSize(points);
         font.setItalic(italic);
+        font.setHintingPreference(QFont::PreferNoHinting);
         return QFontMetrics(QFont(font, &device), &device);
     }
 
