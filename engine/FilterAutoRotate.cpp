@@ -37,6 +37,8 @@ bool CImageFilters::AutoRotate()
     default:
         break;
     }
-    Target->orientation(Magick::TopLeftOrientation);
+    // Already marked: setting it again would only detach the shared image for nothing.
+    if (Target->orientation() != Magick::TopLeftOrientation)
+        Target->orientation(Magick::TopLeftOrientation);
     return true;
 }

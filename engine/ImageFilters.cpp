@@ -100,7 +100,7 @@ bool CImageFilters::LoadImage(Magick::Image& cache, Magick::Image& out, QString&
         // Only the absolute path of an existing regular file reaches ImageMagick: a relative
         // name could otherwise select a coder ("text:", "msl:") instead of naming a file.
         const QByteArray file = ImageInput::SafeInputPath(path);
-        if (file.isEmpty())
+        if (file.isEmpty() || !ImageInput::WithinPixelLimits(file))
             return false;
         Magick::Image read;
         read.subImage(0);   // only the first frame of an animation or a multi-page file

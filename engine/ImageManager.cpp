@@ -3,6 +3,7 @@
 #include "engine/ColorProfiles.h"
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
+#include "engine/PixelMemory.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -13,10 +14,13 @@ CImageManager::CImageManager()
       cache(CIMImageCache::GetInstance()),
       profiles(CColorProfiles::GetInstance())
 {
+    // Full-size pixel buffers on huge pages: page faults cost more than the JPEG decoding.
+    PixelMemory::Install();
 }
 
 CImageManager::CImageManager(const CImageManager& other)
 {
+    PixelMemory::Install();
     *this = other;
 }
 
@@ -49,7 +53,7 @@ CImageManager::~CImageManager() = default;
 
 int CImageManager::MultipageWrite() const
 {
-    return settings ? settings->MultipageWrite : 0;
+    return settings ? settings->MultipageWriteMode() : 0;
 }
 
 int CImageManager::GetReader(const QString& photoPath) const

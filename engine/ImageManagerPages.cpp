@@ -11,7 +11,7 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     ClearReadState();
 
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
-    if (file.isEmpty() || file.size() >= 4096) {
+    if (file.isEmpty() || file.size() >= 4096 || !ImageInput::WithinPixelLimits(file, true)) {
         image = Magick::Image();
         return false;
     }

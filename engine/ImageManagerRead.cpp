@@ -65,6 +65,10 @@ bool CImageManager::ReadMagick(const QString& photoPath)
         image = Magick::Image();
         return false;
     }
+    if (!ImageInput::WithinPixelLimits(file)) {
+        image = Magick::Image();
+        return false;
+    }
 
     Magick::Image readImage;
     // Only the first frame: a 300-page TIFF or PDF must not decode every page for one image.

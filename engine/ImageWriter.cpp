@@ -56,9 +56,10 @@ bool ImageWriter::SaveBytes(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// The encoded bytes without a copy: the blob outlives every use of the array.
 static QByteArray BlobBytes(const Magick::Blob& blob)
 {
-    return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
+    return QByteArray::fromRawData(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
 bool ImageWriter::WriteImage(Magick::Image& image, const QString& coder, const QString& path)
