@@ -127,6 +127,11 @@ void CUserProfile::SetDefaultColorProfile()
     CustomProfile = Platform::DataFolder() + QStringLiteral("/sRGB.icm");
 }
 
+int32_t CUserProfile::MultipageWriteMode() const
+{
+    return MultipageWrite == 1 || MultipageWrite == 2 ? MultipageWrite : 0;
+}
+
 void CUserProfile::SetScriptRunning(bool running)
 {
     ScriptRunning = running;

@@ -101,6 +101,10 @@ public:
     QString GetStatusText() const;
     void SetDefaultColorProfile();
     void SetScriptRunning(bool running);
+    // MultipageWrite as the engine and the batch must both read it: 1 and 2 as stored, any
+    // other value (a hand-edited store) the default 0, every page separately. The field keeps
+    // the stored value so that it is written back unchanged.
+    int32_t MultipageWriteMode() const;
 
     // The project blocks.
     SRenameSettings Rename;

@@ -19,9 +19,11 @@ PACKAGES=(
   python3 python3-pyftpdlib openssh-server openssh-client xvfb xauth
 )
 
+# One query for all packages; a package dpkg does not know at all is simply absent from it.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qxF "$p install ok installed" <<<"$installed"; then
     missing+=("$p")
   fi
 done

@@ -31,6 +31,8 @@ private slots:
     void deleteInstanceWritesAllOptions();
     void outsideBooleansWrittenBackAsZeroOrOne();
     void scriptRunWritesNothingBack();
+    void handEditedMultipageWrite_data();
+    void handEditedMultipageWrite();
     void getInstanceAfterDeleteStartsFresh();
     void statusTextEmitsEvenWhenEmpty_data();
     void statusTextEmitsEvenWhenEmpty();
@@ -257,6 +259,34 @@ void TestUserProfile::scriptRunWritesNothingBack()
     QCOMPARE(stored("Settings/Settings.LanguageId").toInt(), 1031);
     const QStringList keys = QSettings(ORGANIZATION_NAME, APPLICATION_NAME).allKeys();
     QCOMPARE(keys, QStringList{QStringLiteral("Settings/Settings.LanguageId")});
+}
+
+void TestUserProfile::handEditedMultipageWrite_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("separately") << QByteArray("0") << 0;
+    QTest::newRow("flattened") << QByteArray("1") << 1;
+    QTest::newRow("first page") << QByteArray("2") << 2;
+    QTest::newRow("beyond the list") << QByteArray("3") << 0;
+    QTest::newRow("negative") << QByteArray("-1") << 0;
+    QTest::newRow("huge") << QByteArray("2147483647") << 0;
+    QTest::newRow("not a number") << QByteArray("flat") << 0;
+}
+
+// The engine and the batch decide on the pages from the same reading, whatever the store holds;
+// the stored value itself goes back untouched.
+void TestUserProfile::handEditedMultipageWrite()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, mode);
+    writeRaw("[Settings]\nSettings.MultipageWrite=" + text + "\n");
+    CUserProfile& p = *CUserProfile::GetInstance();
+    p.LoadSettings();
+    QCOMPARE(p.MultipageWriteMode(), mode);
+    const int loaded = p.MultipageWrite;
+    CUserProfile::DeleteInstance();
+    QCOMPARE(stored("Settings/Settings.MultipageWrite").toInt(), loaded);
 }
 
 void TestUserProfile::getInstanceAfterDeleteStartsFresh()
