@@ -1,0 +1,138 @@
+#pragma once
+#include "engine/ImageManager.h"
+#include "model/ImageRecord.h"
+#include "model/RenameSettings.h"
+#include "process/OutputPaths.h"
+#include "process/RunFlags.h"
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+
+class CFormatsEnum;
+class CListFilters;
+class CListImages;
+class CUserProfile;
+
+// One batch worker. It turns each photo of its job list into an output file: it plans the
+// path, settles a clash with an existing file (silently in script runs, else by asking the run
+// dialog), copies the file unchanged when nothing touches its pixels, or reads it, applies the
+// active filters in order and writes the result; then it carries the source's file times over
+// and deletes the source when asked. It reads the project model without locks (the modal run
+// dialog keeps it still), talks to the dialog only through queued signals and the polled
+// flags of SRunFlags, and never waits on the GUI except while its overwrite question is open.
+//
+// Jobs by file: the run loop and the existing-output handshake (ProcessThread.cpp), unchanged
+// copies (ProcessThreadCopy.cpp), reading, filters and writing (ProcessThreadWrite.cpp).
+class CProcessThread : public QThread, public SRunFlags
+{
+    Q_OBJECT
+
+public:
+    CProcessThread(CUserProfile* profile, CListFilters* filters, CListImages* images,
+                   CFormatsEnum* formats, QObject* parent = nullptr);
+    ~CProcessThread() override;
+
+    // Set by the run dialog before start().
+    QMutex* PromptMutex = nullptr;
+    QMutex* FolderMutex = nullptr;
+    QMutex* ReservedMutex = nullptr;
+    QMutex* OutputsMutex = nullptr;
+    QStringList* ReservedNames = nullptr;
+    QStringList* OutputFiles = nullptr;
+    int32_t ThreadIndex = 0;
+    QList<SImageRecord> Jobs;
+    QString CommonFolder;
+
+    // Read by the run dialog once the worker has ended.
+    int32_t ErrorCount = 0;
+    int32_t PhotosWritten = 0;   // outputs written or copied, skipped photos not counted
+    bool KeepOnDisk = true;
+
+    // Clears the counters and flags for another run of this object.
+    void ResetForRun();
+
+signals:
+    void IncProgressOperation();
+    void IncProgressImage();
+    void AppendLog(QString msg, int nFlag = 0);
+    void ThreadFinished();
+    void ShowOverwriteDlg(QString outPathName, int thIndex);
+    void OpenOutputFolder(QString folderPath);
+    void SignalDisplayGSMessage(QString ext);
+
+protected:
+    void run() override;
+
+private:
+    enum class EStep { Next, Stop, EndNow };
+    // How a clash with an existing output was settled for the photo in hand.
+    enum class EDecision { None, Overwrite, Skip, Rename };
+
+    // One photo read into a single output document, waiting for the document's write.
+    struct SDocumentPage
+    {
+        SImageRecord Photo;
+        QString Result;   // its result line's text, empty for none
+    };
+
+    void StartRun();
+    bool Poll();
+    EStep ProcessPhoto(const SImageRecord& job);
+    bool GeneratePathName();
+    void CheckPathName();
+    void SettleExistingOutput();
+    void SilentRename();
+    void AskOverwrite();
+    void TakeNewName(const QString& wanted);
+    QStringList TargetsFor(const QString& outputPath) const;
+    void ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles);
+
+    bool CheckLightProcessing() const;
+    bool LightProcessing();
+    bool CopyOver(const QString& source, const QString& target) const;
+    bool MoveOver(const QString& source, const QString& target) const;
+
+    bool ReadImage();
+    bool ApplyFilters();
+    bool WriteImage();
+    void WriteDocument();
+    void RestoreFileAttributes(const QString& path);
+    void DeleteSource();
+    void MakeWritable(const QString& path) const;
+
+    QString ResultText() const;
+    void LogResult();
+    void LogFailure(const QString& message, const QString& path, int screenChars);
+    void PostProcessing();
+
+    CUserProfile* Profile;
+    CListFilters* Filters;
+    CListImages* Images;
+    CFormatsEnum* Formats;
+    CImageManager Engine;
+    COutputPaths Paths;           // OutputPath, SourceAttributes and DocumentStarted live here
+    SRenameSettings Naming;
+
+    SImageRecord Photo;
+    bool HavePhoto = false;
+    bool MultiPageSource = false;
+    int32_t PageCount = 0;
+    bool Light = false;
+    bool OutputExisted = false;
+    bool OverwriteThis = false;
+    bool SkipThis = false;
+    bool NewNameGiven = false;
+    EDecision Decision = EDecision::None;
+    bool ResultLogged = false;
+    bool Written = false;
+    int32_t PhotoCounter = 0;
+    QStringList Targets;          // the files this photo writes: OutputPath or its page files
+    SReducedDecode Reduced;
+    QList<SDocumentPage> DocumentPages;
+};

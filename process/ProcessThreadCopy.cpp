@@ -1,0 +1,130 @@
+#include "process/ProcessThread.h"
+
+#include "model/ListFilters.h"
+#include "model/SharedTexts.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/FileTimes.h"
+#include "platform/SameFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The lowest quality at which an unchanged photo is copied instead of re-encoded.
+constexpr int LIGHT_QUALITY = 88;
+constexpr qint64 COPY_BLOCK = 1 << 20;
+
+}
+
+bool CProcessThread::CheckLightProcessing() const
+{
+    if (Filters && Filters->GetActiveCount() != 0)
+        return false;
+    const SOutputSettings& out = Profile->Output;
+    const QString format = out.OutputFormat.toUpper();
+    if (Photo.Extension.toUpper() != format
+        && format != SharedTexts::KeepOriginalFormatText().toUpper())
+        return false;
+    return !out.Multipage && !Profile->FixedSize && Profile->Quality >= LIGHT_QUALITY;
+}
+
+// Copies the bytes to a temporary file beside the target and renames it over the target, so
+// the target is either the old file or the whole copy, never a part (a full disk included).
+bool CProcessThread::CopyOver(const QString& source, const QString& target) const
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! cannot open ") + source);
+        return false;
+    }
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
+                 QStringLiteral("! cannot write ") + target + QStringLiteral(": ") + out.errorString());
+        return false;
+    }
+    QByteArray block;
+    while (!in.atEnd()) {
+        block = in.read(COPY_BLOCK);
+        if (block.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(block) != block.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError || !in.atEnd() || out.error() != QFileDevice::NoError) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
+                 QStringLiteral("! copy failed: ") + out.errorString());
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
+                 QStringLiteral("! copy failed: ") + out.errorString());
+        return false;
+    }
+    return true;
+}
+
+// A rename replaces the target in one step; across file systems the file is copied over the
+// target first and the source removed only after that succeeded.
+bool CProcessThread::MoveOver(const QString& source, const QString& target) const
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    if (errno != EXDEV) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
+                 QStringLiteral("! cannot move ") + source + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    if (!CopyOver(source, target))
+        return false;
+    MakeWritable(source);
+    if (!QFile::remove(source))
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! cannot remove ") + source);
+    return true;
+}
+
+bool CProcessThread::LightProcessing()
+{
+    if (!Light)
+        return false;
+    LogDebug(QStringLiteral("CProcessThread::LightProcessing"));
+    const QString& output = Paths.OutputPath;
+    if (!QFileInfo(Photo.Path).isFile()) {
+        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        return true;
+    }
+    MakeWritable(output);
+
+    const bool same = Platform::IsSameFile(output, Photo.Path);
+    if (!same) {
+        const bool move = Profile->Output.DeleteSource;
+        const bool ok = move ? MoveOver(Photo.Path, output) : CopyOver(Photo.Path, output);
+        if (!ok) {
+            const bool custom = IsCustomRenamePattern(Naming.Pattern);
+            const char* message =
+                move ? (custom ? QT_TR_NOOP("Failed to Rename and Move") : QT_TR_NOOP("Failed to Move"))
+                     : (custom ? QT_TR_NOOP("Failed to Rename and Copy") : QT_TR_NOOP("Failed to Copy"));
+            LogFailure(tr(message), Photo.Path, 32);
+            return true;
+        }
+    }
+    emit IncProgressOperation();
+    emit IncProgressOperation();
+    emit IncProgressImage();
+    // The source itself was not touched when it is the output.
+    if (!same)
+        RestoreFileAttributes(output);
+    Written = true;
+    ++PhotosWritten;
+    LogResult();
+    return true;
+}

@@ -1,0 +1,148 @@
+#include "process/ProcessThread.h"
+
+#include "model/FormatsEnum.h"
+#include "model/ListFilters.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/FileTimes.h"
+#include "platform/SameFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+void CProcessThread::MakeWritable(const QString& path) const
+{
+    if (QFileInfo::exists(path))
+        Platform::MakeWritable(path);
+}
+
+bool CProcessThread::ReadImage()
+{
+    LogDebug(QStringLiteral("CProcessThread::ReadImage"));
+    const bool single = Profile->Output.Multipage;
+    bool ok = false;
+    if (single) {
+        ok = Engine.ReadAsPage(Photo.Path);
+    } else if (MultiPageSource) {
+        ok = Engine.ReadAllPages(Photo.Path);
+    } else {
+        // A JPEG that a later Resize shrinks at least twofold is decoded at a reduced size.
+        if (Filters && CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced))
+            Engine.SetReducedDecode(Reduced);
+        else
+            Reduced = SReducedDecode();
+        ok = Engine.Read(Photo.Path);
+    }
+    if (ok) {
+        emit IncProgressOperation();
+        return true;
+    }
+    Reduced = SReducedDecode();
+    if (Formats && Formats->GetFormat(Photo.Extension).NeedsGhostscript)
+        emit SignalDisplayGSMessage(Photo.Extension);
+    LogFailure(tr("Failed to load"), Photo.Path, 32);
+    return false;
+}
+
+bool CProcessThread::ApplyFilters()
+{
+    LogDebug(QStringLiteral("CProcessThread::ApplyFilters"));
+    if (!Filters)
+        return true;
+    const bool single = Profile->Output.Multipage;
+    const QList<SFilterRecord> records = Filters->Filters;
+    for (int i = 0; i < records.size(); ++i) {
+        if (!Poll())
+            return false;
+        SFilterRecord record = records.at(i);
+        if (!record.Active)
+            continue;
+        if (i == Reduced.ResizeIndex && Reduced.Hint.isValid())
+            record = Reduced.Resize;
+        bool ok = false;
+        if (single)
+            ok = Engine.ApplyFilterToCurrentPage(record);
+        else if (MultiPageSource)
+            ok = Engine.ApplyFilterToMultipage(record);
+        else
+            ok = Engine.ApplyFilter(record);
+        if (ok) {
+            emit IncProgressOperation();
+        } else {
+            // The photo is still written, with the filters that worked.
+            LogFailure(tr("Failed to apply '%1' filter to").arg(records.at(i).Name), Photo.Path, 32);
+        }
+    }
+    Reduced = SReducedDecode();
+    return true;
+}
+
+bool CProcessThread::WriteImage()
+{
+    LogDebug(QStringLiteral("CProcessThread::WriteImage"));
+    const QString& output = Paths.OutputPath;
+    QStringList fresh; // page files this write creates, removed again when it fails
+    for (const QString& target : Targets) {
+        if (QFileInfo::exists(target))
+            MakeWritable(target);
+        else
+            fresh.append(target);
+    }
+    const bool ok = MultiPageSource ? Engine.WritePages(output, false) : Engine.Write(output);
+    if (!ok) {
+        if (Targets.size() > 1) {
+            for (const QString& page : fresh)
+                QFile::remove(page);
+        }
+        Engine.ClearPages();
+        LogFailure(tr("Failed to write"), output, 64);
+        return false;
+    }
+    emit IncProgressOperation();
+    for (const QString& target : Targets)
+        RestoreFileAttributes(target);
+    if (Profile->Output.DeleteSource)
+        DeleteSource();
+    return true;
+}
+
+void CProcessThread::DeleteSource()
+{
+    // Never the output itself, however its path is spelt.
+    for (const QString& target : Targets) {
+        if (Platform::IsSameFile(target, Photo.Path))
+            return;
+    }
+    MakeWritable(Photo.Path);
+    if (!QFile::remove(Photo.Path))
+        LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("! cannot remove ") + Photo.Path);
+}
+
+void CProcessThread::WriteDocument()
+{
+    LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("single document"));
+    const QString& output = Paths.OutputPath;
+    MakeWritable(output);
+    if (!Engine.WritePages(output, true)) {
+        Engine.ClearPages();
+        LogFailure(tr("Failed to write"), output, 64);
+        DocumentPages.clear();
+        return;
+    }
+    RestoreFileAttributes(output);
+    for (const SDocumentPage& page : DocumentPages) {
+        emit IncProgressOperation();
+        emit IncProgressImage();
+        ++PhotosWritten;
+        if (!page.Result.isEmpty())
+            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ') + page.Photo.Path, 2);
+    }
+    DocumentPages.clear();
+}
+
+void CProcessThread::RestoreFileAttributes(const QString& path)
+{
+    MakeWritable(path);
+    if (Profile->Output.OriginalDate && Paths.SourceAttributes.Valid)
+        Platform::WriteFileStamp(path, Paths.SourceAttributes);
+}

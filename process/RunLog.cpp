@@ -1,0 +1,130 @@
+#include "process/RunLog.h"
+
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+const char* const RunLog::Separator = "\r\n\r\n----------\r\n\r\n";
+
+namespace {
+
+const char bom[] = "\xEF\xBB\xBF";
+constexpr qint64 bomSize = 3;
+constexpr qint64 blockSize = 64 * 1024;
+
+bool Fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+}
+
+QString RunLog::MainLogPath()
+{
+    return GetDocumentsFolder() + "/Glimmerset/Glimmerset.log";
+}
+
+bool RunLog::IsPlainName(const QString& id)
+{
+    if (id.isEmpty() || id == "." || id == "..")
+        return false;
+    for (const QChar c : id) {
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString RunLog::MonitorLogPath(const QString& id)
+{
+    if (!IsPlainName(id))
+        return QString();
+    return GetDocumentsFolder() + "/Glimmerset/Monitor/" + id + ".log";
+}
+
+QStringList RunLog::TargetFiles(const CUserProfile& profile)
+{
+    // A monitor run writes its own log only; an ordinary run the main log only.
+    if (profile.MonitorMode) {
+        if (!profile.Monitor.CreateLog)
+            return {};
+        const QString path = MonitorLogPath(profile.Monitor.Id);
+        if (path.isEmpty()) {
+            // The Id comes from a script file: it may name this folder's files only.
+            LogDebug("RunLog::TargetFiles", "! monitor Id is not a plain name, no monitor log: \""
+                                                + profile.Monitor.Id + "\"");
+            return {};
+        }
+        return {path};
+    }
+    if (profile.WriteRunLog)
+        return {MainLogPath()};
+    return {};
+}
+
+bool RunLog::WriteLogFile(const QString& path, const QString& text, QString* error)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return Fail(error, "cannot create folder " + info.absolutePath());
+
+    // An old log that exists but cannot be read would be lost by the rewrite: keep it.
+    QFile old(path);
+    const bool hasOld = info.exists();
+    if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
+        return Fail(error, "cannot read " + path);
+
+    // QSaveFile writes beside the log and renames over it only at commit, so the old
+    // content survives every failure up to the last step.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return Fail(error, out.errorString());
+    const QByteArray head = QByteArray(bom, bomSize) + text.toUtf8();
+    if (out.write(head) != head.size())
+        return Fail(error, out.errorString());
+
+    if (hasOld) {
+        // Only a real byte-order mark is skipped; a log written by another tool keeps
+        // every byte.
+        const QByteArray start = old.peek(bomSize);
+        if (start == QByteArray(bom, bomSize))
+            old.skip(bomSize);
+        while (!old.atEnd()) {
+            const QByteArray block = old.read(blockSize);
+            if (block.isEmpty() && old.error() != QFileDevice::NoError)
+                return Fail(error, "cannot read " + path + ": " + old.errorString());
+            if (out.write(block) != block.size())
+                return Fail(error, out.errorString());
+        }
+        old.close();
+    }
+    // Flushed here: Qt 6.4 does not report a failed flush inside commit() and would then
+    // rename a cut-off log over the old one.
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return Fail(error, why);
+    }
+    if (!out.commit())
+        return Fail(error, out.errorString());
+    return true;
+}
+
+QStringList RunLog::Save(const QString& runText, const CUserProfile& profile)
+{
+    QStringList failed;
+    for (const QString& path : TargetFiles(profile)) {
+        QString why;
+        if (!WriteLogFile(path, runText, &why)) {
+            LogDebug("RunLog::Save", "! " + path + ": " + why);
+            failed << path;
+        }
+    }
+    return failed;
+}

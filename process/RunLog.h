@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class CUserProfile;
+
+// The run log: a UTF-8 text file with a byte-order mark that holds the text of every batch
+// run, newest first, each run ending with Separator. Widget-free; the run dialog shows the
+// "Could not save log." warning for the paths Save reports as failed.
+namespace RunLog {
+
+// Ends every run's text: two line breaks, ten hyphens, two line breaks.
+extern const char* const Separator;
+
+// <Documents>/Glimmerset/Glimmerset.log, the ordinary log (also the "Show log" target).
+QString MainLogPath();
+
+// True for an Id that names one file in the monitor folder: not empty, not "." or "..",
+// no "/" or "\" and no control characters.
+bool IsPlainName(const QString& id);
+
+// <Documents>/Glimmerset/Monitor/<id>.log; empty when id is not a plain name.
+QString MonitorLogPath(const QString& id);
+
+// The files a run writes: the monitor log in monitor mode (when its block asks for one),
+// otherwise the ordinary log when the run log option is on. A monitor Id that is not a
+// plain name gives no file and a trace line.
+QStringList TargetFiles(const CUserProfile& profile);
+
+// Puts text in front of the file at path: BOM, text as UTF-8, then the old content without
+// its BOM. Creates the folder. The file is replaced atomically: on any failure the old log is
+// left exactly as it was. False (reason in *error) when the file could not be written.
+bool WriteLogFile(const QString& path, const QString& text, QString* error = nullptr);
+
+// Writes one run's text (already ending with Separator, as the run dialog hands it over) to
+// every TargetFiles entry. Returns the paths that could not be written (empty when all went
+// well or none applied); the caller shows "Could not save log." for them.
+QStringList Save(const QString& runText, const CUserProfile& profile);
+
+}

@@ -1,0 +1,287 @@
+#pragma once
+// Shared set-up of the batch worker and run dialog tests: real ImageMagick, small photos made
+// in the test, the project singletons reset to a plain "write JPEG into one folder" run, and a
+// harness that runs workers the way the run dialog does (queued signals, shared lists).
+#include "engine/MagickSetup.h"
+#include "model/FormatsEnum.h"
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/UserProfile.h"
+#include "process/OverwriteAnswer.h"
+#include "process/ProcessThread.h"
+#include "support/TestSupport.h"
+
+#include <Magick++.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ProcessRun {
+
+inline void SetUp()
+{
+    MagickSetup::Initialize();
+    CFormatsEnum* formats = CFormatsEnum::GetInstance();
+    if (formats->Rows.isEmpty())
+        formats->GenerateList();
+    CUserProfile::GetInstance()->ScriptRunning = true; // leave the settings store alone
+}
+
+// A plain run: every photo written as JPEG into dest, names kept, nothing else on.
+inline void ResetProject(const QString& dest)
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->ScriptRunning = true;
+    p->Silent = false;
+    p->MonitorMode = false;
+    p->Monitor = SMonitorSettings();
+    p->UseMulticore = false;
+    p->Quality = 88;
+    p->FixedSize = false;
+    p->JpegType = 1;
+    p->TiffType = 2;
+    p->MultipageWrite = 0;
+    p->DefaultFormat = "JPG";
+    p->Step2.CounterReset = false;
+    SOutputSettings out;
+    out.OutputFolderStruct = 0;
+    out.OutputFolder = "Processed";
+    out.DestPath = dest;
+    out.OutputFormat = "JPG";
+    out.Destination = 1;
+    p->Output = out;
+    SRenameSettings naming;
+    naming.Pattern = "[Filename].[Extension]";
+    naming.Extension = "jpg";
+    p->Rename = naming;
+    CListFilters::GetInstance()->Filters.clear();
+    CListImages::GetInstance()->Images.clear();
+}
+
+inline SImageRecord Record(const QString& path, int listIndex)
+{
+    SImageRecord r;
+    r.Path = path;
+    const int slash = path.lastIndexOf('/');
+    r.Folder = path.left(slash);
+    const QString file = path.mid(slash + 1);
+    const int dot = file.lastIndexOf('.');
+    r.BaseName = dot < 0 ? file : file.left(dot);
+    r.Extension = dot < 0 ? QString() : file.mid(dot + 1);
+    r.ListIndex = listIndex;
+    return r;
+}
+
+// Puts the photos into the project's list in this order.
+inline void SetPhotos(const QStringList& paths)
+{
+    QList<SImageRecord>& list = CListImages::GetInstance()->Images;
+    list.clear();
+    for (const QString& path : paths)
+        list.append(Record(path, int(list.size())));
+}
+
+// A small solid photo of the given size, written by ImageMagick.
+inline void MakePhoto(const QString& path, int w = 32, int h = 24, const char* colour = "red")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Magick::Image image(Magick::Geometry(w, h), Magick::Color(colour));
+    image.quality(90);
+    image.write(QFile::encodeName(path).constData());
+}
+
+inline void MakeGarbage(const QString& path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QByteArray("this is not a picture at all ") .repeated(20));
+}
+
+inline QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QSize PixelSize(const QString& path)
+{
+    Magick::Image image;
+    try {
+        image.ping(QFile::encodeName(path).constData());
+    } catch (const Magick::Warning&) {
+    } catch (const std::exception&) {
+        return QSize();
+    }
+    return QSize(int(image.columns()), int(image.rows()));
+}
+
+inline int Frames(const QString& path)
+{
+    std::vector<Magick::Image> frames;
+    try {
+        Magick::readImages(&frames, QFile::encodeName(path).constData());
+    } catch (const Magick::Warning&) {
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return int(frames.size());
+}
+
+// Resize to exactly w x h pixels.
+inline SFilterRecord ResizeFilter(int w, int h)
+{
+    SFilterRecord r;
+    r.Id = 5040;
+    r.Name = "Resize";
+    r.ValueCount = 6;
+    r.Values[0] = w;
+    r.Values[1] = h;
+    r.Active = true;
+    return r;
+}
+
+// A record no filter knows: the engine refuses it, so it always fails.
+inline SFilterRecord BrokenFilter()
+{
+    SFilterRecord r;
+    r.Id = 9999;
+    r.Name = "Broken";
+    r.Active = true;
+    return r;
+}
+
+inline QStringList Entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Runs workers as the run dialog does: photo k to worker k mod n, queued signals into this
+// (GUI) thread, shared lists and mutexes.
+class CWorkerRun
+{
+public:
+    QMutex Prompt, Folder, Reserved, Outputs;
+    QStringList ReservedNames, OutputFiles;
+    QStringList Screen, File;      // log lines by flag (flag 0 goes to both)
+    QStringList Prompts;           // paths asked about
+    int Images = 0, Operations = 0, Finished = 0;
+    std::vector<std::unique_ptr<CProcessThread>> Workers;
+    QObject Context;
+    // The scripted answerer: returns the answer; may change path (Rename).
+    std::function<int(CProcessThread* worker, QString& path)> Answerer;
+    // Runs on the worker's thread after each finished photo (e.g. to stop the run there).
+    std::function<void(CProcessThread* worker)> AfterImage;
+
+    void Create(int n)
+    {
+        CUserProfile* p = CUserProfile::GetInstance();
+        const QList<SImageRecord> photos = CListImages::GetInstance()->Images;
+        for (int z = 0; z < n; ++z) {
+            auto worker = std::make_unique<CProcessThread>(p, CListFilters::GetInstance(),
+                                                           CListImages::GetInstance(),
+                                                           CFormatsEnum::GetInstance());
+            CProcessThread* w = worker.get();
+            for (const SImageRecord& photo : photos) {
+                if (photo.ListIndex % n == z)
+                    w->Jobs.append(photo);
+            }
+            w->PromptMutex = &Prompt;
+            w->FolderMutex = &Folder;
+            w->ReservedMutex = &Reserved;
+            w->OutputsMutex = &Outputs;
+            w->ReservedNames = &ReservedNames;
+            w->OutputFiles = &OutputFiles;
+            w->ThreadIndex = z;
+            QObject::connect(w, &CProcessThread::AppendLog, &Context, [this](QString msg, int flag) {
+                if (flag == 0 || flag == 1)
+                    Screen.append(msg);
+                if (flag == 0 || flag == 2)
+                    File.append(msg);
+            });
+            QObject::connect(w, &CProcessThread::IncProgressOperation, &Context, [this] { ++Operations; });
+            QObject::connect(w, &CProcessThread::IncProgressImage, &Context, [this] { ++Images; });
+            QObject::connect(w, &CProcessThread::ThreadFinished, &Context, [this] { ++Finished; });
+            QObject::connect(w, &CProcessThread::IncProgressImage, w, [this, w] {
+                if (AfterImage)
+                    AfterImage(w);
+            }, Qt::DirectConnection);
+            QObject::connect(w, &CProcessThread::ShowOverwriteDlg, &Context, [this, w](QString path, int) {
+                Prompts.append(path);
+                if (!Answerer)
+                    return; // nobody answers: the worker keeps waiting
+                QString newPath = path;
+                const int answer = Answerer(w, newPath);
+                if (answer < 0)
+                    return;
+                w->Answer = answer;
+                w->AnswerPath = newPath;
+                w->WaitingForAnswer.store(false, std::memory_order_release);
+            });
+            Workers.push_back(std::move(worker));
+        }
+    }
+
+    void Start()
+    {
+        for (auto& w : Workers)
+            w->start();
+    }
+
+    // Processes events until every worker has reported its end (bounded, in case of a hang).
+    bool Wait(int boundMs = 30000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (Finished < int(Workers.size()) && t.elapsed() < boundMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        for (auto& w : Workers)
+            w->wait(5000);
+        QCoreApplication::processEvents();
+        return Finished == int(Workers.size());
+    }
+
+    bool Run(int n = 1)
+    {
+        Create(n);
+        Start();
+        return Wait();
+    }
+
+    int Errors() const
+    {
+        int e = 0;
+        for (const auto& w : Workers)
+            e += w->ErrorCount;
+        return e;
+    }
+
+    int Written() const
+    {
+        int e = 0;
+        for (const auto& w : Workers)
+            e += w->PhotosWritten;
+        return e;
+    }
+
+    int FileLinesWith(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& line : File)
+            n += line.startsWith(" - " + text + " ") ? 1 : 0;
+        return n;
+    }
+};
+
+}

@@ -1,0 +1,341 @@
+// Runs the built program on scripts given on the command line, as the folder-monitor tool and
+// users in a terminal do: no display, real photos, real files.
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray bom("\xEF\xBB\xBF", 3);
+
+QString XmlEscape(QString text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+struct SScriptOptions
+{
+    bool DisableNotifications = true;
+    bool DeleteSource = false;
+    bool Silent = false;
+};
+
+// A script that resizes its photos to fit 200 px and writes them as JPEG into output.
+QByteArray ScriptText(const QStringList& photos, const QString& output,
+                      const SScriptOptions& options = SScriptOptions())
+{
+    QString images;
+    for (const QString& photo : photos)
+        images += "\t\t<Image Path=\"" + XmlEscape(photo) + "\" />\n";
+    const QString text =
+        QString("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+                "<Script Version=\"1\"%1>\n"
+                "\t<Properties Class=\"Script\">\n"
+                "\t\t<Property Name=\"DisableNotifications\">%2</Property>\n"
+                "\t\t<Property Name=\"HideProcessing\">0</Property>\n"
+                "\t</Properties>\n"
+                "\t<Images>\n%3\t</Images>\n"
+                "\t<Filters>\n"
+                "\t\t<Filter Id=\"5040\">\n"
+                "\t\t\t<Param Type=\"float\">200</Param>\n"
+                "\t\t\t<Param Type=\"float\">200</Param>\n"
+                "\t\t\t<Param Type=\"float\">1</Param>\n"
+                "\t\t\t<Param Type=\"float\">0</Param>\n"
+                "\t\t\t<Param Type=\"float\">0</Param>\n"
+                "\t\t\t<Param Type=\"float\">0</Param>\n"
+                "\t\t</Filter>\n"
+                "\t</Filters>\n"
+                "\t<Properties Class=\"Rename\">\n"
+                "\t\t<Property Name=\"FilenameFormat\">[Filename]</Property>\n"
+                "\t\t<Property Name=\"PresetRename\">3</Property>\n"
+                "\t\t<Property Name=\"LowerCaseExt\">1</Property>\n"
+                "\t</Properties>\n"
+                "\t<Properties Class=\"Output\">\n"
+                "\t\t<Property Name=\"Destination\">1</Property>\n"
+                "\t\t<Property Name=\"OutputFolderStruct\">0</Property>\n"
+                "\t\t<Property Name=\"DestPath\">%4</Property>\n"
+                "\t\t<Property Name=\"OpenOutputFolder\">1</Property>\n"
+                "\t\t<Property Name=\"DeleteSource\">%5</Property>\n"
+                "\t</Properties>\n"
+                "\t<Properties Class=\"Format\">\n"
+                "\t\t<Property Name=\"OutputFormat\">JPG</Property>\n"
+                "\t\t<Property Name=\"Quality\">85</Property>\n"
+                "\t</Properties>\n"
+                "</Script>\n")
+            .arg(options.Silent ? " Mode=\"Silent\"" : "")
+            .arg(options.DisableNotifications ? 1 : 0)
+            .arg(images, XmlEscape(output))
+            .arg(options.DeleteSource ? 1 : 0);
+    return text.toUtf8();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString SettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + "/Hollowbrook/Glimmerset.conf";
+}
+
+QString RunLogFile()
+{
+    return QDir::homePath() + "/Documents/Glimmerset/Glimmerset.log";
+}
+
+}
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void scriptRunsWithoutDisplay_data();
+    void scriptRunsWithoutDisplay();
+    void unloadableScriptRunsNothing_data();
+    void unloadableScriptRunsNothing();
+    void sourcesAreNotDeletedWithoutAnswer();
+    void existingOutputIsKeptWithoutAnswer();
+    void silentScriptDeletesSourcesAsSaved();
+
+private:
+    // Runs the program with argument in folder, with no display and no platform chosen.
+    int Run(const QString& argument, const QString& folder);
+    void SeedSettings();
+    void CheckSettingsNotWrittenBack(int launches);
+
+    QString m_program;
+    QTemporaryDir m_dir;
+    QString m_stderr;
+};
+
+void TestCommandLine::initTestCase()
+{
+    if (!TestSupport::haveFixtures())
+        QSKIP("shared photos missing");
+    m_program = TestSupport::binDir() + "/glimmerset";
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestCommandLine::init()
+{
+    QDir(QDir::homePath() + "/Documents").removeRecursively();
+    QFile::remove(SettingsFile());
+    SeedSettings();
+}
+
+int TestCommandLine::Run(const QString& argument, const QString& folder)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    // The program must pick a platform that needs no display by itself.
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(m_program, {argument});
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    m_stderr = QString::fromLocal8Bit(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+void TestCommandLine::SeedSettings()
+{
+    // Options as a user left them; a script run must leave every one of them alone.
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.setValue("Settings/Settings.ThemeId", 0);
+    settings.setValue("Settings/Settings.ShowProfiles", 1);
+    settings.setValue("Settings/LaunchCounter", 7);
+    settings.sync();
+}
+
+void TestCommandLine::CheckSettingsNotWrittenBack(int launches)
+{
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({"Settings/LaunchCounter", "Settings/Settings.ShowProfiles",
+                                "Settings/Settings.ThemeId"}));
+    QCOMPARE(settings.value("Settings/Settings.ShowProfiles").toInt(), 1);
+    QCOMPARE(settings.value("Settings/LaunchCounter").toInt(), launches);
+}
+
+void TestCommandLine::scriptRunsWithoutDisplay_data()
+{
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("absolute path") << false;
+    // "glimmerset job.gls" means the folder the command was typed in.
+    QTest::newRow("relative path") << true;
+}
+
+void TestCommandLine::scriptRunsWithoutDisplay()
+{
+    QFETCH(bool, relative);
+    const QString root = m_dir.filePath(QTest::currentDataTag()).replace(' ', '_');
+    const QString photos = root + "/photos";
+    const QString output = root + "/out put";   // missing: made by the run
+    QDir().mkpath(photos);
+    const QString a = photos + "/Canon_40D.jpg";
+    const QString b = photos + "/Kodak & Co.jpg";
+    const QString broken = photos + "/broken.jpg";
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), a));
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Kodak_DC280_DCP_4388.JPG"), b));
+    WriteFile(broken, QByteArray("\xFF\xD8\xFF\xE0 this is no JPEG at all", 27));
+    const QByteArray brokenBytes = ReadAll(broken);
+
+    const QString scriptFolder = root + "/scripts";
+    WriteFile(scriptFolder + "/job.gls", ScriptText({a, broken, b}, output));
+
+    const int status = relative ? Run("job.gls", scriptFolder)
+                                : Run(scriptFolder + "/job.gls", QDir::rootPath());
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+
+    for (const char* name : {"Canon_40D.jpg", "Kodak & Co.jpg"}) {
+        const QString result = output + "/" + name;
+        QVERIFY2(QFileInfo(result).isFile(), qPrintable(result + "\n" + m_stderr));
+        QImage image(result);
+        QVERIFY(!image.isNull());
+        QVERIFY(qMax(image.width(), image.height()) <= 200);
+    }
+    QVERIFY(!QFileInfo::exists(output + "/broken.jpg"));
+    QCOMPARE(QDir(output).entryList(QDir::Files).size(), 2);
+    // Sources untouched.
+    QCOMPARE(ReadAll(broken), brokenBytes);
+    QCOMPARE(ReadAll(a), ReadAll(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+
+    const QByteArray log = ReadAll(RunLogFile());
+    QVERIFY2(log.startsWith(bom), log.left(40).constData());
+    const QString text = QString::fromUtf8(log.mid(3));
+    QVERIFY2(text.contains(" - Failed to load " + broken), qPrintable(text));
+    QVERIFY2(text.contains(" - Processed " + a), qPrintable(text));
+    QVERIFY2(text.contains(" - Processed " + b), qPrintable(text));
+    QVERIFY(!text.contains(" - Processed " + broken));
+    QVERIFY(text.endsWith("\r\n\r\n----------\r\n\r\n"));
+
+    CheckSettingsNotWrittenBack(8);
+}
+
+void TestCommandLine::unloadableScriptRunsNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("cut off") << "truncated";
+    QTest::newRow("not XML") << "garbage";
+    QTest::newRow("empty file") << "empty";
+}
+
+void TestCommandLine::unloadableScriptRunsNothing()
+{
+    QFETCH(QString, kind);
+    const QString root = m_dir.filePath("bad-" + kind);
+    const QString photo = root + "/photos/Canon_40D.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    const QString output = root + "/output";
+    const QString script = root + "/job.gls";
+
+    QByteArray text = ScriptText({photo}, output);
+    if (kind == "truncated")
+        WriteFile(script, text.left(text.indexOf("</Properties>\n\t<Properties Class=\"Format\">")));
+    else if (kind == "garbage")
+        WriteFile(script, QByteArray("\x89PNG\r\n\x1a\n not a script at all"));
+    else if (kind == "empty")
+        WriteFile(script, QByteArray());
+
+    const int status = Run(script, root);
+    QVERIFY2(status == 1, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    QVERIFY2(m_stderr.contains("Could not load script."), qPrintable(m_stderr));
+    QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(!QFileInfo::exists(RunLogFile()));
+    CheckSettingsNotWrittenBack(8);
+}
+
+void TestCommandLine::sourcesAreNotDeletedWithoutAnswer()
+{
+    // The script asks for the delete-source warning, and nobody is there to answer it.
+    const QString root = m_dir.filePath("delete-asked");
+    const QString photo = root + "/photos/Canon_40D.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    const QString output = root + "/output";
+    QDir().mkpath(output);
+    SScriptOptions options;
+    options.DisableNotifications = false;
+    options.DeleteSource = true;
+    WriteFile(root + "/job.gls", ScriptText({photo}, output, options));
+
+    QCOMPARE(Run(root + "/job.gls", root), 0);
+    QVERIFY2(m_stderr.contains("delete the source photos"), qPrintable(m_stderr));
+    QVERIFY(QFileInfo(photo).isFile());
+    QVERIFY(QDir(output).isEmpty());
+}
+
+void TestCommandLine::existingOutputIsKeptWithoutAnswer()
+{
+    // The overwrite question cannot be shown: the run must neither wait for it nor overwrite.
+    const QString root = m_dir.filePath("existing");
+    const QString photo = root + "/photos/Canon_40D.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    const QString output = root + "/output";
+    WriteFile(output + "/Canon_40D.jpg", "an older result");
+    SScriptOptions options;
+    options.DisableNotifications = false;
+    WriteFile(root + "/job.gls", ScriptText({photo}, output, options));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    QCOMPARE(ReadAll(output + "/Canon_40D.jpg"), QByteArray("an older result"));
+    QCOMPARE(QDir(output).entryList(QDir::Files), QStringList{"Canon_40D.jpg"});
+    QVERIFY(QFileInfo::exists(RunLogFile()));
+}
+
+void TestCommandLine::silentScriptDeletesSourcesAsSaved()
+{
+    // A silent script (the folder-monitor tool's) runs without questions, as saved.
+    const QString root = m_dir.filePath("delete-silent");
+    const QString photo = root + "/photos/Canon_40D.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    const QString output = root + "/output";
+    SScriptOptions options;
+    options.DisableNotifications = false;
+    options.DeleteSource = true;
+    options.Silent = true;
+    WriteFile(root + "/job.gls", ScriptText({photo}, output, options));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(m_stderr));
+    QVERIFY(QFileInfo(output + "/Canon_40D.jpg").isFile());
+    QVERIFY(!QFileInfo::exists(photo));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
