@@ -1,11 +1,36 @@
+#include "app/NativeLookingApplication.h"
+#include "app/RunHooks.h"
+#include "app/ScriptRun.h"
+#include "app/StartFile.h"
+#include "engine/Fonts.h"
+#include "engine/MagickSetup.h"
 #include "model/Utils.h"
 
-#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 
+namespace {
+
+// Stands in for the main window until it exists.
+int RunWindow(const SStartFile& start)
+{
+    QMainWindow window;
+    window.setWindowTitle(APPLICATION_NAME);
+    window.setCentralWidget(new QLabel(QObject::tr("Glimmerset")));
+    window.resize(800, 600);
+    if (start.FileGiven)
+        LogDebug("MainWindow::StartLoadingFile", start.FilePath);
+    window.show();
+    return QApplication::exec();
+}
+
+}
+
 int main(int argc, char* argv[])
 {
+    LogDebug("main");
+    qputenv("QT_DEVICE_PIXEL_RATIO", "auto");
     // Without a display the program still runs (scripts are processed headless).
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,13 +38,25 @@ int main(int argc, char* argv[])
 
     QApplication::setOrganizationName(ORGANIZATION_NAME);
     QApplication::setApplicationName(APPLICATION_NAME);
-    QApplication app(argc, argv);
-    LogDebug("main");
+    NativeLookingApplication app(argc, argv);
 
-    QMainWindow window;
-    window.setWindowTitle(APPLICATION_NAME);
-    window.setCentralWidget(new QLabel(QObject::tr("Glimmerset")));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    // Relative paths on the command line mean the folder the program was started in; the
+    // current folder then becomes the program's own (translations and relative photo paths
+    // of scripts are looked for there).
+    const SStartFile start = StartFileFromArguments(app.arguments(), QDir::currentPath());
+    if (start.FileGiven) {
+        LogDebug("MainWindow::StartLoadingFileWindows", start.FilePath);
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+    }
+
+    if (!MagickSetup::Initialize(argv[0]))
+        LogDebug("main", "! ImageMagick could not be started");
+    // Font substitutions are set once here, on the GUI thread, before any worker paints text.
+    SetupFonts();
+    RunHooks::Install();
+
+    // A script runs without any window and ends the program by returning here.
+    if (start.Kind() == SStartFile::Script)
+        return ScriptRun::Run(start.FilePath);
+    return RunWindow(start);
 }

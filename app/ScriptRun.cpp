@@ -1,0 +1,112 @@
+#include "app/ScriptRun.h"
+
+#include "app/ProcessCommand.h"
+#include "app/StartUp.h"
+#include "app/PanelNaming.h"
+#include "model/ListImages.h"
+#include "model/Scripts.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "process/OverwriteAnswer.h"
+#include "process/ProcessController.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+// Texts meant for a message box go to the terminal instead: there is no window to show.
+void Tell(const QString& text)
+{
+    LogDebug("ScriptRun", text);
+    QTextStream(stderr) << "glimmerset: " << text << Qt::endl;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// The Process command's questions, answered without a window. A folder the script names is
+// made (nothing is lost by that); source photos are never deleted without a Yes.
+SProcessPrompts UnattendedPrompts()
+{
+    SProcessPrompts prompts;
+    prompts.Warning = Tell;
+    prompts.Question = [](SProcessPrompts::EQuestion question, const QString& text) {
+        switch (question) {
+        case SProcessPrompts::ConfirmRun:
+        case SProcessPrompts::CreateFolder:
+            LogDebug("ScriptRun", text + " Yes");
+            return true;
+        case SProcessPrompts::DeleteSource:
+            break;
+        }
+        Tell(text);
+        Tell(QStringLiteral("Nothing was processed: this script deletes its source photos. "
+                            "Save it with notifications disabled to run it unattended."));
+        return false;
+    };
+    prompts.ChooseOutputFolder = [] { return false; };
+    return prompts;
+}
+
+// An existing output that nobody can be asked about is kept (the photo is skipped).
+int KeepExisting(QWidget*, QString& path)
+{
+    LogDebug("ScriptRun", "output exists, kept: " + path);
+    return OverwriteNo;
+}
+
+// The batch on the run dialog, which a command-line run never shows: it runs as a hidden
+// run, so the dialog closes itself when the run and its log are done.
+void RunBatch(CUserProfile& profile)
+{
+    profile.Output.HideProcessing = true;
+    CProcessController controller(nullptr);
+    // The workers' questions arrive queued, so this is in place before the first one.
+    controller.SetOverwritePrompt(KeepExisting);
+    controller.exec();
+    profile.RunCount += 1;
+}
+
+int LoadAndRun(const QString& path)
+{
+    LogDebug("MainWindow::StartLoadingScript", path);
+    CUserProfile& profile = *CUserProfile::GetInstance();
+    // Set before anything can fail, so that no way out writes the options back.
+    profile.SetScriptRunning(true);
+
+    // The defaults the Step 2 page sets up at start, for a script without naming options.
+    ResetStep2Naming(profile);
+    CScripts script(path);
+    script.VersionWarningHandler = Tell;
+    if (!script.Load()) {
+        Tell(tr("Could not load script.") + " " + path);
+        return 1;
+    }
+    for (const QString& refused : qAsConst(script.RejectedImages))
+        LogDebug("MainWindow::LoadScript", "! not added: " + refused);
+    profile.Step1.SortColumn = -1;
+    profile.Step1.SortOrder = 0;
+    // What the Step 2 and Step 3 pages would do when the window reloads them after a load.
+    ApplyStep2Naming(profile);
+    ApplyOutputExtension(profile);
+
+    const int photos = int(CListImages::GetInstance()->Images.size());
+    if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts()))
+        RunBatch(profile);
+    return 0;
+}
+
+}
+
+int ScriptRun::Run(const QString& path)
+{
+    StartUp::CreateSingletons();
+    StartUp::InitModel();
+    const int status = LoadAndRun(path);
+    StartUp::DeleteSingletons();
+    LogDebug("ScriptRun::Run", QStringLiteral("exit status %1").arg(status));
+    return status;
+}

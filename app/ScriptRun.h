@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// A script given on the command line: loaded, checked and run as one batch without any
+// window, after which the program ends by returning the status from main. The process-wide
+// singletons are made and destroyed here; the application options are never written back.
+namespace ScriptRun {
+
+// Exit status: 1 when the script cannot be loaded (nothing is run), otherwise 0, whatever
+// the photos' own failures (they are reported in the run log).
+int Run(const QString& path);
+
+}
