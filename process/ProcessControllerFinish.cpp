@@ -16,9 +16,20 @@ void CProcessController::FinishedThread()
     if (FinishedThreads != ThreadCount)
         return;
 
-    ui->buttonPause->hide();
+    // OK takes the focus before Pause goes, so that Enter closes the dialog and the focus does
+    // not fall into the log.
     ui->buttonOKCancel->setText(tr("OK"));
+    ui->buttonOKCancel->setDefault(true);
+    ui->buttonOKCancel->setFocus();
+    ui->buttonPause->hide();
+    OnTimer(); // the time line shows the run's end, not the last tick
     Timer->stop();
+    // Photos that failed or were skipped never report all their operations; a run that was
+    // not stopped is complete all the same.
+    if (!Interrupted) {
+        ui->progressBar->setValue(ui->progressBar->maximum());
+        SetTitlePercent(ui->progressBar->text());
+    }
     if (ThreadLimitSet) {
         MagickSetup::SetThreadLimit(0);
         ThreadLimitSet = false;

@@ -3,6 +3,7 @@
 #include "process/ProcessController.h"
 
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ private slots:
     void pauseAndResume();
     void missingCustomProfileCountsOneError();
     void folderIndexesPerFolder();
+    void endOfRun_data();
+    void endOfRun();
 
 private:
     QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
@@ -436,6 +439,43 @@ void TestProcessController::folderIndexesPerFolder()
     // Counted per source folder, the folder layout kept below the common folder.
     QCOMPARE(Entries(Dest("Trip")), (QStringList{"Trip 01.jpg", "Trip 02.jpg"}));
     QCOMPARE(Entries(Dest("Home")), QStringList{"Home 01.jpg"});
+}
+
+void TestProcessController::endOfRun_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("a photo fails") << false;
+    QTest::newRow("stopped") << true;
+}
+
+void TestProcessController::endOfRun()
+{
+    QFETCH(bool, stop);
+    CUserProfile::GetInstance()->Output.HideProcessing = false;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakeGarbage(Src("b.jpg"));
+    MakePhoto(Src("c.jpg"));
+    if (stop)
+        Existing("a.jpg");
+    SetPhotos({Src("a.jpg"), Src("b.jpg"), Src("c.jpg")});
+
+    CProcessController dialog;
+    dialog.SetOverwritePrompt([](QWidget*, QString&) { return int(OverwriteAbort); });
+    dialog.show();
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Interrupted, stop);
+    // A failed photo reports fewer operations, yet the run is complete; a stopped run is not.
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+    QCOMPARE(bar->value() == bar->maximum(), !stop);
+    QCOMPARE(dialog.windowTitle().endsWith("(100%)"), !stop);
+    // Pause is gone; Enter closes the dialog through OK, not a keystroke into the log.
+    auto* ok = dialog.findChild<QPushButton*>("buttonOKCancel");
+    QVERIFY(ok->isDefault());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ok));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestProcessController)
