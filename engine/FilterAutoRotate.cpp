@@ -1,18 +1,10 @@
 #include "engine/ImageFilters.h"
-
-#include <cstdlib>
-#include <string>
+#include "engine/LeanTurn.h"
 
 // Auto Rotate (5000): undoes the EXIF orientation, then marks the photo top-left.
 bool CImageFilters::AutoRotate()
 {
-    int orientation = int(Target->orientation());
-    if (orientation == int(Magick::UndefinedOrientation)) {
-        // Some readers leave the field undefined but keep the EXIF tag as an attribute.
-        const std::string tag = Target->attribute("exif:Orientation");
-        orientation = tag.empty() ? 0 : std::atoi(tag.c_str());
-    }
-    switch (orientation) {
+    switch (LeanTurn::Orientation(*Target)) {
     case 2:
         Target->flop();
         break;

@@ -3,6 +3,7 @@
 #include "engine/ColorProfiles.h"
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
+#include "engine/LeanTurn.h"
 #include "engine/PixelMemory.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
@@ -93,7 +94,11 @@ bool CImageManager::ApplyFilter(const SFilterRecord& record)
     status.Abort = false;
     if (previewMode)
         AttachProgressMonitor(image);
-    bool ok = filters.Apply();
+    // A batch's quarter turn: this object alone holds the photo, so the turn may release it
+    // before the turned pixels are written. It either completes or leaves the photo as it
+    // was, and the filter then turns it the usual way.
+    const bool leanTurn = !previewMode && record.Id == FilterId::AutoRotate && LeanTurn::AutoRotate(image);
+    bool ok = leanTurn || filters.Apply();
     filters.Target = nullptr;
     // Not every ImageMagick operation fails when its monitor asks to stop: an abort during
     // the filter fails it here, whatever the operation made of the request.
