@@ -6,17 +6,7 @@ void SScriptContents::TakeSettings(const CUserProfile& profile)
     Step2 = profile.Step2;
     Output = profile.Output;
     Monitor = profile.Monitor;
-    Quality = profile.Quality;
-    FileSize = profile.FileSize;
-    FixedSize = profile.FixedSize;
-    PNGComp = profile.PNGComp;
-    Interlaced = profile.Interlaced;
-    JpegType = profile.JpegType;
-    TiffType = profile.TiffType;
-    TiffAlg = profile.TiffAlg;
-    PdfAlg = profile.PdfAlg;
-    CustomProfile = profile.CustomProfile;
-    DefaultFormat = profile.DefaultFormat;
+    Format.TakeFrom(profile);
     Silent = profile.Silent;
     MonitorMode = profile.MonitorMode;
 }
@@ -27,17 +17,7 @@ void SScriptContents::GiveSettings(CUserProfile& profile) const
     profile.Step2 = Step2;
     profile.Output = Output;
     profile.Monitor = Monitor;
-    profile.Quality = Quality;
-    profile.FileSize = FileSize;
-    profile.FixedSize = FixedSize;
-    profile.PNGComp = PNGComp;
-    profile.Interlaced = Interlaced;
-    profile.JpegType = JpegType;
-    profile.TiffType = TiffType;
-    profile.TiffAlg = TiffAlg;
-    profile.PdfAlg = PdfAlg;
-    profile.CustomProfile = CustomProfile;
-    profile.DefaultFormat = DefaultFormat;
+    Format.GiveTo(profile);
     profile.Silent = Silent;
     profile.MonitorMode = MonitorMode;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/FilterRecord.h"
+#include "model/FormatOptions.h"
 #include "model/UserProfile.h"
 
 #include <QList>
@@ -28,17 +29,7 @@ struct SScriptContents
     SOutputSettings Output;
     SMonitorSettings Monitor;
 
-    int32_t Quality = 0;
-    int32_t FileSize = 0;
-    bool FixedSize = false;
-    int32_t PNGComp = 0;
-    int32_t Interlaced = 0;
-    int32_t JpegType = 0;
-    int32_t TiffType = 0;
-    int32_t TiffAlg = 0;
-    int32_t PdfAlg = 0;
-    QString CustomProfile;
-    QString DefaultFormat;
+    SFormatOptions Format;
 
     bool Silent = false;
     bool MonitorMode = false;

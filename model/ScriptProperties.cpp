@@ -163,30 +163,30 @@ void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents
             else
                 setUnescaped(text, contents.Output.OutputFormat);
         } else if (name == QLatin1String("Quality")) {
-            setInt(text, contents.Quality);
+            setInt(text, contents.Format.Quality);
         } else if (name == QLatin1String("FileSize")) {
-            setInt(text, contents.FileSize);
+            setInt(text, contents.Format.FileSize);
         } else if (name == QLatin1String("Interlaced")) {
-            setInt(text, contents.Interlaced);
+            setInt(text, contents.Format.Interlaced);
         } else if (name == QLatin1String("PdfAlg")) {
-            setInt(text, contents.PdfAlg);
+            setInt(text, contents.Format.PdfAlg);
         } else if (name == QLatin1String("TiffAlg")) {
-            setInt(text, contents.TiffAlg);
+            setInt(text, contents.Format.TiffAlg);
         } else if (name == QLatin1String("TiffType")) {
-            setInt(text, contents.TiffType);
+            setInt(text, contents.Format.TiffType);
         } else if (name == QLatin1String("JpegType")) {
-            setInt(text, contents.JpegType);
+            setInt(text, contents.Format.JpegType);
         } else if (name == QLatin1String("PNGComp")) {
             if (!text.isEmpty())
-                contents.PNGComp = ScriptValues::ToInt(text) != 0 ? 1 : 0;
+                contents.Format.PNGComp = ScriptValues::ToInt(text) != 0 ? 1 : 0;
         } else if (name == QLatin1String("FixedSize")) {
-            setBool(text, contents.FixedSize);
+            setBool(text, contents.Format.FixedSize);
         } else if (name == QLatin1String("Multipage")) {
             setBool(text, contents.Output.Multipage);
         } else if (name == QLatin1String("CustomProfile")) {
-            setUnescaped(text, contents.CustomProfile);
+            setUnescaped(text, contents.Format.CustomProfile);
         } else if (name == QLatin1String("DefaultFormat")) {
-            setText(text, contents.DefaultFormat);
+            setText(text, contents.Format.DefaultFormat);
         }
     });
 }

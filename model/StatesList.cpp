@@ -43,17 +43,7 @@ void CStatesList::SaveStateAt(int slot, uint8_t tag)
     s.Step2 = p.Step2;
     s.Output = p.Output;
     s.Rename = p.Rename;
-    s.Quality = p.Quality;
-    s.FileSize = p.FileSize;
-    s.FixedSize = p.FixedSize;
-    s.PNGComp = p.PNGComp;
-    s.Interlaced = p.Interlaced;
-    s.JpegType = p.JpegType;
-    s.TiffType = p.TiffType;
-    s.TiffAlg = p.TiffAlg;
-    s.PdfAlg = p.PdfAlg;
-    s.CustomProfile = p.CustomProfile;
-    s.DefaultFormat = p.DefaultFormat;
+    s.Format.TakeFrom(p);
     s.Tag = tag;
 }
 
@@ -74,17 +64,7 @@ void CStatesList::RestoreStateAt(int slot)
 
     p.Output = s.Output;
     p.Rename = s.Rename;
-    p.Quality = s.Quality;
-    p.FileSize = s.FileSize;
-    p.FixedSize = s.FixedSize;
-    p.PNGComp = s.PNGComp;
-    p.Interlaced = s.Interlaced;
-    p.JpegType = s.JpegType;
-    p.TiffType = s.TiffType;
-    p.TiffAlg = s.TiffAlg;
-    p.PdfAlg = s.PdfAlg;
-    p.CustomProfile = s.CustomProfile;
-    p.DefaultFormat = s.DefaultFormat;
+    s.Format.GiveTo(p);
 }
 
 // Releases a slot's share of the lists; the tag stays.

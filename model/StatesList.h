@@ -1,5 +1,6 @@
 #pragma once
 #include "model/FilterRecord.h"
+#include "model/FormatOptions.h"
 #include "model/ImageRecord.h"
 #include "model/UserProfile.h"
 
@@ -20,18 +21,7 @@ struct SProjectSnapshot
     SOutputSettings Output;
     SRenameSettings Rename;
 
-    // The output format options of CUserProfile.
-    int32_t Quality = 0;
-    int32_t FileSize = 0;
-    bool FixedSize = false;
-    int32_t PNGComp = 0;
-    int32_t Interlaced = 0;
-    int32_t JpegType = 0;
-    int32_t TiffType = 0;
-    int32_t TiffAlg = 0;
-    int32_t PdfAlg = 0;
-    QString CustomProfile;
-    QString DefaultFormat;
+    SFormatOptions Format;
 
     uint8_t Tag = 0;   // 1: a naming-only change that needs no new preview
 };

@@ -69,6 +69,16 @@ QString curlError(CURLcode code, const CHostKeyCheck& hostKeys)
     return text;
 }
 
+// Points the host-key check at one server with the upload's known_hosts file and prompt.
+void aimHostKeys(CHostKeyCheck& hostKeys, const CUpload& upload, const QString& host, int32_t port)
+{
+    hostKeys.KnownHostsFile = upload.KnownHostsFile;
+    hostKeys.Interactive = upload.Interactive;
+    hostKeys.AskTrust = upload.TrustPrompt;
+    hostKeys.Host = host.trimmed();
+    hostKeys.Port = port;
+}
+
 bool startsWithFolder(const QString& path, const QString& folder)
 {
     return path.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive);
@@ -137,11 +147,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     CURL* curl = curl_easy_init();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
-    hostKeys.KnownHostsFile = KnownHostsFile;
-    hostKeys.Interactive = Interactive;
-    hostKeys.AskTrust = TrustPrompt;
-    hostKeys.Host = host.trimmed();
-    hostKeys.Port = port;
+    aimHostKeys(hostKeys, *this, host, port);
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFromFile);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
@@ -245,11 +251,7 @@ QString CUpload::TestConnection(const QString& host, const QString& user, const 
         return QString();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
-    hostKeys.KnownHostsFile = KnownHostsFile;
-    hostKeys.Interactive = Interactive;
-    hostKeys.AskTrust = TrustPrompt;
-    hostKeys.Host = host.trimmed();
-    hostKeys.Port = port;
+    aimHostKeys(hostKeys, *this, host, port);
     setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TestTimeoutSeconds);

@@ -9,7 +9,9 @@
 
 #include <Magick++.h>
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <QThread>
 
 namespace ImageManagerTest {
 
@@ -56,6 +58,17 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// Starts every thread, then waits for all of them and frees them.
+inline void RunAll(const QList<QThread*>& threads)
+{
+    for (QThread* t : threads)
+        t->start();
+    for (QThread* t : threads) {
+        t->wait();
+        delete t;
+    }
 }
 
 // A multi-page TIFF whose pages are solid red, green and blue of different sizes.

@@ -333,12 +333,7 @@ private slots:
             threads << QThread::create(work, w);
         for (int w = 0; w < 2; ++w)
             threads << QThread::create(preview, w);
-        for (QThread* t : threads)
-            t->start();
-        for (QThread* t : threads) {
-            t->wait();
-            delete t;
-        }
+        RunAll(threads);
         QCOMPARE(failures.load(), 0);
     }
 };

@@ -125,12 +125,7 @@ private slots:
         QList<QThread*> threads;
         for (int w = 0; w < workers; ++w)
             threads << QThread::create(work, w);
-        for (QThread* t : threads)
-            t->start();
-        for (QThread* t : threads) {
-            t->wait();
-            delete t;
-        }
+        RunAll(threads);
         QCOMPARE(failures.load(), 0);
     }
 };

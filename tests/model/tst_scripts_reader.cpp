@@ -1,25 +1,12 @@
 #include "tst_scripts_support.h"
 
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <limits>
 
 using namespace ScriptsTest;
 
 namespace {
-
-class KeepFormatTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, SharedTexts::KeepOriginalFormat) == 0)
-            return QStringLiteral("Conserver le format d'origine");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QStringList traces;
 void captureTrace(QtMsgType, const QMessageLogContext&, const QString& message)

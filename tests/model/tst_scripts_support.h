@@ -13,9 +13,23 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QTranslator>
 #include <QtTest>
 
 namespace ScriptsTest {
+
+// Translates only the keep-format text, as a French interface would.
+class KeepFormatTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, SharedTexts::KeepOriginalFormat) == 0)
+            return QStringLiteral("Conserver le format d'origine");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 inline void setUpCatalogues()
 {
@@ -208,17 +222,19 @@ inline void compareProjects(const SScriptContents& a, const SScriptContents& b)
     QCOMPARE(o.FTPPort, q.FTPPort);
     QCOMPARE(o.FTPFolder, q.FTPFolder);
 
-    QCOMPARE(a.Quality, b.Quality);
-    QCOMPARE(a.FileSize, b.FileSize);
-    QCOMPARE(a.FixedSize, b.FixedSize);
-    QCOMPARE(a.PNGComp, b.PNGComp);
-    QCOMPARE(a.Interlaced, b.Interlaced);
-    QCOMPARE(a.JpegType, b.JpegType);
-    QCOMPARE(a.TiffType, b.TiffType);
-    QCOMPARE(a.TiffAlg, b.TiffAlg);
-    QCOMPARE(a.PdfAlg, b.PdfAlg);
-    QCOMPARE(a.CustomProfile, b.CustomProfile);
-    QCOMPARE(a.DefaultFormat, b.DefaultFormat);
+    const SFormatOptions& f = a.Format;
+    const SFormatOptions& g = b.Format;
+    QCOMPARE(f.Quality, g.Quality);
+    QCOMPARE(f.FileSize, g.FileSize);
+    QCOMPARE(f.FixedSize, g.FixedSize);
+    QCOMPARE(f.PNGComp, g.PNGComp);
+    QCOMPARE(f.Interlaced, g.Interlaced);
+    QCOMPARE(f.JpegType, g.JpegType);
+    QCOMPARE(f.TiffType, g.TiffType);
+    QCOMPARE(f.TiffAlg, g.TiffAlg);
+    QCOMPARE(f.PdfAlg, g.PdfAlg);
+    QCOMPARE(f.CustomProfile, g.CustomProfile);
+    QCOMPARE(f.DefaultFormat, g.DefaultFormat);
 }
 
 inline QByteArray readAll(const QString& path)

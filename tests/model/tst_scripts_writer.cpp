@@ -1,7 +1,6 @@
 #include "tst_scripts_support.h"
 
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <limits>
 #include <sys/stat.h>
@@ -9,19 +8,6 @@
 using namespace ScriptsTest;
 
 namespace {
-
-// Translates only the keep-format text, as a French interface would.
-class KeepFormatTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, SharedTexts::KeepOriginalFormat) == 0)
-            return QStringLiteral("Conserver le format d'origine");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QString saveText(int type, const QString& path)
 {

@@ -68,7 +68,7 @@ inline void ResetProject(const QString& dest)
     CListImages::GetInstance()->Images.clear();
 }
 
-inline SImageRecord Record(const QString& path, int listIndex)
+inline SImageRecord Record(const QString& path, int listIndex = 0, int folderIndex = 0)
 {
     SImageRecord r;
     r.Path = path;
@@ -79,6 +79,7 @@ inline SImageRecord Record(const QString& path, int listIndex)
     r.BaseName = dot < 0 ? file : file.left(dot);
     r.Extension = dot < 0 ? QString() : file.mid(dot + 1);
     r.ListIndex = listIndex;
+    r.FolderIndex = folderIndex;
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "process/OutputPaths.h"
 
+#include "ProcessRunSupport.h"
+
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
 #include "model/FormatsEnum.h"
@@ -19,6 +21,8 @@
 
 namespace {
 
+using ProcessRun::Record;
+
 // The shared state a run dialog hands its workers.
 struct SRun
 {
@@ -26,21 +30,6 @@ struct SRun
     QStringList ReservedNames, OutputFiles;
     QStringList Log;
 };
-
-SImageRecord Photo(const QString& path, int listIndex = 0, int folderIndex = 0)
-{
-    SImageRecord r;
-    r.Path = path;
-    const int slash = path.lastIndexOf('/');
-    r.Folder = path.left(slash);
-    const QString file = path.mid(slash + 1);
-    const int dot = file.lastIndexOf('.');
-    r.BaseName = dot < 0 ? file : file.left(dot);
-    r.Extension = dot < 0 ? QString() : file.mid(dot + 1);
-    r.ListIndex = listIndex;
-    r.FolderIndex = folderIndex;
-    return r;
-}
 
 SRenameSettings Naming(const QString& pattern = QStringLiteral("[Filename].[Extension]"),
                        const QString& extension = QStringLiteral("jpg"))
@@ -211,7 +200,7 @@ void TestOutputPaths::folderModes()
     SRun run;
     COutputPaths planner = Planner(run, keep, expand(common));
     SRenameSettings naming = Naming();
-    QVERIFY(planner.GeneratePathName(Photo(source), naming));
+    QVERIFY(planner.GeneratePathName(Record(source), naming));
 
     const QString want = expand(expected);
     QCOMPARE(planner.OutputPath, want);
@@ -230,13 +219,13 @@ void TestOutputPaths::destinationFolder()
     SRun run;
     COutputPaths planner = Planner(run);
     SRenameSettings naming = Naming();
-    QVERIFY(planner.GeneratePathName(Photo(m_src + "/P/img.jpg"), naming));
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/P/img.jpg"), naming));
     QCOMPARE(planner.OutputPath, Platform::PicturesFolder() + "/img.jpg");
 
     // No destination at all: refused, never the file system root.
     m_profile->Output.DestPath.clear();
     COutputPaths none = Planner(run);
-    QVERIFY(!none.GeneratePathName(Photo(m_src + "/P/img.jpg"), naming));
+    QVERIFY(!none.GeneratePathName(Record(m_src + "/P/img.jpg"), naming));
     QVERIFY(none.OutputPath.isEmpty());
     QCOMPARE(run.Log.size(), 1);
     QCOMPARE(run.ReservedNames.size(), 1);
@@ -244,7 +233,7 @@ void TestOutputPaths::destinationFolder()
     // A photo's own folder needs no destination.
     m_profile->Output.OutputFolderStruct = 2;
     COutputPaths own = Planner(run);
-    QVERIFY(own.GeneratePathName(Photo(m_src + "/P/img.jpg"), naming));
+    QVERIFY(own.GeneratePathName(Record(m_src + "/P/img.jpg"), naming));
     QCOMPARE(own.OutputPath, m_src + "/P/img.jpg");
 }
 
@@ -257,7 +246,7 @@ void TestOutputPaths::duplicatesWithinRun()
     for (const QString& p : photos) {
         COutputPaths planner = Planner(run);
         SRenameSettings naming = Naming();
-        QVERIFY(planner.GeneratePathName(Photo(p), naming));
+        QVERIFY(planner.GeneratePathName(Record(p), naming));
         paths << planner.OutputPath;
     }
     QCOMPARE(paths, (QStringList{ m_dest + "/img.jpg", m_dest + "/Img (2).jpg",
@@ -269,7 +258,7 @@ void TestOutputPaths::duplicatesWithinRun()
     run.ReservedNames << m_dest + "/IMG (4).JPG";
     COutputPaths planner = Planner(run);
     SRenameSettings naming = Naming();
-    QVERIFY(planner.GeneratePathName(Photo(m_src + "/E/img.jpg"), naming));
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/E/img.jpg"), naming));
     QCOMPARE(planner.OutputPath, m_dest + "/img (5).jpg");
 }
 
@@ -294,7 +283,7 @@ void TestOutputPaths::concurrentReservation()
             for (int i = 0; i < perThread; ++i) {
                 COutputPaths planner = Planner(run);
                 SRenameSettings naming = Naming();
-                planner.GeneratePathName(Photo(m_src + QString("/T%1/same.jpg").arg(t), i), naming);
+                planner.GeneratePathName(Record(m_src + QString("/T%1/same.jpg").arg(t), i), naming);
             }
         });
     }
@@ -347,7 +336,7 @@ void TestOutputPaths::keepFormatExtension()
     COutputPaths planner = Planner(run);
     planner.Probe.LightProcessing = [light](const SImageRecord&) { return light; };
     SRenameSettings naming = Naming("[Filename].[Extension]", "tif");
-    QVERIFY(planner.GeneratePathName(Photo(m_src + "/K/" + file), naming));
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/K/" + file), naming));
     QCOMPARE(naming.Extension, extension);
     QCOMPARE(naming.Result, result);
     QCOMPARE(planner.OutputPath, m_dest + "/" + result);
@@ -401,7 +390,7 @@ void TestOutputPaths::pageFiles()
         planner.DocumentStarted = documentStarted;
         SRenameSettings naming = Naming("[Filename].[Extension]", "tif");
         naming.SourceBaseName = "x";
-        SImageRecord photo = Photo(path);
+        SImageRecord photo = Record(path);
         if (path == single)
             photo.BaseName = "photo";
         QVERIFY(planner.GeneratePathName(photo, naming));
@@ -419,10 +408,10 @@ void TestOutputPaths::singleDocumentKeepsFirstPath()
     SRun run;
     COutputPaths planner = Planner(run);
     SRenameSettings naming = Naming();
-    QVERIFY(planner.GeneratePathName(Photo(m_src + "/S/first.jpg"), naming));
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/S/first.jpg"), naming));
     QCOMPARE(planner.OutputPath, m_dest + "/first.jpg");
     planner.DocumentStarted = true;
-    QVERIFY(planner.GeneratePathName(Photo(m_src + "/S/second.jpg", 1), naming));
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/S/second.jpg", 1), naming));
     QCOMPARE(planner.OutputPath, m_dest + "/first.jpg");
     QCOMPARE(run.ReservedNames.size(), 1);
     QCOMPARE(run.OutputFiles.size(), 1);
@@ -433,7 +422,7 @@ void TestOutputPaths::namingInputs()
     SRun run;
     SRenameSettings naming = Naming("[FolderName] [Counter].[Extension]");
     naming.Digits = 3;
-    const SImageRecord photo = Photo(m_src + "/Holiday/p.jpg", 7, 2);
+    const SImageRecord photo = Record(m_src + "/Holiday/p.jpg", 7, 2);
 
     COutputPaths planner = Planner(run);
     QVERIFY(planner.GeneratePathName(photo, naming));
@@ -463,7 +452,7 @@ void TestOutputPaths::photoDateFromEngine()
     naming.DateStyle = 10;
     naming.ClockMode = 1;
     naming.TimeStyle = 1;
-    QVERIFY(planner.GeneratePathName(Photo(photo), naming));
+    QVERIFY(planner.GeneratePathName(Record(photo), naming));
     QCOMPARE(naming.PhotoDate, QString("2008:05:30 15:56:01"));
     QCOMPARE(planner.OutputPath, m_dest + "/2008-05-30 15-56-01.jpg");
 }
@@ -480,7 +469,7 @@ void TestOutputPaths::refusedTemporaryFolder()
     SRun run;
     COutputPaths planner = Planner(run, false);
     SRenameSettings naming = Naming();
-    const bool ok = planner.GeneratePathName(Photo(m_src + "/Trip/img.jpg"), naming);
+    const bool ok = planner.GeneratePathName(Record(m_src + "/Trip/img.jpg"), naming);
 
     QVERIFY(QFile::remove(priv));
     QVERIFY(QDir().rename(away, priv));
