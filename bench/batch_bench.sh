@@ -8,11 +8,15 @@
 #   vipsthumbnail one process per photo, as many at a time as there are cores
 #
 # Two jobs: resize to fit 1600 px as JPEG quality 85; the same plus a text watermark.
-# Prints photos per second for each, the ratios, and the program's peak memory.
+# Prints photos per second for each, the ratios, and the program's peak memory. The resize job
+# runs once more on fewer photos, to show whether the peak grows with the number of photos
+# (it should grow with the number of workers only), and both runs watch ImageMagick's
+# temporary folder for photos pushed into a disk cache.
 #
 #   bench/batch_bench.sh [BUILD_FOLDER] [PHOTO_COUNT]
 #
 # BENCH_JOBS sets the number of parallel peer processes (default: the number of cores).
+# BENCH_SMALL_COUNT sets the photo count of the second run (default: a third of PHOTO_COUNT).
 # The photos (12 MP JPEGs, every fourth one portrait) are made here and kept in $BENCH_WORK
 # (default: a folder under /tmp) for later runs.
 set -euo pipefail
@@ -20,6 +24,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 count=${2:-36}
+small_count=${BENCH_SMALL_COUNT:-$(( count / 3 > 0 ? count / 3 : 1 ))}
 jobs=${BENCH_JOBS:-$(nproc)}
 work=${BENCH_WORK:-${TMPDIR:-/tmp}/glimmerset-batch-bench}
 program=$build/bin/glimmerset
@@ -85,9 +90,9 @@ text_filter+=$'\n'"			<Param Type=\"string\">$mark</Param>"
 text_filter+=$'\n'"			<Param Type=\"string\">Arial</Param>"
 text_filter+=$'\n'"		</Filter>"
 
-# write_script FILE OUTPUT FILTERS
+# write_script FILE OUTPUT FILTERS [PHOTO_COUNT]
 write_script() {
-    local file=$1 output=$2 filters=$3 photo
+    local file=$1 output=$2 filters=$3 n=${4:-$count} photo
     {
         echo '<?xml version="1.0" encoding="utf-16"?>'
         echo '<Script Version="1">'
@@ -95,7 +100,7 @@ write_script() {
         echo '		<Property Name="DisableNotifications">1</Property>'
         echo '	</Properties>'
         echo '	<Images>'
-        for photo in "${photos[@]}"; do echo "		<Image Path=\"$(xml_escape "$photo")\" />"; done
+        for photo in "${photos[@]:0:$n}"; do echo "		<Image Path=\"$(xml_escape "$photo")\" />"; done
         echo '	</Images>'
         echo '	<Filters>'
         echo "$filters"
@@ -117,21 +122,32 @@ write_script() {
     } > "$file"
 }
 
-# run_program JOB FILTERS: prints "ms peak_kib"
+# ImageMagick's per-process temporary folders (see platform/TempFolder.cpp); a file in one
+# of them is a pixel cache on disk.
+magick_temp=${TMPDIR:-/tmp}/glimmerset-$(id -u)
+
+# run_program JOB FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files"
 run_program() {
-    local job=$1 filters=$2 out=$work/glimmerset-$1
+    local job=$1 filters=$2 n=${3:-$count} out=$work/glimmerset-$1
     rm -rf "$out"
     mkdir -p "$out"
-    write_script "$work/$job.gls" "$out" "$filters"
-    local start end
+    write_script "$work/$job.gls" "$out" "$filters" "$n"
+    local start end pid status=0 cached=0 seen
     start=$(now_ms)
-    /usr/bin/time -f "%M" -o "$work/$job.peak" "$program" "$work/$job.gls" 2> "$work/$job.trace" \
-        || { echo "glimmerset failed, trace in $work/$job.trace" >&2; exit 1; }
+    /usr/bin/time -f "%M" -o "$work/$job.peak" "$program" "$work/$job.gls" 2> "$work/$job.trace" &
+    pid=$!
+    while kill -0 "$pid" 2> /dev/null; do
+        seen=$(find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null | wc -l)
+        [ "$seen" -gt "$cached" ] && cached=$seen
+        sleep 0.1
+    done
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "glimmerset failed, trace in $work/$job.trace" >&2; exit 1; }
     end=$(now_ms)
     local made
     made=$(find "$out" -name '*.jpg' | wc -l)
-    [ "$made" -eq "$count" ] || echo "warning: glimmerset wrote $made of $count photos" >&2
-    echo "$((end - start)) $(cat "$work/$job.peak")"
+    [ "$made" -eq "$n" ] || echo "warning: glimmerset wrote $made of $n photos" >&2
+    echo "$((end - start)) $(cat "$work/$job.peak") $cached"
 }
 
 # --- the peers -----------------------------------------------------------------------------
@@ -193,14 +209,16 @@ first_size=$("$convert" "${photos[0]}" -format '%wx%h' info:)
 echo "== $count photos of $first_size, $(nproc) cores, $jobs parallel peer processes"
 
 declare -A ms
-read -r ms[resize_program] peak_resize < <(run_program resize "$resize_filter")
+read -r ms[resize_program] peak_resize cached_resize < <(run_program resize "$resize_filter")
 [ -n "${peak_resize:-}" ] || exit 1
 ms[resize_convert]=$(time_ms peer_convert "$work/convert-resize" 0 0)
 ms[resize_convert_hint]=$(time_ms peer_convert "$work/convert-resize-hint" 1 0)
 ms[resize_vips]=$(time_ms peer_vips "$work/vips-resize" 0)
 
-read -r ms[mark_program] peak_mark < <(run_program mark "$resize_filter"$'\n'"$text_filter")
+read -r ms[mark_program] peak_mark cached_mark < <(run_program mark "$resize_filter"$'\n'"$text_filter")
 [ -n "${peak_mark:-}" ] || exit 1
+read -r _ peak_small cached_small < <(run_program resize-small "$resize_filter" "$small_count")
+[ -n "${peak_small:-}" ] || exit 1
 ms[mark_convert]=$(time_ms peer_convert "$work/convert-mark" 0 1)
 ms[mark_convert_hint]=$(time_ms peer_convert "$work/convert-mark-hint" 1 1)
 ms[mark_vips]=$(time_ms peer_vips "$work/vips-mark" 1)
@@ -224,4 +242,25 @@ for job in resize mark; do
 done
 echo
 echo "glimmerset peak memory: resize $((peak_resize / 1024)) MiB, with watermark $((peak_mark / 1024)) MiB"
+# A photo's pixels are tens of MiB: more than 1 MiB a photo more is growth with the count.
+if [ "$count" -ne "$small_count" ]; then
+    fewer=$(( count < small_count ? count : small_count ))
+    more=$(( count < small_count ? small_count : count ))
+    peak_fewer=$(( count < small_count ? peak_resize : peak_small ))
+    peak_more=$(( count < small_count ? peak_small : peak_resize ))
+    per_photo=$(awk -v a="$peak_fewer" -v b="$peak_more" -v n=$((more - fewer)) \
+        'BEGIN { printf "%.2f", (b - a) / 1024 / n }')
+    echo "glimmerset peak memory, resize: $((peak_fewer / 1024)) MiB for $fewer photos," \
+        "$((peak_more / 1024)) MiB for $more photos ($per_photo MiB per added photo)"
+    if awk -v p="$per_photo" 'BEGIN { exit !(p > 1) }'; then
+        echo "memory grew with the photo count"
+    else
+        echo "memory did not grow with the photo count"
+    fi
+fi
+if [ "$((cached_resize + cached_mark + cached_small))" -eq 0 ]; then
+    echo "no photo went to ImageMagick's disk cache"
+else
+    echo "photos went to ImageMagick's disk cache (up to $((cached_resize + cached_mark + cached_small)) files seen)"
+fi
 echo "(\"glimmerset ×\" is the program's photos per second divided by the peer's; above 1 the program is faster)"
