@@ -15,19 +15,29 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
         image = Magick::Image();
         return false;
     }
-    // Warnings fail this read like errors: a page list with a damaged page is not written.
+    // A page list with a damaged page is not written: errors and warnings about damaged image
+    // data fail this read. Other warnings (a TIFF tag the coder does not know) only describe
+    // metadata; they are traced and the pages are kept, as the page count also counts them.
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
     MagickCore::Image* list = MagickCore::ReadImage(info, exception);
-    bool clean = list && exception->severity == MagickCore::UndefinedException;
+    const auto fails = [](MagickCore::ExceptionType severity) {
+        return severity >= MagickCore::ErrorException
+            || severity == MagickCore::CorruptImageWarning;
+    };
+    bool clean = list && !fails(exception->severity);
+    if (list && exception->severity != MagickCore::UndefinedException && clean && exception->reason)
+        LogDebug("CImageManager::ReadAllPages", QString("Warning: ") + exception->reason);
     // ImageMagick 6 keeps decoder warnings (a truncated JPEG) in each frame's own record.
     for (MagickCore::Image* frame = list; frame; frame = frame->next) {
-        if (frame->exception.severity != MagickCore::UndefinedException) {
-            clean = false;
-            if (frame->exception.reason)
-                LogDebug("CImageManager::ReadAllPages", QString("! ") + frame->exception.reason);
-        }
+        if (frame->exception.severity == MagickCore::UndefinedException)
+            continue;
+        const bool damaged = fails(frame->exception.severity);
+        clean = clean && !damaged;
+        if (frame->exception.reason)
+            LogDebug("CImageManager::ReadAllPages",
+                     QString(damaged ? "! " : "Warning: ") + frame->exception.reason);
     }
     if (!clean)
         LogDebug("CImageManager::ReadAllPages",

@@ -263,6 +263,14 @@ private slots:
         QCOMPARE(manager.GetPageCount(TestSupport::fixture("raw/canon_eos_6d.dng")), 1);
         QVERIFY(manager.Read(TestSupport::fixture("other/animated.gif")));
         QCOMPARE(int(manager.Image().columns()), 1917);
+
+        // An unknown TIFF tag only raises a metadata warning: all five pages are read, with
+        // their mixed sizes and compressions.
+        Options()->MultipageWrite = 0;
+        QVERIFY(manager.ReadAllPages(TestSupport::fixture("other/multipage.tif")));
+        QCOMPARE(int(manager.Pages().size()), 5);
+        QCOMPARE(int(manager.Pages()[1].columns()), 4670);
+        QCOMPARE(int(manager.Pages()[4].rows()), 2200);
     }
 
     void applyToMultipageModes()
