@@ -20,7 +20,7 @@ work=$(cd "$work" && pwd)
 build=${GLIMMERSET_BUILD:-$root/build}
 
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$build" -j "${GLIMMERSET_JOBS:-$(nproc)}" --target glimmerset
 program=$build/bin/glimmerset
 convert=$(find_convert)
