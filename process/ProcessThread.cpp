@@ -253,15 +253,21 @@ void CProcessThread::SettleExistingOutput()
             Decision = EDecision::Overwrite;
         return;
     }
+    if (!DecidedByAnswerToAll())
+        AskOverwrite();
+}
+
+bool CProcessThread::DecidedByAnswerToAll()
+{
     if (OverwriteAll) {
         Decision = EDecision::Overwrite;
-        return;
+        return true;
     }
     if (SkipAll) {
         Decision = EDecision::Skip;
-        return;
+        return true;
     }
-    AskOverwrite();
+    return false;
 }
 
 void CProcessThread::SilentRename()
@@ -305,16 +311,8 @@ void CProcessThread::AskOverwrite()
 {
     QMutexLocker prompt(PromptMutex);
     // Another worker's answer may have settled it while this one waited for the prompt.
-    if (StopRequested)
+    if (StopRequested || DecidedByAnswerToAll())
         return;
-    if (OverwriteAll) {
-        Decision = EDecision::Overwrite;
-        return;
-    }
-    if (SkipAll) {
-        Decision = EDecision::Skip;
-        return;
-    }
     Answer = -1;
     AnswerPath = Paths.OutputPath;
     WaitingForAnswer.store(true, std::memory_order_release);

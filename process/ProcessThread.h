@@ -87,6 +87,8 @@ private:
     bool GeneratePathName();
     void CheckPathName();
     void SettleExistingOutput();
+    // True when an earlier "to all" answer decides this photo; sets the decision.
+    bool DecidedByAnswerToAll();
     void SilentRename();
     void AskOverwrite();
     void TakeNewName(const QString& wanted);
