@@ -110,6 +110,17 @@ QString SafeFileName(QString name)
 
 }
 
+bool SRenameSettings::NeedsPhotoDate() const
+{
+    if (PresetPattern == 0 || PresetPattern == 1)
+        return false;
+    if (PresetPattern == 2)
+        return true;
+    // Other presets keep the pattern but switch the date source to the photo's date.
+    const bool photoDate = PresetPattern != 3 || DateSource == 0;
+    return photoDate && Pattern.contains(QLatin1String("datetime"), Qt::CaseInsensitive);
+}
+
 void SRenameSettings::GenerateName(int32_t photoCount)
 {
     if (PresetPattern != 3) {

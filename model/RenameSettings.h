@@ -37,6 +37,9 @@ struct SRenameSettings
     void GenerateName(int32_t photoCount);
     // Text of the "[DateTime]" keyword.
     QString FormatDateTime() const;
+    // True when the name that GenerateName will make can show the photo's own date, so the
+    // caller reads it only then (reading it costs a look into the file per photo).
+    bool NeedsPhotoDate() const;
 };
 
 // True when the pattern differs from "[Filename].[Extension]".

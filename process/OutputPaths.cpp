@@ -105,7 +105,8 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
     if (output.OutputFormat.compare(keepText, Qt::CaseInsensitive) == 0)
         SetOriginalFileExtension(photo, naming);
 
-    naming.PhotoDate = Probe.PhotoDate ? Probe.PhotoDate(photo.Path) : QString();
+    naming.PhotoDate = Probe.PhotoDate && naming.NeedsPhotoDate() ? Probe.PhotoDate(photo.Path)
+                                                                   : QString();
     naming.GenerateName(PhotoCount);
 
     QString dir;

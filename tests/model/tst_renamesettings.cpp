@@ -19,6 +19,8 @@ private slots:
     void currentDateSource();
     void customPattern_data();
     void customPattern();
+    void needsPhotoDate_data();
+    void needsPhotoDate();
 
 private:
     QTemporaryDir m_dir;
@@ -412,6 +414,48 @@ void TestRenameSettings::customPattern()
     QFETCH(QString, pattern);
     QFETCH(bool, custom);
     QCOMPARE(IsCustomRenamePattern(pattern), custom);
+}
+
+void TestRenameSettings::needsPhotoDate_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("dateSource");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("own pattern with date") << 3 << 0 << "[DateTime] [Filename]" << true;
+    QTest::newRow("own pattern, lower case") << 3 << 0 << "[datetime]" << true;
+    QTest::newRow("own pattern, current date") << 3 << 1 << "[DateTime]" << false;
+    QTest::newRow("own pattern without date") << 3 << 0 << "[Filename] [Counter]" << false;
+    QTest::newRow("default preset") << 0 << 0 << "[DateTime]" << false;
+    QTest::newRow("folder preset") << 1 << 0 << "[DateTime]" << false;
+    QTest::newRow("date preset") << 2 << 1 << "[Filename]" << true;
+    QTest::newRow("unknown preset resets the source") << 7 << 1 << "[DateTime]" << true;
+}
+
+void TestRenameSettings::needsPhotoDate()
+{
+    // When the date is not needed, the name must not depend on it: that is what allows the
+    // batch to skip reading it.
+    QFETCH(int, preset);
+    QFETCH(int, dateSource);
+    QFETCH(QString, pattern);
+    QFETCH(bool, needed);
+    SRenameSettings naming;
+    naming.PresetPattern = preset;
+    naming.DateSource = dateSource;
+    naming.Pattern = pattern;
+    naming.SourcePath = MISSING;
+    naming.SourceBaseName = QStringLiteral("img_0001");
+    naming.Extension = QStringLiteral("jpg");
+    QCOMPARE(naming.NeedsPhotoDate(), needed);
+
+    if (preset == 3 && dateSource != 0)
+        return; // the current date: two runs may fall on either side of a clock tick
+    SRenameSettings dated = naming;
+    dated.PhotoDate = QStringLiteral("2001:02:03 04:05:06");
+    naming.GenerateName(5);
+    dated.GenerateName(5);
+    QCOMPARE(naming.Result != dated.Result, needed);
 }
 
 QTEST_GUILESS_MAIN(TestRenameSettings)
