@@ -1,0 +1,88 @@
+#include "tools/screenshots/Shot.h"
+
+#include "app/StartUp.h"
+#include "engine/Fonts.h"
+#include "engine/MagickSetup.h"
+#include "model/Utils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTextStream>
+#include <QWidget>
+
+#include <algorithm>
+
+QList<SShot>& AllShots()
+{
+    static QList<SShot> shots;
+    return shots;
+}
+
+ShotRegistrar::ShotRegistrar(SShot shot)
+{
+    AllShots().append(std::move(shot));
+}
+
+namespace {
+
+void Settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+}
+
+// glimmerset_screenshots OUTDIR [NAME-FILTER]
+int main(int argc, char* argv[])
+{
+    QApplication::setOrganizationName(ORGANIZATION_NAME);
+    QApplication::setApplicationName(APPLICATION_NAME);
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        QTextStream(stderr) << "usage: glimmerset_screenshots OUTDIR [NAME-FILTER]\n";
+        return 2;
+    }
+    const QString outDir = args.at(1);
+    const QString filter = args.size() > 2 ? args.at(2) : QString();
+    QDir().mkpath(outDir);
+
+    MagickSetup::Initialize(argv[0]);
+    SetupFonts();
+    StartUp::CreateSingletons();
+    StartUp::InitModel();
+
+    QList<SShot> shots = AllShots();
+    std::sort(shots.begin(), shots.end(),
+              [](const SShot& a, const SShot& b) { return a.Name < b.Name; });
+    int failures = 0;
+    for (const SShot& shot : shots) {
+        if (!filter.isEmpty() && !shot.Name.contains(filter))
+            continue;
+        QWidget* widget = shot.Make();
+        if (!widget) {
+            QTextStream(stderr) << "no widget for " << shot.Name << "\n";
+            ++failures;
+            continue;
+        }
+        widget->show();
+        Settle(shot.SettleMs);
+        const QString file = outDir + "/" + shot.Name + ".png";
+        if (!widget->grab().save(file)) {
+            QTextStream(stderr) << "could not save " << file << "\n";
+            ++failures;
+        } else {
+            QTextStream(stdout) << file << "\n";
+        }
+        widget->close();
+        delete widget;
+        Settle(50);
+    }
+    StartUp::DeleteSingletons();
+    return failures == 0 ? 0 : 1;
+}
