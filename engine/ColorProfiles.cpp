@@ -40,6 +40,7 @@ Magick::Blob CColorProfiles::ReadProfile(const QString& path)
         return image.profile("ICC");
     } catch (const std::exception& e) {
         LogDebug("CColorProfiles::Load", QString("! ") + e.what());
+        ImageInput::NoteGhostscriptFailure(file);
         return Magick::Blob();
     }
 }

@@ -109,6 +109,10 @@ bool CImageFilters::LoadImage(Magick::Image& cache, Magick::Image& out, QString&
             read.read(file.toStdString());
         } catch (const Magick::Warning& warning) {
             LogDebug(logName, QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
+        } catch (const std::exception& e) {
+            ImageInput::NoteGhostscriptFailure(file);
+            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
+            return false;
         } catch (...) {
             LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
             return false;

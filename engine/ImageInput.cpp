@@ -3,8 +3,78 @@
 #include "model/Utils.h"
 
 #include <Magick++.h>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+// A file as it was when an external program failed on it.
+struct SFileState
+{
+    qint64 Size = -1;
+    qint64 Modified = 0;
+    bool operator==(const SFileState& other) const
+    {
+        return Size == other.Size && Modified == other.Modified;
+    }
+};
+
+SFileState StateOf(const QFileInfo& info)
+{
+    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+QMutex failuresLock;
+QHash<QByteArray, SFileState>& Failures()
+{
+    static QHash<QByteArray, SFileState> failures;
+    return failures;
+}
+
+bool FailedBefore(const QByteArray& file, const QFileInfo& info)
+{
+    QMutexLocker lock(&failuresLock);
+    const auto found = Failures().constFind(file);
+    return found != Failures().constEnd() && *found == StateOf(info);
+}
+
+}
+
+bool ImageInput::RendersWithGhostscript(const QByteArray& file)
+{
+    if (file.isEmpty() || file.size() >= MagickPathExtent)
+        return false;
+    MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
+    // The coder ImageMagick would pick: from the first bytes, else from the extension.
+    MagickCore::SetImageInfo(info, 0, exception);
+    const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(info->magick, exception);
+    const QByteArray module = coder && coder->magick_module ? QByteArray(coder->magick_module) : QByteArray();
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    // The PS module reads PS, EPS, EPSF, EPSI and EPI; PDF also AI and EPDF; EPT wraps an EPS.
+    return module == "PS" || module == "PDF" || module == "EPT";
+}
+
+bool ImageInput::NoteGhostscriptFailure(const QByteArray& file)
+{
+    if (!RendersWithGhostscript(file))
+        return false;
+    const QFileInfo info(QFile::decodeName(file));
+    {
+        QMutexLocker lock(&failuresLock);
+        Failures().insert(file, StateOf(info));
+    }
+    LogDebug("ImageInput::NoteGhostscriptFailure",
+             "! Ghostscript could not render this file, or was stopped at its time limit: "
+                 + QFile::decodeName(file));
+    return true;
+}
 
 QByteArray ImageInput::SafeInputPath(const QString& path)
 {
@@ -17,7 +87,13 @@ QByteArray ImageInput::SafeInputPath(const QString& path)
     const QString absolute = info.absoluteFilePath();
     if (absolute.contains(QChar(0)))
         return QByteArray();
-    return QFile::encodeName(absolute);
+    const QByteArray file = QFile::encodeName(absolute);
+    if (FailedBefore(file, info)) {
+        LogDebug("ImageInput::SafeInputPath",
+                 "! Ghostscript already failed on this file, not tried again: " + absolute);
+        return QByteArray();
+    }
+    return file;
 }
 
 QString ImageInput::Extension(const QString& path)
@@ -28,16 +104,8 @@ QString ImageInput::Extension(const QString& path)
 
 bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames)
 {
-    if (file.isEmpty() || file.size() >= MagickPathExtent)
+    if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
         return true;
-    {
-        QFile in(QFile::decodeName(file));
-        if (!in.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray head = in.read(4);
-        if (head == "%PDF" || head.startsWith("%!") || head == QByteArray("\xC5\xD0\xD3\xC6", 4))
-            return true;
-    }
     const MagickCore::MagickSizeType maxWidth =
         MagickCore::GetMagickResourceLimit(MagickCore::WidthResource);
     const MagickCore::MagickSizeType maxHeight =

@@ -49,11 +49,8 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     }
     MagickCore::DestroyExceptionInfo(exception);
     MagickCore::DestroyImageInfo(info);
-    if (!clean) {
-        image = Magick::Image();
-        return false;
-    }
-    if (pages.empty()) {
+    if (!clean || pages.empty()) {
+        ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
         return false;
     }

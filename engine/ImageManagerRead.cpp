@@ -88,11 +88,13 @@ bool CImageManager::ReadMagick(const QString& photoPath)
     } catch (const std::exception& e) {
         LogDebug("CImageManager::ReadMagick",
                  QString("An unknown error occured while loading the image. ") + e.what());
+        ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
         return false;
     }
     if (!readImage.isValid() || readImage.columns() == 0 || readImage.rows() == 0) {
         LogDebug("CImageManager::ReadMagick", "An unknown error occured while loading the image.");
+        ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
         return false;
     }
@@ -155,29 +157,20 @@ bool CImageManager::ReadProperties(const QString& photoPath)
     try {
         pinged.ping(file.constData());
     } catch (const Magick::Warning&) {
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ImageInput::NoteGhostscriptFailure(file);
         return false;
     }
-    if (!pinged.isValid() || pinged.columns() == 0)
+    if (!pinged.isValid() || pinged.columns() == 0) {
+        ImageInput::NoteGhostscriptFailure(file);
         return false;
+    }
     try {
         properties = PropertiesFromImage(pinged);
     } catch (const std::exception&) {
         return false;
     }
     return true;
-}
-
-namespace {
-// PDF, PostScript or EPS (plain or with the DOS binary header), by the first bytes.
-bool IsGhostscriptDocument(const QByteArray& file)
-{
-    QFile in(QFile::decodeName(file));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = in.read(4);
-    return head == "%PDF" || head.startsWith("%!") || head == QByteArray("\xC5\xD0\xD3\xC6", 4);
-}
 }
 
 int CImageManager::GetPageCount(const QString& photoPath)
@@ -193,7 +186,7 @@ int CImageManager::GetPageCount(const QString& photoPath)
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
     MagickCore::Image* list = nullptr;
-    if (IsGhostscriptDocument(file)) {
+    if (ImageInput::RendersWithGhostscript(file)) {
         // ImageMagick 6 cannot ping through Ghostscript: it renders pages of no height and
         // returns nothing. Rendering at a tiny density counts the pages cheaply.
         MagickCore::CloneString(&info->density, "4x4");
@@ -207,6 +200,8 @@ int CImageManager::GetPageCount(const QString& photoPath)
         count = int(MagickCore::GetImageListLength(list));
     else if (exception->reason)
         LogDebug("CImageManager::GetPageCount", QString("! ") + exception->reason);
+    if (count == 0)
+        ImageInput::NoteGhostscriptFailure(file);
     if (list)
         MagickCore::DestroyImageList(list);
     MagickCore::DestroyExceptionInfo(exception);

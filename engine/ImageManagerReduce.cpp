@@ -72,10 +72,15 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
     try {
         pinged.ping(file.constData());
     } catch (const Magick::Warning&) {
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ImageInput::NoteGhostscriptFailure(file);
         return false;
     }
-    if (pinged.magick() != "JPEG" || pinged.columns() == 0 || pinged.rows() == 0)
+    if (pinged.columns() == 0 || pinged.rows() == 0) {
+        ImageInput::NoteGhostscriptFailure(file);
+        return false;
+    }
+    if (pinged.magick() != "JPEG")
         return false;
     const int storedW = int(pinged.columns()), storedH = int(pinged.rows());
     int orientation = 0;

@@ -7,7 +7,6 @@
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -128,14 +127,16 @@ void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool t
                 // Only an existing regular file, by its absolute path: a name must never pick
                 // an ImageMagick coder.
                 Magick::Image read;
-                const QFileInfo info(texturePath);
-                if (info.isFile()
-                    && ImageInput::WithinPixelLimits(QFile::encodeName(info.absoluteFilePath()))) {
+                const QByteArray file = ImageInput::SafeInputPath(texturePath);
+                if (!file.isEmpty() && ImageInput::WithinPixelLimits(file)) {
                     try {
                         read.quiet(true);
                         read.subImage(0);
                         read.subRange(1);
-                        read.read(info.absoluteFilePath().toStdString());
+                        read.read(file.constData());
+                    } catch (const std::exception& e) {
+                        ImageInput::NoteGhostscriptFailure(file);
+                        read = Magick::Image();
                     } catch (...) {
                         read = Magick::Image();
                     }

@@ -1,0 +1,128 @@
+// A PostScript program is a program: "{ } loop" never ends. Ghostscript must be stopped at its
+// time limit, the photo must fail, the next read of the same file must not wait again, and no
+// process may be left behind. The test runs with a data folder whose limit is 2 seconds.
+#include "ImageManagerTestSupport.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ImageManagerTest;
+
+namespace {
+
+QStringList messages;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages.append(text);
+}
+
+bool Logged(const QString& part)
+{
+    for (const QString& line : qAsConst(messages)) {
+        if (line.contains(part))
+            return true;
+    }
+    return false;
+}
+
+}
+
+class TestGhostscriptLimit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dataRoot;
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dataRoot.isValid());
+        const QString data = TestSupport::dataWithGhostscriptLimit(dataRoot.path(), 2);
+        QVERIFY2(!data.isEmpty(), "the shipped delegates.xml has no Ghostscript time limit");
+        qputenv("GLIMMERSET_DATA", QFile::encodeName(data));
+        SetUpEngine();
+        QVERIFY(MagickSetup::GhostscriptCodersAuthorized());
+    }
+    void init() { ResetOptions(); }
+
+    void endlessProgramFailsAndIsNotTriedAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        // Found by its first bytes, whatever the name says.
+        QTest::newRow("PostScript named .jpg") << "loop.jpg" << QByteArray("%!PS\n{ } loop\n");
+        // No header: ImageMagick goes by the extension.
+        QTest::newRow("bare program named .ps") << "loop.ps" << QByteArray("{ } loop\n");
+    }
+    void endlessProgramFailsAndIsNotTriedAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = dir.filePath(name);
+        WriteFile(path, bytes);
+
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Collect);
+        CImageManager engine;
+        const int pages = engine.GetPageCount(path);
+        const bool pingFailed = Logged("Ghostscript could not render this file");
+
+        const bool read = engine.Read(path);
+        const bool readAll = engine.ReadAllPages(path);
+        const bool properties = engine.ReadProperties(path);
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(pages, 0);
+        QVERIFY(pingFailed);
+        QVERIFY(!read);
+        QVERIFY(!readAll);
+        QVERIFY(!properties);
+        QVERIFY(Logged("Ghostscript already failed on this file"));
+        QCOMPARE(TestSupport::childProcesses(), QStringList());
+        QVERIFY(QFile::exists(path));
+    }
+
+    // The memory of a failure is for that file as it was: a replaced file is read afresh.
+    void replacedFileIsTriedAgain()
+    {
+        const QString path = dir.filePath("replaced.ps");
+        WriteFile(path, "%!PS\nno_such_operator\n");
+        CImageManager engine;
+        QCOMPARE(engine.GetPageCount(path), 0);
+
+        Magick::Image page(Magick::Geometry(64, 48), Magick::Color("red"));
+        page.magick("PS");
+        Magick::Blob blob;
+        page.write(&blob);
+        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())) + "\n%%EOF\n");
+        QCOMPARE(engine.GetPageCount(path), 1);
+        QVERIFY(engine.Read(path));
+        QCOMPARE(TestSupport::childProcesses(), QStringList());
+    }
+
+    // Documents that Ghostscript renders within its limit are read as before.
+    void realDocumentsStillRead()
+    {
+        std::vector<Magick::Image> pages;
+        pages.emplace_back(Magick::Geometry(64, 48), Magick::Color("red"));
+        pages.emplace_back(Magick::Geometry(48, 64), Magick::Color("blue"));
+        for (Magick::Image& page : pages)
+            page.magick("PDF");
+        Magick::Blob blob;
+        Magick::writeImages(pages.begin(), pages.end(), &blob, true);
+        const QString path = dir.filePath("two.pdf");
+        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())));
+
+        CImageManager engine;
+        QCOMPARE(engine.GetPageCount(path), 2);
+        QVERIFY(engine.ReadAllPages(path));
+        QCOMPARE(int(engine.Pages().size()), 2);
+        QVERIFY(engine.Read(path));
+        QCOMPARE(int(engine.Image().columns()), 64);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGhostscriptLimit)
+#include "tst_ghostscript_limit.moc"
