@@ -1,7 +1,9 @@
 #include "engine/ImageFilters.h"
 
+#include "engine/FilterResultSize.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
+#include "engine/PixelLimits.h"
 #include "model/Utils.h"
 
 CImageFilters::CImageFilters()
@@ -17,6 +19,19 @@ bool CImageFilters::Apply()
 {
     if (Target == nullptr || Target->columns() == 0 || Target->rows() == 0)
         return false;
+
+    // A result the pixel memory cannot hold is refused before any of it is made: ImageMagick
+    // would refuse it too, but only after the filter had worked on it for a while.
+    const FilterResultSize::SSize result =
+        FilterResultSize::Of(Record, double(Target->columns()), double(Target->rows()));
+    if (!PixelLimits::WithinLimits(result.Width, result.Height)) {
+        LogDebug(QStringLiteral("CImageFilters::Apply"),
+                 QStringLiteral("! ImageFilters::Apply Error: the result would be %1 x %2 pixels, "
+                                "more than the %3 megapixels (%4 a side) a picture may have")
+                     .arg(result.Width, 0, 'f', 0).arg(result.Height, 0, 'f', 0)
+                     .arg(PixelLimits::MaxArea() / 1000000).arg(PixelLimits::MaxSide()));
+        return false;
+    }
 
     // Magick images share their pixels until one is changed, so the copy is cheap; a filter
     // that fails half-way (a crop outside the photo turns it into 1×1) must not leave its

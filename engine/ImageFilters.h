@@ -63,6 +63,9 @@ public:
                       const Magick::Color& background, bool transparentBackground);
 
     // ---- overlay pipeline (OverlayPipeline.cpp)
+    // Whether an overlay picture of width × height may be made (PixelLimits); writes the
+    // filter's error line when it may not. The steps below give a null picture then.
+    static bool OverlayFits(qint64 width, qint64 height, const char* what);
     // Text (1000) and Logo (1010): render the overlay, hand it to ImageMagick, composite or tile.
     bool ApplyWatermark();
     // Turns clockwise by whole degrees about the picture's centre; the result is the bounding box.

@@ -1,5 +1,6 @@
 #include "engine/ImageInput.h"
 
+#include "engine/PixelLimits.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -102,17 +103,22 @@ QString ImageInput::Extension(const QString& path)
     return (dot < 0 ? path : path.mid(dot + 1)).toUpper();
 }
 
-bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames)
+qint64 ImageInput::SPing::Bytes() const
 {
-    if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
-        return true;
-    const MagickCore::MagickSizeType maxWidth =
-        MagickCore::GetMagickResourceLimit(MagickCore::WidthResource);
-    const MagickCore::MagickSizeType maxHeight =
-        MagickCore::GetMagickResourceLimit(MagickCore::HeightResource);
-    const MagickCore::MagickSizeType maxArea =
-        MagickCore::GetMagickResourceLimit(MagickCore::AreaResource);
+    qint64 bytes = 0;
+    for (const SFrame& frame : Frames) {
+        const qint64 one = PixelLimits::PictureBytes(frame.Width, frame.Height);
+        // CMYK adds the black channel, and the RGB picture it is converted to.
+        bytes += frame.Cmyk ? one + one / 4 + one : one;
+    }
+    return bytes;
+}
 
+ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const QSize& jpegSize)
+{
+    SPing result;
+    if (file.isEmpty() || file.size() >= MagickPathExtent)
+        return result;
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
@@ -120,18 +126,14 @@ bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames)
         info->scene = 0;
         info->number_scenes = 1;
     }
+    if (jpegSize.isValid())
+        MagickCore::SetImageOption(info, "jpeg:size",
+                                   QByteArray::number(jpegSize.width()) + 'x'
+                                       + QByteArray::number(jpegSize.height()));
     MagickCore::Image* list = MagickCore::PingImages(info, exception);
-    bool within = true;
-    for (const MagickCore::Image* frame = list; frame && within; frame = frame->next) {
-        const MagickCore::MagickSizeType area =
-            MagickCore::MagickSizeType(frame->columns) * frame->rows;
-        within = frame->columns <= maxWidth && frame->rows <= maxHeight && area <= maxArea;
-        if (!within)
-            LogDebug("ImageInput::WithinPixelLimits",
-                     QString::asprintf("! %lu x %lu pixels exceed the limits",
-                                       static_cast<unsigned long>(frame->columns),
-                                       static_cast<unsigned long>(frame->rows))
-                         + ": " + QFile::decodeName(file));
+    for (const MagickCore::Image* frame = list; frame; frame = frame->next) {
+        result.Frames.append({qint64(frame->columns), qint64(frame->rows),
+                              frame->colorspace == MagickCore::CMYKColorspace});
         if (!allFrames)
             break;
     }
@@ -139,5 +141,33 @@ bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames)
         MagickCore::DestroyImageList(list);
     MagickCore::DestroyExceptionInfo(exception);
     MagickCore::DestroyImageInfo(info);
-    return within;
+    if (result.Frames.isEmpty())
+        NoteGhostscriptFailure(file);
+    return result;
+}
+
+bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames, const QSize& jpegSize)
+{
+    if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
+        return true;
+    const SPing ping = Ping(file, allFrames, jpegSize);
+    for (const SFrame& frame : ping.Frames) {
+        if (!PixelLimits::WithinLimits(double(frame.Width), double(frame.Height))) {
+            LogDebug("ImageInput::WithinPixelLimits",
+                     QStringLiteral("! %1 x %2 pixels exceed the limits (%3 megapixels, %4 a side): ")
+                             .arg(frame.Width).arg(frame.Height)
+                             .arg(PixelLimits::MaxArea() / 1000000).arg(PixelLimits::MaxSide())
+                         + QFile::decodeName(file));
+            return false;
+        }
+    }
+    if (ping.Bytes() > PixelLimits::MemoryBudget()) {
+        LogDebug("ImageInput::WithinPixelLimits",
+                 QStringLiteral("! %1 pages need %2 MiB, more than the %3 MiB of pixel memory: ")
+                         .arg(ping.Frames.size()).arg(ping.Bytes() >> 20)
+                         .arg(PixelLimits::MemoryBudget() >> 20)
+                     + QFile::decodeName(file));
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 // Paths reach ImageMagick, LibRaw or libexif only as the absolute path of an existing regular
@@ -22,13 +24,31 @@ bool RendersWithGhostscript(const QByteArray& file);
 // files that are no Ghostscript documents are not noted. True when the file was noted.
 bool NoteGhostscriptFailure(const QByteArray& file);
 
+// What a ping says of the pictures a read would decode; no pixel is decoded. Only the first
+// frame unless allFrames; jpegSize is the "jpeg:size" hint of a reduced decode. No frames when
+// the file cannot be pinged.
+struct SFrame
+{
+    qint64 Width = 0;
+    qint64 Height = 0;
+    bool Cmyk = false;
+};
+struct SPing
+{
+    QList<SFrame> Frames;
+    // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB).
+    qint64 Bytes() const;
+};
+SPing Ping(const QByteArray& file, bool allFrames = false, const QSize& jpegSize = QSize());
+
 // False when the file declares a picture (or, with allFrames, any frame) wider, higher or of
-// more pixels than ImageMagick's per-image limits allow. Decided from a ping, before a read: a
-// few hundred bytes claiming 60000 x 60000 pixels would otherwise get a pixel cache of many
-// gigabytes on disk before the decoder finds the data missing. A file that cannot be pinged
-// passes (the read then fails with its own message); so do PDF and PostScript files, whose size
-// comes from the rendering density and whose ping would run Ghostscript.
-bool WithinPixelLimits(const QByteArray& file, bool allFrames = false);
+// more pixels than the limits allow (PixelLimits), or frames that together need more than the
+// pixel memory. Decided from a ping, before a read: a few hundred bytes claiming 60000 x 30000
+// pixels would otherwise take many gigabytes before the decoder finds the data missing. A file
+// that cannot be pinged passes (the read then fails with its own message); so do PDF and
+// PostScript files, whose size comes from the rendering density.
+bool WithinPixelLimits(const QByteArray& file, bool allFrames = false,
+                       const QSize& jpegSize = QSize());
 
 // Upper-cased text after the last "." of the path; the whole path when it has none.
 QString Extension(const QString& path);

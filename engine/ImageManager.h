@@ -34,7 +34,7 @@ struct SReducedDecode
 // Jobs by file: reading (ImageManagerRead.cpp), properties (ImageManagerProperties.cpp),
 // RAW (ImageManagerRaw.cpp), pages (ImageManagerPages.cpp), filters (ImageManager.cpp),
 // writing (ImageManagerWrite.cpp), preview (ImageManagerPreview.cpp), reduced decoding
-// (ImageManagerReduce.cpp).
+// (ImageManagerReduce.cpp), pixel memory (ImageManagerMemory.cpp).
 class CImageManager
 {
 public:
@@ -89,6 +89,14 @@ public:
     // The next Read of a JPEG decodes with this plan's hint; cleared by that read.
     void SetReducedDecode(const SReducedDecode& plan) { reduced = plan; }
 
+    // ---- pixel memory (ImageManagerMemory.cpp)
+    // Bytes of pixel memory that reading the photo takes at its peak, learnt without decoding
+    // it (a ping, or the RAW decoder's identify step). Honours a reduced-decode plan (the JPEG
+    // is decoded at the smaller size) and, with allPages, counts every page. -1 when the file
+    // cannot be pinged.
+    qint64 DecodedBytes(const QString& path, const SReducedDecode& plan = SReducedDecode(),
+                        bool allPages = false) const;
+
     // ---- state
     Magick::Image& Image() { return image; }
     const Magick::Image& Image() const { return image; }
@@ -106,6 +114,8 @@ public:
 private:
     void ClearReadState();
     bool ReadRawProperties(const QString& photoPath);
+    // The size LibRaw gives the photo (identify only); an empty size when it cannot tell.
+    static QSize RawSize(const QString& photoPath);
     void AttachProgressMonitor(Magick::Image& target);
     bool WriteOne(Magick::Image& target, const QString& outputPath, bool single);
     void PrepareForWrite(Magick::Image& target, const QString& extension, bool single);

@@ -1,6 +1,7 @@
 #include "engine/ImageManager.h"
 
 #include "engine/ImageInput.h"
+#include "engine/PixelLimits.h"
 #include "engine/RawDecoder.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -47,6 +48,13 @@ bool CImageManager::ReadRAW(const QString& photoPath)
     image = Magick::Image();
     if (ImageInput::SafeInputPath(photoPath).isEmpty())
         return false;
+    // Refused before LibRaw allocates its buffers for it.
+    const QSize size = RawSize(photoPath);
+    if (size.isValid() && !PixelLimits::WithinLimits(size.width(), size.height())) {
+        LogDebug("CImageManager::ReadRAW",
+                 QStringLiteral("! %1 x %2 pixels exceed the limits").arg(size.width()).arg(size.height()));
+        return false;
+    }
 
     SRawRequest request;
     request.FileName = QFileInfo(photoPath).absoluteFilePath();

@@ -65,7 +65,9 @@ bool CImageManager::ReadMagick(const QString& photoPath)
         image = Magick::Image();
         return false;
     }
-    if (!ImageInput::WithinPixelLimits(file)) {
+    // A reduced decode needs only the memory of the smaller picture.
+    const bool useHint = !previewMode && plan.Hint.isValid();
+    if (!ImageInput::WithinPixelLimits(file, false, useHint ? plan.Hint : QSize())) {
         image = Magick::Image();
         return false;
     }
@@ -76,7 +78,6 @@ bool CImageManager::ReadMagick(const QString& photoPath)
     readImage.subRange(1);
     if (previewMode)
         AttachProgressMonitor(readImage);
-    const bool useHint = !previewMode && plan.Hint.isValid();
     if (useHint)
         readImage.defineValue("jpeg", "size",
                               QString("%1x%2").arg(plan.Hint.width()).arg(plan.Hint.height())

@@ -30,9 +30,15 @@ void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord 
 
     // Sizes below 1 % would leave nothing to draw.
     result = ScaleOverlay(result, std::max(1, Whole(v[6])));
+    if (result.isNull())
+        return;
     result = AddOutline(v[10] != 0, result, Whole(v[13]), OverlayGeometry::RecordColor(v[11]),
                         Whole(v[12]));
+    if (result.isNull())
+        return;
     result = RotateOverlay(result, Whole(v[7]));
+    if (result.isNull())
+        return;
     const int sizeBase = (result.width() + result.height()) / 10;
     result = BlurImage(result, Whole(v[9] * 18 / 11));
     result = AddShadow(v[14] != 0, result, OverlayGeometry::RecordColor(v[15]), Whole(v[16]),
@@ -57,18 +63,22 @@ void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord 
 
 QImage CImageFilters::ScaleOverlay(const QImage& source, int percent)
 {
-    const int width = int(qint64(percent) * source.width() / 100);
-    const int height = int(qint64(percent) * source.height() / 100);
-    if (width < 1 || height < 1)
+    const qint64 width = qint64(percent) * source.width() / 100;
+    const qint64 height = qint64(percent) * source.height() / 100;
+    if (width < 1 || height < 1 || !OverlayFits(width, height, "logo"))
         return QImage();
-    return source.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return source.scaled(int(width), int(height), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage CImageFilters::AddOutline(bool on, const QImage& source, int width, QRgb color,
                                  int transparency)
 {
-    if (!on || transparency == 100 || source.isNull())
+    if (!on || transparency >= 100 || source.isNull())
         return source.copy();
+    transparency = std::max(transparency, 0);
+    width = std::max(width, 0);
+    if (!OverlayFits(source.width() + 2 * qint64(width), source.height() + 2 * qint64(width), "outlined"))
+        return QImage();
     QImage picture(source.width() + 2 * width, source.height() + 2 * width,
                    QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())

@@ -1,5 +1,6 @@
 #include "engine/MagickSetup.h"
 
+#include "engine/PixelLimits.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 #include "platform/TempFolder.h"
@@ -76,6 +77,14 @@ bool MagickSetup::Initialize(const char* argv0)
     ghostscriptAllowed = CodersAuthorized();
     if (!ghostscriptAllowed)
         LogDebug("MagickSetup::Initialize", "! PDF/EPS are switched off by the security policy");
+
+    // One picture may have as many pixels as leave room for a filter result in the budget.
+    const qint64 area = PixelLimits::AreaForBudget(PixelLimits::MemoryBudget(), PixelLimits::MaxArea());
+    MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, MagickCore::MagickSizeType(area));
+    LogDebug("MagickSetup::Initialize",
+             QStringLiteral("pixel memory %1 MiB, at most %2 megapixels a picture")
+                 .arg(PixelLimits::MemoryBudget() >> 20)
+                 .arg(PixelLimits::MaxArea() / 1000000));
 
     defaultThreads = MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource);
     started = true;

@@ -4,7 +4,9 @@
 // The program's own ImageMagick set-up. Initialize runs once per process, before any engine
 // object touches ImageMagick (main, and every engine test):
 //  - MAGICK_CONFIGURE_PATH points at Data/magick, whose policy.xml raises the resource limits
-//    to what photos need and refuses the coders and paths the program never uses;
+//    to what photos need (with no disk cache) and refuses the coders and paths the program
+//    never uses, and whose delegates.xml puts Ghostscript under a time limit;
+//  - the area limit is lowered to what this machine's memory holds (PixelLimits);
 //  - MAGICK_TEMPORARY_PATH points into the user's private temporary folder;
 //  - the PDF, EPS and PS coders, which the system policy switches off, are allowed again for
 //    this process only.

@@ -1,7 +1,9 @@
 #include "engine/OverlayGeometry.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace OverlayGeometry {
 
@@ -28,7 +30,30 @@ int Whole(double value)
 int RoundHalfUp(double value)
 {
     const double whole = std::trunc(value);
-    return int(whole) + (value - whole >= 0.5 ? 1 : 0);
+    return Whole(whole + (value - whole >= 0.5 ? 1 : 0));
+}
+
+int Percent(double value)
+{
+    return qBound(0, Whole(value), 100);
+}
+
+namespace {
+
+// A coordinate or side held within ±10^9: two of them still add up within the int range.
+int Held(double value)
+{
+    constexpr double most = 1e9;
+    if (!(value == value))
+        return 0;
+    return int(std::trunc(qBound(-most, value, most)));
+}
+
+int ToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }
 
 QRect GridPosition(int position, double areaWidth, double areaHeight, double dx, double dy,
@@ -50,8 +75,7 @@ QRect GridPosition(int position, double areaWidth, double areaHeight, double dx,
     case 2: y = freeY - dy; break;
     default: break;
     }
-    return QRect(int(std::trunc(x)), int(std::trunc(y)), int(std::trunc(overlayWidth)),
-                 int(std::trunc(overlayHeight)));
+    return QRect(Held(x), Held(y), Held(overlayWidth), Held(overlayHeight));
 }
 
 QPoint ShadowOffset(int r, int angle)
@@ -85,8 +109,8 @@ int BlurCoefficient(int radius)
 TileGrid TileLayout(int spacingX, int spacingY, QSize photo, QSize tile)
 {
     TileGrid grid;
-    grid.pitchX = (photo.width() - tile.width()) * spacingX / 100 + tile.width();
-    grid.pitchY = (photo.height() - tile.height()) * spacingY / 100 + tile.height();
+    grid.pitchX = ToInt((qint64(photo.width()) - tile.width()) * spacingX / 100 + tile.width());
+    grid.pitchY = ToInt((qint64(photo.height()) - tile.height()) * spacingY / 100 + tile.height());
     // A zero pitch would divide by zero; one tile at the start is all there is to draw.
     grid.columns = grid.pitchX > 0 ? photo.width() / grid.pitchX : 0;
     grid.rows = grid.pitchY > 0 ? photo.height() / grid.pitchY : 0;
@@ -119,9 +143,10 @@ int Baseline(int line, int lineHeight, int spacing, int descent)
 
 QSize TextPictureSize(int blockWidth, int lineHeight, int spacing, int lines, int marginPercent)
 {
-    const int extraWidth = blockWidth * marginPercent / 100;
-    const int extraHeight = lines * lineHeight * marginPercent / 100;
-    return QSize(blockWidth + extraWidth, (lineHeight + spacing) * lines - 1 + extraHeight);
+    const qint64 extraWidth = qint64(blockWidth) * marginPercent / 100;
+    const qint64 extraHeight = qint64(lines) * lineHeight * marginPercent / 100;
+    return QSize(ToInt(blockWidth + extraWidth),
+                 ToInt((qint64(lineHeight) + spacing) * lines - 1 + extraHeight));
 }
 
 }

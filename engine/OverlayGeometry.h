@@ -19,8 +19,12 @@ int Whole(double value);
 // Whole part plus 1 when the fraction is at least 0.5 (negative values just truncate).
 int RoundHalfUp(double value);
 
+// A percentage from a record value, whole and held within 0-100.
+int Percent(double value);
+
 // Top-left on the 3 × 3 grid: 0 top-left, 1 top-centre … 8 bottom-right; offsets count
-// inward from the anchored edge. Positions outside 0-8 are placed as 0.
+// inward from the anchored edge. Positions outside 0-8 are placed as 0. Corners and sizes are
+// held within ±10^9, so that the rectangle's far edge stays an int.
 QRect GridPosition(int position, double areaWidth, double areaHeight, double dx, double dy,
                    double overlayWidth, double overlayHeight);
 
@@ -51,6 +55,7 @@ int LineX(int alignment, int blockWidth, int advance);
 int Baseline(int line, int lineHeight, int spacing, int descent);
 
 // Size of the text picture for n lines of the given height, with the box margin in percent.
+// Sides beyond the int range are held at its ends (no picture may be that large anyway).
 QSize TextPictureSize(int blockWidth, int lineHeight, int spacing, int lines, int marginPercent);
 
 }

@@ -3,10 +3,12 @@
 #include "engine/ImageConversions.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
+#include "engine/PixelLimits.h"
 #include "model/Utils.h"
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,18 @@ void blurRun(uchar* first, qsizetype step, int count, int k)
 }
 
 } // namespace
+
+bool CImageFilters::OverlayFits(qint64 width, qint64 height, const char* what)
+{
+    if (PixelLimits::OverlayWithinLimits(double(width), double(height)))
+        return true;
+    LogDebug(QStringLiteral("CImageFilters::Apply"),
+             QStringLiteral("! ImageFilters::Apply Error: the %1 picture would be %2 x %3 pixels, "
+                            "more than the %4 megapixels an overlay may have")
+                 .arg(QLatin1String(what)).arg(width).arg(height)
+                 .arg(PixelLimits::MaxOverlayArea() / 1000000));
+    return false;
+}
 
 bool CImageFilters::ApplyWatermark()
 {
@@ -75,7 +89,10 @@ bool CImageFilters::ApplyWatermark()
 QImage CImageFilters::RotateOverlay(const QImage& source, int degrees)
 {
     QTransform turn;
-    turn.rotate(degrees);
+    turn.rotate(degrees % 360);
+    const QRectF box = turn.mapRect(QRectF(source.rect()));
+    if (!OverlayFits(qint64(std::ceil(box.width())), qint64(std::ceil(box.height())), "turned"))
+        return QImage();
     return source.transformed(turn, Qt::SmoothTransformation);
 }
 
@@ -105,8 +122,14 @@ QImage CImageFilters::AddShadow(bool on, const QImage& source, QRgb color, int t
 {
     if (!on || source.isNull())
         return source.copy();
-    const int r = distance * sizeBase / 100;
-    const QPoint offset = OverlayGeometry::ShadowOffset(r, angle);
+    // The distance is a percentage of a tenth of the picture; far beyond 100 % the shadow
+    // only leaves the picture.
+    const qint64 far = std::clamp<qint64>(qint64(distance) * sizeBase / 100, -1000000000, 1000000000);
+    const QPoint offset = OverlayGeometry::ShadowOffset(int(far), angle);
+    if (!OverlayFits(source.width() + qint64(std::abs(offset.x())),
+                     source.height() + qint64(std::abs(offset.y())), "shadowed"))
+        return QImage();
+    transparency = qBound(0, transparency, 100);
 
     // The silhouette: the shadow colour wherever the source has alpha.
     QImage silhouette(source.size(), QImage::Format_ARGB32_Premultiplied);

@@ -42,7 +42,7 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     // Metrics come from a 96-dpi device so that every machine sizes the text alike.
     const QImage metricsDevice = pictureDevice(QSize(1, 1));
     QFont requested(record.Texts[1]);
-    const int points = int(std::min(std::abs(Whole(v[9])), MaxFontSize) * 2.5);
+    const int points = int(std::abs(qBound(-MaxFontSize, Whole(v[9]), MaxFontSize)) * 2.5);
     if (points > 0)
         requested.setPointSize(points);
     requested.setWeight(v[10] != 0 ? QFont::Bold : QFont::Normal);
@@ -76,6 +76,8 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     // An empty text has no width: nothing to draw, and the caller fails the filter.
     if (size.width() < 1 || size.height() < 1)
         return;
+    if (!OverlayFits(size.width(), size.height(), "text"))
+        return;
 
     QImage block = pictureDevice(size);
     if (block.isNull())
@@ -85,15 +87,18 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     painter.setFont(font);
     if (v[22] != 0) {
         const QRgb box = OverlayGeometry::RecordColor(v[23]);
-        painter.fillRect(block.rect(),
-                         QColor(qRed(box), qGreen(box), qBlue(box), 255 - Whole(v[24]) * 255 / 100));
+        painter.fillRect(block.rect(), QColor(qRed(box), qGreen(box), qBlue(box),
+                                              255 - OverlayGeometry::Percent(v[24]) * 255 / 100));
     }
     PrepareTextPainter(painter, OverlayGeometry::RecordColor(v[14]), v[15] != 0, record.Texts[2],
-                       Whole(v[16]), v[18] != 0, OverlayGeometry::RecordColor(v[19]), Whole(v[20]),
+                       OverlayGeometry::Percent(v[16]), v[18] != 0,
+                       OverlayGeometry::RecordColor(v[19]), OverlayGeometry::Percent(v[20]),
                        Whole(v[21]));
     DrawTextLines(painter, font, lines, blockWidth, Whole(v[0]), Whole(v[5]));
 
     QImage result = RotateOverlay(block, Whole(v[4]));
+    if (result.isNull())
+        return;
     const int sizeBase = (result.width() + result.height()) / 10;
     result = BlurImage(result, Whole(v[17] * 18 / 11));
     result = AddShadow(v[26] != 0, result, OverlayGeometry::RecordColor(v[27]), Whole(v[28]),
@@ -117,6 +122,9 @@ void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool t
                                        bool outline, QRgb outlineColor, int outlineTransparency,
                                        int outlineWidth)
 {
+    // Percentages outside 0-100 mean fully opaque or fully transparent.
+    textTransparency = qBound(0, textTransparency, 100);
+    outlineTransparency = qBound(0, outlineTransparency, 100);
     const int outlineAlpha = outline ? 255 - outlineTransparency * 255 / 100 : 0;
 
     QImage pattern;

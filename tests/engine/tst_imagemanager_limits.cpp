@@ -1,7 +1,11 @@
 // Files that declare far more pixels than they hold: the engine object must answer with a
-// clean false at once, without a pixel cache of the declared size.
+// clean false at once, without a pixel cache of the declared size. And what a photo will take
+// in memory, known before it is decoded.
 #include "ImageManagerTestSupport.h"
 #include "engine/PixelAccess.h"
+#include "engine/PixelLimits.h"
+
+#include <magick/resource_.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +71,71 @@ QByteArray HugeJpeg(quint16 width, quint16 height)
     return bytes;
 }
 
+QStringList messages;
+
+void Collect(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages.append(text);
+}
+
+// A little-endian TIFF entry: tag, type, count and a value that fits in four bytes.
+QByteArray Entry(quint16 tag, quint16 type, quint32 count, quint32 value)
+{
+    QByteArray e(12, 0);
+    qToLittleEndian(tag, e.data());
+    qToLittleEndian(type, e.data() + 2);
+    qToLittleEndian(count, e.data() + 4);
+    if (type == 3 && count == 1)
+        qToLittleEndian(quint16(value), e.data() + 8);
+    else
+        qToLittleEndian(value, e.data() + 8);
+    return e;
+}
+
+// An uncompressed 16-bit RGGB DNG of width × height; the samples are a plain grey.
+QByteArray TinyDng(quint32 width, quint32 height)
+{
+    const quint32 entries = 17;
+    const quint32 ifdSize = 2 + entries * 12 + 4;
+    const quint32 makeAt = 8 + ifdSize;                // "Test\0"
+    const quint32 modelAt = makeAt + 6;                // "Camera\0" + pad
+    const quint32 uniqueAt = modelAt + 8;              // "Test Camera\0"
+    const quint32 dataAt = uniqueAt + 12;
+    const quint32 dataSize = width * height * 2;
+    QByteArray ifd(2, 0);
+    qToLittleEndian(quint16(entries), ifd.data());
+    ifd += Entry(254, 4, 1, 0);
+    ifd += Entry(256, 4, 1, width);
+    ifd += Entry(257, 4, 1, height);
+    ifd += Entry(258, 3, 1, 16);
+    ifd += Entry(259, 3, 1, 1);
+    ifd += Entry(262, 3, 1, 32803);                    // colour filter array
+    ifd += Entry(271, 2, 5, makeAt);
+    ifd += Entry(272, 2, 7, modelAt);
+    ifd += Entry(273, 4, 1, dataAt);
+    ifd += Entry(277, 3, 1, 1);
+    ifd += Entry(278, 4, 1, height);
+    ifd += Entry(279, 4, 1, dataSize);
+    ifd += Entry(284, 3, 1, 1);
+    QByteArray dim = Entry(33421, 3, 2, 0);
+    qToLittleEndian(quint16(2), dim.data() + 8);
+    qToLittleEndian(quint16(2), dim.data() + 10);
+    ifd += dim;
+    QByteArray cfa = Entry(33422, 1, 4, 0);
+    cfa[8] = 0; cfa[9] = 1; cfa[10] = 1; cfa[11] = 2;
+    ifd += cfa;
+    QByteArray version = Entry(50706, 1, 4, 0);
+    version[8] = 1; version[9] = 4;
+    ifd += version;
+    ifd += Entry(50708, 2, 12, uniqueAt);
+    ifd += QByteArray(4, 0);                           // no next IFD
+    QByteArray samples(int(dataSize), 0);
+    for (int i = 0; i + 1 < samples.size(); i += 2)
+        qToLittleEndian(quint16(0x4000), samples.data() + i);
+    return QByteArray("II*\0\x08\0\0\0", 8) + ifd + QByteArray("Test\0\0", 6)
+           + QByteArray("Camera\0\0", 8) + QByteArray("Test Camera\0", 12) + samples;
+}
+
 }
 
 class TestImageManagerLimits : public QObject
@@ -107,6 +176,141 @@ private slots:
         QString key;
         QVERIFY(!filters.LoadImage(cache, out, key, path, false, 0));
         QCOMPARE(cache.columns(), size_t(0));
+    }
+
+    // Within the old limits of 2 gigapixels and 32 GiB of disk cache this took 53 s, 14 GB of
+    // disk and 13.8 GB of memory before it failed; it must be refused from its ping.
+    void overTheMemoryIsRefusedBeforeDecoding()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.png");
+        WriteFile(path, HugePng(60000, 30000));
+        QVERIFY(QFileInfo(path).size() < 1000);
+
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Collect);
+        CImageManager manager;
+        const bool read = manager.Read(path);
+        qInstallMessageHandler(previous);
+        QVERIFY(!read);
+        QVERIFY2(messages.join('\n').contains("60000 x 30000 pixels exceed the limits"),
+                 qPrintable(messages.join('\n')));
+    }
+
+    // ImageMagick's own limits say the same: no disk cache at all, and no picture it would
+    // have to put there.
+    void imageMagickHoldsEveryPictureInMemory()
+    {
+        QCOMPARE(MagickCore::GetMagickResourceLimit(MagickCore::DiskResource), MagickCore::MagickSizeType(0));
+        QVERIFY(PixelLimits::MaxArea() > 0);
+        QVERIFY(PixelLimits::MaxArea() <= 512000000);
+        QVERIFY(PixelLimits::MaxArea() * 2 * PixelLimits::BytesPerPixel <= PixelLimits::MemoryBudget());
+        QVERIFY(PixelLimits::MemoryBudget() <= PixelLimits::PhysicalMemory() / 2);
+        QVERIFY(qint64(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource))
+                >= PixelLimits::MemoryBudget());
+        bool refused = false;
+        try {
+            Magick::Image tooLarge(Magick::Geometry(size_t(PixelLimits::MaxArea() / 1000 + 1), 1000),
+                                   Magick::Color("white"));
+        } catch (const Magick::Exception&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+    }
+
+    void areaForBudget_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<qint64>("policy");
+        QTest::addColumn<qint64>("area");
+        QTest::newRow("4 GiB: a photo and a result of 16 bytes a pixel")
+            << (qint64(4) << 30) << qint64(512000000) << (qint64(4) << 30) / 16;
+        QTest::newRow("64 GiB: the policy's area") << (qint64(64) << 30) << qint64(512000000)
+                                                    << qint64(512000000);
+        QTest::newRow("no policy area") << qint64(1600) << qint64(0) << qint64(100);
+        QTest::newRow("nothing") << qint64(0) << qint64(512000000) << qint64(0);
+    }
+    void areaForBudget()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(qint64, policy);
+        QFETCH(qint64, area);
+        QCOMPARE(PixelLimits::AreaForBudget(budget, policy), area);
+    }
+
+    void decodedBytes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("JPEG 640 x 480") << "jpeg" << qint64(640) * 480 * 8;
+        // libjpeg decodes at 1/4 for a 160 x 120 hint.
+        QTest::newRow("JPEG with a reduced decode") << "reduced" << qint64(160) * 120 * 8;
+        // Black adds 2 bytes; the RGB picture it becomes 8 more.
+        QTest::newRow("CMYK JPEG 64 x 48") << "cmyk" << qint64(64) * 48 * (10 + 8);
+        QTest::newRow("first page of a TIFF") << "tiff" << qint64(40) * 30 * 8;
+        QTest::newRow("every page of a TIFF") << "pages" << qint64(40 * 30 + 30 * 20 + 20 * 10) * 8;
+        QTest::newRow("RAW 64 x 48, LibRaw's buffers") << "raw" << qint64(64) * 48 * 16;
+        QTest::newRow("not a picture") << "text" << qint64(-1);
+        QTest::newRow("missing") << "missing" << qint64(-1);
+    }
+    void decodedBytes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, bytes);
+        QTemporaryDir dir;
+        QString path = dir.filePath("photo.jpg");
+        SReducedDecode plan;
+        bool allPages = false;
+        if (kind == "jpeg" || kind == "reduced") {
+            Magick::Image photo(Magick::Geometry(640, 480), Magick::Color("orange"));
+            photo.write(Encoded(path).constData());
+            if (kind == "reduced")
+                plan.Hint = QSize(160, 120);
+        } else if (kind == "cmyk") {
+            Magick::Image photo(Magick::Geometry(64, 48), Magick::Color("orange"));
+            photo.colorSpace(Magick::CMYKColorspace);
+            photo.write(Encoded(path).constData());
+        } else if (kind == "tiff" || kind == "pages") {
+            path = dir.filePath("pages.tif");
+            WriteThreePageTiff(path);
+            allPages = kind == "pages";
+        } else if (kind == "raw") {
+            path = dir.filePath("photo.dng");
+            WriteFile(path, TinyDng(64, 48));
+        } else if (kind == "text") {
+            WriteFile(path, "no picture here\n");
+        }
+        CImageManager manager;
+        QCOMPARE(manager.DecodedBytes(path, plan, allPages), bytes);
+        if (kind == "reduced") {
+            // The read decodes at that size indeed.
+            CImageManager reader;
+            reader.SetReducedDecode(plan);
+            QVERIFY(reader.Read(path));
+            QCOMPARE(int(reader.Image().columns()), 160);
+        }
+    }
+
+    // A RAW file declaring a picture over the limits is refused before LibRaw decodes it.
+    void rawOverTheLimitsIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString small = dir.filePath("small.dng");
+        WriteFile(small, TinyDng(64, 48));
+        CImageManager manager;
+        QVERIFY(manager.Read(small));
+        QCOMPARE(int(manager.Image().columns()), 64);
+
+        const auto area = MagickCore::GetMagickResourceLimit(MagickCore::AreaResource);
+        MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, 64 * 48 - 1);
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Collect);
+        const bool read = manager.Read(small);
+        qInstallMessageHandler(previous);
+        MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, area);
+        QVERIFY(!read);
+        QVERIFY(messages.join('\n').contains("64 x 48 pixels exceed the limits"));
+        QVERIFY(!messages.join('\n').contains("RawData.width"));
     }
 
     // A photo within the limits still reads; the check must not cost it its picture.

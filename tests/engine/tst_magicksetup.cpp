@@ -24,9 +24,10 @@ private slots:
 
     void raisesResourceLimits()
     {
-        // The system policy caps memory at 256 MiB and the disk cache at 1 GiB.
+        // The system policy caps memory at 256 MiB; pictures that do not fit in memory are
+        // refused, never put in a disk cache.
         QVERIFY(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource) >= 4ull << 30);
-        QVERIFY(MagickCore::GetMagickResourceLimit(MagickCore::DiskResource) >= 8ull << 30);
+        QCOMPARE(MagickCore::GetMagickResourceLimit(MagickCore::DiskResource), 0ull);
         QVERIFY(MagickCore::GetMagickResourceLimit(MagickCore::WidthResource) > 16000);
     }
 

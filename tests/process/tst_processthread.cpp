@@ -39,6 +39,7 @@ private slots:
     void multiPageSourceListsPageFiles();
     void multiPageSourceChecksPageFiles();
     void lightCopyOfMultiPageSourceListsOneFile();
+    void filterResultOverTheLimitsFailsTheFilter();
 
 private:
     QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
@@ -479,6 +480,27 @@ void TestProcessThread::lightCopyOfMultiPageSourceListsOneFile()
     QCOMPARE(run.OutputFiles, QStringList{Dest("doc.tif")});
     QCOMPARE(Bytes(Dest("doc.tif")), Bytes(Src("doc.tif")));
     QCOMPARE(Frames(Dest("doc.tif")), 2);
+}
+
+// A 30000 px border makes a picture no memory holds: the filter fails at once with the
+// worker's line, and the photo is written without it.
+void TestProcessThread::filterResultOverTheLimitsFailsTheFilter()
+{
+    SFilterRecord border;
+    border.Id = 2030;
+    border.Name = "Simple Border";
+    border.ValueCount = 7;
+    for (int side = 0; side < 4; ++side)
+        border.Values[side] = 30000;
+    border.Active = true;
+    CListFilters::GetInstance()->Filters.append(border);
+    MakePhoto(Src("a.jpg"));
+    SetPhotos({Src("a.jpg")});
+
+    CWorkerRun run;
+    QVERIFY(run.Run());
+    QCOMPARE(run.File, QStringList{" - Failed to apply 'Simple Border' filter to " + Src("a.jpg")});
+    QCOMPARE(PixelSize(Dest("a.jpg")), PixelSize(Src("a.jpg")));
 }
 
 QTEST_GUILESS_MAIN(TestProcessThread)

@@ -1,0 +1,51 @@
+#include "engine/ImageManager.h"
+
+#include "engine/ImageInput.h"
+#include "engine/PixelLimits.h"
+#include "engine/RawDecoder.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// LibRaw holds the raw samples (2 bytes a pixel), its working picture (8) and the finished
+// 8-bit picture with our copy of it (3 + 3) while it demosaics; the ImageMagick picture made
+// afterwards (8, with the copy's 3) is smaller than that.
+constexpr qint64 RawDecodeBytesPerPixel = 16;
+
+}
+
+QSize CImageManager::RawSize(const QString& photoPath)
+{
+    if (ImageInput::SafeInputPath(photoPath).isEmpty())
+        return QSize();
+    SRawRequest request;
+    request.FileName = QFileInfo(photoPath).absoluteFilePath();
+    request.IdentifyOnly = true;
+    CRawDecoder decoder;
+    const int result = decoder.Decode(request);
+    request.ReleasePixels();
+    if (result != CRawDecoder::Done || request.RawWidth <= 0 || request.RawHeight <= 0)
+        return QSize();
+    return QSize(request.RawWidth, request.RawHeight);
+}
+
+qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
+                                   bool allPages) const
+{
+    if (GetReader(photoPath) == 2) {
+        const QSize size = RawSize(photoPath);
+        if (size.isEmpty())
+            return -1;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        return pixels * RawDecodeBytesPerPixel;
+    }
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty())
+        return -1;
+    const ImageInput::SPing ping =
+        ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
+    if (ping.Frames.isEmpty())
+        return -1;
+    return ping.Bytes();
+}
