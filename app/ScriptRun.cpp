@@ -83,6 +83,7 @@ int LoadAndRun(const QString& path)
     script.VersionWarningHandler = Tell;
     if (!script.Load()) {
         Tell(tr("Could not load script.") + " " + path);
+        Tell(script.LoadError);
         return 1;
     }
     for (const QString& refused : qAsConst(script.RejectedImages))

@@ -1,5 +1,15 @@
 #include "model/ScriptContents.h"
 
+#include <QCoreApplication>
+
+void SScriptContents::Refuse(const QString& property, const QString& value, const QString& expected)
+{
+    if (!Refused.isEmpty())
+        return;
+    Refused = QCoreApplication::translate("CScripts", "The property \"%1\" is \"%2\"; it must be %3.")
+                  .arg(property, value, expected);
+}
+
 void SScriptContents::TakeSettings(const CUserProfile& profile)
 {
     Step1 = profile.Step1;

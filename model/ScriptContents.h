@@ -34,6 +34,11 @@ struct SScriptContents
     bool Silent = false;
     bool MonitorMode = false;
 
+    // Why the file cannot be used (the first property holding a value it cannot mean); empty
+    // while it can.
+    QString Refused;
+    void Refuse(const QString& property, const QString& value, const QString& expected);
+
     // Copies the settings of the project as they are now.
     void TakeSettings(const CUserProfile& profile);
     // Writes the gathered settings into the project.

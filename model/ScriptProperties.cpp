@@ -1,10 +1,12 @@
 #include "model/Scripts.h"
 
+#include "model/FormatsEnum.h"
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/SharedTexts.h"
 #include "model/Utils.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 
 namespace {
@@ -44,6 +46,38 @@ void setText(const QString& text, QString& field)
 void setUnescaped(const QString& text, QString& field)
 {
     field = XmlUnescape(text);
+}
+
+// An enumerated number: a value outside first..last means nothing to the program, and the file
+// is refused rather than run with it (a destination 4 once deleted the sources and left the
+// results in the temporary folder). A text that is no number reads as 0, as for any number.
+void setChoice(const QString& name, const QString& text, int first, int last, int32_t& field,
+               SScriptContents& contents)
+{
+    if (text.isEmpty())
+        return;
+    const int32_t value = ScriptValues::ToInt(text);
+    if (value < first || value > last) {
+        contents.Refuse(name, text.trimmed(),
+                        QCoreApplication::translate("CScripts", "a whole number from %1 to %2")
+                            .arg(first).arg(last));
+        return;
+    }
+    field = value;
+}
+
+// The catalogue's name of a format it can write, matched without regard to case; empty when
+// the text names none.
+QString WritableFormat(const QString& text)
+{
+    CFormatsEnum* formats = CFormatsEnum::GetInstance();
+    if (formats->Rows.isEmpty())
+        formats->GenerateList();
+    for (const SFormatRecord& row : qAsConst(formats->Rows)) {
+        if (row.Writable && row.Name.compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+            return row.Name;
+    }
+    return QString();
 }
 
 }
@@ -111,13 +145,16 @@ void CScripts::ParseOutput(const QDomNode& properties, SScriptContents& contents
     SOutputSettings& s = contents.Output;
     forEachProperty(properties, [&](const QString& name, const QString& text) {
         if (name == QLatin1String("Destination")) {
-            setInt(text, s.Destination);
+            // 1 a folder, 2 e-mail, 3 an FTP or SFTP upload
+            setChoice(name, text, 1, 3, s.Destination, contents);
         } else if (name == QLatin1String("OutputFolderStruct")) {
             if (text.isEmpty())
                 return;
-            s.OutputFolderStruct = ScriptValues::ToInt(text);
+            // 0 the chosen folder, 1 its copy of the source folders, 2 each photo's folder,
+            // 3 a subfolder there
+            setChoice(name, text, 0, 3, s.OutputFolderStruct, contents);
             LogDebug(QStringLiteral("CScripts::ParseOutput"),
-                     QStringLiteral("change1: ") + QString::number(s.OutputFolderStruct));
+                     QStringLiteral("change1: ") + QString::number(ScriptValues::ToInt(text)));
         } else if (name == QLatin1String("OutputFolder")) {
             setUnescaped(text, s.OutputFolder);
         } else if (name == QLatin1String("DestPath")) {
@@ -156,22 +193,34 @@ void CScripts::ParseOutput(const QDomNode& properties, SScriptContents& contents
 
 void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents) const
 {
+    const QString formatExpected =
+        QCoreApplication::translate("CScripts", "the name of a format this program writes");
     forEachProperty(properties, [&](const QString& name, const QString& text) {
+        // Like the numbers, a format name left empty keeps the one in use.
+        if (text.isEmpty() && (name == QLatin1String("OutputFormat") || name == QLatin1String("DefaultFormat")))
+            return;
         if (name == QLatin1String("OutputFormat")) {
-            if (text == QLatin1String("Original"))
-                contents.Output.OutputFormat = SharedTexts::KeepOriginalFormatText();
+            const QString format = XmlUnescape(text);
+            const QString keep = SharedTexts::KeepOriginalFormatText();
+            if (text == QLatin1String("Original") || format.compare(keep, Qt::CaseInsensitive) == 0)
+                contents.Output.OutputFormat = keep;
+            else if (!WritableFormat(format).isEmpty())
+                contents.Output.OutputFormat = WritableFormat(format);
             else
-                setUnescaped(text, contents.Output.OutputFormat);
+                contents.Refuse(name, format, formatExpected + QStringLiteral(" or \"Original\""));
         } else if (name == QLatin1String("Quality")) {
             setInt(text, contents.Format.Quality);
         } else if (name == QLatin1String("FileSize")) {
             setInt(text, contents.Format.FileSize);
         } else if (name == QLatin1String("Interlaced")) {
-            setInt(text, contents.Format.Interlaced);
+            // none, line, plane, partition
+            setChoice(name, text, 0, 3, contents.Format.Interlaced, contents);
         } else if (name == QLatin1String("PdfAlg")) {
-            setInt(text, contents.Format.PdfAlg);
+            // JPEG, LZW, RLE, Zip
+            setChoice(name, text, 0, 3, contents.Format.PdfAlg, contents);
         } else if (name == QLatin1String("TiffAlg")) {
-            setInt(text, contents.Format.TiffAlg);
+            // LZW, RLE, Zip, JPEG, Fax, Group 4, none
+            setChoice(name, text, 0, 6, contents.Format.TiffAlg, contents);
         } else if (name == QLatin1String("TiffType")) {
             setInt(text, contents.Format.TiffType);
         } else if (name == QLatin1String("JpegType")) {
@@ -186,7 +235,11 @@ void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents
         } else if (name == QLatin1String("CustomProfile")) {
             setUnescaped(text, contents.Format.CustomProfile);
         } else if (name == QLatin1String("DefaultFormat")) {
-            setText(text, contents.Format.DefaultFormat);
+            // The format of photos whose own one cannot be written: a file name's extension.
+            if (!WritableFormat(text).isEmpty())
+                contents.Format.DefaultFormat = WritableFormat(text);
+            else
+                contents.Refuse(name, text, formatExpected);
         }
     });
 }

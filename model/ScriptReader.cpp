@@ -16,11 +16,15 @@
 bool CScripts::Load()
 {
     const QString trace = QStringLiteral("! CScripts::Load");
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        LogDebug(trace, file.errorString() + QStringLiteral(" ") + m_filePath);
+    LoadError.clear();
+    const auto fail = [&](const QString& why) {
+        LoadError = why;
+        LogDebug(trace, why + QStringLiteral(" ") + m_filePath);
         return false;
-    }
+    };
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(file.errorString());
     // Our files are UTF-8 although their declaration says "utf-16": the parser gets text,
     // never bytes, so the declaration is not consulted.
     QTextStream stream(&file);
@@ -33,10 +37,8 @@ bool CScripts::Load()
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(text, &error, &line, &column)) {
-        LogDebug(trace, QStringLiteral("%1 at line %2, column %3 of %4").arg(error).arg(line).arg(column).arg(m_filePath));
-        return false;
-    }
+    if (!document.setContent(text, &error, &line, &column))
+        return fail(QStringLiteral("%1 at line %2, column %3").arg(error).arg(line).arg(column));
 
     // Everything is checked before anything changes, so a file that cannot be loaded leaves
     // the open project as it was.
@@ -45,15 +47,11 @@ bool CScripts::Load()
     const bool isProject = kind == QLatin1String("Project");
     const bool isProfile = kind == QLatin1String("Profile");
     const bool isScript = kind == QLatin1String("Script");
-    if (!isProject && !isProfile && !isScript) {
-        LogDebug(trace, QStringLiteral("not a profile or script: <%1> in %2").arg(kind, m_filePath));
-        return false;
-    }
+    if (!isProject && !isProfile && !isScript)
+        return fail(QStringLiteral("not a profile or script: <%1>").arg(kind));
     const QDomNodeList images = document.elementsByTagName(QStringLiteral("Images"));
-    if ((isProject || isScript) && images.count() != 1) {
-        LogDebug(trace, QStringLiteral("%1 Images elements in %2").arg(images.count()).arg(m_filePath));
-        return false;
-    }
+    if ((isProject || isScript) && images.count() != 1)
+        return fail(QStringLiteral("%1 Images elements").arg(images.count()));
 
     if (root.attribute(QStringLiteral("Version")) != FormatVersion)
         ShowVersionWarning();
@@ -111,6 +109,8 @@ bool CScripts::Load()
             ParseMonitor(block, contents);
     }
 
+    if (!contents.Refused.isEmpty())
+        return fail(contents.Refused);
     Apply(contents);
     return true;
 }

@@ -29,8 +29,10 @@ public:
     // type: 1 project, 2 profile, 3 script. False when the file could not be written.
     bool Save(int type);
     // False when the file is missing, unreadable, not well-formed, not one of the three kinds,
-    // or a project or script without exactly one Images element.
+    // a project or script without exactly one Images element, or holds a value that no
+    // setting can take (a destination 4, an unknown output format); LoadError then says why.
     bool Load();
+    QString LoadError;
 
     // Set by the caller before saving a profile; Load sets both from a profile's file.
     QString ProfileName;

@@ -48,7 +48,7 @@ struct SOutputSettings
     bool DeleteSource = false;
     bool DisableNotifications = false;
     bool HideProcessing = false;
-    int32_t Destination = 0;          // 1 folder, 2 e-mail, 3 FTP/SFTP
+    int32_t Destination = 1;          // 1 folder, 2 e-mail, 3 FTP/SFTP; a new project writes to a folder
     bool UseSFTP = false;
     bool SaveOnDiskMail = false;
     bool SaveOnDiskFTP = false;

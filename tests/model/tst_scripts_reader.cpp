@@ -27,6 +27,7 @@ void setSentinels()
     p.Output.FTPUser = QStringLiteral("old-user");
     p.Output.FTPPassword = QStringLiteral("b2xk");
     p.Output.OpenOutputFolder = true;
+    p.Output.Destination = 2;
     p.Output.OutputFormat = QStringLiteral("TIF");
     p.Output.DisableNotifications = false;
     p.Output.HideProcessing = false;
@@ -62,6 +63,19 @@ QVariant field(const QString& name)
         {QStringLiteral("Monitor.Folder"), [](const CUserProfile& q) { return QVariant(q.Monitor.Folder); }},
         {QStringLiteral("Monitor.PicCount"), [](const CUserProfile& q) { return QVariant(q.Monitor.PicCount); }},
         {QStringLiteral("Monitor.CreateLog"), [](const CUserProfile& q) { return QVariant(q.Monitor.CreateLog); }},
+        {QStringLiteral("Destination"), [](const CUserProfile& q) { return QVariant(q.Output.Destination); }},
+        {QStringLiteral("OutputFolderStruct"), [](const CUserProfile& q) { return QVariant(q.Output.OutputFolderStruct); }},
+        {QStringLiteral("Interlaced"), [](const CUserProfile& q) { return QVariant(q.Interlaced); }},
+        {QStringLiteral("TiffAlg"), [](const CUserProfile& q) { return QVariant(q.TiffAlg); }},
+        {QStringLiteral("PdfAlg"), [](const CUserProfile& q) { return QVariant(q.PdfAlg); }},
+        {QStringLiteral("JpegType"), [](const CUserProfile& q) { return QVariant(q.JpegType); }},
+        {QStringLiteral("TiffType"), [](const CUserProfile& q) { return QVariant(q.TiffType); }},
+        {QStringLiteral("PresetRename"), [](const CUserProfile& q) { return QVariant(q.Step2.PresetRename); }},
+        {QStringLiteral("ChangeCase"), [](const CUserProfile& q) { return QVariant(q.Step2.ChangeCase); }},
+        {QStringLiteral("DateType"), [](const CUserProfile& q) { return QVariant(q.Step2.DateType); }},
+        {QStringLiteral("DateFormat"), [](const CUserProfile& q) { return QVariant(q.Step2.DateFormat); }},
+        {QStringLiteral("ShowTime"), [](const CUserProfile& q) { return QVariant(q.Step2.ShowTime); }},
+        {QStringLiteral("TimeFormat"), [](const CUserProfile& q) { return QVariant(q.Step2.TimeFormat); }},
     };
     return fields.contains(name) ? fields.value(name)(p) : QVariant();
 }
@@ -97,6 +111,8 @@ private slots:
     void emptyMonitorBlockSetsMonitorMode();
     void outputFolderStructWritesOneTrace();
     void imageEntries();
+    void valuesNoSettingTakesAreRefused_data();
+    void valuesNoSettingTakesAreRefused();
     void profileKeepsPhotosAndReplacesFilters();
     void profileNameAndDescription_data();
     void profileNameAndDescription();
@@ -145,8 +161,13 @@ void TestScriptsReader::properties_data()
     row("user empty", "Output", "FTPUser", "", "FTPUser", QString());
     row("password", "Output", "FTPPassword", "QUJD", "FTPPassword", QStringLiteral("QUJD"));
     row("password empty keeps", "Output", "FTPPassword", "", "FTPPassword", QStringLiteral("b2xk"));
-    row("default format as read", "Format", "DefaultFormat", "a&amp;amp;b", "DefaultFormat", QStringLiteral("a&amp;b"));
+    // Format names: a writable format of the catalogue, under its own name.
+    row("default format", "Format", "DefaultFormat", "PNG", "DefaultFormat", QStringLiteral("PNG"));
+    row("default format in lower case", "Format", "DefaultFormat", "png", "DefaultFormat", QStringLiteral("PNG"));
     row("output format", "Format", "OutputFormat", "JPG", "OutputFormat", QStringLiteral("JPG"));
+    row("output format in lower case", "Format", "OutputFormat", " png ", "OutputFormat", QStringLiteral("PNG"));
+    row("output format empty keeps", "Format", "OutputFormat", "", "OutputFormat", QStringLiteral("TIF"));
+    row("default format empty keeps", "Format", "DefaultFormat", "", "DefaultFormat", QStringLiteral("BMP"));
     row("output format original", "Format", "OutputFormat", "Original", "OutputFormat",
         SharedTexts::KeepOriginalFormatText());
     row("monitor id unescaped", "Monitor", "Id", "cam&amp;amp;1", "Monitor.Id", QStringLiteral("cam&1"));
@@ -182,6 +203,26 @@ void TestScriptsReader::properties_data()
     row("notifications 2", "Script", "DisableNotifications", "2", "DisableNotifications", false);
     row("hide 1", "Script", "HideProcessing", "1", "HideProcessing", true);
 
+    // Enumerations whose other values have a meaning of their own: a preset other than 0-3 keeps
+    // the pattern, other cases leave the name, other date sources take the current date, other
+    // layouts write no date or time, other colour types set no type.
+    row("preset 7", "Rename", "PresetRename", "7", "PresetRename", 7);
+    row("case 9", "Rename", "ChangeCase", "9", "ChangeCase", 9);
+    row("date source 5", "Rename", "DateType", "5", "DateType", 5);
+    row("date layout 99", "Rename", "DateFormat", "99", "DateFormat", 99);
+    row("clock 3", "Rename", "ShowTime", "3", "ShowTime", 3);
+    row("time layout -1", "Rename", "TimeFormat", "-1", "TimeFormat", -1);
+    row("JPEG colours 9", "Format", "JpegType", "9", "JpegType", 9);
+    row("TIFF colours 9", "Format", "TiffType", "9", "TiffType", 9);
+    // Enumerations within their range.
+    row("destination 3", "Output", "Destination", "3", "Destination", 3);
+    row("folder layout 3", "Output", "OutputFolderStruct", "3", "OutputFolderStruct", 3);
+    row("folder layout not a number is 0", "Output", "OutputFolderStruct", "x", "OutputFolderStruct", 0);
+    row("interlace 3", "Format", "Interlaced", "3", "Interlaced", 3);
+    row("TIFF compression 6", "Format", "TiffAlg", "6", "TiffAlg", 6);
+    row("PDF compression 3", "Format", "PdfAlg", "3", "PdfAlg", 3);
+    row("destination empty keeps", "Output", "Destination", "", "Destination", 2);
+
     // Skipped: other names and other classes.
     row("unknown name", "Rename", "Bogus", "5", "CounterStart", 31);
     row("unknown class", "Naming", "CounterStart", "5", "CounterStart", 31);
@@ -199,6 +240,56 @@ void TestScriptsReader::properties()
                                               .arg(className, property, xmlText)));
     QVERIFY(load(path));
     QCOMPARE(field(fieldName), expected);
+}
+
+void TestScriptsReader::valuesNoSettingTakesAreRefused_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("xmlText");
+    QTest::addColumn<QString>("shown");
+    auto row = [](const char* tag, const char* cls, const char* prop, const char* text, const char* shown) {
+        QTest::newRow(tag) << QString::fromLatin1(cls) << QString::fromLatin1(prop)
+                           << QString::fromLatin1(text) << QString::fromLatin1(shown);
+    };
+    row("destination 4", "Output", "Destination", "4", "4");
+    row("destination -1", "Output", "Destination", "-1", "-1");
+    row("destination 99", "Output", "Destination", "99", "99");
+    row("destination 2147483647", "Output", "Destination", "2147483647", "2147483647");
+    row("destination 0", "Output", "Destination", "0", "0");
+    row("destination not a number", "Output", "Destination", "folder", "folder");
+    row("folder layout 4", "Output", "OutputFolderStruct", "4", "4");
+    row("folder layout -1", "Output", "OutputFolderStruct", "-1", "-1");
+    row("interlace 4", "Format", "Interlaced", "4", "4");
+    row("TIFF compression 7", "Format", "TiffAlg", "7", "7");
+    row("PDF compression -1", "Format", "PdfAlg", "-1", "-1");
+    row("unknown output format", "Format", "OutputFormat", "XYZ", "XYZ");
+    row("output format with a path", "Format", "OutputFormat", "jpg/../../x", "jpg/../../x");
+    row("read-only format", "Format", "OutputFormat", "NEF", "NEF");
+    row("unknown default format", "Format", "DefaultFormat", "a&amp;amp;b", "a&amp;b");
+}
+
+// A value no setting can take fails the load with a message naming the property and the value,
+// and leaves the open project as it was.
+void TestScriptsReader::valuesNoSettingTakesAreRefused()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, property);
+    QFETCH(QString, xmlText);
+    QFETCH(QString, shown);
+    const QString path = write(scriptWith(QStringLiteral("<Properties Class=\"Output\">\n"
+                                                         "<Property Name=\"DeleteSource\">1</Property>\n"
+                                                         "</Properties>\n"
+                                                         "<Properties Class=\"%1\">\n"
+                                                         "<Property Name=\"%2\">%3</Property>\n</Properties>")
+                                              .arg(className, property, xmlText)));
+    CScripts script(path);
+    QVERIFY(!script.Load());
+    QVERIFY2(script.LoadError.contains(QStringLiteral("\"%1\" is \"%2\"").arg(property, shown)),
+             qPrintable(script.LoadError));
+    QCOMPARE(field(QStringLiteral("Destination")), QVariant(2));
+    QCOMPARE(CUserProfile::GetInstance()->Output.DeleteSource, false);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.CounterStart, 31);
 }
 
 void TestScriptsReader::filters_data()

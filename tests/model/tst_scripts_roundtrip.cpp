@@ -119,7 +119,6 @@ void TestScriptsRoundTrip::specialTexts()
     p.Step2.SearchFor = text;
     p.Output.OutputFolder = text;
     p.Output.FTPUser = text;
-    p.DefaultFormat = text;
     p.CustomProfile = text;
 
     QTemporaryDir dir;
@@ -135,7 +134,6 @@ void TestScriptsRoundTrip::specialTexts()
     QCOMPARE(q.Output.OutputFolder, readBack);
     QCOMPARE(q.CustomProfile, readBack);
     QCOMPARE(q.Output.FTPUser, readBackAsIs);
-    QCOMPARE(q.DefaultFormat, readBackAsIs);
     QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
     QCOMPARE(CListFilters::GetInstance()->Filters.at(0).Texts[1], readBack);
     if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'))) {

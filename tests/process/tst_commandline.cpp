@@ -118,6 +118,8 @@ private slots:
     void sourcesAreNotDeletedWithoutAnswer();
     void existingOutputIsKeptWithoutAnswer();
     void silentScriptDeletesSourcesAsSaved();
+    void valueNoSettingTakesRunsNothing_data();
+    void valueNoSettingTakesRunsNothing();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
@@ -335,6 +337,47 @@ void TestCommandLine::silentScriptDeletesSourcesAsSaved()
     QVERIFY2(status == 0, qPrintable(m_stderr));
     QVERIFY(QFileInfo(output + "/Canon_40D.jpg").isFile());
     QVERIFY(!QFileInfo::exists(photo));
+}
+
+void TestCommandLine::valueNoSettingTakesRunsNothing_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("destination 4") << QByteArray("Destination") << QByteArray("4");
+    QTest::newRow("destination 2147483647") << QByteArray("Destination") << QByteArray("2147483647");
+    QTest::newRow("folder layout -1") << QByteArray("OutputFolderStruct") << QByteArray("-1");
+    QTest::newRow("output format XYZ") << QByteArray("OutputFormat") << QByteArray("XYZ");
+}
+
+// A silent script that deletes its sources, with a value no setting can take: it used to
+// report success, delete the source and leave the only result in the temporary folder.
+void TestCommandLine::valueNoSettingTakesRunsNothing()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QByteArray, value);
+    const QString root = m_dir.filePath("refused-" + QString::fromLatin1(property + value));
+    const QString photo = root + "/photos/Canon_40D.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    const QByteArray before = ReadAll(photo);
+    const QString output = root + "/output";
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Silent = true;
+    QByteArray text = ScriptText({photo}, output, options);
+    const QByteArray name = "<Property Name=\"" + property + "\">";
+    const int at = text.indexOf(name) + name.size();
+    QVERIFY(at > name.size());
+    text.replace(at, text.indexOf('<', at) - at, value);
+    WriteFile(root + "/job.gls", text);
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 1, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    QVERIFY2(m_stderr.contains("Could not load script."), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains("\"" + property + "\" is \"" + value + "\""), qPrintable(m_stderr));
+    QCOMPARE(ReadAll(photo), before);
+    QVERIFY(!QFileInfo::exists(output));
+    QVERIFY(!QFileInfo::exists(RunLogFile()));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
