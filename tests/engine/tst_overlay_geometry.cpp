@@ -61,6 +61,15 @@ private slots:
             << 0 << 100.0 << 100.0 << -20.7 << -0.5 << 10.9 << 10.2 << QRect(-20, 0, 10, 10);
         QTest::newRow("overlay larger than the area") << 4 << 100.0 << 100.0 << 0.0 << 0.0
                                                       << 300.0 << 200.0 << QRect(-100, -50, 300, 200);
+        // Far beyond any picture: corners and sides held within ±10^9, so that the far edge
+        // of the rectangle is still an int.
+        QTest::newRow("huge overlay at the bottom right") << 8 << 1000.0 << 800.0 << -30000.0 << -30000.0
+                                                          << 3e9 << 3e9
+                                                          << QRect(-1000000000, -1000000000, 1000000000, 1000000000);
+        QTest::newRow("huge area, centred") << 4 << 4e9 << 4e9 << 30000.0 << 30000.0 << 100.0 << 100.0
+                                            << QRect(1000000000, 1000000000, 100, 100);
+        QTest::newRow("not a number") << 0 << 100.0 << 100.0 << qQNaN() << 0.0 << 10.0 << 10.0
+                                      << QRect(0, 0, 10, 10);
     }
     void gridPositionEdges()
     {
@@ -72,7 +81,9 @@ private slots:
         QFETCH(double, w);
         QFETCH(double, h);
         QFETCH(QRect, expected);
-        QCOMPARE(GridPosition(position, areaW, areaH, dx, dy, w, h), expected);
+        const QRect placed = GridPosition(position, areaW, areaH, dx, dy, w, h);
+        QCOMPARE(placed, expected);
+        QVERIFY(qint64(placed.right()) == qint64(placed.left()) + placed.width() - 1);
     }
 
     void shadowOffsetFollowsTheAngle_data()
@@ -142,6 +153,9 @@ private slots:
                                                    << -100 << QPoint(-80, -30) << 1;
         QTest::newRow("zero pitch on one axis") << QSize(100, 50) << QSize(10, 0) << 0 << 0
                                                 << QPoint(10, 0) << 11;
+        QTest::newRow("hand-edited spacing: held at the int range") << QSize(60000, 40000) << QSize(10, 10)
+                                                                   << 2000000000 << 2000000000
+                                                                   << QPoint(2147483647, 2147483647) << 1;
     }
     void tileLayout()
     {
@@ -209,6 +223,15 @@ private slots:
         QTest::newRow("margin truncates") << 199 << 41 << 0 << 1 << 10 << QSize(218, 44);
         QTest::newRow("one empty line") << 0 << 40 << 0 << 1 << 0 << QSize(0, 39);
         QTest::newRow("negative spacing") << 50 << 40 << -41 << 2 << 0 << QSize(50, -3);
+        // Size 1000, spacing 30000 and a box margin of 500 % on 3000 lines: the margin's share
+        // (5.7 billion before the division) no longer overflows; sides beyond the int range
+        // are held at its ends.
+        QTest::newRow("3000 lines of size 1000") << 200000 << 3800 << 30000 << 3000 << 500
+                                                 << QSize(1200000, 158399999);
+        QTest::newRow("a very wide line") << 2147483647 << 3800 << 0 << 1 << 500
+                                          << QSize(2147483647, 22799);
+        QTest::newRow("spacing -30000 on many lines") << 100 << 3800 << -30000 << 100000 << 0
+                                                      << QSize(100, -2147483647 - 1);
     }
     void textPictureSize()
     {
@@ -230,6 +253,8 @@ private slots:
         QTest::newRow("0.5") << 0.5 << 1;
         QTest::newRow("-12.5 truncates") << -12.5 << -12;
         QTest::newRow("whole") << 7.0 << 7;
+        QTest::newRow("beyond the int range") << 5e9 << 2147483647;
+        QTest::newRow("below the int range") << -5e9 << -2147483647 - 1;
     }
     void roundHalfUp()
     {

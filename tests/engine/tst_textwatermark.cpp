@@ -3,6 +3,7 @@
 #include "engine/MagickSetup.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
+#include "engine/PixelLimits.h"
 #include "support/TestSupport.h"
 
 #include <QFontDatabase>
@@ -388,6 +389,42 @@ private slots:
         QVERIFY(filters.Apply());
         const QByteArray rgba = PixelAccess::Read(photo, "RGB");
         QVERIFY(!rgba.contains(QByteArray("\x5a\x5a\x5a", 3)));
+    }
+
+    // The far ends of every setting's range (size 1000, spacing and outline 30000, margin
+    // 500 %, offsets 30000, full blur and shadow) on one line and on many: the picture is made
+    // or refused as too large, never computed with overflowing numbers.
+    void farEndsOfTheRanges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("one line") << QStringLiteral("G") << 30000.0;
+        QTest::newRow("one line, spacing -30000") << QStringLiteral("G") << -30000.0;
+        QTest::newRow("3000 lines") << QStringLiteral("G\n").repeated(3000) << 30000.0;
+    }
+    void farEndsOfTheRanges()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, spacing);
+        SFilterRecord record = plainRecord(text);
+        const double far[][2] = {{0, 2}, {1, 8}, {2, 30000}, {3, -30000}, {4, 359}, {5, spacing},
+                                 {9, 1000}, {11, 1}, {12, 1}, {13, 1}, {16, 100}, {17, 10},
+                                 {18, 1}, {20, 100}, {21, 30000}, {22, 1}, {24, 100}, {25, 500},
+                                 {26, 1}, {28, 100}, {29, 99}, {30, 359}, {31, 10}};
+        for (const auto& slot : far)
+            record.Values[int(slot[0])] = slot[1];
+        CImageFilters filters;
+        QImage picture;
+        QRect placement;
+        filters.RenderText(picture, placement, record, QStringLiteral("/photos/a.jpg"), 1000, 800,
+                           1.0, 0, 0, false);
+        if (!picture.isNull())
+            QVERIFY(qint64(picture.width()) * picture.height() <= PixelLimits::MaxOverlayArea());
+        Magick::Image photo = PixelAccess::Filled(100, 80, qRgb(10, 20, 30));
+        filters.Target = &photo;
+        filters.Record = record;
+        filters.Apply();
+        QCOMPARE(photo.columns(), size_t(100));
     }
 
     void emptyTextFailsAndLeavesThePhoto()
