@@ -34,26 +34,52 @@ CListImages::~CListImages()
         m_instance = nullptr;
 }
 
+QSet<QString> CListImages::ReadableExtensions()
+{
+    QSet<QString> extensions;
+    for (const SFormatRecord& row : std::as_const(CFormatsEnum::GetInstance()->Rows)) {
+        if (!row.Readable)
+            continue;
+        for (const QString& extension : row.Extensions.split(QLatin1Char('/')))
+            extensions.insert(extension);
+    }
+    return extensions;
+}
+
 bool CListImages::AddImage(const QString& path, QStringList& refused)
 {
     for (const SImageRecord& record : std::as_const(Images)) {
         if (record.Path == path)
             return false;
     }
+    return Append(path, ReadableExtensions(), refused);
+}
 
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString key = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
-
-    bool known = false;
-    for (const SFormatRecord& row : std::as_const(CFormatsEnum::GetInstance()->Rows)) {
-        if (!row.Readable)
+int CListImages::AddImages(const QStringList& paths, QStringList& refused)
+{
+    QSet<QString> listed;
+    listed.reserve(Images.size() + paths.size());
+    for (const SImageRecord& record : std::as_const(Images))
+        listed.insert(record.Path);
+    const QSet<QString> extensions = ReadableExtensions();
+    int added = 0;
+    for (const QString& path : paths) {
+        if (listed.contains(path))
             continue;
-        if (row.Extensions.split(QLatin1Char('/')).contains(key)) {
-            known = true;
-            break;
+        if (Append(path, extensions, refused)) {
+            listed.insert(path);
+            ++added;
         }
     }
-    if (!known) {
+    return added;
+}
+
+bool CListImages::Append(const QString& path, const QSet<QString>& readableExtensions,
+                         QStringList& refused)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString key = (dot < 0 ? path : path.mid(dot + 1)).toUpper();
+    if (!readableExtensions.contains(key)) {
         refused.append(path);
         return false;
     }

@@ -2,6 +2,7 @@
 #include "model/ImageRecord.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 
@@ -20,6 +21,9 @@ public:
     // Appends a photo known to the format catalogue. False when the exact path (case-sensitive) is already listed, or when
     // no readable format knows its extension; the latter also appends it to refused.
     bool AddImage(const QString& path, QStringList& refused);
+    // AddImage for each path in turn, in time proportional to the number of photos (a
+    // script may list many thousands). Returns how many were added.
+    int AddImages(const QStringList& paths, QStringList& refused);
     // Moves the record at from into the gap to (0 before the first record, count after the last).
     void MoveImage(int32_t from, int32_t to);
     // Puts the records at the listed rows first, in that order; the rows not listed follow in
@@ -30,6 +34,10 @@ public:
 
 private:
     CListImages();
+    // Appends the record of a path that is known not to be listed yet; false (and the path
+    // refused) when no readable format knows its extension.
+    bool Append(const QString& path, const QSet<QString>& readableExtensions, QStringList& refused);
+    static QSet<QString> ReadableExtensions();
     static CListImages* m_instance;
 };
 

@@ -8,9 +8,12 @@
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "model/XmlLimits.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 bool CScripts::Load()
@@ -22,6 +25,13 @@ bool CScripts::Load()
         LogDebug(trace, why + QStringLiteral(" ") + m_filePath);
         return false;
     };
+    // A FIFO or a device would keep the open or the read waiting; a huge file would fill the
+    // memory before the parser could refuse it.
+    const QFileInfo info(m_filePath);
+    if (info.exists() && !info.isFile())
+        return fail(QCoreApplication::translate("CScripts", "not a regular file"));
+    if (info.size() > XmlLimits::MaxBytes)
+        return fail(QCoreApplication::translate("CScripts", "larger than %1 MB").arg(XmlLimits::MaxBytes >> 20));
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(file.errorString());
@@ -31,6 +41,10 @@ bool CScripts::Load()
     stream.setEncoding(QStringConverter::Utf8);
     const QString text = stream.readAll();
     file.close();
+
+    const QString outOfBounds = XmlLimits::Check(text);
+    if (!outOfBounds.isEmpty())
+        return fail(outOfBounds);
 
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::AcceptInvalidChars);
     QDomDocument document;
@@ -128,8 +142,7 @@ void CScripts::Apply(const SScriptContents& contents)
         m_filters->Filters.clear();
 
     RejectedImages.clear();
-    for (const QString& path : contents.PhotoPaths)
-        m_images->AddImage(path, RejectedImages);
+    m_images->AddImages(contents.PhotoPaths, RejectedImages);
     for (const SFilterRecord& record : contents.Filters)
         m_filters->AddFilter(record);
 
