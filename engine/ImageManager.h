@@ -16,6 +16,7 @@ class CUserProfile;
 class CFormatsEnum;
 class CIMImageCache;
 class CColorProfiles;
+struct SRawRequest;
 
 // Decoding a JPEG at reduced size for a batch whose first size-changing filter shrinks the
 // photo at least twofold (see CImageManager::PlanReducedDecode).
@@ -114,7 +115,9 @@ public:
 private:
     void ClearReadState();
     bool ReadRawProperties(const QString& photoPath);
-    // The size LibRaw gives the photo (identify only); an empty size when it cannot tell.
+    // LibRaw's identify step only (sensor size, date, make, model); false when it cannot tell.
+    static bool IdentifyRaw(const QString& photoPath, SRawRequest& request);
+    // The size LibRaw gives the photo; an empty size when it cannot tell.
     static QSize RawSize(const QString& photoPath);
     void AttachProgressMonitor(Magick::Image& target);
     bool WriteOne(Magick::Image& target, const QString& outputPath, bool single);

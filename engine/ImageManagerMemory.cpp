@@ -2,9 +2,6 @@
 
 #include "engine/ImageInput.h"
 #include "engine/PixelLimits.h"
-#include "engine/RawDecoder.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -13,21 +10,6 @@ namespace {
 // afterwards (8, with the copy's 3) is smaller than that.
 constexpr qint64 RawDecodeBytesPerPixel = 16;
 
-}
-
-QSize CImageManager::RawSize(const QString& photoPath)
-{
-    if (ImageInput::SafeInputPath(photoPath).isEmpty())
-        return QSize();
-    SRawRequest request;
-    request.FileName = QFileInfo(photoPath).absoluteFilePath();
-    request.IdentifyOnly = true;
-    CRawDecoder decoder;
-    const int result = decoder.Decode(request);
-    request.ReleasePixels();
-    if (result != CRawDecoder::Done || request.RawWidth <= 0 || request.RawHeight <= 0)
-        return QSize();
-    return QSize(request.RawWidth, request.RawHeight);
 }
 
 qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,

@@ -24,17 +24,30 @@ void FillFromRequest(SImageProperties& properties, const SRawRequest& request)
 
 }
 
-bool CImageManager::ReadRawProperties(const QString& photoPath)
+bool CImageManager::IdentifyRaw(const QString& photoPath, SRawRequest& request)
 {
     if (ImageInput::SafeInputPath(photoPath).isEmpty())
         return false;
-    SRawRequest request;
     request.FileName = QFileInfo(photoPath).absoluteFilePath();
     request.IdentifyOnly = true;
     CRawDecoder decoder;
     const int result = decoder.Decode(request);
     request.ReleasePixels();
-    if (result != CRawDecoder::Done)
+    return result == CRawDecoder::Done;
+}
+
+QSize CImageManager::RawSize(const QString& photoPath)
+{
+    SRawRequest request;
+    if (!IdentifyRaw(photoPath, request) || request.RawWidth <= 0 || request.RawHeight <= 0)
+        return QSize();
+    return QSize(int(request.RawWidth), int(request.RawHeight));
+}
+
+bool CImageManager::ReadRawProperties(const QString& photoPath)
+{
+    SRawRequest request;
+    if (!IdentifyRaw(photoPath, request))
         return false;
     properties = SImageProperties();
     FillFromRequest(properties, request);
