@@ -470,9 +470,9 @@ void CListThumb::dropEvent(QDropEvent* event)
     for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
         MoveItem(move.from, move.to);
     lastFirstVisible = -1;
-    // The rows are rebuilt by the owner from the moves; a move action would make the view
-    // delete the dragged rows after the drop.
-    event->setDropAction(Qt::CopyAction);
+    // The owner rebuilds the rows from the moves. Told "moved", the view would delete the
+    // dragged rows once the drag ends, so the drop is taken without an action.
+    event->setDropAction(Qt::IgnoreAction);
     event->accept();
 
     if (listType == LISTTHUMB_TYPE_IMAGES) {

@@ -374,11 +374,10 @@ void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
 void CListThumbDetails::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    // Copy, never move: a file manager keeps its files, and the view keeps the dragged rows
-    // (the owner rebuilds them from the moves).
-    event->setDropAction(Qt::CopyAction);
     event->accept();
     if (data->hasUrls()) {
+        // Copy, never move: the file manager must keep the files it offered.
+        event->setDropAction(Qt::CopyAction);
         QStringList files;
         for (const QUrl& url : data->urls()) {
             const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
@@ -399,5 +398,8 @@ void CListThumbDetails::dropEvent(QDropEvent* event)
     listDragDrop.clear();
     for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
         MoveItem(move.from, move.to);
+    // The owner rebuilds the rows from the moves. Told "moved", the view would clear the
+    // dragged cells once the drag ends, so the drop is taken without an action.
+    event->setDropAction(Qt::IgnoreAction);
     emit SignalDragDropPanel1(listDragDrop);
 }
