@@ -31,7 +31,8 @@ public:
     std::atomic<bool> restartFlag{false};
     std::atomic<int> requestFirst{0};
     std::atomic<int> requestLast{-1};
-    int currentFirst = -1;   // requestFirst as taken by the walk under way (run() only)
+    // requestFirst as taken by the walk under way; written by run() only.
+    std::atomic<int> currentFirst{-1};
 
     // The owner's lists and mutex (not owned), handed over before start().
     QList<SListThumbItem>* ptrListThumb = nullptr;
