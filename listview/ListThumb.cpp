@@ -78,6 +78,9 @@ void CListThumb::Initialize(int type, bool dark, bool withoutThread)
     }
     if (!ptrMutex)
         ptrMutex = &privateMutex;
+    // Photo names differ at their ends ("IMG_0412") more often than at their starts.
+    if (IsPhotoList())
+        setTextElideMode(Qt::ElideMiddle);
 }
 
 void CListThumb::SetIconSheet(const QString& name, bool themed, int sizeCode)

@@ -23,6 +23,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ CListThumbDetails::CListThumbDetails(QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(false);
+    // File names and folders differ at their ends more often than at their starts.
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 CListThumbDetails::~CListThumbDetails()
@@ -78,9 +81,14 @@ void CListThumbDetails::RestoreHeader()
     if (!state.isEmpty() && horizontalHeader()->restoreState(state)
         && horizontalHeader()->count() == DetailColumns::Count)
         return;
+    // The widths fit the dates and sizes in the desktop's font, which may be wider than the
+    // one they were chosen for.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 10;
     for (int c = 0; c < DetailColumns::Count; ++c) {
         setColumnHidden(c, DetailColumns::HiddenByDefault(c));
-        setColumnWidth(c, DetailColumns::DefaultWidth(c));
+        const QString sample = DetailColumns::SampleText(c);
+        const int fit = sample.isEmpty() ? 0 : fontMetrics().horizontalAdvance(sample) + padding;
+        setColumnWidth(c, qMax(DetailColumns::DefaultWidth(c), fit));
     }
 }
 

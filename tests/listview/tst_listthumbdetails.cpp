@@ -1,5 +1,6 @@
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
+#include "listview/DetailColumns.h"
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
 #include "model/FormatsEnum.h"
@@ -220,8 +221,16 @@ void TestListThumbDetails::firstRunLayout()
     const int widths[] = {150, 60, 100, 80, 70, 230, 120};
     for (int c = 0; c < 14; ++c) {
         QCOMPARE(table->isColumnHidden(c), c >= 7);
-        if (c < 7)
+        if (c >= 7)
+            continue;
+        // The given widths, wider only where a typical date or size would not fit the font.
+        const QString sample = DetailColumns::SampleText(c);
+        if (sample.isEmpty()) {
             QCOMPARE(table->columnWidth(c), widths[c]);
+        } else {
+            QVERIFY(table->columnWidth(c) >= widths[c]);
+            QVERIFY(table->columnWidth(c) > table->fontMetrics().horizontalAdvance(sample));
+        }
     }
     QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), -1);
     QVERIFY(table->verticalHeader()->isHidden());

@@ -157,7 +157,10 @@ void TestProfileSelection::listsBothFoldersByCategory()
     // Edit, then Output.
     QCOMPARE(ShownNames(), (QStringList{"Archive", "Web", "Resize for Sending via Email", "Reduce Noise",
                                         "Convert to JPEG with High Quality"}));
-    QCOMPARE(list->item(0)->sizeHint(), QSize(105, 100));
+    // 105 x 100, taller where the font needs it for three lines of a name.
+    QCOMPARE(list->item(0)->sizeHint().width(), 105);
+    QVERIFY(list->item(0)->sizeHint().height() >= 100);
+    QVERIFY(list->item(0)->sizeHint().height() >= 64 + 3 * list->fontMetrics().lineSpacing());
     QVERIFY(!list->item(0)->icon().isNull());
     QVERIFY(!list->item(4)->icon().isNull());
     for (const char* name : {"buttonAllProfiles", "buttonMyProfiles", "buttonEdit", "buttonOutput"})
