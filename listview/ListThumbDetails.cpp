@@ -66,7 +66,9 @@ CListThumbDetails::CListThumbDetails(QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(false);
-    // File names and folders differ at their ends more often than at their starts.
+    // One line a cell, shortened in the middle: file names and folders differ at their ends
+    // more often than at their starts (wrapped, "IMG-2019-0412" would show as "IMG-…").
+    setWordWrap(false);
     setTextElideMode(Qt::ElideMiddle);
 }
 

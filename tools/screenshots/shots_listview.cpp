@@ -7,6 +7,7 @@
 #include "listview/ListThumbDetails.h"
 #include "model/FiltersEnum.h"
 #include "model/FormatsEnum.h"
+#include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "platform/DataFolder.h"
 
@@ -132,6 +133,8 @@ QWidget* PhotoListShot(int viewType, bool filled, QSize size = QSize(640, 420))
 
 QWidget* DetailShot(bool extraColumns)
 {
+    // A first start: no column layout remembered from an earlier picture.
+    WriteSettingBytes(QStringLiteral("Settings/ListThumbDetails.HorizontalHeader.State"), QByteArray());
     auto* window = new QWidget;
     auto* layout = new QVBoxLayout(window);
     CListThumb* list = PhotoList(window, LISTTHUMB_TYPE_IMAGES, 2);
