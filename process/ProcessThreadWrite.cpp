@@ -83,7 +83,8 @@ bool CProcessThread::WriteImage()
     const QString& output = Paths.OutputPath;
     QStringList fresh; // page files this write creates, removed again when it fails
     for (const QString& target : Targets) {
-        if (QFileInfo::exists(target))
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
             MakeWritable(target);
         else
             fresh.append(target);
