@@ -6,7 +6,6 @@
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/StandardFolders.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
@@ -83,8 +82,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
             return false;
         }
     } else if (mode == 0 || mode == 1) {
-        base = output.DestPath == QLatin1String("#mypictures") ? Platform::PicturesFolder()
-                                                               : output.DestPath;
+        base = output.DestinationFolder();
         if (base.isEmpty()) {
             if (AppendLog)
                 AppendLog(Tr("No output folder is set."), 0);

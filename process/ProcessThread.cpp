@@ -6,7 +6,6 @@
 #include "model/ListImages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/StandardFolders.h"
 #include "platform/TempFolder.h"
 #include "process/OverwriteAnswer.h"
 
@@ -473,8 +472,7 @@ void CProcessThread::PostProcessing()
         switch (out.OutputFolderStruct) {
         case 0:
         case 1:
-            folder = out.DestPath == QLatin1String("#mypictures") ? Platform::PicturesFolder()
-                                                                  : out.DestPath;
+            folder = out.DestinationFolder();
             break;
         case 2:
             folder = Photo.Folder;
