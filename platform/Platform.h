@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopOpen.h"
+#include "platform/FileNames.h"
 #include "platform/FileTimes.h"
 #include "platform/SameFile.h"
 #include "platform/SettingsLocation.h"

@@ -6,6 +6,7 @@
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
         if (!IsPlainFolderName(sub)) {
             if (AppendLog)
                 AppendLog(Tr("The subfolder name \"%1\" is not a plain folder name; the results go to \"%2\".")
-                              .arg(sub, FALLBACK_SUBFOLDER), 0);
+                              .arg(Platform::ReadableName(sub), FALLBACK_SUBFOLDER), 0);
             sub = FALLBACK_SUBFOLDER;
         }
         dir = WithSlash(photo.Folder) + sub;

@@ -4,6 +4,7 @@
 #include "model/ListFilters.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/FileTimes.h"
 #include "platform/SameFile.h"
 
@@ -136,7 +137,8 @@ void CProcessThread::WriteDocument()
         emit IncProgressImage();
         ++PhotosWritten;
         if (!page.Result.isEmpty())
-            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ') + page.Photo.Path, 2);
+            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ')
+                               + Platform::ReadableName(page.Photo.Path), 2);
     }
     DocumentPages.clear();
 }
