@@ -94,6 +94,8 @@ int LoadAndRun(const QString& path)
     for (const QString& path : qAsConst(script.RejectedImages))
         refused.append(Platform::ReadableName(path));
     refused += script.UnreadableNames;
+    // An Image entry and a Search entry may both name the same refused file.
+    refused.removeDuplicates();
     for (const QString& name : qAsConst(refused))
         Tell(tr("Failed to load") + " " + name);
     profile.Step1.SortColumn = -1;
