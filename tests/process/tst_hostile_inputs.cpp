@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Corpus;
 
@@ -67,6 +68,9 @@ struct SBatch
     int FullDiskFree = -1;              // >= 0: the output folder is a small disk this full
     std::function<bool(const SContext&)> Prepare;   // before the run: existing outputs, links
     std::function<void(const SContext&, const QString& log)> Check;   // after the common checks
+    // A hostile script: changes the script's text. With Status 1 the load must refuse it:
+    // nothing is run, nothing written, no run log.
+    std::function<void(QByteArray& text)> EditScript;
     int Status = 0;
 };
 
@@ -97,6 +101,11 @@ Maker Noise(quint32 seed)
 Maker Folder()
 {
     return [](const QByteArray& path, const QByteArray&) { return ::mkdir(path.constData(), 0755) == 0; };
+}
+
+Maker Fifo()
+{
+    return [](const QByteArray& path, const QByteArray&) { return ::mkfifo(path.constData(), 0644) == 0; };
 }
 
 // A link to target; a target without "/" in front lives in the batch's outside/ folder.
@@ -172,6 +181,7 @@ QList<SBatch> Batches()
          EOutcome::FailedToLoad, {}},
         {"page.jpg", Bytes("%!PS\n0 0 moveto 72 72 lineto stroke showpage\n"), EOutcome::ProcessedOrFailed, {}},
         {"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}},
+        {"pipe.jpg", Fifo(), EOutcome::FailedToLoad, {}},
         {"with blanks and 'quotes' \"too\".jpg", Photo("JPEG"), EOutcome::Processed, {}},
         {"new\nline.jpg", Photo("JPEG"), EOutcome::Processed, "new\\nline.jpg"},
         {"tab\tand\x01" "control.jpg", Photo("JPEG"), EOutcome::Processed, "tab\\tand\\x01control.jpg"},
@@ -179,10 +189,13 @@ QList<SBatch> Batches()
         {"caf\xE9.jpg", Photo("JPEG"), EOutcome::FailedToLoad, "caf\\xE9.jpg"},
         {"na\xEFve-\xFF.png", Photo("PNG"), EOutcome::FailedToLoad, "na\\xEFve-\\xFF.png"},
     };
-    damaged.Check = [](const SContext&, const QString&) {
-        // Reading through the link to a system file changed nothing there.
-        QVERIFY(QFileInfo("/etc/passwd").isFile());
+    // Reading through the link to a system file changes nothing there.
+    const auto system = std::make_shared<QByteArray>();
+    damaged.Prepare = [system](const SContext&) {
+        *system = ReadRaw("/etc/passwd");
+        return !system->isEmpty();
     };
+    damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
     batches << damaged;
 
     // A disk that runs full: the copy or write starts and comes up short. (Root only.)
@@ -308,6 +321,13 @@ QList<SBatch> Batches()
     sourceKept.DisableNotifications = false;
     sourceKept.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Skipped, {}}};
     batches << sourceKept;
+
+    SBatch cutScript;
+    cutScript.Name = "script cut off midway";
+    cutScript.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    cutScript.EditScript = [](QByteArray& text) { text.truncate(text.indexOf("<Filters>")); };
+    cutScript.Status = 1;
+    batches << cutScript;
 
     return batches;
 }
@@ -459,7 +479,10 @@ void TestHostileInputs::corpus()
     const QByteArray stale = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid()) + "/ImageMagick-2147483000";
     QVERIFY(QDir().mkpath(QFile::decodeName(stale)));
     const QByteArray scriptPath = c.Root + "/job.gls";
-    QVERIFY(WriteRaw(scriptPath, script.Text()));
+    QByteArray scriptText = script.Text();
+    if (b.EditScript)
+        b.EditScript(scriptText);
+    QVERIFY(WriteRaw(scriptPath, scriptText));
 
     QList<QByteArray> skip{c.Home};
     if (c.Out != c.Src)
@@ -479,6 +502,12 @@ void TestHostileInputs::corpus()
     disk.Unmount();
 
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/Glimmerset.log");
+    QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
+    if (b.Status != 0) {
+        QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+        QVERIFY2(after == before, "a refused script changed files");
+        return;
+    }
     QVERIFY2(logBytes.startsWith("\xEF\xBB\xBF"), qPrintable(run.Errors));
     const QString log = QString::fromUtf8(logBytes.mid(3));
     QStringList lines;
@@ -527,7 +556,6 @@ void TestHostileInputs::corpus()
         QVERIFY2(after[it.key()] == it.value(), qPrintable("changed " + QString::fromUtf8(it.key())));
     }
 
-    QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
     if (b.Check)
         b.Check(c, log);
 }
