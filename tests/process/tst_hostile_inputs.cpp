@@ -72,6 +72,7 @@ struct SBatch
     // nothing is run, nothing written, no run log.
     std::function<void(QByteArray& text)> EditScript;
     int Status = 0;
+    QByteArray LogFile = "Glimmerset.log";   // below Documents/Glimmerset
 };
 
 // Input makers.
@@ -295,6 +296,17 @@ QList<SBatch> Batches()
                      {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
     batches << silent;
 
+    SBatch monitorOverwrite = silent;
+    monitorOverwrite.Name = "existing output, silent script whose monitor block overwrites";
+    monitorOverwrite.Inputs = {{"existing.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                               {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    monitorOverwrite.EditScript = [](QByteArray& text) {
+        text.replace("</Script>", "\t<Properties Class=\"Monitor\">\n\t\t<Property Name=\"Id\">corpus</Property>\n"
+                                  "\t\t<Property Name=\"Overwrite\">1</Property>\n\t</Properties>\n</Script>");
+    };
+    monitorOverwrite.LogFile = "Monitor/corpus.log";
+    batches << monitorOverwrite;
+
     SBatch keep = replace;
     keep.Name = "existing output, nobody to ask";
     keep.DisableNotifications = false;
@@ -501,7 +513,7 @@ void TestHostileInputs::corpus()
         after.insert(TakeAbsolute(c.Out));
     disk.Unmount();
 
-    const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/Glimmerset.log");
+    const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
     if (b.Status != 0) {
         QVERIFY2(logBytes.isEmpty(), "a refused script ran");
