@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/MadePhotos.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -10,18 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WritePlain(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 int ModeOf(const QString& path)
 {
@@ -68,11 +57,11 @@ void TestAtomicFile::writesAndReplaces()
 {
     const QString path = m_dir.filePath("plain.bin");
     QVERIFY(Platform::WriteFileAtomically(path, "first"));
-    QCOMPARE(ReadAll(path), QByteArray("first"));
+    QCOMPARE(TestSupport::readFile(path), QByteArray("first"));
     const QByteArray big = Pattern(3 << 20);
     QString why;
     QVERIFY2(Platform::WriteFileAtomically(path, big, &why), qPrintable(why));
-    QCOMPARE(ReadAll(path), big);
+    QCOMPARE(TestSupport::readFile(path), big);
     // Nothing else is left beside it.
     QCOMPARE(Entries(m_dir.path()).filter("plain"), QStringList{"plain.bin"});
 }
@@ -80,7 +69,7 @@ void TestAtomicFile::writesAndReplaces()
 void TestAtomicFile::keepsPermissionsOfReplacedFile()
 {
     const QString path = m_dir.filePath("private.gls");
-    QVERIFY(WritePlain(path, "old"));
+    QVERIFY(TestSupport::writeFile(path, "old"));
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
     QVERIFY(Platform::WriteFileAtomically(path, "new"));
     QCOMPARE(ModeOf(path), 0600);
@@ -112,24 +101,24 @@ void TestAtomicFile::replacesLinksAsNames()
     QVERIFY(QDir().mkpath(root + "/elsewhere"));
     const QString target = root + "/elsewhere/theirs.jpg";
     if (!dangling) {
-        QVERIFY(WritePlain(target, "not yours"));
+        QVERIFY(TestSupport::writeFile(target, "not yours"));
         QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
     }
     const QString link = root + "/out/a.jpg";
     QVERIFY(QFile::link(target, link));
     const QString source = root + "/source.jpg";
-    QVERIFY(WritePlain(source, "the photo"));
+    QVERIFY(TestSupport::writeFile(source, "the photo"));
 
     QString why;
     const bool ok = copy ? Platform::CopyFileAtomically(source, link, &why)
                          : Platform::WriteFileAtomically(link, "the photo", &why);
     QVERIFY2(ok, qPrintable(why));
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(ReadAll(link), QByteArray("the photo"));
+    QCOMPARE(TestSupport::readFile(link), QByteArray("the photo"));
     if (dangling) {
         QVERIFY(Entries(root + "/elsewhere").isEmpty());
     } else {
-        QCOMPARE(ReadAll(target), QByteArray("not yours"));
+        QCOMPARE(TestSupport::readFile(target), QByteArray("not yours"));
         QCOMPARE(ModeOf(target), 0444);
     }
 }
@@ -138,10 +127,10 @@ void TestAtomicFile::copiesByteExact()
 {
     const QString source = m_dir.filePath("source.raw");
     const QByteArray bytes = Pattern((5 << 20) + 17);   // several copy blocks and a tail
-    QVERIFY(WritePlain(source, bytes));
+    QVERIFY(TestSupport::writeFile(source, bytes));
     const QString target = m_dir.filePath("copy.raw");
     QVERIFY(Platform::CopyFileAtomically(source, target));
-    QCOMPARE(ReadAll(target), bytes);
+    QCOMPARE(TestSupport::readFile(target), bytes);
 }
 
 void TestAtomicFile::unreadableSourceKeepsTarget_data()
@@ -158,11 +147,11 @@ void TestAtomicFile::unreadableSourceKeepsTarget()
     if (kind == "folder")
         QVERIFY(QDir().mkpath(source));
     const QString target = m_dir.filePath("kept-" + kind + ".jpg");
-    QVERIFY(WritePlain(target, "old result"));
+    QVERIFY(TestSupport::writeFile(target, "old result"));
     QString why;
     QVERIFY(!Platform::CopyFileAtomically(source, target, &why));
     QVERIFY(!why.isEmpty());
-    QCOMPARE(ReadAll(target), QByteArray("old result"));
+    QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
     QCOMPARE(Entries(m_dir.path()).filter("kept-" + kind), QStringList{"kept-" + kind + ".jpg"});
 }
 
@@ -188,18 +177,18 @@ void TestAtomicFile::fullDiskKeepsOldFile()
     if (!skip.isEmpty())
         QSKIP(qPrintable(skip));
     const QString target = disk.Folder() + "/result.jpg";
-    QVERIFY(WritePlain(target, "old result"));
+    QVERIFY(TestSupport::writeFile(target, "old result"));
     QVERIFY(disk.Fill(freeBytes));
 
     const QByteArray bytes = Pattern(200 * 1024 + 3);
     const QString source = m_dir.filePath("big-source.jpg");
-    QVERIFY(WritePlain(source, bytes));
+    QVERIFY(TestSupport::writeFile(source, bytes));
     QString why;
     const bool ok = copy ? Platform::CopyFileAtomically(source, target, &why)
                          : Platform::WriteFileAtomically(target, bytes, &why);
     QVERIFY(!ok);
     QVERIFY(!why.isEmpty());
-    QCOMPARE(ReadAll(target), QByteArray("old result"));
+    QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
     QCOMPARE(Entries(disk.Folder()), QStringList({"filler", "result.jpg"}));
 }
 

@@ -7,6 +7,7 @@
 #include "model/UserProfile.h"
 #include "process/Email.h"
 #include "process/RunLog.h"
+#include "support/MadePhotos.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -17,18 +18,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WritePlain(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList Everything(const QString& folder)
 {
@@ -102,7 +91,7 @@ void TestFullDiskFiles::saveFailsAndKeepsOldFile()
     m_disk.Clear({"files"});
     const QString folder = m_disk.Folder() + "/files";
     const QString older = folder + "/older." + (kind == "run log" ? "log" : "gls");
-    QVERIFY(WritePlain(older, "older content"));
+    QVERIFY(TestSupport::writeFile(older, "older content"));
 
     // The e-mail message goes to the private temporary folder, here on the small disk.
     const QByteArray oldTemp = qgetenv("TMPDIR");
@@ -114,7 +103,7 @@ void TestFullDiskFiles::saveFailsAndKeepsOldFile()
         QByteArray pixels(9000, Qt::Uninitialized);
         for (int i = 0; i < pixels.size(); ++i)
             pixels[i] = char((i * 37) ^ (i >> 5));
-        QVERIFY(WritePlain(photo, pixels));
+        QVERIFY(TestSupport::writeFile(photo, pixels));
         mail.Subject = "Glimmerset";
         mail.Attachments = {photo};
         QVERIFY(QDir().mkpath(folder + QString("/glimmerset-%1/GlimmersetTemp").arg(::geteuid())));
@@ -136,7 +125,7 @@ void TestFullDiskFiles::saveFailsAndKeepsOldFile()
     qputenv("TMPDIR", oldTemp);
 
     QVERIFY(!saved);
-    QCOMPARE(ReadAll(older), QByteArray("older content"));
+    QCOMPARE(TestSupport::readFile(older), QByteArray("older content"));
     expected << "filler";
     expected.sort();
     QCOMPARE(Everything(m_disk.Folder()), expected);
