@@ -46,12 +46,14 @@ bool CProcessThread::CopyOver(const QString& source, const QString& target) cons
 }
 
 // A rename replaces the target in one step; across file systems the file is copied over the
-// target first and the source removed only after that succeeded.
+// target first and the source removed only after that succeeded. A source that is a link is
+// copied too: renamed, the link itself would become the output, pointing out of the folder.
 bool CProcessThread::MoveOver(const QString& source, const QString& target) const
 {
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+    const bool link = QFileInfo(source).isSymLink();
+    if (!link && std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
-    if (errno != EXDEV) {
+    if (!link && errno != EXDEV) {
         LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
                  QStringLiteral("! cannot move ") + source + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
         return false;

@@ -259,6 +259,11 @@ QList<SBatch> Batches()
     linkedSource.Inputs = {{"linked.jpg", LinkToReadOnlyPhoto("original.jpg"), EOutcome::Processed, {}}};
     batches << linkedSource;
 
+    SBatch linkedMoved = linkedSource;
+    linkedMoved.Name = "a linked read-only photo moved unchanged (delete source)";
+    linkedMoved.Resize = false;
+    batches << linkedMoved;
+
     SBatch pictures;
     pictures.Name = "#mypictures, Pictures folder missing";
     pictures.Destination = EDestination::Pictures;
@@ -550,7 +555,9 @@ void TestHostileInputs::corpus()
                 QVERIFY2(DecodesWhole(output, &size), output.constData());
                 QVERIFY2(qMax(size.width(), size.height()) <= 64, output.constData());
             } else {
-                QCOMPARE(after[output].Content, before.value(source).Content);
+                // An unchanged copy of the photo (of its target, for a link).
+                const SEntry& was = before[source];
+                QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
             }
             expected[output] = after[output];
             if (b.DeleteSource)
