@@ -56,12 +56,12 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
         contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
 
     // Names that are not valid UTF-8 are left out of the listing above; they are named here
-    // so that the run can say which files it could not take.
+    // so that the run can say which files it could not take (links stay out, as above).
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
                                      QRegularExpression::CaseInsensitiveOption);
     const QString shownFolder = Platform::ReadableName(absolute) + QLatin1Char('/');
     for (const Platform::SUnreadableEntry& entry : Platform::UnreadableEntries(absolute)) {
-        if (entry.IsFolder ? recurse : pattern.match(entry.Approximate).hasMatch())
+        if (entry.IsFolder ? recurse : entry.IsFile && pattern.match(entry.Approximate).hasMatch())
             contents.UnreadableNames.append(shownFolder + entry.Shown + (entry.IsFolder ? QStringLiteral("/") : QString()));
     }
 

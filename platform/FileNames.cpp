@@ -112,7 +112,10 @@ QList<SUnreadableEntry> UnreadableEntries(const QString& folder)
         entry.Shown = ReadableName(name);
         entry.Approximate = QString::fromUtf8(name);
         struct stat st {};
-        entry.IsFolder = ::lstat((path + '/' + name).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (::lstat((path + '/' + name).constData(), &st) == 0) {
+            entry.IsFolder = S_ISDIR(st.st_mode);
+            entry.IsFile = S_ISREG(st.st_mode);
+        }
         entries.append(entry);
     }
     return entries;

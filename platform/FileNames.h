@@ -19,6 +19,7 @@ struct SUnreadableEntry
     QString Shown;       // ReadableName of the bytes
     QString Approximate; // the name with every invalid byte replaced, for matching a mask
     bool IsFolder = false;
+    bool IsFile = false;  // a regular file (a link is neither)
 };
 
 // Those entries of folder, in name order; "." and ".." never.

@@ -55,15 +55,19 @@ void TestFileNames::unreadableEntries()
         ::close(fd);
     }
     QVERIFY(::mkdir((base + "sub\xFF").constData(), 0755) == 0);
+    QVERIFY(::symlink((base + "ok.jpg").constData(), (base + "zz-link\xFE.jpg").constData()) == 0);
 
     const QList<Platform::SUnreadableEntry> entries = Platform::UnreadableEntries(dir.path());
-    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.size(), 4);
     QCOMPARE(entries.at(0).Shown, QString("caf\\xE9.jpg"));
     QVERIFY(entries.at(0).Approximate.endsWith(".jpg"));
     QVERIFY(!entries.at(0).IsFolder);
+    QVERIFY(entries.at(0).IsFile);
     QCOMPARE(entries.at(1).Shown, QString("na\\xEFve.png"));
     QCOMPARE(entries.at(2).Shown, QString("sub\\xFF"));
     QVERIFY(entries.at(2).IsFolder);
+    QCOMPARE(entries.at(3).Shown, QString("zz-link\\xFE.jpg"));
+    QVERIFY(!entries.at(3).IsFile && !entries.at(3).IsFolder);
     QVERIFY(Platform::UnreadableEntries(dir.filePath("missing")).isEmpty());
 }
 
