@@ -2,6 +2,7 @@
 
 #include "gui/ImageCache.h"
 #include "listview/DetailColumns.h"
+#include "listview/ListDrops.h"
 #include "listview/ListMoves.h"
 #include "listview/ListOverlays.h"
 #include "listview/ListRowIcons.h"
@@ -24,9 +25,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QUrl>
 
-#include <algorithm>
 
 namespace {
 const QString HeaderStateKey = QStringLiteral("Settings/ListThumbDetails.HorizontalHeader.State");
@@ -241,22 +240,17 @@ void CListThumbDetails::ThreadLoadIcons()
         return;
     int first = -1;
     int last = -1;
-    bool needed = false;
+    ListThumbModel::EThumbnailPoll poll;
     {
         QMutexLocker lock(ptrMutex);
         GetVisibleRange(first, last);
-        if (first == lastFirstVisible)
-            return;
-        lastFirstVisible = first;
-        if (first < 0 || first >= rowCount())
-            return;
-        needed = ListThumbModel::AnyThumbMissing(*ptrListThumb, *ptrListOrder, first, last);
+        poll = ListThumbModel::PollThumbnails(*ptrListThumb, *ptrListOrder, first, last, rowCount(),
+                                              lastFirstVisible);
     }
-    if (needed && ptrThread) {
-        ptrThread->requestFirst = first;
-        ptrThread->requestLast = last;
+    if (poll == ListThumbModel::EThumbnailPoll::Request && ptrThread) {
+        ptrThread->Request(first, last);
         emit LoadThumbnails();
-    } else {
+    } else if (poll != ListThumbModel::EThumbnailPoll::Nothing) {
         for (int row = first; row <= last; ++row)
             RefreshRow(row);
     }
@@ -365,7 +359,7 @@ void CListThumbDetails::paintEvent(QPaintEvent* event)
 
 void CListThumbDetails::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")) && event->source() != this) {
+    if (ListDrops::BringsFiles(event, this)) {
         event->acceptProposedAction();
         return;
     }
@@ -374,7 +368,7 @@ void CListThumbDetails::dragEnterEvent(QDragEnterEvent* event)
 
 void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() != this && event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+    if (ListDrops::BringsFiles(event, this)) {
         event->acceptProposedAction();
         return;
     }
@@ -383,18 +377,11 @@ void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
 
 void CListThumbDetails::dropEvent(QDropEvent* event)
 {
-    const QMimeData* data = event->mimeData();
     event->accept();
-    if (data->hasUrls()) {
+    if (event->mimeData()->hasUrls()) {
         // Copy, never move: the file manager must keep the files it offered.
         event->setDropAction(Qt::CopyAction);
-        QStringList files;
-        for (const QUrl& url : data->urls()) {
-            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-            if (!path.isEmpty())
-                files.append(path);
-        }
-        std::sort(files.begin(), files.end());
+        const QStringList files = ListDrops::LocalFiles(event);
         if (!files.isEmpty())
             emit SignalDragDropFiles(files);
         return;

@@ -43,6 +43,14 @@ public:
     // ratio, taken on the GUI thread before start().
     int thumbnailEdge = 128;
 
+    // A view asks for rows first to last (on the GUI thread; the view then emits its
+    // LoadThumbnails signal, which reaches the slot below).
+    void Request(int first, int last)
+    {
+        requestFirst = first;
+        requestLast = last;
+    }
+
     // Makes the thumbnail of one item; the caller holds ptrMutex. True when a picture was made.
     bool CreateThumbnail(int itemIndex);
 

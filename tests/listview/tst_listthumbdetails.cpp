@@ -151,7 +151,7 @@ void TestListThumbDetails::MakePhotos()
         // Bytes after the end of the picture make the file as large as wanted.
         if (photo.padTo > bytes.size())
             bytes.append(QByteArray(photo.padTo - bytes.size(), '\0'));
-        QVERIFY(TestPhotos::WriteBytes(path, bytes));
+        QVERIFY(TestSupport::writeFile(path, bytes));
         photos.append(path);
     }
     // bravo has no EXIF date: its file time is its date.

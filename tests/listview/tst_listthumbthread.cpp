@@ -163,7 +163,7 @@ void TestListThumbThread::photosWithoutThumbnailKeepTheirFormatIcon()
     QFETCH(QString, tipStart);
     const QString path = dir.filePath(name);
     if (!bytes.isEmpty())
-        QVERIFY(TestPhotos::WriteBytes(path, bytes));
+        QVERIFY(TestSupport::writeFile(path, bytes));
 
     std::unique_ptr<CListThumb> list(ListFixture::MakePhotoList(LISTTHUMB_TYPE_IMAGES, 0, true));
     list->resize(300, 200);

@@ -6,6 +6,7 @@
 #include "model/ListImages.h"
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
+#include "support/MadePhotos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,17 +49,16 @@ inline QByteArray ShippedProfile(const QString& category, int nameId, int descri
         .toUtf8();
 }
 
+// The file, with its folder made first.
 inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return TestSupport::writeFile(path, bytes);
 }
 
 inline QByteArray ReadFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestSupport::readFile(path);
 }
 
 // Runs `answer` on the next modal window that opens (a message box or a dialog), from the
