@@ -167,11 +167,13 @@ void CDialogProfileSelection::on_buttonOk_clicked()
         return;
     }
     const int row = ui->listProfiles->currentRow();
+    SProfileRecord record;
     if (row >= 0 && row < ui->listProfiles->count())
-        chosen = catalogue.GetProfileAt(CurrentCategory(), row);
+        record = catalogue.GetProfileAt(CurrentCategory(), row);
     // A profile without a name (an unknown NameId) cannot be chosen.
-    if (chosen.Name.isEmpty())
+    if (record.Name.isEmpty())
         return;
+    chosen = record;
     userProfile->ReadOnlyProfile = !catalogue.IsUserCategory(chosen);
     accept();
 }

@@ -36,6 +36,7 @@ private slots:
     void okReturnsTheChosenProfile();
     void doubleClickChooses();
     void cancelChoosesNothing();
+    void profileWithoutNameCannotBeChosen();
     void contextMenuOnlyForUserProfiles();
     void editRenamesTheFile();
     void editWithTwoProfilesOfOneName();
@@ -264,6 +265,25 @@ void TestProfileSelection::cancelChoosesNothing()
         QTest::mouseClick(chooser->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
     });
     QCOMPARE(chooser->exec(), int(QDialog::Rejected));
+    QVERIFY(chooser->ChosenProfile().FilePath.isEmpty());
+}
+
+void TestProfileSelection::profileWithoutNameCannotBeChosen()
+{
+    // A shipped profile that names its text by a number the program does not know.
+    QVERIFY(ProfileTest::WriteFile(ProgramFile("unknown.glf"), ProfileTest::ShippedProfile("Output", 99999, 99998, 0)));
+    chooser.reset(new CDialogProfileSelection(nullptr));
+    list = chooser->findChild<CListThumb*>("listProfiles");
+    QCOMPARE(ShownNames().last(), QString());
+    bool stayedOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        Select(list->count() - 1);
+        QTest::mouseClick(chooser->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+        stayedOpen = chooser->isVisible();
+        chooser->reject();
+    });
+    QCOMPARE(chooser->exec(), int(QDialog::Rejected));
+    QVERIFY(stayedOpen);
     QVERIFY(chooser->ChosenProfile().FilePath.isEmpty());
 }
 
