@@ -201,8 +201,10 @@ SCropCommit CommitCropFrame(const SCropFrame& frame, bool percent, const QRect& 
     commit.Moved = held.Clamped;
 
     SCropFrame& f = commit.Frame;
-    f.Left = percent ? held.Position.x() * 100.0 / displayed.width() : held.Position.x() / scale;
-    f.Top = percent ? held.Position.y() * 100.0 / displayed.height() : held.Position.y() / scale;
+    if (zone == Inside || held.Clamped) {
+        f.Left = percent ? held.Position.x() * 100.0 / displayed.width() : held.Position.x() / scale;
+        f.Top = percent ? held.Position.y() * 100.0 / displayed.height() : held.Position.y() / scale;
+    }
     const double wholeWidth = percent ? 100.0 : photo.width();
     const double wholeHeight = percent ? 100.0 : photo.height();
 

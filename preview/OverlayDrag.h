@@ -77,10 +77,12 @@ struct SCropCommit
     bool Moved = false;            // the frame had left the photo and was put back
 };
 
-// Settles a crop frame after a drag step: its left and top come from where the frame lies on
-// the displayed photo (held inside it), and a frame stopped at the right or bottom (by the
-// drag or by holding it inside) is put against that border, growing to the whole photo when a
-// side drag started at the opposite border.
+// Settles a crop frame after a drag step. A moved frame (zone 9) or one held back inside the
+// photo takes its left and top from where the box lies on the displayed photo; an edge drag
+// keeps the exact values of the step, so that dragging one side never nudges the other by
+// display rounding. A frame stopped at the right or bottom (by the drag or by holding it
+// inside) is put against that border, growing to the whole photo when a side drag started at
+// the opposite border.
 SCropCommit CommitCropFrame(const SCropFrame& frame, bool percent, const QRect& box,
                             QSize displayed, double scale, QSize photo, int zone,
                             bool stoppedRight, bool stoppedBottom);

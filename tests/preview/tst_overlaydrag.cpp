@@ -233,6 +233,10 @@ private slots:
         QTest::newRow("percent stays percent") << QVector<double>{10, 10, 40, 37.5} << true
             << QRect(350, 40, 200, 150) << 9 << false << false
             << QVector<double>{60, 10, 40, 37.5} << QPoint(300, 40) << true;
+        // An edge drag keeps the step's own left and top: 101 px would show as 50.5 and read back as 102.
+        QTest::newRow("edge drag keeps exact left and top") << QVector<double>{101, 33, 400, 300} << false
+            << QRect(51, 17, 200, 150) << 2 << false << false
+            << QVector<double>{101, 33, 400, 300} << QPoint(51, 17) << false;
         QTest::newRow("percent right edge from 0: 100 %") << QVector<double>{0, 10, 40, 40} << true
             << QRect(0, 40, 200, 160) << 2 << true << false
             << QVector<double>{0, 10, 100, 40} << QPoint(0, 40) << false;
