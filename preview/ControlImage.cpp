@@ -103,7 +103,7 @@ bool CControlImage::StartPreview(const QString& photo)
     request.Path = path;
     if (!IsOverlayEditing())
         request.Filters = filters;
-    request.Viewport = viewport;
+    request.Viewport = viewportSize;
     request.Pan = pan;
     request.Zoom = requestedZoom;
     request.FitZoom = fitZoom;
@@ -158,7 +158,7 @@ bool CControlImage::UpdateView()
         LogDebug("CControlImage::UpdateView", "- imageResized is invalid!");
         return false;
     }
-    const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewport);
+    const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
     ShowPixmap(QPixmap::fromImage(zoomed.ToImage(visible)), false);
     UpdateOverlay(false, false);
     return true;
@@ -280,7 +280,7 @@ void CControlImage::DisplayGSMessage(QString extension)
 
 double CControlImage::ComputeFitZoom()
 {
-    viewport = PreviewZoom::DeviceSize(size(), PixelRatio());
+    viewportSize = PreviewZoom::DeviceSize(size(), PixelRatio());
     const SImageProperties properties = result.GetImageInfo();
     if (properties.Width == 0 || properties.Height == 0)
         return 0;
@@ -289,7 +289,7 @@ double CControlImage::ComputeFitZoom()
     // of this photo.
     if (PreviewFilterList::FitsToResult(filters) && resultPath == path && !ResultSize().isEmpty())
         reference = ResultSize();
-    return PreviewZoom::FitZoom(viewport, reference);
+    return PreviewZoom::FitZoom(viewportSize, reference);
 }
 
 bool CControlImage::SetZoom(float z)
@@ -304,7 +304,7 @@ bool CControlImage::SetZoom(float z)
     zoom = requestedZoom;
     setCursor(RoundHalfUp(zoom) > RoundHalfUp(fitZoom) && previewEnabled ? Qt::OpenHandCursor
                                                                            : Qt::ArrowCursor);
-    thread.RequestZoom(requestedZoom, fitZoom, pan, viewport);
+    thread.RequestZoom(requestedZoom, fitZoom, pan, viewportSize);
     return true;
 }
 
@@ -349,7 +349,7 @@ void CControlImage::mouseMoveEvent(QMouseEvent* event)
     }
     if (event->buttons() == Qt::LeftButton && zoom > fitZoom && previewEnabled) {
         const QPoint delta = PreviewZoom::DragDelta(pressPosition, event->position(), PixelRatio());
-        pan = PreviewZoom::ClampPan(pan - delta, ZoomedSize(), viewport);
+        pan = PreviewZoom::ClampPan(pan - delta, ZoomedSize(), viewportSize);
         UpdateView();
         pressPosition = PreviewZoom::Truncated(event->position());
     } else if (event->buttons() != Qt::LeftButton) {

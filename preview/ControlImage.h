@@ -148,7 +148,7 @@ private:
     QString lastPath;
     QPoint pan;
     QPoint pressPosition;
-    QSize viewport;                 // device pixels
+    QSize viewportSize;             // device pixels
 
     QPixmap viewPixmap;
     QPixmap placeholder;
