@@ -1,5 +1,6 @@
 #include "PreviewTestPhotos.h"
 #include "model/Utils.h"
+#include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
 
 #include <QTemporaryDir>
@@ -97,6 +98,22 @@ private slots:
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 1300), qRgb(30, 65, 200)) < 24);
         QVERIFY(seen.ends.isEmpty());
         QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+    }
+
+    void renderFiltersACameraPhoto()
+    {
+        // A real camera JPEG (1280 x 960, a colour chart) turned a quarter.
+        const QString camera = TestSupport::dataFile("camera/olympus-c3000.jpg");
+        CControlImageThread thread;
+        Recorder seen(thread);
+        thread.start();
+        thread.RequestRender(Request(camera, {Filter(FilterId::Rotate, {90, 0})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(thread.TakeResult(result));
+        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(960, 1280));
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
+        QCOMPARE(result.Result.GetImageInfo().Model.trimmed(), QString("C3000Z"));
     }
 
     void inactiveFiltersAreSkipped()
