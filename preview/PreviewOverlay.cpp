@@ -147,7 +147,8 @@ bool CPreviewOverlay::DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterReco
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(255, 255, 255, 10));
     QPainter painter(&image);
-    painter.setPen(QPen(QBrush(QColor(255, 255, 255, 100)), 6, Qt::DotLine, Qt::SquareCap,
+    // Six pixels at the normal ratio; the same look on a denser screen.
+    painter.setPen(QPen(QBrush(QColor(255, 255, 255, 100)), 6 * Ratio(), Qt::DotLine, Qt::SquareCap,
                         Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(image.rect());
@@ -211,8 +212,11 @@ void CPreviewOverlay::DrawCornerMarks(QImage& picture)
     if (hotZone == Outside)
         return;
     QPainter painter(&picture);
+    // A thin dark rim keeps the white marks visible on a bright sky or a white text.
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 1));
+    painter.setBrush(QColor(255, 255, 255, 200));
     for (const QRect& r : CornerMarks(picture.size(), HandleSize(Ratio())))
-        painter.fillRect(r, QColor(255, 255, 255, 200));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 void CPreviewOverlay::DrawCornerHandles(QImage& picture)
