@@ -24,6 +24,19 @@ bool IsPercent(const SFilterRecord& record)
     return record.Values[4] == 1;
 }
 
+Qt::CursorShape CursorShape(Cursor cursor)
+{
+    switch (cursor) {
+    case Cursor::SizeHorizontal: return Qt::SizeHorCursor;
+    case Cursor::SizeVertical: return Qt::SizeVerCursor;
+    case Cursor::SizeTopLeftDiagonal: return Qt::SizeFDiagCursor;
+    case Cursor::SizeTopRightDiagonal: return Qt::SizeBDiagCursor;
+    case Cursor::ClosedHand: return Qt::ClosedHandCursor;
+    case Cursor::OpenHand: return Qt::OpenHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
 bool SameValues(const SFilterRecord& a, const SFilterRecord& b)
 {
     return std::equal(std::begin(a.Values), std::end(a.Values), std::begin(b.Values));
@@ -95,9 +108,8 @@ bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& r
 {
     switch (record.Id) {
     case FilterId::Text:
-        return DrawTextOverlay(picture, rect, record);
     case FilterId::Logo:
-        return DrawLogoOverlay(picture, rect, record);
+        return DrawMarkOverlay(picture, rect, record);
     case FilterId::Crop:
         return DrawCropOverlay(picture, rect, record);
     case FilterId::Resize:
@@ -107,28 +119,17 @@ bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& r
     }
 }
 
-bool CPreviewOverlay::DrawTextOverlay(QPixmap& picture, QRect& rect, SFilterRecord record)
+bool CPreviewOverlay::DrawMarkOverlay(QPixmap& picture, QRect& rect, const SFilterRecord& record)
 {
-    // The text's tags expand with this photo's data.
-    renderer.Properties = view.result.GetImageInfo();
+    // The engine's own renderer at display scale: the frame is the mark the batch will draw.
+    const bool text = record.Id == FilterId::Text;
+    if (text)
+        renderer.Properties = view.result.GetImageInfo();   // tags expand with this photo's data
+    const auto render = text ? &CImageFilters::RenderText : &CImageFilters::RenderLogo;
     QImage image;
-    renderer.RenderText(image, rect, record, view.path, geometry.Displayed.width(),
-                        geometry.Displayed.height(), geometry.Scale, geometry.Offset.x(),
-                        geometry.Offset.y(), true);
-    if (image.isNull() || rect.isEmpty())
-        return false;
-    DrawCornerMarks(image);
-    picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(Ratio());
-    return true;
-}
-
-bool CPreviewOverlay::DrawLogoOverlay(QPixmap& picture, QRect& rect, SFilterRecord record)
-{
-    QImage image;
-    renderer.RenderLogo(image, rect, record, view.path, geometry.Displayed.width(),
-                        geometry.Displayed.height(), geometry.Scale, geometry.Offset.x(),
-                        geometry.Offset.y(), true);
+    (renderer.*render)(image, rect, record, view.path, geometry.Displayed.width(),
+                       geometry.Displayed.height(), geometry.Scale, geometry.Offset.x(),
+                       geometry.Offset.y(), true);
     if (image.isNull() || rect.isEmpty())
         return false;
     DrawCornerMarks(image);
@@ -221,19 +222,20 @@ void CPreviewOverlay::DrawCornerMarks(QImage& picture)
 
 void CPreviewOverlay::DrawCornerHandles(QImage& picture)
 {
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(255, 255, 255, 196));
-    for (const QRect& r : CornerHandles(picture.size(), HandleSize(Ratio())))
-        painter.drawRect(r);
+    DrawHandles(picture, CornerHandles(picture.size(), HandleSize(Ratio())));
 }
 
 void CPreviewOverlay::DrawEdgeHandles(QImage& picture)
 {
+    DrawHandles(picture, EdgeHandles(picture.size(), HandleSize(Ratio())));
+}
+
+void CPreviewOverlay::DrawHandles(QImage& picture, const QVector<QRect>& handles)
+{
     QPainter painter(&picture);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 255, 255, 196));
-    for (const QRect& r : EdgeHandles(picture.size(), HandleSize(Ratio())))
+    for (const QRect& r : handles)
         painter.drawRect(r);
 }
 
@@ -243,37 +245,14 @@ void CPreviewOverlay::SetZoneCursor(int zone, MouseKind kind)
 {
     const SFilterRecord record = view.filters.value(0);
     const bool frame = record.Id == FilterId::Crop || record.Id == FilterId::Resize;
-    switch (CursorForZone(zone, kind, frame, view.previewEnabled)) {
-    case Cursor::Unchanged:
+    const Cursor choice = CursorForZone(zone, kind, frame, view.previewEnabled);
+    if (choice == Cursor::Unchanged)
         return;
-    case Cursor::SizeHorizontal:
-        view.setCursor(Qt::SizeHorCursor);
-        return;
-    case Cursor::SizeVertical:
-        view.setCursor(Qt::SizeVerCursor);
-        return;
-    case Cursor::SizeTopLeftDiagonal:
-        view.setCursor(Qt::SizeFDiagCursor);
-        return;
-    case Cursor::SizeTopRightDiagonal:
-        view.setCursor(Qt::SizeBDiagCursor);
-        return;
-    case Cursor::ClosedHand:
-        view.setCursor(Qt::ClosedHandCursor);
-        return;
-    case Cursor::OpenHand:
-        view.setCursor(Qt::OpenHandCursor);
-        return;
-    case Cursor::Rotate:
-        if (Ratio() != 1)
-            view.setCursor(QCursor(view.rotateCursor, 8, 8));
-        else
-            view.setCursor(QCursor(view.rotateCursor));
-        return;
-    case Cursor::Arrow:
-        view.setCursor(Qt::ArrowCursor);
+    if (choice == Cursor::Rotate) {
+        view.setCursor(Ratio() != 1 ? QCursor(view.rotateCursor, 8, 8) : QCursor(view.rotateCursor));
         return;
     }
+    view.setCursor(CursorShape(choice));
 }
 
 void CPreviewOverlay::Press(QPoint position)

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QVector>
 
 class CControlImage;
 class QLabel;
@@ -50,8 +51,8 @@ private:
 
     // Each draws the record's frame into picture (device pixels, ratio set) and gives its
     // place in the view; false when there is nothing to draw.
-    bool DrawTextOverlay(QPixmap& picture, QRect& rect, SFilterRecord record);
-    bool DrawLogoOverlay(QPixmap& picture, QRect& rect, SFilterRecord record);
+    // A text or logo with its corner marks.
+    bool DrawMarkOverlay(QPixmap& picture, QRect& rect, const SFilterRecord& record);
     bool DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterRecord record);
     // Settles the record's width and height as the resize would (see GetResizeRect).
     bool DrawResizeOverlay(QPixmap& picture, QRect& rect, SFilterRecord& record);
@@ -59,6 +60,8 @@ private:
     void DrawCornerMarks(QImage& picture);
     void DrawCornerHandles(QImage& picture);
     void DrawEdgeHandles(QImage& picture);
+    // White squares with a black outline: the handles of crop and resize frames.
+    void DrawHandles(QImage& picture, const QVector<QRect>& handles);
     void DarkenViewPicture();
 
     // Drag steps by kind of record; each returns false when it changed nothing.

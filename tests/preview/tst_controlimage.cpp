@@ -256,6 +256,22 @@ private slots:
         host.view->Clear();
         host.view->ShowPlaceholder();
         QCOMPARE(host.label->pixmap().deviceIndependentSize().toSize(), QSize(128, 128));
+
+        // On the dark theme the placeholder is only a faint hint: its alpha times 20 / 255.
+        auto strongest = [](const QImage& image) {
+            int alpha = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    alpha = qMax(alpha, qAlpha(image.pixel(x, y)));
+            return alpha;
+        };
+        const int light = strongest(shown.toImage());
+        CUserProfile::GetInstance()->ThemeId = 1;
+        SViewHost dark;
+        CUserProfile::GetInstance()->ThemeId = 0;
+        dark.view->ShowPlaceholder();
+        const int faint = strongest(dark.label->pixmap().toImage());
+        QVERIFY2(qAbs(faint - light * 20 / 255) <= 1, qPrintable(QString("%1 of %2").arg(faint).arg(light)));
     }
 
     void ghostscriptNoticeOncePerExtension()

@@ -33,6 +33,19 @@ public:
 
 std::atomic<qint64> fakeSecond{1000};
 
+// A started render thread with its recorder; the clock is the fake one when asked for.
+struct SRendering
+{
+    CControlImageThread thread;
+    Recorder seen{thread};
+    explicit SRendering(bool fakeClock = false)
+    {
+        if (fakeClock)
+            thread.SetClock([] { return fakeSecond.load(); });
+        thread.start();
+    }
+};
+
 }
 
 // The render thread with real ImageMagick on photos the test makes: what a request renders,
@@ -79,14 +92,12 @@ private slots:
 
     void renderShowsTheFilteredPhoto()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
+        SRendering r;
         // A quarter turn changes the size: the zoom follows the turned result.
-        const quint64 serial = thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0})}));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        const quint64 serial = r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, serial);
         QCOMPARE(result.Path, photo);
         QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(1200, 1600));
@@ -96,7 +107,7 @@ private slots:
         // Turned clockwise: the red left half is now on top.
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 300), qRgb(200, 45, 30)) < 24);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 1300), qRgb(30, 65, 200)) < 24);
-        QVERIFY(seen.ends.isEmpty());
+        QVERIFY(r.seen.ends.isEmpty());
         QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
     }
 
@@ -104,13 +115,11 @@ private slots:
     {
         // A real camera JPEG (1280 x 960, a colour chart) turned a quarter.
         const QString camera = TestSupport::dataFile("camera/olympus-c3000.jpg");
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(camera, {Filter(FilterId::Rotate, {90, 0})}, 0, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(camera, {Filter(FilterId::Rotate, {90, 0})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(960, 1280));
         QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
         QCOMPARE(result.Result.GetImageInfo().Model.trimmed(), QString("C3000Z"));
@@ -118,13 +127,11 @@ private slots:
 
     void inactiveFiltersAreSkipped()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0}, false)}));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0}, false)}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(int(result.Result.Image().columns()), 1600);
         QVERIFY(!result.Refitted);
         QCOMPARE(int(result.Zoomed.Image().columns()), 400);
@@ -139,14 +146,12 @@ private slots:
     void activeCropIsShownOnADarkenedPhoto()
     {
         QFETCH(bool, active);
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
+        SRendering r;
         // The middle 800 x 600 of the photo.
-        thread.RequestRender(Request(photo, {Filter(FilterId::Crop, {400, 300, 800, 600, 0}, active)}));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        r.thread.RequestRender(Request(photo, {Filter(FilterId::Crop, {400, 300, 800, 600, 0}, active)}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         const Magick::Image& image = result.Result.Image();
         QCOMPARE(QSize(int(image.columns()), int(image.rows())), QSize(1600, 1200));
         const QRgb inside = PixelAccess::PixelAt(image, 500, 600);
@@ -162,13 +167,11 @@ private slots:
     {
         const QString png = dir.filePath("alpha.png");
         QVERIFY(MakeTransparentPng(png, 400, 300));
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(png, {}, 100, 100));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(png, {}, 100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         const Magick::Image& image = result.Zoomed.Image();
         // The transparent half shows two different greys of the board; the green half stays.
         QSet<QRgb> greys;
@@ -180,65 +183,55 @@ private slots:
         QVERIFY(Distance(PixelAccess::PixelAt(image, 300, 150), qRgb(20, 180, 40)) < 3);
     }
 
-    void burstOfRequestsRendersOnlyTheLatest()
+    void onlyTheLatestRequestIsShown_data()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        quint64 last = 0;
-        for (int angle : {90, 180, 270}) {
-            thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}));
-            QTest::qWait(5);
+        QTest::addColumn<bool>("whileRendering");
+        QTest::newRow("a burst of requests") << false;
+        // A wide shadow on a 12-megapixel photo takes seconds: the new request aborts it.
+        QTest::newRow("a request during a long render") << true;
+    }
+    void onlyTheLatestRequestIsShown()
+    {
+        QFETCH(bool, whileRendering);
+        SRendering r;
+        if (whileRendering) {
+            r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+            QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        } else {
+            for (int angle : {90, 180, 270}) {
+                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}));
+                QTest::qWait(5);
+            }
         }
-        last = thread.RequestRender(Request(photoB));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        const quint64 last = r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         // Nothing older comes after it.
         QTest::qWait(300);
-        QCOMPARE(seen.shows, 1);
+        QCOMPARE(r.seen.shows, 1);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, last);
         QCOMPARE(result.Path, photoB);
         QCOMPARE(int(result.Result.Image().columns()), 800);
-        QVERIFY(seen.ends.isEmpty());
-    }
-
-    void newRequestAbortsARunningRender()
-    {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        // A wide shadow on a 12-megapixel photo takes seconds.
-        thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
-        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
-        const quint64 second = thread.RequestRender(Request(photoB));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
-        QTest::qWait(200);
-        QCOMPARE(seen.shows, 1);
-        SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
-        QCOMPARE(result.Serial, second);
-        QCOMPARE(result.Path, photoB);
+        QVERIFY(r.seen.ends.isEmpty());
     }
 
     void cancelDropsTheRunningRender()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        const quint64 serial = thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
         QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
-        thread.Cancel();
-        QTRY_COMPARE_WITH_TIMEOUT(seen.ends.size(), 1, 10000);
-        QCOMPARE(seen.ends.first(), qMakePair(serial, int(CControlImageThread::Cancelled)));
+        r.thread.Cancel();
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::Cancelled)));
         QTest::qWait(200);
-        QCOMPARE(seen.shows, 0);
+        QCOMPARE(r.seen.shows, 0);
         QCOMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
         SPreviewResult result;
-        QVERIFY(!thread.TakeResult(result));
+        QVERIFY(!r.thread.TakeResult(result));
         // A later request runs as usual.
-        thread.RequestRender(Request(photoB));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
     }
 
     void stopEndsAWorkingThread()
@@ -253,14 +246,12 @@ private slots:
 
     void failedFilterEndsWithoutResult()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
+        SRendering r;
         // A text filter without text fails.
-        const quint64 serial = thread.RequestRender(Request(photo, {Filter(FilterId::Text, {0, 4, 0, 0, 0, 0, 0, 0, 0, 20})}));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.ends.size(), 1, 10000);
-        QCOMPARE(seen.ends.first(), qMakePair(serial, int(CControlImageThread::FilterFailed)));
-        QCOMPARE(seen.shows, 0);
+        const quint64 serial = r.thread.RequestRender(Request(photo, {Filter(FilterId::Text, {0, 4, 0, 0, 0, 0, 0, 0, 0, 20})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::FilterFailed)));
+        QCOMPARE(r.seen.shows, 0);
         // The "Applying" text does not stay on the status bar.
         QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
     }
@@ -269,54 +260,46 @@ private slots:
     {
         const QString pdf = dir.filePath("Broken.Pdf");
         QVERIFY(WriteBytes(pdf, QByteArray("not a document at all")));
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.SetClock([] { return fakeSecond.load(); });
-        thread.start();
-        const quint64 serial = thread.RequestRender(Request(pdf));
+        SRendering r(true);
+        const quint64 serial = r.thread.RequestRender(Request(pdf));
         // Every failed attempt reports the extension as spelled; within one second the read
         // is tried again and again.
-        QTRY_VERIFY_WITH_TIMEOUT(seen.notices.size() >= 5, 10000);
-        QCOMPARE(seen.notices.first(), QString("Pdf"));
-        QVERIFY(seen.ends.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(r.seen.notices.size() >= 5, 10000);
+        QCOMPARE(r.seen.notices.first(), QString("Pdf"));
+        QVERIFY(r.seen.ends.isEmpty());
         // The second ends with more than three failures: the request is given up.
         fakeSecond += 1;
-        QTRY_COMPARE_WITH_TIMEOUT(seen.ends.size(), 1, 5000);
-        QCOMPARE(seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
-        const int notices = int(seen.notices.size());
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 5000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
+        const int notices = int(r.seen.notices.size());
         QTest::qWait(300);
-        QCOMPARE(seen.notices.size(), notices);
-        QCOMPARE(seen.shows, 0);
+        QCOMPARE(r.seen.notices.size(), notices);
+        QCOMPARE(r.seen.shows, 0);
     }
 
     void newRequestIsNotDroppedForAnEarlierFailure()
     {
         const QString broken = dir.filePath("broken.jpg");
         QVERIFY(WriteBytes(broken, QByteArray(2000, 'x')));
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.SetClock([] { return fakeSecond.load(); });
-        thread.start();
-        thread.RequestRender(Request(broken));
+        SRendering r(true);
+        r.thread.RequestRender(Request(broken));
         QTest::qWait(400);
         // Several failures this second; then the user picks a good photo and the second ends.
-        thread.RequestRender(Request(photoB));
+        r.thread.RequestRender(Request(photoB));
         fakeSecond += 1;
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Path, photoB);
     }
 
     void unknownZoomShowsTheFit()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(photo, {}, 0, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(photo, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QVERIFY(result.Refitted);
         QCOMPARE(result.Zoom, 25.0);
         QCOMPARE(int(result.Zoomed.Image().columns()), 400);
@@ -324,15 +307,13 @@ private slots:
 
     void zoomRescalesTheLastResultAroundTheCentre()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(photo));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
-        const quint64 serial = thread.RequestZoom(100, 25, QPoint(0, 0), QSize(400, 300));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 2, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        const quint64 serial = r.thread.RequestZoom(100, 25, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, serial);
         QCOMPARE(int(result.Zoomed.Image().columns()), 1600);
         // From the fit the photo is centred: (1600 - 400) / 2, (1200 - 300) / 2.
@@ -342,22 +323,20 @@ private slots:
 
     void clearImagesForgetsTheResult()
     {
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(photo));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
-        thread.ClearImages();
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        r.thread.ClearImages();
         SPreviewResult result;
-        QVERIFY(!thread.TakeResult(result));
+        QVERIFY(!r.thread.TakeResult(result));
         // Nothing is left to zoom.
-        thread.RequestZoom(50, 25, QPoint(), QSize(400, 300));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.ends.size(), 1, 5000);
-        QCOMPARE(seen.ends.first().second, int(CControlImageThread::NoResult));
+        r.thread.RequestZoom(50, 25, QPoint(), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 5000);
+        QCOMPARE(r.seen.ends.first().second, int(CControlImageThread::NoResult));
         // A render right after a clear is not lost.
-        thread.ClearImages();
-        thread.RequestRender(Request(photoB));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 2, 10000);
+        r.thread.ClearImages();
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
     }
 
     void multipageSetting_data()
@@ -375,13 +354,11 @@ private slots:
         const QString tiff = dir.filePath("pages.tif");
         QVERIFY(MakeTwoPageTiff(tiff));
         CUserProfile::GetInstance()->MultipageWrite = setting;
-        CControlImageThread thread;
-        Recorder seen(thread);
-        thread.start();
-        thread.RequestRender(Request(tiff, {}, 100, 100));
-        QTRY_COMPARE_WITH_TIMEOUT(seen.shows, 1, 10000);
+        SRendering r;
+        r.thread.RequestRender(Request(tiff, {}, 100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
-        QVERIFY(thread.TakeResult(result));
+        QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(int(result.Result.Image().columns()), 200);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 10, 10), corner) < 3);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 150, 80), qRgb(220, 20, 20)) < 3);
