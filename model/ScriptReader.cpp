@@ -143,6 +143,7 @@ void CScripts::Apply(const SScriptContents& contents)
 
     RejectedImages.clear();
     m_images->AddImages(contents.PhotoPaths, RejectedImages);
+    UnreadableNames = contents.UnreadableNames;
     for (const SFilterRecord& record : contents.Filters)
         m_filters->AddFilter(record);
 
