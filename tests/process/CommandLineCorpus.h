@@ -61,6 +61,52 @@ inline QByteArray Picture(const char* coder, int w = 160, int h = 120, bool nois
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
+// A valid PNG of some hundred bytes whose header declares width × height RGB pixels: far more
+// than its data holds.
+inline QByteArray DeclaredPng(quint32 width, quint32 height)
+{
+    const auto bigEndian = [](quint32 v) {
+        QByteArray out(4, 0);
+        for (int i = 0; i < 4; ++i)
+            out[i] = char((v >> (24 - 8 * i)) & 0xFF);
+        return out;
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (const char c : type + data) {
+            crc ^= uchar(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return bigEndian(quint32(data.size())) + type + data + bigEndian(~crc);
+    };
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray rows = qCompress(QByteArray(4096, 0)).mid(4);   // zlib data without Qt's length
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows)
+           + chunk("IEND", QByteArray());
+}
+
+// Processes whose command line holds text (the run's own folders): a run must leave none.
+inline QStringList ProcessesMentioning(const QByteArray& text)
+{
+    QStringList found;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    while (const dirent* entry = ::readdir(proc)) {
+        const QByteArray pid(entry->d_name);
+        bool number = false;
+        pid.toInt(&number);
+        if (!number)
+            continue;
+        QByteArray line = ReadRaw("/proc/" + pid + "/cmdline");
+        if (line.contains(text))
+            found << QString::fromLocal8Bit(pid + " " + line.replace('\0', ' '));
+    }
+    ::closedir(proc);
+    return found;
+}
+
 inline QByteArray RandomBytes(int size, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -213,9 +259,12 @@ struct SRunResult
 // home), no display, started in folder. A run still going after limitMs is killed: that is a
 // failure of the run, not a time limit on the work.
 inline SRunResult RunProgram(const QString& program, const QString& script, const QString& home,
-                             const QString& folder, int limitMs = 90000)
+                             const QString& folder, const QString& dataFolder = QString(),
+                             int limitMs = 90000)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!dataFolder.isEmpty())
+        env.insert("GLIMMERSET_DATA", dataFolder);
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");

@@ -34,6 +34,7 @@ enum class EOutcome {
     FailedToCopy,       // " - Failed to Copy", no output
     FailedToMove,       // " - Failed to Move", no output, the source kept
     FailedToWrite,      // " - Failed to write" + the output's path, no output
+    FilterFailed,       // " - Failed to apply 'the batch's filter' filter to", written without it
     ProcessedOrFailed,  // damaged data a decoder may still read: either line, the disk agrees
 };
 
@@ -73,7 +74,21 @@ struct SBatch
     std::function<void(QByteArray& text)> EditScript;
     int Status = 0;
     QByteArray LogFile = "Glimmerset.log";   // below Documents/Glimmerset
+    bool ScriptIsPipe = false;               // the script given is a FIFO (Status 1)
+    QString FailingFilter;                   // the filter of FilterFailed inputs
+    int GhostscriptSeconds = 0;              // > 0: Ghostscript is stopped after so many seconds
 };
+
+// A filter record for the script's Filters block.
+QByteArray FilterXml(int id, const QList<double>& values, const QByteArray& text = {})
+{
+    QByteArray xml = "\t\t<Filter Id=\"" + QByteArray::number(id) + "\">\n";
+    for (double value : values)
+        xml += "\t\t\t<Param Type=\"float\">" + QByteArray::number(value, 'f', 6) + "</Param>\n";
+    if (!text.isEmpty())
+        xml += "\t\t\t<Param Type=\"string\">" + text + "</Param>\n\t\t\t<Param Type=\"string\">Arial</Param>\n";
+    return xml + "\t\t</Filter>\n";
+}
 
 // Input makers.
 Maker Photo(const char* coder, int w = 160, int h = 120, bool noise = false)
@@ -181,6 +196,8 @@ QList<SBatch> Batches()
                              "image over 0,0 0,0 '/etc/passwd'\npop graphic-context\n"),
          EOutcome::FailedToLoad, {}},
         {"page.jpg", Bytes("%!PS\n0 0 moveto 72 72 lineto stroke showpage\n"), EOutcome::ProcessedOrFailed, {}},
+        // 60000 x 30000 pixels declared in a few hundred bytes: refused from its header.
+        {"declares-60000x30000.png", Bytes(DeclaredPng(60000, 30000)), EOutcome::FailedToLoad, {}},
         {"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}},
         {"pipe.jpg", Fifo(), EOutcome::FailedToLoad, {}},
         {"with blanks and 'quotes' \"too\".jpg", Photo("JPEG"), EOutcome::Processed, {}},
@@ -339,6 +356,68 @@ QList<SBatch> Batches()
     sourceKept.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Skipped, {}}};
     batches << sourceKept;
 
+    // A PostScript program that never ends, named as a photo: Ghostscript is stopped at its time
+    // limit (2 s here), the photo fails, the batch goes on, and no process is left.
+    SBatch endless;
+    endless.Name = "endless PostScript program named .jpg";
+    endless.GhostscriptSeconds = 2;
+    endless.Inputs = {{"loop.jpg", Bytes("%!PS\n{ } loop\n"), EOutcome::FailedToLoad, {}},
+                      {"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    batches << endless;
+
+    // Filters within their settings' ranges whose result no memory holds: refused at once, the
+    // photo written without them.
+    SBatch border;
+    border.Name = "a 30000 px border";
+    border.FailingFilter = "Simple Border";
+    border.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::FilterFailed, {}}};
+    border.EditScript = [](QByteArray& text) {
+        text.replace("\t</Filters>", FilterXml(2030, {30000, 30000, 30000, 30000, 0, 0, 0}) + "\t</Filters>");
+    };
+    batches << border;
+
+    SBatch text = border;
+    text.Name = "a size 1000 text with spacing and outline 30000";
+    text.FailingFilter = "Text";
+    text.EditScript = [](QByteArray& script) {
+        script.replace("\t</Filters>", FilterXml(1000, {1, 7, 0, 100, 0, 30000, 0, 0, 0, 1000, 0, 0, 0, 0,
+                                                        4294967295.0, 0, 20, 0, 1, 4278190080.0, 10, 30000,
+                                                        0, 0, 0, 10, 0, 0, 50, 15, 315, 5},
+                                                 "Glimmerset, all rights reserved")
+                                          + "\t</Filters>");
+    };
+    batches << text;
+
+    // Values no setting can take, with delete source: the load refuses them.
+    for (const QByteArray& destination : {QByteArray("4"), QByteArray("2147483647")}) {
+        SBatch refused;
+        refused.Name = "script with destination " + QString::fromLatin1(destination) + " and delete source";
+        refused.DeleteSource = true;
+        refused.Silent = true;
+        refused.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+        refused.EditScript = [destination](QByteArray& script) {
+            script.replace("<Property Name=\"Destination\">1<", "<Property Name=\"Destination\">" + destination + "<");
+        };
+        refused.Status = 1;
+        batches << refused;
+    }
+
+    // Scripts no real profile resembles: refused before they are parsed or read.
+    SBatch nested;
+    nested.Name = "script of 100,000 nested elements";
+    nested.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    nested.EditScript = [](QByteArray& script) {
+        script.replace("</Script>", QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</Script>");
+    };
+    nested.Status = 1;
+    batches << nested;
+
+    SBatch pipe = nested;
+    pipe.Name = "script that is a pipe";
+    pipe.EditScript = {};
+    pipe.ScriptIsPipe = true;
+    batches << pipe;
+
     SBatch cutScript;
     cutScript.Name = "script cut off midway";
     cutScript.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
@@ -360,6 +439,7 @@ QString LineText(EOutcome outcome)
     case EOutcome::FailedToCopy: return "Failed to Copy";
     case EOutcome::FailedToMove: return "Failed to Move";
     case EOutcome::FailedToWrite: return "Failed to write";
+    case EOutcome::FilterFailed:
     case EOutcome::ProcessedOrFailed: break;
     }
     return QString();
@@ -367,7 +447,8 @@ QString LineText(EOutcome outcome)
 
 bool Writes(EOutcome outcome)
 {
-    return outcome == EOutcome::Processed || outcome == EOutcome::Replaced || outcome == EOutcome::Renamed;
+    return outcome == EOutcome::Processed || outcome == EOutcome::Replaced || outcome == EOutcome::Renamed
+           || outcome == EOutcome::FilterFailed;
 }
 
 // Everything below dir as absolute paths; folders in skip (absolute) are left out.
@@ -499,7 +580,15 @@ void TestHostileInputs::corpus()
     QByteArray scriptText = script.Text();
     if (b.EditScript)
         b.EditScript(scriptText);
-    QVERIFY(WriteRaw(scriptPath, scriptText));
+    if (b.ScriptIsPipe)
+        QVERIFY(::mkfifo(scriptPath.constData(), 0644) == 0);
+    else
+        QVERIFY(WriteRaw(scriptPath, scriptText));
+    QString data;
+    if (b.GhostscriptSeconds > 0) {
+        data = TestSupport::dataWithGhostscriptLimit(QFile::decodeName(c.Home), b.GhostscriptSeconds);
+        QVERIFY2(!data.isEmpty(), "the shipped delegates.xml has no Ghostscript time limit");
+    }
 
     QList<QByteArray> skip{c.Home};
     if (c.Out != c.Src)
@@ -509,8 +598,10 @@ void TestHostileInputs::corpus()
         before.insert(TakeAbsolute(c.Out));
 
     const SRunResult run = RunProgram(m_program, QFile::decodeName(scriptPath), QFile::decodeName(c.Home),
-                                      QFile::decodeName(c.Root));
+                                      QFile::decodeName(c.Root), data);
     QVERIFY2(run.Ended, "the run did not end; the safety stop ended it");
+    // Nothing the run started (Ghostscript, its time limit) outlives it.
+    QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
     QVERIFY2(run.Status == b.Status, qPrintable(QString("status %1\n%2").arg(run.Status).arg(run.Errors)));
 
     Snapshot after = TakeAbsolute(c.Root, skip);
@@ -544,7 +635,9 @@ void TestHostileInputs::corpus()
         EOutcome outcome = input.Outcome;
         if (outcome == EOutcome::ProcessedOrFailed)
             outcome = lines.contains(" - Processed " + shown) ? EOutcome::Processed : EOutcome::FailedToLoad;
-        const QString line = " - " + LineText(outcome) + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
+        const QString what = outcome == EOutcome::FilterFailed ? "Failed to apply '" + b.FailingFilter + "' filter to"
+                                                                : LineText(outcome);
+        const QString line = " - " + what + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
         QVERIFY2(lines.count(line) == 1, qPrintable("no single line \"" + line + "\"" + context));
         lines.removeOne(line);
 
