@@ -120,6 +120,17 @@ private slots:
         QCOMPARE(size.Height, result.height());
     }
 
+    // What the coming memory budget asks of a record: the bytes of its result.
+    void resultBytes()
+    {
+        QCOMPARE(FilterResultSize::Bytes(Record(FilterId::SimpleBorder, {10, 0, 0, 0, 0, 0, 1}), 1200, 800),
+                 qint64(1220) * 820 * 8);
+        QCOMPARE(FilterResultSize::Bytes(Record(FilterId::Crop, {0, 0, 10, 10, 0}), 1200, 800),
+                 qint64(1200) * 800 * 8);
+        QCOMPARE(FilterResultSize::Bytes(Record(FilterId::Shadow, {80, -10, 0, 0}), 1200, 800),
+                 std::numeric_limits<qint64>::max());
+    }
+
     // The machine's own limits: the cases of the report fail at once.
     void overTheRealLimitsFailsAtOnce_data()
     {
