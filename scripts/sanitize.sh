@@ -58,10 +58,19 @@ awk -v images="${images%$'\n'}" -v output="$(xml_escape "$work/output")" '
     $0 == "@IMAGES@" { print images; next }
     { gsub(/@OUTPUT@/, output); print }' "$root/examples/demo.gls.in" > "$work/corrupt.gls"
 
+# The program's data, with Ghostscript stopped after 5 s instead of 60 for the endless program.
+data=$work/data
+mkdir -p "$data/magick"
+for entry in "$build/bin/Data"/*; do
+    [ "$(basename "$entry")" = magick ] || ln -s "$entry" "$data/"
+done
+cp "$build/bin/Data/magick/policy.xml" "$data/magick/"
+sed 's/&quot;60s&quot;/\&quot;5s\&quot;/' "$build/bin/Data/magick/delegates.xml" > "$data/magick/delegates.xml"
+
 echo "command-line run over $(ls "$photos" | wc -l) corrupt and hostile inputs"
 status=0
 (
-    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+    export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config GLIMMERSET_DATA=$data
     unset DISPLAY WAYLAND_DISPLAY
     timeout 600 "$build/bin/glimmerset" "$work/corrupt.gls" 2> "$work/trace.log"
 ) || status=$?
