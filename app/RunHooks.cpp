@@ -1,9 +1,10 @@
 #include "app/RunHooks.h"
 
+#include "batchui/DialogGSWarning.h"
+#include "batchui/ProcessController.h"
+#include "gui/ScriptMessages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "process/DialogGSWarning.h"
-#include "process/ProcessController.h"
 #include "process/RunLog.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ void WriteRunLog(QWidget* parent, const QString& runText)
 
 void RunHooks::Install()
 {
+    ScriptMessages::Install();
     CProcessController::SetDefaultGhostscriptNotice(ShowGhostscriptNotice);
     CProcessController::SetDefaultRunLogWriter(WriteRunLog);
 }

@@ -1,14 +1,14 @@
 #include "app/ScriptRun.h"
 
-#include "app/ProcessCommand.h"
 #include "app/StartUp.h"
-#include "app/PanelNaming.h"
+#include "batchui/ProcessController.h"
 #include "model/ListImages.h"
+#include "model/PanelNaming.h"
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/OverwriteAnswer.h"
-#include "process/ProcessController.h"
+#include "process/ProcessCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
-#include "ProcessRunSupport.h"
+#include "process/ProcessRunSupport.h"
 
-#include "process/ProcessController.h"
+#include "batchui/ProcessController.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>

@@ -1,4 +1,4 @@
-#include "process/DialogGSWarning.h"
+#include "batchui/DialogGSWarning.h"
 
 #include "engine/MagickSetup.h"
 #include "model/UserProfile.h"

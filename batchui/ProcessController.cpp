@@ -1,4 +1,4 @@
-#include "process/ProcessController.h"
+#include "batchui/ProcessController.h"
 
 #include "ui_ProcessController.h"
 
