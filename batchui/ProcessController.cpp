@@ -2,20 +2,17 @@
 
 #include "ui_ProcessController.h"
 
-#include "engine/MagickSetup.h"
-#include "model/FormatsEnum.h"
-#include "model/ListFilters.h"
-#include "model/ListImages.h"
+#include "batchui/DialogGSWarning.h"
+#include "batchui/HostKeyQuestion.h"
+#include "batchui/MailHandOffBoxes.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/DesktopOpen.h"
+#include "process/BatchRun.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
-#include <QMutexLocker>
 #include <QMessageBox>
-#include <QScrollBar>
+#include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,18 +24,6 @@ OverwritePrompt& DefaultPrompt()
     return prompt;
 }
 
-CProcessController::GhostscriptNotice& DefaultNotice()
-{
-    static CProcessController::GhostscriptNotice notice;
-    return notice;
-}
-
-CProcessController::RunLogWriter& DefaultLogWriter()
-{
-    static CProcessController::RunLogWriter writer;
-    return writer;
-}
-
 }
 
 void CProcessController::SetDefaultOverwritePrompt(OverwritePrompt prompt)
@@ -46,97 +31,29 @@ void CProcessController::SetDefaultOverwritePrompt(OverwritePrompt prompt)
     DefaultPrompt() = std::move(prompt);
 }
 
-void CProcessController::SetDefaultGhostscriptNotice(GhostscriptNotice notice)
-{
-    DefaultNotice() = std::move(notice);
-}
-
-void CProcessController::SetDefaultRunLogWriter(RunLogWriter writer)
-{
-    DefaultLogWriter() = std::move(writer);
-}
-
-const CProcessController::RunLogWriter& CProcessController::DefaultRunLogWriterRef()
-{
-    return DefaultLogWriter();
-}
-
-int CProcessController::exec()
-{
-    // A hidden run that has already ended has nothing left to show.
-    if (HiddenRun && IsFinished())
-        return QDialog::Rejected;
-    return QDialog::exec();
-}
-
 CProcessController::CProcessController(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::CProcessController)
-    , Images(CListImages::GetInstance())
-    , Filters(CListFilters::GetInstance())
-    , Profile(CUserProfile::GetInstance())
-    , Formats(CFormatsEnum::GetInstance())
-    , Mailer(CUserProfile::GetInstance())
+    , BatchRun(std::make_unique<CBatchRun>())
     , Prompt(DefaultPrompt())
 {
-    const SOutputSettings& out = Profile->Output;
-    DeliveryDone = out.Destination == 1 || out.Destination == 2;
-    KeepOnDisk = out.Destination == 1 || (out.Destination == 2 && out.SaveOnDiskMail)
-                 || (out.Destination == 3 && out.SaveOnDiskFTP);
-    UploadThread = std::make_unique<CUploadThread>(Profile);
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    InitRun();
-}
+    if (BatchRun->IsHiddenRun())
+        HideFromScreen();
 
-CProcessController::~CProcessController()
-{
-    for (auto& worker : Workers)
-        worker->StopRequested = true;
-    UploadThread->SetAbort(true);
-    for (auto& worker : Workers)
-        worker->wait();
-    UploadThread->wait();
-    if (ThreadLimitSet)
-        MagickSetup::SetThreadLimit(0);
-    if (HiddenMainWindow)
-        HiddenMainWindow->setAttribute(Qt::WA_DontShowOnScreen, false);
-}
-
-void CProcessController::InitRun()
-{
-    // Hidden runs never reach the screen (window opacity is ignored by most Linux desktops).
-    HiddenRun = Profile->Silent || Profile->Output.HideProcessing;
-    if (HiddenRun) {
-        setAttribute(Qt::WA_DontShowOnScreen, true);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->inherits("QMainWindow")) {
-                // A window the user already sees stays; one not yet shown stays unseen.
-                if (!widget->isVisible() && !widget->testAttribute(Qt::WA_DontShowOnScreen)) {
-                    widget->setAttribute(Qt::WA_DontShowOnScreen, true);
-                    HiddenMainWindow = widget;
-                }
-                break;
-            }
-        }
-    }
-
-    PhotoCount = int32_t(Images->Images.size());
-    OpsPerPhoto = Filters->GetActiveCount() + 2;
-    TotalOps = int64_t(OpsPerPhoto) * PhotoCount;
     // The bar counts in int; a huge run is shown in proportion.
-    ui->progressBar->setRange(0, int(qMin<int64_t>(TotalOps, INT_MAX)));
+    ui->progressBar->setRange(0, int(qMin<int64_t>(BatchRun->TotalOperations(), INT_MAX)));
     ui->progressBar->setValue(0);
-
     ui->buttonOKCancel->setText(tr("Cancel"));
-    ui->textProgressCount->setText(QString::asprintf("0 / %d", PhotoCount));
+    ui->textProgressCount->setText(QString::asprintf("0 / %d", BatchRun->PhotoCount()));
     ui->textTime->setText(QStringLiteral("00:00 / NA"));
     setWindowTitle(windowTitle() + QStringLiteral(" (0%)"));
     SetTitlePercent(QStringLiteral("0%"));
 
-    const QString logPath = GetDocumentsFolder() + QStringLiteral("/Glimmerset/Glimmerset.log");
     ui->linkShowLog->setTextFormat(Qt::RichText);
-    ui->linkShowLog->setText(QStringLiteral("<a href=\"") + QUrl::fromLocalFile(logPath).toString().toHtmlEscaped()
+    ui->linkShowLog->setText(QStringLiteral("<a href=\"")
+                             + QUrl::fromLocalFile(CBatchRun::MainLogPath()).toString().toHtmlEscaped()
                              + QStringLiteral("\">") + tr("Show log").toHtmlEscaped() + QStringLiteral("</a>"));
     ui->linkShowLog->hide();
     ui->textBlank->hide();
@@ -144,74 +61,93 @@ void CProcessController::InitRun()
     Timer = new QTimer(this);
     connect(Timer, &QTimer::timeout, this, &CProcessController::OnTimer);
     Timer->start(1000);
-    Elapsed.start();
-    StartThreads();
+    ConnectRun();
+    BatchRun->Start();
+}
+
+CProcessController::~CProcessController()
+{
+    // Stops the workers and the upload and ends their pending questions before the form goes.
+    BatchRun.reset();
+    if (HiddenMainWindow)
+        HiddenMainWindow->setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+// Hidden runs never reach the screen (window opacity is ignored by most Linux desktops).
+void CProcessController::HideFromScreen()
+{
+    setAttribute(Qt::WA_DontShowOnScreen, true);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QMainWindow")) {
+            // A window the user already sees stays; one not yet shown stays unseen.
+            if (!widget->isVisible() && !widget->testAttribute(Qt::WA_DontShowOnScreen)) {
+                widget->setAttribute(Qt::WA_DontShowOnScreen, true);
+                HiddenMainWindow = widget;
+            }
+            break;
+        }
+    }
+}
+
+void CProcessController::ConnectRun()
+{
+    CBatchRun* run = BatchRun.get();
+    connect(run, &CBatchRun::ScreenLine, ui->editProcessLog, &QPlainTextEdit::appendPlainText);
+    connect(run, &CBatchRun::OperationDone, this, &CProcessController::ShowOperation);
+    connect(run, &CBatchRun::PhotoDone, this, &CProcessController::ShowPhotoCount);
+    connect(run, &CBatchRun::OverwriteQuestion, this, &CProcessController::AskOverwrite);
+    connect(run, &CBatchRun::GhostscriptNotice, this, &CProcessController::ShowGhostscriptNotice);
+    connect(run, &CBatchRun::OpenOutputFolder, this, &CProcessController::OpenFolder);
+    connect(run, &CBatchRun::ProcessingFinished, this, &CProcessController::ShowProcessingFinished);
+    connect(run, &CBatchRun::UploadStarted, this, &CProcessController::ShowUploadMode);
+    connect(run, &CBatchRun::UploadProgress, this, &CProcessController::ShowUploadProgress);
+    connect(run, &CBatchRun::UploadFinished, this, &CProcessController::ShowUploadFinished);
+    connect(run, &CBatchRun::HostKeyQuestion, this, &CProcessController::AskHostKey);
+    connect(run, &CBatchRun::LogSaved, this, &CProcessController::ShowLogSaved);
+    connect(run, &CBatchRun::RestartPreviews, this, [this] {
+        emit Panel1StartPreview(true);
+        emit Panel2StartPreview();
+    });
+    connect(run, &CBatchRun::Finished, this, &CProcessController::EndRun);
+    MailHandOffBoxes::Install(*run);
+}
+
+int CProcessController::exec()
+{
+    // A hidden run that has already ended has nothing left to show.
+    if (IsHiddenRun() && IsFinished())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void CProcessController::Stop()
+{
+    BatchRun->Stop();
+}
+
+bool CProcessController::IsHiddenRun() const
+{
+    return BatchRun->IsHiddenRun();
+}
+
+bool CProcessController::IsFinished() const
+{
+    return BatchRun->IsFinished();
+}
+
+SRunSummary CProcessController::Summary() const
+{
+    return BatchRun->Summary();
+}
+
+const QString& CProcessController::RunLogText() const
+{
+    return BatchRun->RunLogText();
 }
 
 QString CProcessController::ScreenLogText() const
 {
     return ui->editProcessLog->toPlainText();
-}
-
-void CProcessController::AddLine(const QString& screen, const QString& file)
-{
-    ui->editProcessLog->appendPlainText(screen);
-    LogText += file;
-}
-
-qint64 CProcessController::RunTime() const
-{
-    return ElapsedBeforePause + (PausedNow ? 0 : Elapsed.elapsed());
-}
-
-qint64 CProcessController::Estimate(qint64 elapsedMs, int64_t opsDone, int64_t totalOps)
-{
-    if (opsDone <= 0)
-        return 0;
-    // Multiply first: operations shorter than a millisecond must not make it 0.
-    return qint64((__int128(elapsedMs) * totalOps) / opsDone);
-}
-
-void CProcessController::ProgressOperation()
-{
-    ++OpsDone;
-    ui->progressBar->setValue(int(qMin<int64_t>(OpsDone, ui->progressBar->maximum())));
-    if (OpsDone % 20 == 0)
-        EstimateMs = Estimate(RunTime(), OpsDone, TotalOps);
-    SetTitlePercent(ui->progressBar->text());
-}
-
-void CProcessController::ProgressImage()
-{
-    ++PhotosDone;
-    ui->textProgressCount->setText(QString::asprintf("%d / %d", PhotosDone, PhotoCount));
-}
-
-void CProcessController::OnTimer()
-{
-    ui->textTime->setText(FormatTime(RunTime()) + QStringLiteral(" / ")
-                          + (EstimateMs > 0 ? FormatTime(EstimateMs) : QStringLiteral("NA")));
-}
-
-QString CProcessController::FormatTime(qint64 ms)
-{
-    const qint64 seconds = ms / 1000;
-    if (seconds < 3600)
-        return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
-}
-
-QString CProcessController::ElapsedText(qint64 ms)
-{
-    const qint64 tenths = ms / 100;
-    const qint64 seconds = tenths / 10;
-    const int tenth = int(tenths % 10);
-    if (seconds < 60)
-        return QString::asprintf("%lld.%ds", seconds, tenth);
-    if (seconds < 3600)
-        return QString::asprintf("%lld:%02lld.%ds", seconds / 60, seconds % 60, tenth);
-    return QString::asprintf("%lld:%02lld:%02lld.%ds", seconds / 3600, (seconds / 60) % 60,
-                             seconds % 60, tenth);
 }
 
 QString CProcessController::TitleWithPercent(const QString& title, const QString& percent)
@@ -226,108 +162,129 @@ void CProcessController::SetTitlePercent(const QString& text)
     setWindowTitle(TitleWithPercent(windowTitle(), text));
 }
 
-void CProcessController::UpdateLog(QString msg, int flag)
+void CProcessController::ShowOperation(qint64 done, qint64)
 {
-    if (flag == 0 || flag == 1)
-        ui->editProcessLog->appendPlainText(msg);
-    if (flag == 0 || flag == 2)
-        LogText += msg + QStringLiteral("\r\n");
+    ui->progressBar->setValue(int(qMin<qint64>(done, ui->progressBar->maximum())));
+    SetTitlePercent(ui->progressBar->text());
 }
 
-void CProcessController::OverwriteDlg(QString outPathName, int thIndex)
+void CProcessController::ShowPhotoCount(int done, int photos)
 {
-    if (thIndex < 0 || thIndex >= int(Workers.size()))
-        return;
-    CProcessThread* asking = Workers[size_t(thIndex)].get();
-    // The worker withdrew its question (the run was stopped meanwhile).
-    if (!asking->WaitingForAnswer.load(std::memory_order_acquire))
-        return;
+    ui->textProgressCount->setText(QString::asprintf("%d / %d", done, photos));
+}
 
-    int answer = OverwriteNo;
-    QString path = outPathName;
-    if (Profile->Output.DisableNotifications) {
-        answer = OverwriteYesAll;
-    } else if (Prompt) {
-        answer = Prompt(this, path);
-    } else {
-        LogDebug(QStringLiteral("CProcessController::OverwriteDlg"), QStringLiteral("no prompt; kept ") + outPathName);
+void CProcessController::OnTimer()
+{
+    ui->textTime->setText(BatchRun->TimeText());
+}
+
+void CProcessController::AskOverwrite(const QString& path, int worker)
+{
+    if (!Prompt) {
+        LogDebug(QStringLiteral("CProcessController::OverwriteDlg"), QStringLiteral("no prompt; kept ") + path);
+        BatchRun->AnswerOverwrite(worker, OverwriteNo, path);
+        return;
     }
-    switch (answer) {
-    case OverwriteYesAll:
-        for (auto& worker : Workers)
-            worker->OverwriteAll = true;
-        break;
-    case OverwriteNoAll:
-        for (auto& worker : Workers)
-            worker->SkipAll = true;
-        break;
-    case OverwriteAbort:
-        for (auto& worker : Workers)
-            worker->StopRequested = true;
-        Interrupted = true;
-        break;
-    case OverwriteYes:
-    case OverwriteNo:
-    case OverwriteRename:
-        break;
-    default:
-        answer = OverwriteNo;
-        break;
-    }
-    asking->Answer = answer;
-    asking->AnswerPath = answer == OverwriteRename ? path : outPathName;
-    asking->WaitingForAnswer.store(false, std::memory_order_release);
+    QString newPath = path;
+    const int answer = Prompt(this, newPath);
+    BatchRun->AnswerOverwrite(worker, answer, newPath);
 }
 
-void CProcessController::OpenFolder(QString folderPath)
+void CProcessController::ShowGhostscriptNotice(const QString& extension)
 {
-    if (FolderOpened || !Profile->Output.OpenOutputFolder || Profile->Output.HideProcessing)
-        return;
-    FolderOpened = true;
-    if (!Platform::OpenWithDesktop(folderPath))
-        LogDebug(QStringLiteral("CProcessController::OpenFolder"), QStringLiteral("! not opened: ") + folderPath);
+    CDialogGSWarning notice(this);
+    if (notice.ShouldWarn(extension))
+        notice.exec();
 }
 
-void CProcessController::DisplayGSMessage(QString ext)
+void CProcessController::OpenFolder(const QString& folder)
 {
-    const GhostscriptNotice& notice = DefaultNotice();
-    if (notice && !HiddenRun)
-        notice(this, ext);
-    else
-        LogDebug(QStringLiteral("CProcessController::DisplayGSMessage"), ext);
+    if (!Platform::OpenWithDesktop(folder))
+        LogDebug(QStringLiteral("CProcessController::OpenFolder"), QStringLiteral("! not opened: ") + folder);
 }
 
 void CProcessController::on_buttonPause_clicked()
 {
-    if (Workers.empty() || AllWorkersFinished())
+    if (!BatchRun->CanPause())
         return;
-    if (Workers.front()->Paused) {
-        for (auto& worker : Workers)
-            worker->Paused = false;
+    if (BatchRun->IsPaused()) {
+        BatchRun->Resume();
         ui->buttonPause->setText(tr("Pause"));
         Timer->start(1000);
-        Elapsed.restart();
-        PausedNow = false;
     } else {
-        for (auto& worker : Workers)
-            worker->Paused = true;
+        BatchRun->Pause();
         ui->buttonPause->setText(tr("Resume"));
         Timer->stop();
-        ElapsedBeforePause += Elapsed.elapsed();
-        PausedNow = true;
     }
 }
 
-void CProcessController::Stop()
+void CProcessController::ShowProcessingFinished()
 {
-    for (auto& worker : Workers) {
-        worker->StopRequested = true;
-        worker->Paused = false;
+    // OK takes the focus before Pause goes, so that Enter closes the dialog and the focus does
+    // not fall into the log.
+    ui->buttonOKCancel->setText(tr("OK"));
+    ui->buttonOKCancel->setDefault(true);
+    ui->buttonOKCancel->setFocus();
+    ui->buttonPause->hide();
+    OnTimer(); // the time line shows the run's end, not the last tick
+    Timer->stop();
+    // Photos that failed or were skipped never report all their operations; a run that was
+    // not stopped is complete all the same.
+    if (!BatchRun->IsInterrupted()) {
+        ui->progressBar->setValue(ui->progressBar->maximum());
+        SetTitlePercent(ui->progressBar->text());
     }
-    if (!AllWorkersFinished())
-        Interrupted = true;
-    else if (!DeliveryDone)
-        UploadThread->SetAbort(true);
+}
+
+void CProcessController::ShowUploadMode(int files)
+{
+    ui->buttonOKCancel->setText(tr("Cancel"));
+    setWindowTitle(tr("Uploading") + QStringLiteral(" (0%)"));
+    ui->textProgressCount->setText(QString::asprintf("%d / %d", 0, files));
+    ui->textTime->clear();
+    ui->progressBar->setRange(0, files);
+    ui->progressBar->setValue(0);
+    SetTitlePercent(QStringLiteral("0%"));
+}
+
+void CProcessController::ShowUploadProgress(int done, int files, int percent, double speed)
+{
+    ui->textProgressCount->setText(QStringLiteral("%1 / %2").arg(done).arg(files));
+    SetTitlePercent(QStringLiteral("%1%").arg(percent));
+    ui->progressBar->setValue(ui->progressBar->value() + 1);
+    ui->textTime->setText(QString::number(qint64(speed)) + QStringLiteral(" KB/s"));
+}
+
+void CProcessController::ShowUploadFinished()
+{
+    ui->buttonOKCancel->setText(tr("OK"));
+}
+
+void CProcessController::AskHostKey(const SHostKeyInfo& info)
+{
+    BatchRun->AnswerHostKey(AskTrustHostKey(this, info));
+}
+
+void CProcessController::ShowLogSaved(const QString&, const QStringList& failedPaths)
+{
+    if (!failedPaths.isEmpty()) {
+        // A script run has nobody to click a box away: the terminal gets the message.
+        if (CUserProfile::GetInstance()->ScriptRunning)
+            QTextStream(stderr) << "glimmerset: " << tr("Could not save log.") << " " << failedPaths.join(", ") << Qt::endl;
+        else
+            QMessageBox::warning(this, QString(), tr("Could not save log."), QMessageBox::Ok);
+    }
+    ui->linkShowLog->show();
+    ui->textBlank->setMinimumWidth(ui->linkShowLog->sizeHint().width());
+    ui->textBlank->show();
+}
+
+void CProcessController::EndRun()
+{
+    emit RunFinished();
+    // Silent and hidden runs close themselves once everything is over.
+    if (IsHiddenRun())
+        QTimer::singleShot(0, this, &CProcessController::reject);
 }
 
 void CProcessController::on_buttonOKCancel_clicked()
@@ -337,36 +294,21 @@ void CProcessController::on_buttonOKCancel_clicked()
 
 void CProcessController::reject()
 {
-    if (AllWorkersFinished() && DeliveryDone) {
+    switch (BatchRun->CloseStep()) {
+    case CBatchRun::ECloseStep::Close:
         QDialog::reject();
         return;
-    }
-    const bool quiet = Profile->Silent && Profile->Monitor.SilentMode;
-    if (quiet || HiddenRun)
+    case CBatchRun::ECloseStep::Ignore:
         return;
-    if (AllWorkersFinished()) {
+    case CBatchRun::ECloseStep::AskStopUpload:
         if (QMessageBox::question(this, QString(), tr("Upload not completed. Abort the operation?"),
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            UploadThread->SetAbort(true);
+            BatchRun->AbortUpload();
+        return;
+    case CBatchRun::ECloseStep::AskStopProcessing:
+        if (QMessageBox::question(this, QString(), tr("Photo processing not completed. Abort the operation?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            BatchRun->Stop();
         return;
     }
-    if (QMessageBox::question(this, QString(), tr("Photo processing not completed. Abort the operation?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        Stop();
-}
-
-SRunSummary CProcessController::Summary() const
-{
-    SRunSummary s;
-    s.Photos = PhotoCount;
-    s.PhotosDone = AllWorkersFinished() ? PhotosWritten : PhotosDone;
-    s.Errors = ErrorCount;
-    s.Threads = ThreadCount;
-    s.Uploaded = Uploaded;
-    s.Interrupted = Interrupted;
-    s.Finished = IsFinished();
-    s.ElapsedMs = RunTime();
-    QMutexLocker lock(&OutputsMutex);
-    s.OutputFiles = OutputFiles;
-    return s;
 }

@@ -59,6 +59,10 @@ struct SOutputSettings
     QString FTPHost;
     QString FTPPort;
     QString FTPFolder;
+
+    // Whether a run's results stay on disk: always for the folder destination, for e-mail and
+    // FTP only when asked; otherwise they are temporary and go after the delivery.
+    bool KeepsResultsOnDisk() const;
 };
 
 // Filled only from the Monitor block of a script written by an outside folder-monitoring tool.
