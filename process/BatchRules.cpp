@@ -1,8 +1,8 @@
 #include "process/BatchRules.h"
 
-#include <QHash>
+#include "model/Rounding.h"
 
-#include <cmath>
+#include <QHash>
 
 namespace {
 
@@ -95,5 +95,5 @@ qint64 BatchRules::Estimate(qint64 elapsedMs, int64_t opsDone, int64_t totalOps)
 
 int BatchRules::UploadPercent(int done, int files)
 {
-    return files > 0 ? int(std::floor(done * 100.0 / files + 0.5)) : 100;
+    return files > 0 ? RoundHalfUp(done * 100.0 / files) : 100;
 }
