@@ -15,16 +15,25 @@ QString tr(const char* text)
 
 }
 
+std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeSuccessBox(const QString& text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, tr("Success"), text,
+                                         QMessageBox::Yes | QMessageBox::No);
+}
+
+std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFailureBox(const QString& text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
+}
+
 bool MailHandOffBoxes::AskDeleteTemporaries(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, tr("Success"), text, QMessageBox::Yes | QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return MakeSuccessBox(text)->exec() == QMessageBox::Yes;
 }
 
 void MailHandOffBoxes::TellFailure(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
-    box.exec();
+    MakeFailureBox(text)->exec();
 }
 
 void MailHandOffBoxes::Install(CUpload& upload)
