@@ -38,14 +38,14 @@ private slots:
     void endOfRun();
 
 private:
-    QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
-    QString Dest(const QString& name) const { return m_dir.filePath("dest/" + name); }
-    void Existing(const QString& name);
+    QString Src(const QString& name) const { return m_run.Src(name); }
+    QString Dest(const QString& name) const { return m_run.Dest(name); }
+    void Existing(const QString& name) { m_run.Existing(name); }
     // Counts the run's log saves and keeps the text saved.
     void Watch(CProcessController& dialog);
     SRunSummary RunToEnd(CProcessController& dialog);
 
-    QTemporaryDir m_dir;
+    SRunFolders m_run;
     QString m_logText;
     int m_logWrites = 0;
 };
@@ -53,15 +53,12 @@ private:
 void TestProcessController::initTestCase()
 {
     SetUp();
-    QVERIFY(m_dir.isValid());
+    QVERIFY(m_run.Dir.isValid());
 }
 
 void TestProcessController::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(m_dir.filePath("src")));
-    QVERIFY(QDir().mkpath(m_dir.filePath("dest")));
-    ResetProject(m_dir.filePath("dest"));
+    m_run.Reset();
     CUserProfile::GetInstance()->Output.HideProcessing = true;
     m_logText.clear();
     m_logWrites = 0;
@@ -73,13 +70,6 @@ void TestProcessController::cleanupTestCase()
     CListFilters::DeleteInstance();
     CUserProfile::DeleteInstance();
     CFormatsEnum::DeleteInstance();
-}
-
-void TestProcessController::Existing(const QString& name)
-{
-    QFile f(Dest(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("old");
 }
 
 void TestProcessController::Watch(CProcessController& dialog)
@@ -118,15 +108,7 @@ void TestProcessController::hiddenRunCountsAndLog()
 {
     CUserProfile::GetInstance()->UseMulticore = true;
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    QStringList photos;
-    for (int i = 0; i < 5; ++i) {
-        photos.append(Src(QString("h%1.jpg").arg(i)));
-        if (i == 2)
-            MakeGarbage(photos.last());
-        else
-            MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    const QStringList photos = m_run.Photos("h", 5, 2);
 
     CProcessController dialog;
     Watch(dialog);
@@ -142,7 +124,7 @@ void TestProcessController::hiddenRunCountsAndLog()
     QVERIFY(!s.Interrupted);
     QVERIFY(s.Threads >= 1);
     QCOMPARE(s.OutputFiles.size(), 5);
-    QCOMPARE(Entries(m_dir.filePath("dest")).size(), 4);
+    QCOMPARE(Entries(m_run.Dir.filePath("dest")).size(), 4);
 
     QCOMPARE(m_logWrites, 1);
     QVERIFY(m_logText.startsWith("Process started at "));
@@ -204,14 +186,9 @@ void TestProcessController::promptAnswersReachEveryWorker()
 
     CUserProfile::GetInstance()->UseMulticore = true;
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    QStringList photos;
-    for (int i = 0; i < 6; ++i) {
-        const QString name = QString("m%1.jpg").arg(i);
-        photos.append(Src(name));
-        MakePhoto(photos.last());
-        Existing(name);
-    }
-    SetPhotos(photos);
+    m_run.Photos("m", 6);
+    for (int i = 0; i < 6; ++i)
+        Existing(QString("m%1.jpg").arg(i));
 
     int asked = 0;
     CProcessController dialog;
@@ -260,12 +237,7 @@ void TestProcessController::stopDuringPendingPrompt()
 
 void TestProcessController::pauseAndResume()
 {
-    QStringList photos;
-    for (int i = 0; i < 4; ++i) {
-        photos.append(Src(QString("p%1.jpg").arg(i)));
-        MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    m_run.Photos("p", 4);
     CUserProfile::GetInstance()->Output.HideProcessing = false;
 
     CProcessController dialog;
@@ -291,7 +263,7 @@ void TestProcessController::missingCustomProfileCountsOneError()
 {
     CUserProfile* p = CUserProfile::GetInstance();
     p->JpegType = 3;
-    p->CustomProfile = m_dir.filePath("none.icc");
+    p->CustomProfile = m_run.Dir.filePath("none.icc");
     SetPhotos({});
 
     CProcessController dialog;

@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -88,27 +87,22 @@ private slots:
     void interruptedMailComposesNothing();
 
 private:
-    QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
-    QString Dest(const QString& name) const { return m_dir.filePath("dest/" + name); }
-    void Existing(const QString& name, const QByteArray& bytes = "old");
-    // Photos m0.jpg ... whose outputs already exist.
-    QStringList PhotosWithOutputs(int n);
+    QString Src(const QString& name) const { return m_run.Src(name); }
+    QString Dest(const QString& name) const { return m_run.Dest(name); }
+    void Existing(const QString& name) { m_run.Existing(name); }
 
-    QTemporaryDir m_dir;
+    SRunFolders m_run;
 };
 
 void TestBatchRun::initTestCase()
 {
     SetUp();
-    QVERIFY(m_dir.isValid());
+    QVERIFY(m_run.Dir.isValid());
 }
 
 void TestBatchRun::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(m_dir.filePath("src")));
-    QVERIFY(QDir().mkpath(m_dir.filePath("dest")));
-    ResetProject(m_dir.filePath("dest"));
+    m_run.Reset();
     QFile::remove(RunLog::MainLogPath());
 }
 
@@ -120,40 +114,12 @@ void TestBatchRun::cleanupTestCase()
     CFormatsEnum::DeleteInstance();
 }
 
-void TestBatchRun::Existing(const QString& name, const QByteArray& bytes)
-{
-    QFile f(Dest(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QStringList TestBatchRun::PhotosWithOutputs(int n)
-{
-    QStringList photos;
-    for (int i = 0; i < n; ++i) {
-        const QString name = QString("m%1.jpg").arg(i);
-        photos.append(Src(name));
-        MakePhoto(photos.last());
-        Existing(name);
-    }
-    SetPhotos(photos);
-    return photos;
-}
-
 // The whole road without a window: workers, counts, screen and file log, the log file.
 void TestBatchRun::runsAndLogsWithoutWindow()
 {
     CUserProfile::GetInstance()->UseMulticore = true;
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    QStringList photos;
-    for (int i = 0; i < 5; ++i) {
-        photos.append(Src(QString("h%1.jpg").arg(i)));
-        if (i == 2)
-            MakeGarbage(photos.last());
-        else
-            MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    const QStringList photos = m_run.Photos("h", 5, 2);
 
     CBatchRun run;
     SWatch watch(run);
@@ -174,7 +140,7 @@ void TestBatchRun::runsAndLogsWithoutWindow()
     QCOMPARE(watch.Operations, qint64(12)); // the broken photo reports none
     QCOMPARE(watch.Finished, 1);
     QVERIFY(watch.ProcessingBeforeFinished);
-    QCOMPARE(Entries(m_dir.filePath("dest")).size(), 4);
+    QCOMPARE(Entries(m_run.Dir.filePath("dest")).size(), 4);
 
     // The screen has the header, the failure and the summary, not the per-photo results.
     QCOMPARE(watch.Screen.first(), QString("Processing 5 images with 1 graphical filter(s) per image.\r\n"));
@@ -224,7 +190,9 @@ void TestBatchRun::overwriteAnswers()
     CUserProfile::GetInstance()->UseMulticore = true;
     CUserProfile::GetInstance()->Output.DisableNotifications = listener == "notifications off";
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    PhotosWithOutputs(6);
+    m_run.Photos("m", 6);
+    for (int i = 0; i < 6; ++i)
+        Existing(QString("m%1.jpg").arg(i));
 
     CBatchRun run;
     int questions = 0;
@@ -302,12 +270,7 @@ void TestBatchRun::destroyingEndsPendingQuestion()
 
 void TestBatchRun::pausedTimeDoesNotCount()
 {
-    QStringList photos;
-    for (int i = 0; i < 4; ++i) {
-        photos.append(Src(QString("p%1.jpg").arg(i)));
-        MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    m_run.Photos("p", 4);
 
     QElapsedTimer wall;
     CBatchRun run;
@@ -388,12 +351,7 @@ void TestBatchRun::outputFolderOnce()
     p->UseMulticore = true;
     p->Output.HideProcessing = hide;
     p->Output.OpenOutputFolder = open;
-    QStringList photos;
-    for (int i = 0; i < 4; ++i) {
-        photos.append(Src(QString("f%1.jpg").arg(i)));
-        MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    m_run.Photos("f", 4);
 
     CBatchRun run;
     SWatch watch(run);
@@ -401,7 +359,7 @@ void TestBatchRun::outputFolderOnce()
     QVERIFY(WaitForEnd(run));
     QCOMPARE(watch.Folders.size(), opened);
     if (opened)
-        QCOMPARE(watch.Folders.first(), m_dir.filePath("dest"));
+        QCOMPARE(watch.Folders.first(), m_run.Dir.filePath("dest"));
     QCOMPARE(run.IsHiddenRun(), hide);
 }
 
