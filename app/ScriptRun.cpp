@@ -6,6 +6,7 @@
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "process/BatchRun.h"
 #include "process/OverwriteAnswer.h"
 #include "process/ProcessCommand.h"
@@ -54,8 +55,9 @@ SProcessPrompts UnattendedPrompts()
 
 // The batch without any window. It runs hidden (no question, no output folder opened, an
 // unknown SFTP host key refused); an existing output that nobody can be asked about is kept
-// (the photo is skipped), and a log that cannot be written is reported on the terminal.
-void RunBatch(CUserProfile& profile)
+// (the photo is skipped), and a log that cannot be written is reported on the terminal. The
+// photos the script named but the load refused are listed in its log.
+void RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -69,6 +71,7 @@ void RunBatch(CUserProfile& profile)
     });
     QEventLoop loop;
     QObject::connect(&run, &CBatchRun::Finished, &loop, &QEventLoop::quit);
+    run.ListRefusedPhotos(refused);
     run.Start();
     if (!run.IsFinished())
         loop.exec();
@@ -90,8 +93,16 @@ int LoadAndRun(const QString& path)
         Tell(tr("Could not load script.") + " " + path);
         return 1;
     }
-    for (const QString& refused : qAsConst(script.RejectedImages))
-        LogDebug("MainWindow::LoadScript", "! not added: " + refused);
+    // Named in the run log (and here, for a run that does not start): nothing is left out
+    // without a word.
+    QStringList refused;
+    for (const QString& path : qAsConst(script.RejectedImages))
+        refused.append(Platform::ReadableName(path));
+    refused += script.UnreadableNames;
+    // An Image entry and a Search entry may both name the same refused file.
+    refused.removeDuplicates();
+    for (const QString& name : qAsConst(refused))
+        Tell(tr("Failed to load") + " " + name);
     profile.Step1.SortColumn = -1;
     profile.Step1.SortOrder = 0;
     // What the Step 2 and Step 3 pages would do when the window reloads them after a load.
@@ -100,7 +111,7 @@ int LoadAndRun(const QString& path)
 
     const int photos = int(CListImages::GetInstance()->Images.size());
     if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts()))
-        RunBatch(profile);
+        RunBatch(profile, refused);
     return 0;
 }
 

@@ -120,6 +120,11 @@ int CProcessController::exec()
     return QDialog::exec();
 }
 
+void CProcessController::ListRefusedPhotos(const QStringList& shownNames)
+{
+    BatchRun->ListRefusedPhotos(shownNames);
+}
+
 void CProcessController::Stop()
 {
     BatchRun->Stop();

@@ -33,6 +33,10 @@ public:
     static void SetDefaultOverwritePrompt(OverwritePrompt prompt);
     void SetOverwritePrompt(OverwritePrompt prompt) { Prompt = std::move(prompt); }
 
+    // Photos the project could not take, listed in the log as failures (see
+    // CBatchRun::ListRefusedPhotos).
+    void ListRefusedPhotos(const QStringList& shownNames);
+
     // The run this dialog shows.
     CBatchRun& Run() { return *BatchRun; }
 

@@ -64,6 +64,9 @@ struct SOutputSettings
     // Whether a run's results stay on disk: always for the folder destination, for e-mail and
     // FTP only when asked; otherwise they are temporary and go after the delivery.
     bool KeepsResultsOnDisk() const;
+    // The folder DestPath names: the user's Pictures folder for "#mypictures", else DestPath as
+    // it stands. Every check and every write of a run goes through this one answer.
+    QString DestinationFolder() const;
 };
 
 // Filled only from the Monitor block of a script written by an outside folder-monitoring tool.

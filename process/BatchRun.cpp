@@ -6,6 +6,7 @@
 #include "model/ListImages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "process/BatchRules.h"
 #include "process/OverwriteAnswer.h"
 #include "process/QueuedQuestion.h"
@@ -60,6 +61,24 @@ void CBatchRun::Start()
     Started = true;
     Elapsed.start();
     StartThreads();
+    AddRefusedLines();
+}
+
+void CBatchRun::ListRefusedPhotos(const QStringList& shownNames)
+{
+    RefusedPhotos += shownNames;
+    if (Started)
+        AddRefusedLines();
+}
+
+void CBatchRun::AddRefusedLines()
+{
+    const QString head = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ');
+    for (const QString& name : std::as_const(RefusedPhotos)) {
+        AddLine(head + ElideText(name, 32, true), head + name + QStringLiteral("\r\n"));
+        ++ErrorCount;
+    }
+    RefusedPhotos.clear();
 }
 
 void CBatchRun::StartThreads()
@@ -93,7 +112,8 @@ void CBatchRun::StartThreads()
     if (((format == QLatin1String("JPG") && Profile->JpegType == 3)
          || (format == QLatin1String("TIF") && Profile->TiffType == 5))
         && !QFileInfo(Profile->CustomProfile).isFile()) {
-        const QString line = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ') + Profile->CustomProfile;
+        const QString line = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ')
+                             + Platform::ReadableName(Profile->CustomProfile);
         AddLine(line, line + QStringLiteral("\r\n"));
         ++ErrorCount;
     }

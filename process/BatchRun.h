@@ -49,6 +49,10 @@ public:
 
     // Starts the run: the log header, then the workers. Call once, after connecting.
     void Start();
+    // Photos the project was asked to take but could not (a format it cannot read, a name that
+    // is no text), given as readable names: each gets a "Failed to load" line after the log
+    // header and counts as an error.
+    void ListRefusedPhotos(const QStringList& shownNames);
 
     // Pausing holds every worker at its next step; the paused time counts nowhere.
     bool CanPause() const;
@@ -146,6 +150,7 @@ private:
     void StartThreads();
     QString CommonSourceFolder() const;
     void AddLine(const QString& screen, const QString& file);
+    void AddRefusedLines();
     void StopWorkers();
     void StartDelivery(int destination);
     void StartUpload();
@@ -161,6 +166,7 @@ private:
     QMutex PromptMutex, FolderMutex, ReservedMutex;
     mutable QMutex OutputsMutex;
     QStringList ReservedNames, OutputFiles;
+    QStringList RefusedPhotos;   // listed once the header is written
 
     int32_t Photos = 0;
     int32_t OpsPerPhoto = 0;
