@@ -98,7 +98,12 @@ void CCheckNew::LoadXML(QNetworkReply* networkReply)
         ShowAnswer();
         return;
     }
-    const SVersionsReply reply = ReadVersions(networkReply->read(MaxReplyBytes));
+    ReadReply(networkReply->read(MaxReplyBytes));
+}
+
+void CCheckNew::ReadReply(const QByteArray& replyBody)
+{
+    const SVersionsReply reply = ReadVersions(replyBody);
     Versions = reply.Versions;
     // A reply without one complete entry (an error page, a cut-off file) says nothing about
     // versions: the same answer as no connection.

@@ -46,6 +46,8 @@ public slots:
     // Starts one check (not the widget's own show: the dialog appears once the answer is read).
     void show();
     void LoadXML(QNetworkReply* networkReply);
+    // Reads the body of a successful reply and shows what it says.
+    void ReadReply(const QByteArray& reply);
 
 signals:
     // The answer was read (whether or not the dialog was shown for it).

@@ -21,6 +21,14 @@ CDialogSocial::CDialogSocial(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The strip's tiles, at the size the strip was loaded in; the first tile is not used here.
+    const QImage strip = ImageCache->GetImage(QStringLiteral("Icons-Social.png"), false, true);
+    ui->buttonFacebook->setIcon(QIcon(StripTile(strip, 1, 1, 0)));
+    ui->buttonTwitter->setIcon(QIcon(StripTile(strip, 1, 2, 0)));
+    ui->buttonFacebook->setIconSize(QSize(48, 48));
+    ui->buttonTwitter->setIconSize(QSize(48, 48));
+    setMinimumSize(370, 320);
+    setMaximumSize(370, 320);
 }
 
 CDialogSocial::~CDialogSocial()
@@ -30,14 +38,6 @@ CDialogSocial::~CDialogSocial()
 
 int CDialogSocial::exec()
 {
-    // The strip's tiles, at the size the strip was loaded in; the first tile is not used here.
-    const QImage strip = ImageCache->GetImage(QStringLiteral("Icons-Social.png"), false, true);
-    ui->buttonFacebook->setIcon(QIcon(StripTile(strip, 1, 1, 0)));
-    ui->buttonTwitter->setIcon(QIcon(StripTile(strip, 1, 2, 0)));
-    ui->buttonFacebook->setIconSize(QSize(48, 48));
-    ui->buttonTwitter->setIconSize(QSize(48, 48));
-    setMinimumSize(370, 320);
-    setMaximumSize(370, 320);
     if (ReadSettingInt(ShowKey, 1) == 0)
         return 0;
     return QDialog::exec();

@@ -100,8 +100,9 @@ void CSettings::InitControls()
     ui->labelRAW->setContentsMargins(0, 10, 0, 0);
 
     SetTabIcons();
-    setMinimumSize(500, 455);
-    setMaximumSize(500, 455);
+    // 500 x 455, or wider where the desktop's font needs it to show the longest list item whole.
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(500, hint.width()), std::max(455, hint.height()));
 }
 
 void CSettings::SetTabIcons()

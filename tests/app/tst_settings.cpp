@@ -124,7 +124,17 @@ void TestSettings::showsTheHeldOptions()
     p->RawHighlight = 7;
     QWidget parent;
     CSettings dialog(&parent);
-    QCOMPARE(dialog.size(), QSize(500, 455));
+    // Fixed at 500 x 455, wider only as far as the longest list item needs.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.width() >= 500);
+    QCOMPARE(dialog.height(), 455);
+    dialog.show();
+    Child<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(1);
+    for (const char* name : {"comboLayerConfig", "comboDemosaic", "comboWB", "comboHighLight"}) {
+        auto* combo = Child<QComboBox>(&dialog, name);
+        QVERIFY2(combo->width() >= combo->sizeHint().width(), name);
+    }
+    Child<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(Child<QComboBox>(&dialog, "comboLang")->currentText(), QStringLiteral("Italiano"));
     QVERIFY(!Child<QCheckBox>(&dialog, "checkMulticore")->isChecked());
