@@ -403,15 +403,21 @@ QImage PreviewPlaceholder(int scale, bool darkTheme)
         p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         const QRectF r(18, 28, 92, 72);
-        p.drawRoundedRect(r, 8, 8);
         p.drawEllipse(QPointF(84, 50), 8, 8);
+        // The hill line runs out under the frame, so its ends never show.
+        QPainterPath inside;
+        inside.addRoundedRect(r, 8, 8);
+        p.save();
+        p.setClipPath(inside);
         QPainterPath hills;
-        hills.moveTo(21, 90);
+        hills.moveTo(10, 99);
         hills.lineTo(48, 60);
         hills.lineTo(70, 84);
         hills.lineTo(80, 74);
-        hills.lineTo(107, 96);
+        hills.lineTo(118, 104);
         p.drawPath(hills);
+        p.restore();
+        p.drawRoundedRect(r, 8, 8);
     });
 }
 
