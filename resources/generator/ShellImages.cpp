@@ -551,10 +551,10 @@ QImage OverlaySymbol(int width, int height, bool darkTheme)
     QImage solid = NewImage(width, height);
     QPainter p(&solid);
     p.setRenderHint(QPainter::Antialiasing);
-    // The mark spans about x 12..118 and y 8..110 of its 128-unit box: fit that to the height,
-    // right-aligned.
-    const double k = height / 104.0;
-    p.translate(width - 120 * k, -7 * k);
+    // The mark spans about x 15..113 and y 12..106 of its 128-unit box: fit that to the
+    // height with a unit to spare on each side, right-aligned.
+    const double k = height / 96.0;
+    p.translate(width - 114 * k, -11 * k);
     p.scale(k, k);
     MarkSilhouette(p, darkTheme ? QColor(255, 255, 255) : QColor(40, 60, 80));
     p.end();
