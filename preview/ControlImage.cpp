@@ -17,17 +17,10 @@ using PreviewZoom::RoundHalfUp;
 
 namespace {
 
-// Logical sizes of the interface pictures; the cache may hand out their double-size variants.
+// Logical sizes of the interface pictures; the cache may hand out their double-size variants
+// (InterfacePixmap of gui/ImageCache.h keeps them at these sizes).
 constexpr int PlaceholderSide = 128;
 constexpr int CursorSide = 16;
-
-QPixmap InterfacePixmap(const QImage& image, int logicalSide)
-{
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (!pixmap.isNull() && pixmap.width() > logicalSide)
-        pixmap.setDevicePixelRatio(double(pixmap.width()) / logicalSide);
-    return pixmap;
-}
 
 }
 
