@@ -1,5 +1,7 @@
 #include "engine/OverlayGeometry.h"
 
+#include "model/Rounding.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -16,26 +18,9 @@ QRgb RecordColor(double value)
     return static_cast<QRgb>(static_cast<quint32>(value)) | 0xFF000000u;
 }
 
-int Whole(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483647.0)
-        return 2147483647;
-    if (value <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(std::trunc(value));
-}
-
-int RoundHalfUp(double value)
-{
-    const double whole = std::trunc(value);
-    return Whole(whole + (value - whole >= 0.5 ? 1 : 0));
-}
-
 int Percent(double value)
 {
-    return qBound(0, Whole(value), 100);
+    return qBound(0, TruncateTowardZero(value), 100);
 }
 
 namespace {

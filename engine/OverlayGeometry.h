@@ -13,12 +13,6 @@ namespace OverlayGeometry {
 // its red, green and blue are used.
 QRgb RecordColor(double value);
 
-// The whole part of a record value (toward zero), held inside the int range; NaN gives 0.
-int Whole(double value);
-
-// Whole part plus 1 when the fraction is at least 0.5 (negative values just truncate).
-int RoundHalfUp(double value);
-
 // A percentage from a record value, whole and held within 0-100.
 int Percent(double value);
 

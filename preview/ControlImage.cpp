@@ -1,5 +1,6 @@
 #include "preview/ControlImage.h"
 
+#include "batchui/DialogGSWarning.h"
 #include "engine/ImageConversions.h"
 #include "engine/ScreenRatio.h"
 #include "gui/ImageCache.h"
@@ -7,7 +8,6 @@
 #include "model/Utils.h"
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewZoom.h"
-#include "process/DialogGSWarning.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -17,17 +17,10 @@ using PreviewZoom::RoundHalfUp;
 
 namespace {
 
-// Logical sizes of the interface pictures; the cache may hand out their double-size variants.
+// Logical sizes of the interface pictures; the cache may hand out their double-size variants
+// (InterfacePixmap of gui/ImageCache.h keeps them at these sizes).
 constexpr int PlaceholderSide = 128;
 constexpr int CursorSide = 16;
-
-QPixmap InterfacePixmap(const QImage& image, int logicalSide)
-{
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (!pixmap.isNull() && pixmap.width() > logicalSide)
-        pixmap.setDevicePixelRatio(double(pixmap.width()) / logicalSide);
-    return pixmap;
-}
 
 }
 

@@ -244,39 +244,13 @@ private slots:
         QCOMPARE(TextPictureSize(block, lineHeight, spacing, lines, margin), size);
     }
 
-    void roundHalfUp_data()
+    void percentHeldWithinTheRange()
     {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::newRow("12.5") << 12.5 << 13;
-        QTest::newRow("12.49") << 12.49 << 12;
-        QTest::newRow("0.5") << 0.5 << 1;
-        QTest::newRow("-12.5 truncates") << -12.5 << -12;
-        QTest::newRow("whole") << 7.0 << 7;
-        QTest::newRow("beyond the int range") << 5e9 << 2147483647;
-        QTest::newRow("below the int range") << -5e9 << -2147483647 - 1;
-    }
-    void roundHalfUp()
-    {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QCOMPARE(RoundHalfUp(value), rounded);
-    }
-
-    void recordValuesConvertSafely_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("whole");
-        QTest::newRow("truncates toward zero") << -2.9 << -2;
-        QTest::newRow("NaN") << qQNaN() << 0;
-        QTest::newRow("huge") << 1e300 << 2147483647;
-        QTest::newRow("infinite negative") << -qInf() << int(-2147483647 - 1);
-    }
-    void recordValuesConvertSafely()
-    {
-        QFETCH(double, value);
-        QFETCH(int, whole);
-        QCOMPARE(Whole(value), whole);
+        QCOMPARE(Percent(37.9), 37);
+        QCOMPARE(Percent(150), 100);
+        QCOMPARE(Percent(-2147483648.0), 0);
+        QCOMPARE(Percent(1e300), 100);
+        QCOMPARE(Percent(qQNaN()), 0);
     }
 
     void recordColorUsesRedGreenBlueOnly()

@@ -1,0 +1,62 @@
+#include "process/ProcessCommand.h"
+
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+}
+
+bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& profile,
+                                    const SProcessPrompts& prompts)
+{
+    LogDebug("MainWindow::OnPanelConvert");
+    const SOutputSettings& output = profile.Output;
+    const bool quiet = output.DisableNotifications || profile.Silent;
+
+    if (photoCount == 0) {
+        if (!profile.Silent)
+            prompts.Warning(tr("There are no photos to process."));
+        return false;
+    }
+
+    if (!profile.Silent && confirm
+        && !prompts.Question(SProcessPrompts::ConfirmRun, tr("Ready to process %1 photos?").arg(photoCount)))
+        return false;
+
+    if (output.OutputFolderStruct == 0 || output.OutputFolderStruct == 1) {
+        // "#mypictures" is the Pictures folder here as in the run, which may not exist yet.
+        const QString destination = output.DestinationFolder();
+        if (destination.isEmpty()) {
+            // Shown even for silent scripts: without a folder nothing can be written.
+            prompts.Warning(tr("An output folder, for the edited photos, needs to be selected "
+                               "before processing (Step 3 > Destination > Folder on My Computer)"));
+            if (!prompts.ChooseOutputFolder())
+                return false;
+        } else if (!QFileInfo(destination).isDir()) {
+            if (!quiet
+                && !prompts.Question(SProcessPrompts::CreateFolder,
+                                 tr("The selected folder does not exist, do you want to "
+                                        "create it now?")))
+                return false;
+            // A folder that cannot be made is left to the run, whose writes then fail.
+            QDir().mkpath(destination);
+        }
+    }
+
+    if (output.DeleteSource && !quiet
+        && !prompts.Question(SProcessPrompts::DeleteSource,
+                             tr("You have selected to delete the source photos after writing "
+                                "the modified ones. Continue?")))
+        return false;
+    return true;
+}

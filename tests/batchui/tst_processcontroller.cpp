@@ -1,0 +1,389 @@
+#include "process/ProcessRunSupport.h"
+
+#include "batchui/ProcessController.h"
+#include "process/BatchRun.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ProcessRun;
+
+class TestProcessController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    // The title's rule.
+    void titlePercent_data();
+    void titlePercent();
+
+    // Whole runs, hidden so that they close themselves.
+    void hiddenRunCountsAndLog();
+    void disableNotificationsReplaces();
+    void promptAnswersReachEveryWorker_data();
+    void promptAnswersReachEveryWorker();
+    void stopDuringPendingPrompt();
+    void pauseAndResume();
+    void missingCustomProfileCountsOneError();
+    void folderIndexesPerFolder();
+    void endOfRun_data();
+    void endOfRun();
+    void refusedPhotosAreListedAndCounted();
+    void failedUploadSaysTheResultsAreKept();
+
+private:
+    QString Src(const QString& name) const { return m_run.Src(name); }
+    QString Dest(const QString& name) const { return m_run.Dest(name); }
+    void Existing(const QString& name) { m_run.Existing(name); }
+    // Counts the run's log saves and keeps the text saved.
+    void Watch(CProcessController& dialog);
+    SRunSummary RunToEnd(CProcessController& dialog);
+
+    SRunFolders m_run;
+    QString m_logText;
+    int m_logWrites = 0;
+};
+
+void TestProcessController::initTestCase()
+{
+    SetUp();
+    QVERIFY(m_run.Dir.isValid());
+}
+
+void TestProcessController::init()
+{
+    m_run.Reset();
+    CUserProfile::GetInstance()->Output.HideProcessing = true;
+    m_logText.clear();
+    m_logWrites = 0;
+}
+
+void TestProcessController::cleanupTestCase()
+{
+    CListImages::DeleteInstance();
+    CListFilters::DeleteInstance();
+    CUserProfile::DeleteInstance();
+    CFormatsEnum::DeleteInstance();
+}
+
+void TestProcessController::Watch(CProcessController& dialog)
+{
+    connect(&dialog.Run(), &CBatchRun::LogSaved, this, [this](const QString& text, const QStringList& failed) {
+        QVERIFY(failed.isEmpty());
+        ++m_logWrites;
+        m_logText = text;
+    });
+}
+
+SRunSummary TestProcessController::RunToEnd(CProcessController& dialog)
+{
+    QSignalSpy finished(&dialog, &CProcessController::RunFinished);
+    if (!dialog.IsFinished())
+        finished.wait(30000);
+    return dialog.Summary();
+}
+
+void TestProcessController::titlePercent_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("first") << "Glimmerset - Processing (0%)" << "Glimmerset - Processing (37%)";
+    QTest::newRow("no bracket") << "Uploading" << "Uploading(37%)";
+}
+
+void TestProcessController::titlePercent()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, result);
+    QCOMPARE(CProcessController::TitleWithPercent(title, "37%"), result);
+}
+
+void TestProcessController::hiddenRunCountsAndLog()
+{
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    const QStringList photos = m_run.Photos("h", 5, 2);
+
+    CProcessController dialog;
+    Watch(dialog);
+    QVERIFY(dialog.IsHiddenRun());
+    QVERIFY(dialog.testAttribute(Qt::WA_DontShowOnScreen));
+    const int result = dialog.exec(); // closes itself at the end
+    QCOMPARE(result, int(QDialog::Rejected));
+    const SRunSummary s = dialog.Summary();
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Photos, 5);
+    QCOMPARE(s.PhotosDone, 4);
+    QCOMPARE(s.Errors, 1);
+    QVERIFY(!s.Interrupted);
+    QVERIFY(s.Threads >= 1);
+    QCOMPARE(s.OutputFiles.size(), 5);
+    QCOMPARE(Entries(m_run.Dir.filePath("dest")).size(), 4);
+
+    QCOMPARE(m_logWrites, 1);
+    QVERIFY(m_logText.startsWith("Process started at "));
+    QVERIFY(m_logText.contains("Processing 5 images with 1 graphical filter(s) per image.\r\n\r\n"));
+    QVERIFY(m_logText.contains(" - Failed to load " + photos[2] + "\r\n"));
+    QCOMPARE(m_logText.count(" - Processed "), 4);
+    QVERIFY(m_logText.contains("Warning: Process completed with 1 errors. For details see the log above.\r\n"));
+    QVERIFY(m_logText.contains("Time elapsed: "));
+    QVERIFY(m_logText.endsWith("\r\n\r\n----------\r\n\r\n"));
+    // The screen shows failures, not the per-photo results.
+    const QString screen = dialog.ScreenLogText();
+    QVERIFY(screen.contains(" - Failed to load \""));
+    QVERIFY(!screen.contains(" - Processed "));
+}
+
+void TestProcessController::disableNotificationsReplaces()
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.DisableNotifications = true;
+    p->Output.HideProcessing = false;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakePhoto(Src("b.jpg"));
+    Existing("a.jpg");
+    Existing("b.jpg");
+    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+
+    int asked = 0;
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.SetOverwritePrompt([&asked](QWidget*, QString&) {
+        ++asked;
+        return int(OverwriteNo);
+    });
+    QVERIFY(!dialog.IsHiddenRun());
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(asked, 0);
+    QCOMPARE(m_logText.count(" - Processed and replaced "), 2);
+    QCOMPARE(PixelSize(Dest("a.jpg")), QSize(8, 6));
+    QCOMPARE(PixelSize(Dest("b.jpg")), QSize(8, 6));
+}
+
+void TestProcessController::promptAnswersReachEveryWorker_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<bool>("interrupted");
+    QTest::newRow("yes to all") << int(OverwriteYesAll) << 6 << false;
+    QTest::newRow("no to all") << int(OverwriteNoAll) << 0 << false;
+    QTest::newRow("abort") << int(OverwriteAbort) << 0 << true;
+}
+
+void TestProcessController::promptAnswersReachEveryWorker()
+{
+    QFETCH(int, answer);
+    QFETCH(int, replaced);
+    QFETCH(bool, interrupted);
+
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    m_run.Photos("m", 6);
+    for (int i = 0; i < 6; ++i)
+        Existing(QString("m%1.jpg").arg(i));
+
+    int asked = 0;
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.SetOverwritePrompt([&asked, answer](QWidget*, QString&) {
+        ++asked;
+        return answer;
+    });
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(asked, 1);
+    QCOMPARE(s.Interrupted, interrupted);
+    int changed = 0;
+    for (int i = 0; i < 6; ++i)
+        changed += Bytes(Dest(QString("m%1.jpg").arg(i))) != "old" ? 1 : 0;
+    QCOMPARE(changed, replaced);
+    QCOMPARE(m_logText.contains("Process interrupted by the user."), interrupted);
+    QCOMPARE(m_logWrites, 1);
+}
+
+void TestProcessController::stopDuringPendingPrompt()
+{
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakePhoto(Src("b.jpg"));
+    Existing("a.jpg");
+    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+
+    CProcessController dialog;
+    Watch(dialog);
+    CProcessController* d = &dialog;
+    // The user stops the run while the question is open, then answers Yes late.
+    dialog.SetOverwritePrompt([d](QWidget*, QString&) {
+        d->Stop();
+        QTest::qWait(250);
+        return int(OverwriteYes);
+    });
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QVERIFY(s.Interrupted);
+    QCOMPARE(s.PhotosDone, 0);
+    QCOMPARE(Bytes(Dest("a.jpg")), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(Dest("b.jpg")));
+    QVERIFY(m_logText.contains("Process interrupted by the user."));
+}
+
+void TestProcessController::pauseAndResume()
+{
+    m_run.Photos("p", 4);
+    CUserProfile::GetInstance()->Output.HideProcessing = false;
+
+    CProcessController dialog;
+    Watch(dialog);
+    auto* pause = dialog.findChild<QPushButton*>("buttonPause");
+    QVERIFY(pause);
+    pause->click();
+    QCOMPARE(pause->text(), QString("Resume"));
+    QTest::qWait(300);
+    QVERIFY(!dialog.IsFinished());
+    pause->click();
+    QCOMPARE(pause->text(), QString("Pause"));
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.PhotosDone, 4);
+    QVERIFY(!s.Interrupted);
+    // Finished and delivered: OK closes without a question.
+    auto* ok = dialog.findChild<QPushButton*>("buttonOKCancel");
+    QCOMPARE(ok->text(), QString("OK"));
+}
+
+void TestProcessController::missingCustomProfileCountsOneError()
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->JpegType = 3;
+    p->CustomProfile = m_run.Dir.filePath("none.icc");
+    SetPhotos({});
+
+    CProcessController dialog;
+    Watch(dialog);
+    const SRunSummary s = RunToEnd(dialog);
+    QCOMPARE(s.Errors, 1);
+    QVERIFY(m_logText.contains(" - Failed to load " + p->CustomProfile + "\r\n"));
+    p->JpegType = 1;
+}
+
+void TestProcessController::folderIndexesPerFolder()
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Step2.CounterReset = true;
+    p->Rename.Pattern = "[FolderName] [Counter].[Extension]";
+    p->Rename.FirstNumber = 1;
+    p->Rename.Digits = 2;
+    p->Output.OutputFolderStruct = 1;
+    MakePhoto(Src("Trip/a.jpg"));
+    MakePhoto(Src("Home/b.jpg"));
+    MakePhoto(Src("Trip/c.jpg"));
+    SetPhotos({Src("Trip/a.jpg"), Src("Home/b.jpg"), Src("Trip/c.jpg")});
+
+    CProcessController dialog;
+    Watch(dialog);
+    RunToEnd(dialog);
+    // Counted per source folder, the folder layout kept below the common folder.
+    QCOMPARE(Entries(Dest("Trip")), (QStringList{"Trip 01.jpg", "Trip 02.jpg"}));
+    QCOMPARE(Entries(Dest("Home")), QStringList{"Home 01.jpg"});
+}
+
+void TestProcessController::endOfRun_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("a photo fails") << false;
+    QTest::newRow("stopped") << true;
+}
+
+void TestProcessController::endOfRun()
+{
+    QFETCH(bool, stop);
+    CUserProfile::GetInstance()->Output.HideProcessing = false;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakeGarbage(Src("b.jpg"));
+    MakePhoto(Src("c.jpg"));
+    if (stop)
+        Existing("a.jpg");
+    SetPhotos({Src("a.jpg"), Src("b.jpg"), Src("c.jpg")});
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.SetOverwritePrompt([](QWidget*, QString&) { return int(OverwriteAbort); });
+    dialog.show();
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Interrupted, stop);
+    // A failed photo reports fewer operations, yet the run is complete; a stopped run is not.
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+    QCOMPARE(bar->value() == bar->maximum(), !stop);
+    QCOMPARE(dialog.windowTitle().endsWith("(100%)"), !stop);
+    // Pause is gone; Enter closes the dialog through OK, not a keystroke into the log.
+    auto* ok = dialog.findChild<QPushButton*>("buttonOKCancel");
+    QVERIFY(ok->isDefault());
+    QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ok));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestProcessController::refusedPhotosAreListedAndCounted()
+{
+    MakePhoto(Src("a.jpg"));
+    SetPhotos({Src("a.jpg")});
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.ListRefusedPhotos({"/p/notes.txt", "/p/caf\\xE9.jpg"});
+    dialog.exec();
+    const SRunSummary s = RunToEnd(dialog);
+    QCOMPARE(s.Errors, 2);
+    QCOMPARE(s.PhotosDone, 1);
+    const int first = m_logText.indexOf(" - Failed to load /p/notes.txt\r\n");
+    QVERIFY2(first > 0, qPrintable(m_logText));
+    QVERIFY(m_logText.indexOf(" - Failed to load /p/caf\\xE9.jpg\r\n") > first);
+    QVERIFY(m_logText.indexOf(" - Processed " + Src("a.jpg")) > first);
+    QVERIFY(m_logText.contains("Warning: Process completed with 2 errors."));
+}
+
+void TestProcessController::failedUploadSaysTheResultsAreKept()
+{
+    // A port where nobody listens: the upload fails at once and the results stay.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 3;
+    p->Output.SaveOnDiskFTP = false;
+    p->Output.FTPHost = "127.0.0.1";
+    p->Output.FTPPort = QString::number(port);
+    p->Output.FTPUser = "nobody";
+    p->Output.FTPFolder = "/up";
+    MakePhoto(Src("a.jpg"));
+    SetPhotos({Src("a.jpg")});
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.exec();
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Uploaded, 0);
+    QCOMPARE(s.OutputFiles.size(), 1);
+    QVERIFY(QFileInfo::exists(s.OutputFiles.first()));
+    QVERIFY2(m_logText.contains("Upload failed."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains("The photos that were not uploaded are kept in "), qPrintable(m_logText));
+    QVERIFY2(!m_logText.contains("Deleting temporary files..."), qPrintable(m_logText));
+    QFile::remove(s.OutputFiles.first());
+}
+
+QTEST_MAIN(TestProcessController)
+#include "tst_processcontroller.moc"
