@@ -11,6 +11,7 @@
 #include "app/StartFile.h"
 #include "app/StartUp.h"
 #include "app/StepToolBar.h"
+#include "gui/ImageCache.h"
 #include "gui/Theme.h"
 #include "model/ApplicationOptions.h"
 #include "model/FiltersEnum.h"
@@ -161,10 +162,10 @@ void MainWindow::Init()
     LogDebug(QStringLiteral("MainWindow::Init"));
     statesList->Suspended = true;
     userProfile->LoadSettings();
-    imageCache->highDpi = hardwareProfile->IsHiDPI();
+    imageCache->SetHighDpi(hardwareProfile->IsHiDPI());
     ChangeTheme();
     // The cache serves the variants of the theme actually applied (always the light one).
-    imageCache->theme = userProfile->ThemeId;
+    imageCache->SetTheme(userProfile->ThemeId);
     LoadLocalizedResource();
     StartUp::FillCatalogues();
 

@@ -1,39 +1,11 @@
 #pragma once
-// TEMPORARY: stand-ins for the dialogs and services other branches are building (interface
-// image cache, tip dialog, start wizard, settings, update check, about, social links, profile
+// TEMPORARY: stand-ins for the dialogs and services other branches are building (tip dialog, start wizard, settings, update check, about, social links, profile
 // chooser and profile save dialog). Removed when those land.
 #include "model/SettingsStore.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QRect>
 #include <QString>
-
-class CImageCache
-{
-public:
-    static CImageCache* GetInstance()
-    {
-        if (!Instance())
-            Instance() = new CImageCache();
-        return Instance();
-    }
-    static void DeleteInstance()
-    {
-        delete Instance();
-        Instance() = nullptr;
-    }
-    QImage GetImage(const QString& name, bool, bool) { return QImage(QStringLiteral(":/") + name); }
-    bool highDpi = false;
-    int theme = 1;
-
-private:
-    static CImageCache*& Instance()
-    {
-        static CImageCache* instance = nullptr;
-        return instance;
-    }
-};
 
 class CDialogTip : public QDialog
 {

@@ -1,6 +1,6 @@
 #include "app/StepToolBar.h"
 
-#include "app/ShellStandIns.h"
+#include "gui/ImageCache.h"
 #include "model/Utils.h"
 
 #include <QAction>
@@ -11,16 +11,12 @@
 
 namespace {
 
-// Tile i of the strip, a square as high as the strip: the strip is 32 pixels high, or 64 in
-// its "@2x" variant, whatever the screen's exact ratio.
+// Tile i of the one-row strip, cut by the strip's own size (32 pixels, 64 in its "@2x"
+// variant), whatever the screen's exact ratio.
 QIcon Tile(const QImage& strip, int i)
 {
-    if (strip.isNull())
-        return QIcon();
-    const int side = strip.height();
-    QPixmap pixmap = QPixmap::fromImage(strip.copy(i * side, 0, side, side));
-    pixmap.setDevicePixelRatio(side / 32.0);
-    return QIcon(pixmap);
+    const QPixmap tile = StripTile(strip, 1, i, 0);
+    return tile.isNull() ? QIcon() : QIcon(tile);
 }
 
 }
