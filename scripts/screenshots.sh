@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Draws every page and dialog into PNG files under Xvfb, at 1x and at 2x:
-#   bash scripts/screenshots.sh [NAME-FILTER]   ->  build/screenshots/{1x,2x}/*.png
+#   bash scripts/screenshots.sh [FOLDER]   ->  FOLDER/{1x,2x}/*.png (default build/screenshots)
+# SHOTS_FILTER=text draws only the pictures whose name contains text.
 # Runs with its own empty settings, so the pictures show a first start.
 set -euo pipefail
+out=$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh >/dev/null
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target glimmerset_screenshots
-out="$PWD/build/screenshots"
-rm -rf "$out"
+rm -rf "$out/1x" "$out/2x"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 for scale in 1 2; do
@@ -16,6 +17,6 @@ for scale in 1 2; do
   HOME="$home" XDG_CONFIG_HOME="$home/.config" GLIMMERSET_DATA="$PWD/build/bin/Data" \
   QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 2560x1600x24" \
-    ./build/bin/glimmerset_screenshots "$out/${scale}x" "${1:-}"
+    ./build/bin/glimmerset_screenshots "$out/${scale}x" "${SHOTS_FILTER:-}"
 done
 echo "screenshots in $out"
