@@ -244,6 +244,8 @@ void MainWindow::InitStatusBar()
     labelStatus->hide();
     // Right to left, so the label sits at the right-hand end.
     ui->statusBar->setLayoutDirection(Qt::RightToLeft);
+    // Right to left would put the size grip at the left-hand end; the window edges resize it.
+    ui->statusBar->setSizeGripEnabled(false);
     ui->statusBar->setContentsMargins(0, 0, 10, 0);
     ui->statusBar->insertWidget(0, labelStatus, 0);
     auto* filler = new QWidget(this);

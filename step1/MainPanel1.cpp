@@ -129,5 +129,5 @@ void CMainPanel1::ShowAddPhotoTip()
 void CMainPanel1::ShowPhotoCount()
 {
     LabelPhotos->setText(tr("Step 1 - Add Photos") + QStringLiteral("\n\n")
-                         + tr("%n photo(s) in the project", nullptr, ShownPhotos));
+                         + tr("Photos in the project: %1").arg(ShownPhotos));
 }

@@ -114,5 +114,5 @@ void CMainPanel2::RemoveAllFilters(bool)
 void CMainPanel2::ShowFilterCount()
 {
     LabelFilters->setText(tr("Step 2 - Edit Photos") + QStringLiteral("\n\n")
-                          + tr("%n filter(s) in the project", nullptr, int(Filters->Filters.size())));
+                          + tr("Filters in the project: %1").arg(Filters->Filters.size()));
 }
