@@ -1,0 +1,229 @@
+// Closing the window with unsaved changes: the question asked, what each answer does, and that
+// the window stays open (nothing written, geometry included) whenever a save did not happen.
+#include "AppTestSupport.h"
+#include "app/DialogSaveProject.h"
+#include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "model/ListFilters.h"
+#include "model/Scripts.h"
+#include "model/SettingsStore.h"
+#include "model/Utils.h"
+#include "step2/MainPanel2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindowClose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unchangedClosesWithoutAsking();
+    void noFileOpen_data();
+    void noFileOpen();
+    void promptTurnedOffClosesWithoutSaving();
+    void profileOpen_data();
+    void profileOpen();
+    void failedSaveKeepsTheWindowOpen();
+
+private:
+    MainWindow* Start();
+    void Change(MainWindow* window);
+    static bool GeometryStored()
+    {
+        return !ReadSettingBytes("Settings/MainWindow.WindowGeometry", QByteArray()).isEmpty();
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<MainWindow> Window;
+    std::unique_ptr<QTemporaryDir> Folder;
+};
+
+void TestMainWindowClose::initTestCase()
+{
+    QApplication::setOrganizationName(ORGANIZATION_NAME);
+    QApplication::setApplicationName(APPLICATION_NAME);
+}
+
+void TestMainWindowClose::init()
+{
+    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
+    AppTest::QuietStart();
+    Folder = std::make_unique<QTemporaryDir>();
+}
+
+void TestMainWindowClose::cleanup()
+{
+    Window.reset();
+    Folder.reset();
+}
+
+MainWindow* TestMainWindowClose::Start()
+{
+    Window = std::make_unique<MainWindow>();
+    Window->show();
+    if (!QTest::qWaitForWindowExposed(Window.get()))
+        qWarning("window not exposed");
+    return Window.get();
+}
+
+void TestMainWindowClose::Change(MainWindow* window)
+{
+    CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(500));
+    window->Panel2()->SignalPanelChanged(0);
+}
+
+void TestMainWindowClose::unchangedClosesWithoutAsking()
+{
+    MainWindow* window = Start();
+    AppTest::CModalDriver driver;
+    AppTest::Action(window, "actionExit")->trigger();
+    QVERIFY(!window->isVisible());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QVERIFY(GeometryStored());
+}
+
+void TestMainWindowClose::noFileOpen_data()
+{
+    QTest::addColumn<QString>("button");        // of the save prompt
+    QTest::addColumn<bool>("chooseFile");       // in the Save Profile As dialog that follows Yes
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("profileWritten");
+
+    QTest::newRow("yes and saved") << "buttonYes" << true << true << true;
+    QTest::newRow("yes, then save cancelled") << "buttonYes" << false << false << false;
+    QTest::newRow("no") << "buttonNo" << false << true << false;
+    QTest::newRow("cancel") << "buttonCancel" << false << false << false;
+}
+
+void TestMainWindowClose::noFileOpen()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, chooseFile);
+    QFETCH(bool, closes);
+    QFETCH(bool, profileWritten);
+
+    MainWindow* window = Start();
+    Change(window);
+    const QString path = Folder->filePath("on-close.glf");
+    AppTest::CModalDriver driver;
+    driver.Then<CDialogSaveProject>([button](CDialogSaveProject* prompt) {
+        QTest::mouseClick(prompt->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    if (button == "buttonYes") {
+        if (chooseFile)
+            driver.ChooseFile(path);
+        else
+            driver.CancelFile();
+    }
+    window->close();
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(!window->isVisible(), closes);
+    QCOMPARE(GeometryStored(), closes);
+    QCOMPARE(QFile::exists(path), profileWritten);
+    if (!closes)
+        QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+// "Don't ask me again" ticked earlier: the window closes with its changes unsaved.
+void TestMainWindowClose::promptTurnedOffClosesWithoutSaving()
+{
+    WriteSettingInt(CDialogSaveProject::ShowKey, 0);
+    MainWindow* window = Start();
+    Change(window);
+    AppTest::CModalDriver driver;
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QVERIFY(QDir(CProjectFiles::ProfilesFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TestMainWindowClose::profileOpen_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("no") << int(QMessageBox::No) << true << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestMainWindowClose::profileOpen()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+
+    const QString path = Folder->filePath("open.glf");
+    MainWindow* window = Start();
+    {
+        CScripts script(path);
+        QVERIFY(script.Save(CScripts::TypeProfile));
+    }
+    const QByteArray before = Read(path);
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    Change(window);
+
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::StandardButton(answer));
+    window->close();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Would you like to save your settings?"});
+    QCOMPARE(!window->isVisible(), closes);
+    QCOMPARE(GeometryStored(), closes);
+    QCOMPARE(Read(path) != before, saved);
+    if (saved)
+        QVERIFY(Read(path).contains("<Param"));
+}
+
+// "Yes" whose save fails: the warning, and the window stays with its changes.
+void TestMainWindowClose::failedSaveKeepsTheWindowOpen()
+{
+    const QString folder = Folder->filePath("profiles");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/gone.glf";
+    MainWindow* window = Start();
+    {
+        CScripts script(path);
+        QVERIFY(script.Save(CScripts::TypeProfile));
+    }
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    Change(window);
+    // The profile's folder is replaced by a file: nothing can be written there any more.
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes).Answer(QMessageBox::Ok);
+    window->close();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, (QStringList{"Would you like to save your settings?", "Could not save profile."}));
+    QVERIFY(window->isVisible());
+    QVERIFY(!GeometryStored());
+    QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+QTEST_MAIN(TestMainWindowClose)
+#include "tst_mainwindow_close.moc"

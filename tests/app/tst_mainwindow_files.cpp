@@ -1,0 +1,311 @@
+// Profiles and scripts through the File menu of the real window: New, Save Profile As, Save
+// Script As, Ctrl+S and loading again, with the files compared with what CScripts writes for
+// the same project.
+#include "AppTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/Scripts.h"
+#include "model/SettingsStore.h"
+#include "model/StatesList.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "step1/MainPanel1.h"
+#include "step2/MainPanel2.h"
+#include "step3/MainPanel3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveProfileAsAndLoadBack();
+    void ctrlSKeepsNameAndDescription();
+    void saveScriptAsDisablesNotificationsInTheFileOnly();
+    void cancelledScriptQuestionWritesNothing();
+    void ctrlSWithNothingOpenAsksForAProfile();
+    void failedSaveAsKeepsTheOpenFile();
+    void newResetsTheProject();
+    void newAnsweredNoChangesNothing();
+
+private:
+    MainWindow* Start();
+    // A project with one photo, one filter and a naming pattern, marked changed.
+    void MakeChanges(MainWindow* window);
+    static QByteArray Read(const QString& path);
+    // What CScripts writes for the current project as a profile or a script.
+    static QByteArray Expected(int type, const QString& name = QString(), const QString& description = QString());
+
+    std::unique_ptr<MainWindow> Window;
+    std::unique_ptr<QTemporaryDir> Folder;
+};
+
+void TestMainWindowFiles::initTestCase()
+{
+    QApplication::setOrganizationName(ORGANIZATION_NAME);
+    QApplication::setApplicationName(APPLICATION_NAME);
+}
+
+void TestMainWindowFiles::init()
+{
+    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
+    AppTest::QuietStart();
+    Folder = std::make_unique<QTemporaryDir>();
+}
+
+void TestMainWindowFiles::cleanup()
+{
+    Window.reset();
+    Folder.reset();
+}
+
+MainWindow* TestMainWindowFiles::Start()
+{
+    Window = std::make_unique<MainWindow>();
+    Window->show();
+    if (!QTest::qWaitForWindowExposed(Window.get()))
+        qWarning("window not exposed");
+    return Window.get();
+}
+
+void TestMainWindowFiles::MakeChanges(MainWindow* window)
+{
+    const QString photo = Folder->filePath("beach.jpg");
+    QVERIFY(AppTest::MakePhoto(photo));
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
+    window->Panel1()->RefreshPanel();
+    CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(800));
+    window->Panel2()->SignalPanelChanged(0);
+    CUserProfile::GetInstance()->Step2.FilenameFormat = "[Filename]-web";
+    window->Panel2()->SignalPanelChanged(1);
+    QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+QByteArray TestMainWindowFiles::Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray TestMainWindowFiles::Expected(int type, const QString& name, const QString& description)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath("expected");
+    CScripts script(path);
+    script.ProfileName = name;
+    script.ProfileDescription = description;
+    if (!script.Save(type))
+        return QByteArray("not written");
+    return Read(path);
+}
+
+void TestMainWindowFiles::saveProfileAsAndLoadBack()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    const QString path = Folder->filePath("web");   // the dialog adds ".glf"
+
+    AppTest::CModalDriver driver;
+    driver.ChooseFile(path);
+    AppTest::Action(window, "actionSave_Profile_As")->trigger();
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+
+    const QString written = path + ".glf";
+    QCOMPARE(Read(written), Expected(CScripts::TypeProfile, "web"));
+    QCOMPARE(window->ProjectFiles()->filePath, written);
+    QCOMPARE(window->ProjectFiles()->projectKind, 2);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - web"));
+    QVERIFY(!window->ProjectFiles()->Changed());
+    // The profiles folder is made for the dialog to start in.
+    QVERIFY(QFileInfo(CProjectFiles::ProfilesFolder()).isDir());
+
+    // Back: a new project, then the file handed over as the desktop does.
+    AppTest::CModalDriver confirm;
+    confirm.Answer(QMessageBox::Yes);
+    AppTest::Action(window, "actionNew")->trigger();
+    QVERIFY(CListFilters::GetInstance()->Filters.isEmpty());
+    QFileOpenEvent open(written);
+    QCoreApplication::sendEvent(qApp, &open);
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QCOMPARE(CListFilters::GetInstance()->Filters.at(0).Values[0], 800.0);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.FilenameFormat, QString("[Filename]-web"));
+    // A profile holds no photos.
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - web"));
+}
+
+void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
+{
+    const QString path = Folder->filePath("trip.glf");
+    {
+        MainWindow* window = Start();
+        Q_UNUSED(window);
+        CScripts script(path);
+        script.ProfileName = "Trip & Co";
+        script.ProfileDescription = "Prints <10x15> for the album";
+        QVERIFY(script.Save(CScripts::TypeProfile));
+        Window.reset();
+    }
+    MainWindow* window = Start();
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co"));
+
+    CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(1024));
+    window->Panel2()->SignalPanelChanged(0);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co*"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(Read(path), Expected(CScripts::TypeProfile, "Trip & Co", "Prints <10x15> for the album"));
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co"));
+}
+
+void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    const QString path = Folder->filePath("nightly.gls");
+
+    AppTest::CModalDriver driver;
+    driver.ChooseFile(path).Answer(QMessageBox::Yes);
+    AppTest::Action(window, "actionSave_Script_As")->trigger();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Do you want to disable all notifications when running the script?"});
+
+    CUserProfile* profile = CUserProfile::GetInstance();
+    QVERIFY(!profile->Output.DisableNotifications);
+    profile->Output.DisableNotifications = true;
+    QCOMPARE(Read(path), Expected(CScripts::TypeScript));
+    profile->Output.DisableNotifications = false;
+    QVERIFY(Read(path).contains("<Property Name=\"DisableNotifications\">1</Property>"));
+    QCOMPARE(window->ProjectFiles()->projectKind, 3);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - nightly"));
+
+    // Saved again in place after a change, answered No this time.
+    window->Panel3()->SignalPanelChanged();
+    AppTest::CModalDriver again;
+    again.Answer(QMessageBox::No);
+    AppTest::Action(window, "actionSave_Script")->trigger();
+    QVERIFY(again.Done());
+    QVERIFY(Read(path).contains("<Property Name=\"DisableNotifications\">0</Property>"));
+
+    // Unchanged: Save Script does nothing.
+    AppTest::Action(window, "actionSave_Script")->trigger();
+    QVERIFY(again.Unexpected.isEmpty());
+}
+
+void TestMainWindowFiles::cancelledScriptQuestionWritesNothing()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    const QString path = Folder->filePath("never.gls");
+    AppTest::CModalDriver driver;
+    driver.ChooseFile(path).Answer(QMessageBox::Cancel);
+    AppTest::Action(window, "actionSave_Script_As")->trigger();
+    QVERIFY(driver.Done());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+    QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+void TestMainWindowFiles::ctrlSWithNothingOpenAsksForAProfile()
+{
+    MainWindow* window = Start();
+    AppTest::CModalDriver driver;
+    QString caption;
+    driver.Then<QFileDialog>([&caption](QFileDialog* dialog) {
+        caption = dialog->windowTitle();
+        dialog->reject();
+    });
+    window->OnCtrlS();
+    QVERIFY(driver.Done());
+    QCOMPARE(caption, QString("Save Profile As"));
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+}
+
+// A Save As that cannot write leaves the open script where it was, so a later Ctrl+S never
+// writes the script into the profile's name.
+void TestMainWindowFiles::failedSaveAsKeepsTheOpenFile()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    const QString script = Folder->filePath("open.gls");
+    AppTest::CModalDriver save;
+    save.ChooseFile(script).Answer(QMessageBox::No);
+    AppTest::Action(window, "actionSave_Script_As")->trigger();
+    QVERIFY(save.Done());
+    QCOMPARE(window->ProjectFiles()->filePath, script);
+
+    // /proc takes no new files, not even from root.
+    AppTest::CModalDriver failing;
+    failing.ChooseFile("/proc/glimmerset-test.glf").Answer(QMessageBox::Ok);
+    AppTest::Action(window, "actionSave_Profile_As")->trigger();
+    QVERIFY(failing.Done());
+    QCOMPARE(failing.Texts, QStringList{"Could not save profile."});
+    QCOMPARE(window->ProjectFiles()->filePath, script);
+    QCOMPARE(window->ProjectFiles()->projectKind, 3);
+}
+
+void TestMainWindowFiles::newResetsTheProject()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    CUserProfile* profile = CUserProfile::GetInstance();
+    profile->Quality = 55;
+    profile->TiffType = 4;
+    profile->DefaultFormat = "PNG";
+    profile->Output.DestPath = "/somewhere/else";
+    profile->ReadOnlyProfile = true;
+
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes);
+    AppTest::Action(window, "actionNew")->trigger();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Your settings will be discarded. Continue?"});
+
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+    QVERIFY(CListFilters::GetInstance()->Filters.isEmpty());
+    QCOMPARE(profile->Quality, 88);
+    QCOMPARE(profile->TiffType, 2);
+    QCOMPARE(profile->DefaultFormat, QString("JPG"));
+    QVERIFY(profile->CustomProfile.endsWith("/sRGB.icm"));
+    QCOMPARE(profile->Output.DestPath, GetPicturesFolder());
+    QVERIFY(profile->ReadOnlyProfile);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset"));
+    QVERIFY(!window->ProjectFiles()->Changed());
+    QVERIFY(!AppTest::Action(window, "actionUndo")->isEnabled());
+}
+
+void TestMainWindowFiles::newAnsweredNoChangesNothing()
+{
+    MainWindow* window = Start();
+    MakeChanges(window);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::No);
+    AppTest::Action(window, "actionNew")->trigger();
+    QVERIFY(driver.Done());
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QCOMPARE(CListImages::GetInstance()->Images.size(), 1);
+    QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindow_files.moc"
