@@ -93,3 +93,11 @@ QPixmap StripTile(const QImage& strip, int rows, int column, int row)
         return QPixmap();
     return QPixmap::fromImage(strip.copy(column * side, row * side, side, side));
 }
+
+QPixmap InterfacePixmap(const QImage& image, int nominalWidth)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (!pixmap.isNull() && nominalWidth > 0 && image.width() > nominalWidth)
+        pixmap.setDevicePixelRatio(qreal(image.width()) / nominalWidth);
+    return pixmap;
+}

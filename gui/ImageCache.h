@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
 // One decoded interface image, kept under the resource path it was asked for.
@@ -64,3 +65,7 @@ int StripRowOrder(int outputRow);
 // follows the strip as loaded, so a double-size strip gives double-size tiles. A tile outside
 // the strip is null.
 QPixmap StripTile(const QImage& strip, int rows, int column, int row);
+
+// A pixmap for a label: an image made for `nominalWidth` pixels and loaded at double size
+// keeps its nominal size on screen and shows all its pixels on a high-density screen.
+QPixmap InterfacePixmap(const QImage& image, int nominalWidth);

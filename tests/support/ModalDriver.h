@@ -1,0 +1,47 @@
+#pragma once
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+// Drives modal windows the way a person does while the test waits in exec(): each queued step
+// runs once on the next modal window that comes up (polled on the event loop). Steps() tells
+// how many ran, so a test can also check that nothing was shown.
+class CModalDriver : public QObject
+{
+public:
+    using Step = std::function<void(QWidget* modal)>;
+
+    CModalDriver()
+    {
+        connect(&Timer, &QTimer::timeout, this, [this] { Poll(); });
+        Timer.start(10);
+    }
+
+    void Then(Step step) { Pending.append(std::move(step)); }
+    int StepsRun() const { return Ran; }
+    int StepsLeft() const { return int(Pending.size()); }
+
+private:
+    void Poll()
+    {
+        // A window that was closed may come up again (a dialog object run twice).
+        if (Last && !Last->isVisible())
+            Last = nullptr;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == Last || Pending.isEmpty() || !modal->isVisible())
+            return;
+        Last = modal;
+        Step step = Pending.takeFirst();
+        ++Ran;
+        step(modal);
+    }
+
+    QTimer Timer;
+    QList<Step> Pending;
+    QPointer<QWidget> Last;
+    int Ran = 0;
+};
