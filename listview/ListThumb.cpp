@@ -1,0 +1,496 @@
+#include "listview/ListThumb.h"
+
+#include "engine/ImageManager.h"
+#include "gui/ImageCache.h"
+#include "listview/ListItemTexts.h"
+#include "listview/ListMoves.h"
+#include "listview/ListOverlays.h"
+#include "listview/ListRowIcons.h"
+#include "listview/ListThumbModel.h"
+#include "listview/ListThumbThread.h"
+#include "listview/VisibleRange.h"
+#include "model/Utils.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <algorithm>
+
+CListThumb::CListThumb(QWidget* parent)
+    : QListWidget(parent),
+      ptrListThumb(new QList<SListThumbItem>),
+      ptrListOrder(new QList<int32_t>),
+      ptrThread(new CListThumbThread),
+      imageCache(CImageCache::GetInstance())
+{
+    RegisterListThumbTypes();
+    // The hints stay in place while the rows scroll.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+CListThumb::~CListThumb()
+{
+    timerLoadIcons.stop();
+    timerRepaint.stop();
+    StopThread();
+    delete ptrListThumb;
+    delete ptrListOrder;
+    delete ptrListIcons;
+}
+
+void CListThumb::StopThread()
+{
+    if (!ptrThread)
+        return;
+    ptrThread->stopFlag = true;
+    ptrThread->wait();
+    delete ptrThread;
+    ptrThread = nullptr;
+}
+
+bool CListThumb::IsPhotoList() const
+{
+    return listType == LISTTHUMB_TYPE_IMAGES || listType == LISTTHUMB_TYPE_IMAGETHUMBS;
+}
+
+// ---- set-up
+
+void CListThumb::Initialize(int type, bool dark, bool withoutThread)
+{
+    listType = type;
+    darkTheme = dark;
+    noThread = withoutThread;
+    if (listType == LISTTHUMB_TYPE_IMAGETHUMBS) {
+        LogDebug(QStringLiteral("CListThumb::Initialize"), QStringLiteral("LISTTHUMB_TYPE_IMAGETHUMBS"));
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFlow(QListView::LeftToRight);
+        setResizeMode(QListView::Adjust);
+    }
+    if (!ptrMutex)
+        ptrMutex = &privateMutex;
+}
+
+void CListThumb::SetIconSheet(const QString& name, bool themed, int sizeCode)
+{
+    if (sizeCode != 0 && sizeCode != 1)
+        return;
+    QList<QIcon>* icons = imageCache->GetIcons(name, themed, sizeCode == 0 ? 32 : 64);
+    QMutexLocker lock(ptrMutex);
+    delete ptrListIcons;
+    ptrListIcons = icons;
+    sheetIconCount = int(icons->size());
+    if (ptrThread)
+        ptrThread->ptrListIcons = icons;
+}
+
+void CListThumb::AddImageOverlay(const QString& resourceName, bool themed, int offsetX, int offsetY,
+                                 bool drawAlways, int anchor)
+{
+    const QImage image = imageCache->GetImage(resourceName, themed, true);
+    listOverlays.append(ListOverlays::ImageHint(image, resourceName, offsetX, offsetY, drawAlways, anchor));
+}
+
+void CListThumb::AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
+                                const QColor& color)
+{
+    listOverlays.append(ListOverlays::TextHint(text, offsetY, drawAlways, font, color));
+}
+
+void CListThumb::InitThread()
+{
+    LogDebug(QStringLiteral("CListThumb::InitThread"));
+    if (noThread || !ptrThread || ptrThread->isRunning())
+        return;
+    ptrThread->ptrMutex = ptrMutex;
+    ptrThread->ptrListThumb = ptrListThumb;
+    ptrThread->ptrListOrder = ptrListOrder;
+    ptrThread->ptrListIcons = ptrListIcons;
+    // The screen's ratio is read here, on the GUI thread.
+    ptrThread->thumbnailEdge = 128 * qMax(1, int(qGuiApp->devicePixelRatio()));
+    ptrThread->start();
+    connect(this, &CListThumb::LoadThumbnails, ptrThread, &CListThumbThread::LoadThumbnails,
+            Qt::QueuedConnection);
+    connect(ptrThread, &CListThumbThread::OnThreadLoadComplete, this, &CListThumb::OnThreadLoadComplete,
+            Qt::QueuedConnection);
+    connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumb::ThreadLoadIcons);
+    connect(&timerRepaint, &QTimer::timeout, this, &CListThumb::RepaintView);
+    timerLoadIcons.start(1000);
+}
+
+void CListThumb::SetViewType(int viewType)
+{
+    switch (viewType) {
+    case 0:
+        setIconSize(QSize(32, 32));
+        setViewMode(QListView::ListMode);
+        setWrapping(false);
+        break;
+    case 1:
+        setIconSize(QSize(32, 32));
+        setViewMode(QListView::IconMode);
+        setWrapping(true);
+        break;
+    case 2:
+        setIconSize(QSize(64, 64));
+        setViewMode(QListView::IconMode);
+        setWrapping(true);
+        break;
+    default:
+        setIconSize(QSize(128, 128));
+        setViewMode(QListView::IconMode);
+        setWrapping(true);
+        break;
+    }
+    if (listType == LISTTHUMB_TYPE_IMAGETHUMBS)
+        setWrapping(false);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::CopyAction);
+    UpdateToolTips();
+}
+
+// ---- model
+
+void CListThumb::AddItem(const QString& name, const QString& toolTip, const QString& path, bool thumbDone,
+                         int iconIndex, bool enabled)
+{
+    LogDebug(QStringLiteral("CListThumb::AddItem"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    SListThumbItem item;
+    item.path = path;
+    item.toolTip = toolTip;
+    item.enabled = enabled;
+    item.thumbDone = thumbDone;
+    item.ownIcon = thumbDone;
+    item.iconIndex = iconIndex;
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
+        ListItemTexts::SplitPath(item);
+        // A read without decoding, outside the lock: the thumbnail thread may be busy.
+        FillItemInfo(item);
+    } else {
+        item.fileSize = ListItemTexts::FileSize(0);
+    }
+
+    QIcon icon;
+    int oldCount;
+    {
+        QMutexLocker lock(ptrMutex);
+        oldCount = int(ptrListThumb->size());
+        ptrListThumb->append(item);
+        ptrListOrder->append(oldCount);
+        icon = ListRowIcons::IconAt(ptrListIcons, iconIndex);
+    }
+
+    auto* row = new QListWidgetItem(icon, name);
+    row->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(toolTip) : toolTip);
+    if (!enabled) {
+        row->setForeground(darkTheme ? QColor(80, 80, 80) : QColor(200, 200, 200));
+        const QList<QSize> sizes = icon.availableSizes();
+        if (!sizes.isEmpty()) {
+            QImage image = icon.pixmap(sizes.first()).toImage();
+            ChangeBrightness(image, darkTheme ? -100 : 0);
+            row->setIcon(QIcon(QPixmap::fromImage(image)));
+        }
+    }
+    insertItem(oldCount, row);
+}
+
+void CListThumb::RemoveItem(int row)
+{
+    QMutexLocker lock(ptrMutex);
+    RemoveItemLocked(row);
+}
+
+void CListThumb::RemoveItemLocked(int row)
+{
+    // Photo lists give a thumbnail's slot back, so the icon list never outgrows the photos.
+    const QList<int> renumbered = ListThumbModel::RemoveRow(*ptrListThumb, *ptrListOrder, ptrListIcons, row,
+                                                            IsPhotoList(), sheetIconCount);
+    if (renumbered.isEmpty())
+        return;
+    for (int r = 0; r < ptrListOrder->size(); ++r) {
+        if (renumbered.contains(ptrListOrder->at(r)))
+            RefreshRowLocked(r);
+    }
+}
+
+void CListThumb::RemoveAll()
+{
+    const int count = [this] {
+        QMutexLocker lock(ptrMutex);
+        return int(ptrListThumb->size());
+    }();
+    // One photo at a time, so the thumbnail thread waits at most for one removal.
+    for (int i = 0; i < count; ++i) {
+        QMutexLocker lock(ptrMutex);
+        RemoveItemLocked(0);
+    }
+}
+
+void CListThumb::MoveItem(int from, int to)
+{
+    {
+        QMutexLocker lock(ptrMutex);
+        ListMoves::MoveEntry(*ptrListOrder, from, to);
+    }
+    listDragDrop.append(SDragDrop{from, to});
+}
+
+void CListThumb::AssignThumbnails()
+{
+    int items;
+    {
+        QMutexLocker lock(ptrMutex);
+        items = int(ptrListThumb->size());
+    }
+    if (items == 0)
+        return;
+    LogDebug(QStringLiteral("CListThumb::AssignThumbnails"), QStringLiteral("ptrListThumb->size(): %1").arg(items));
+    RefreshItems(0, items - 1);
+    lastFirstVisible = -1;
+}
+
+void CListThumb::UpdateToolTips()
+{
+    QMutexLocker lock(ptrMutex);
+    for (int r = 0; r < count(); ++r) {
+        const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
+        if (index < 0)
+            continue;
+        const QString& tip = ptrListThumb->at(index).toolTip;
+        item(r)->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(tip) : tip);
+    }
+}
+
+void CListThumb::ResetVisibleRange()
+{
+    lastFirstVisible = -1;
+}
+
+void CListThumb::RefreshRow(int row)
+{
+    QMutexLocker lock(ptrMutex);
+    RefreshRowLocked(row);
+}
+
+void CListThumb::RefreshRowLocked(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    if (index < 0)
+        return;
+    SListThumbItem& entry = (*ptrListThumb)[index];
+    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
+    QListWidgetItem* rowItem = item(row);
+    QIcon icon = ListRowIcons::IconAt(ptrListIcons, entry.iconIndex);
+    if (!entry.enabled && darkTheme) {
+        const QList<QSize> sizes = icon.availableSizes();
+        if (!sizes.isEmpty()) {
+            QImage image = icon.pixmap(sizes.first()).toImage();
+            ChangeBrightness(image, -100);
+            icon = QIcon(QPixmap::fromImage(image));
+        }
+    }
+    rowItem->setIcon(icon);
+    rowItem->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+}
+
+void CListThumb::RefreshItems(int first, int last)
+{
+    QMutexLocker lock(ptrMutex);
+    for (int row = first; row <= last; ++row)
+        RefreshRowLocked(row);
+}
+
+void CListThumb::GetVisibleRange(int& first, int& last)
+{
+    const int s = spacing();
+    const int rows = count();
+    if (listType == LISTTHUMB_TYPE_IMAGETHUMBS) {
+        const QRect area = viewport()->rect();
+        QListWidgetItem* left = itemAt(QPoint(area.left() + s, s));
+        QListWidgetItem* right = itemAt(QPoint(area.right() - s, s));
+        first = left ? row(left) : 0;
+        last = right ? row(right) : rows - 1;
+    } else {
+        SVisibleRangeProbe probe;
+        probe.rowAt = [this](const QPoint& p) {
+            QListWidgetItem* found = itemAt(p);
+            return found ? row(found) : -1;
+        };
+        probe.rectOf = [this](int r) { return visualItemRect(item(r)); };
+        probe.viewport = viewport()->rect();
+        probe.spacing = s;
+        WalkVisibleRange(probe, first, last);
+    }
+    if (first < 0)
+        first = 0;
+    if (last > rows - 1)
+        last = rows - 1;
+}
+
+void CListThumb::FillItemInfo(SListThumbItem& item)
+{
+    CImageManager manager;
+    if (!manager.ReadProperties(item.path))
+        return;
+    const SImageProperties properties = manager.GetImageInfo();
+    ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
+}
+
+void CListThumb::ChangeBrightness(QImage& image, int amount)
+{
+    ListRowIcons::ChangeBrightness(image, amount);
+}
+
+// ---- thumbnails
+
+void CListThumb::ThreadLoadIcons()
+{
+    if (!isVisible())
+        return;
+    int first = 0;
+    int last = -1;
+    bool needed = false;
+    {
+        QMutexLocker lock(ptrMutex);
+        GetVisibleRange(first, last);
+        if (first == lastFirstVisible)
+            return;
+        lastFirstVisible = first;
+        if (first < 0 || first >= count())
+            return;
+        needed = ListThumbModel::AnyThumbMissing(*ptrListThumb, *ptrListOrder, first, last);
+    }
+    if (needed && ptrThread) {
+        ptrThread->requestFirst = first;
+        ptrThread->requestLast = last;
+        emit LoadThumbnails();
+    } else {
+        RefreshItems(first, last);
+    }
+}
+
+void CListThumb::OnThreadLoadComplete(int first, int last)
+{
+    lastFirstVisible = -1;
+    RefreshItems(first, last);
+}
+
+void CListThumb::RepaintView()
+{
+    viewport()->update();
+}
+
+// ---- events
+
+void CListThumb::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit Clicked();
+    QListWidget::mousePressEvent(event);
+}
+
+void CListThumb::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        ListOverlays::Paint(painter, listOverlays, viewport()->size(), count() == 0);
+    }
+    QListWidget::paintEvent(event);
+}
+
+void CListThumb::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")) && event->source() != this) {
+        if (listType != LISTTHUMB_TYPE_IMAGES) {
+            // Only the Step 1 photo list takes files; the other lists only reorder their rows.
+            event->ignore();
+            return;
+        }
+        event->acceptProposedAction();
+        return;
+    }
+    QListWidget::dragEnterEvent(event);
+}
+
+void CListThumb::dragMoveEvent(QDragMoveEvent* event)
+{
+    // An internal-move view refuses drags from elsewhere; files dropped on the photo list are
+    // what adds them.
+    if (listType == LISTTHUMB_TYPE_IMAGES && event->source() != this
+        && event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+        event->acceptProposedAction();
+        return;
+    }
+    QListWidget::dragMoveEvent(event);
+}
+
+void CListThumb::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (event->source() != this && data->hasUrls()) {
+        if (listType != LISTTHUMB_TYPE_IMAGES) {
+            event->ignore();
+            return;
+        }
+        QStringList files;
+        for (const QUrl& url : data->urls()) {
+            // A web address or an empty entry is no photo on this computer.
+            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+            if (!path.isEmpty())
+                files.append(path);
+        }
+        std::sort(files.begin(), files.end());
+        // Copy, never move: the file manager must keep the files it offered.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        if (!files.isEmpty())
+            emit SignalDragDropFiles(files);
+        return;
+    }
+
+    QList<int32_t> rows;
+    for (QListWidgetItem* selected : selectedItems())
+        rows.append(row(selected));
+    QListWidgetItem* under = itemAt(event->position().toPoint());
+    const int target = under ? row(under) : count();
+    listDragDrop.clear();
+    for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
+        MoveItem(move.from, move.to);
+    lastFirstVisible = -1;
+    // The rows are rebuilt by the owner from the moves; a move action would make the view
+    // delete the dragged rows after the drop.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+
+    if (listType == LISTTHUMB_TYPE_IMAGES) {
+        emit SignalDragDropPanel1(listDragDrop);
+        if (viewMode() == QListView::IconMode && !timerRepaint.isActive())
+            timerRepaint.start(100);
+    } else if (listType == LISTTHUMB_TYPE_FILTERS) {
+        emit SignalDragDropPanel2(listDragDrop);
+    }
+}
+
+void RegisterListThumbTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<SDragDrop>("SDragDrop");
+        qRegisterMetaType<ListDragDrop>("ListDragDrop");
+        qRegisterMetaType<ListInt>("ListInt");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

@@ -1,0 +1,129 @@
+#pragma once
+#include "listview/ListThumbItem.h"
+
+#include <QIcon>
+#include <QList>
+#include <QListWidget>
+#include <QMutex>
+#include <QStringList>
+#include <QTimer>
+
+class CImageCache;
+class CListThumbThread;
+
+// The program's one icon list: the Step 1 photo list, the filter catalogue of the filter
+// selection dialog, the Step 2 filter list, the profile chooser and the Step 2 photo strip
+// (EListThumbType). Beside its widget rows it keeps a model: the items (texts, tooltips,
+// thumbnail state), the order list (row r shows item ptrListOrder[r]) and the icon list the
+// rows' icons index into. The owner fills and rebuilds the widget rows; the model operations
+// here (RemoveItem, RemoveAll, MoveItem) change only the model.
+//
+// Photo lists (types 0 and 4) get thumbnails from a CListThumbThread for the rows that are
+// visible: once a second the list looks at its visible rows and asks the thread for the ones
+// without a thumbnail. The item, order and icon lists are guarded by ptrMutex on the GUI
+// thread and on the thumbnail thread; the photo lists and the Step 1 detail table share
+// CUserProfile::ThumbnailMutex.
+//
+// Set-up, in this order: Initialize, (photo lists: point ptrMutex at the shared mutex), the
+// icons (SetIconSheet or an own list in ptrListIcons), the hints, InitThread (photo lists),
+// SetViewType.
+class CListThumb : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CListThumb(QWidget* parent = nullptr);
+    ~CListThumb() override;
+
+    // ---- set-up
+    // Stores the type and flags; the photo strip (type 4) becomes one line from left to right
+    // without scroll bars. A list without a mutex yet gets a private one.
+    void Initialize(int listType, bool darkTheme, bool noThread);
+    // Size code 0: 32-pixel icons, 1: 64-pixel icons cut from the named strip; other codes
+    // change nothing.
+    void SetIconSheet(const QString& name, bool themed, int sizeCode);
+    void AddImageOverlay(const QString& resourceName, bool themed, int offsetX, int offsetY,
+                         bool drawAlways, int anchor);
+    void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
+                        const QColor& color);
+    // Photo lists: starts the thumbnail thread and the once-a-second look at the visible rows.
+    // Nothing when the list was initialised with noThread.
+    void InitThread();
+    // 0: list of 32-pixel rows; 1, 2, other: icons of 32, 64 or 128 pixels, wrapped (the photo
+    // strip never wraps). Rows can be dragged to reorder; row tooltips are refreshed.
+    void SetViewType(int viewType);
+
+    // ---- model (GUI thread)
+    // Appends an item and a row showing icon iconIndex. thumbDone marks an item that needs no
+    // thumbnail (filters, profiles); a photo passes false and its format's icon.
+    void AddItem(const QString& name, const QString& toolTip, const QString& path, bool thumbDone,
+                 int iconIndex, bool enabled);
+    void RemoveItem(int row);
+    void RemoveAll();
+    // Moves one order entry into the gap `to` and records (from, to) in the last drop's moves.
+    void MoveItem(int from, int to);
+    // Every row's icon and tooltip from its item (waiting thumbnails become icons).
+    void AssignThumbnails();
+    void UpdateToolTips();
+    // Makes the next once-a-second look ask for the visible rows again (owners call it on resize).
+    void ResetVisibleRange();
+    void RefreshRow(int row);
+    void RefreshItems(int first, int last);
+    // The rows of the lines that reach into the viewport: first 0 and last -1 when empty.
+    void GetVisibleRange(int& first, int& last);
+    // Dimensions, date, camera and the other detail texts from the photo at the item's path.
+    static void FillItemInfo(SListThumbItem& item);
+    static void ChangeBrightness(QImage& image, int amount);
+
+    int ListType() const { return listType; }
+    // The moves of the last drop (or of MoveItem calls since it).
+    const ListDragDrop& LastDragDrop() const { return listDragDrop; }
+
+    // ---- shared with the Step 1 detail table and the thumbnail thread
+    QList<SListThumbItem>* ptrListThumb;
+    QList<int32_t>* ptrListOrder;
+    // Freed by this list. An owner may assign a list of its own (the profile chooser does).
+    QList<QIcon>* ptrListIcons = nullptr;
+    // Guards the three lists; never freed by this list.
+    QMutex* ptrMutex = nullptr;
+    CListThumbThread* ptrThread;
+
+signals:
+    void Clicked();
+    void LoadThumbnails();
+    void SignalDragDropPanel1(ListDragDrop listDragDrop);
+    void SignalDragDropPanel2(ListDragDrop listDragDrop);
+    void SignalDragDropFiles(QStringList listFiles);
+
+public slots:
+    void ThreadLoadIcons();
+    void OnThreadLoadComplete(int first, int last);
+    void RepaintView();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool IsPhotoList() const;
+    void RefreshRowLocked(int row);
+    void RemoveItemLocked(int row);
+    void StopThread();
+
+    CImageCache* imageCache;
+    int listType = LISTTHUMB_TYPE_IMAGES;
+    QList<SListOverlay> listOverlays;
+    QTimer timerLoadIcons;
+    int lastFirstVisible = -1;
+    QTimer timerRepaint;
+    ListDragDrop listDragDrop;
+    bool darkTheme = false;
+    bool noThread = false;
+    // Icons of the sheet come first in the icon list; thumbnail slots follow.
+    int sheetIconCount = 0;
+    // The mutex of a list that shares none.
+    QMutex privateMutex;
+};

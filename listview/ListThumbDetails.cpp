@@ -1,0 +1,403 @@
+#include "listview/ListThumbDetails.h"
+
+#include "gui/ImageCache.h"
+#include "listview/DetailColumns.h"
+#include "listview/ListMoves.h"
+#include "listview/ListOverlays.h"
+#include "listview/ListRowIcons.h"
+#include "listview/ListThumb.h"
+#include "listview/ListThumbModel.h"
+#include "listview/ListThumbThread.h"
+#include "listview/VisibleRange.h"
+#include "model/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+const QString HeaderStateKey = QStringLiteral("Settings/ListThumbDetails.HorizontalHeader.State");
+}
+
+CListThumbDetails::CListThumbDetails(QWidget* parent)
+    : QTableWidget(parent), imageCache(CImageCache::GetInstance())
+{
+    RegisterListThumbTypes();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+
+    setColumnCount(DetailColumns::Count);
+    for (int c = 0; c < DetailColumns::Count; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem(ColumnTitle(c)));
+    RestoreHeader();
+
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(25);
+    QHeaderView* header = horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(true);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(header, &QHeaderView::sectionClicked, this, &CListThumbDetails::SortByColumn);
+    connect(header, &QHeaderView::customContextMenuRequested, this,
+            &CListThumbDetails::HorizontalHeaderRightClick);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDragDropOverwriteMode(true);
+    setDefaultDropAction(Qt::IgnoreAction);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setShowGrid(false);
+}
+
+CListThumbDetails::~CListThumbDetails()
+{
+    WriteSettingBytes(HeaderStateKey, horizontalHeader()->saveState());
+}
+
+void CListThumbDetails::RestoreHeader()
+{
+    const QByteArray state = ReadSettingBytes(HeaderStateKey, QByteArray());
+    if (!state.isEmpty() && horizontalHeader()->restoreState(state)
+        && horizontalHeader()->count() == DetailColumns::Count)
+        return;
+    for (int c = 0; c < DetailColumns::Count; ++c) {
+        setColumnHidden(c, DetailColumns::HiddenByDefault(c));
+        setColumnWidth(c, DetailColumns::DefaultWidth(c));
+    }
+}
+
+QString CListThumbDetails::ColumnTitle(int column) const
+{
+    const QTableWidgetItem* header = horizontalHeaderItem(column);
+    if (header && !header->text().isEmpty())
+        return header->text();
+    return QCoreApplication::translate("CMainPanel1", DetailColumns::HeaderText(column));
+}
+
+void CListThumbDetails::ShareModelOf(const CListThumb* list)
+{
+    ptrListThumb = list->ptrListThumb;
+    ptrListOrder = list->ptrListOrder;
+    ptrListIcons = list->ptrListIcons;
+    ptrMutex = list->ptrMutex;
+    ptrThread = list->ptrThread;
+}
+
+void CListThumbDetails::AddItem(const QString&, const QString&, const QString&, const QString&)
+{
+}
+
+void CListThumbDetails::AddImageOverlay(const QString& resourceName, bool themed, int offsetX, int offsetY,
+                                        bool drawAlways, int anchor)
+{
+    const QImage image = imageCache->GetImage(resourceName, themed, true);
+    listOverlays.append(ListOverlays::ImageHint(image, resourceName, offsetX, offsetY, drawAlways, anchor));
+}
+
+void CListThumbDetails::AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
+                                       const QColor& color)
+{
+    listOverlays.append(ListOverlays::TextHint(text, offsetY, drawAlways, font, color));
+}
+
+void CListThumbDetails::ConnectThread()
+{
+    if (!ptrThread)
+        return;
+    connect(this, &CListThumbDetails::LoadThumbnails, ptrThread, &CListThumbThread::LoadThumbnails,
+            Qt::QueuedConnection);
+    connect(ptrThread, &CListThumbThread::OnThreadLoadComplete, this,
+            &CListThumbDetails::OnThreadLoadComplete, Qt::QueuedConnection);
+    connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumbDetails::ThreadLoadIcons);
+    timerLoadIcons.start(1000);
+}
+
+void CListThumbDetails::AssignThumbnails()
+{
+    if (!ptrMutex)
+        return;
+    {
+        QMutexLocker lock(ptrMutex);
+        const int items = int(ptrListThumb->size());
+        for (int row = 0; row < items; ++row)
+            RefreshRowLocked(row);
+    }
+    lastFirstVisible = -1;
+}
+
+void CListThumbDetails::UpdateToolTips()
+{
+    if (!ptrMutex)
+        return;
+    QMutexLocker lock(ptrMutex);
+    for (int row = 0; row < rowCount(); ++row) {
+        const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+        if (index < 0)
+            continue;
+        const QString tip = ListRowIcons::PhotoToolTip(ptrListThumb->at(index).toolTip);
+        for (int c = 0; c < columnCount(); ++c) {
+            if (QTableWidgetItem* cell = item(row, c))
+                cell->setToolTip(tip);
+        }
+    }
+}
+
+void CListThumbDetails::PrepareView()
+{
+    setIconSize(QSize(25, 25));
+    UpdateToolTips();
+}
+
+void CListThumbDetails::ResetVisibleRange()
+{
+    lastFirstVisible = -1;
+}
+
+void CListThumbDetails::RefreshRow(int row)
+{
+    if (!ptrMutex)
+        return;
+    QMutexLocker lock(ptrMutex);
+    RefreshRowLocked(row);
+}
+
+void CListThumbDetails::RefreshRowLocked(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    if (index < 0)
+        return;
+    SListThumbItem& entry = (*ptrListThumb)[index];
+    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
+    const QString tip = ListRowIcons::PhotoToolTip(entry.toolTip);
+    for (int c = 0; c < DetailColumns::Count; ++c) {
+        QTableWidgetItem* cell = item(row, c);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            setItem(row, c, cell);
+        }
+        cell->setText(DetailColumns::CellText(entry, c));
+        cell->setToolTip(tip);
+        if (c == 0)
+            cell->setIcon(ListRowIcons::IconAt(ptrListIcons, entry.iconIndex));
+    }
+}
+
+void CListThumbDetails::MoveItem(int from, int to)
+{
+    if (ptrMutex) {
+        QMutexLocker lock(ptrMutex);
+        ListMoves::MoveEntry(*ptrListOrder, from, to);
+    }
+    listDragDrop.append(SDragDrop{from, to});
+}
+
+void CListThumbDetails::GetVisibleRange(int& first, int& last)
+{
+    SVisibleRangeProbe probe;
+    probe.rowAt = [this](const QPoint& p) { return rowAt(p.y()); };
+    probe.rectOf = [this](int r) { return QRect(0, rowViewportPosition(r), 1, rowHeight(r)); };
+    probe.viewport = viewport()->rect();
+    probe.spacing = 0;
+    WalkVisibleRange(probe, first, last);
+    if (last > rowCount() - 1)
+        last = rowCount() - 1;
+}
+
+// ---- thumbnails
+
+void CListThumbDetails::ThreadLoadIcons()
+{
+    if (!isVisible() || !ptrMutex)
+        return;
+    int first = -1;
+    int last = -1;
+    bool needed = false;
+    {
+        QMutexLocker lock(ptrMutex);
+        GetVisibleRange(first, last);
+        if (first == lastFirstVisible)
+            return;
+        lastFirstVisible = first;
+        if (first < 0 || first >= rowCount())
+            return;
+        needed = ListThumbModel::AnyThumbMissing(*ptrListThumb, *ptrListOrder, first, last);
+    }
+    if (needed && ptrThread) {
+        ptrThread->requestFirst = first;
+        ptrThread->requestLast = last;
+        emit LoadThumbnails();
+    } else {
+        for (int row = first; row <= last; ++row)
+            RefreshRow(row);
+    }
+}
+
+void CListThumbDetails::OnThreadLoadComplete(int first, int last)
+{
+    lastFirstVisible = -1;
+    for (int row = first; row <= last; ++row)
+        RefreshRow(row);
+}
+
+void CListThumbDetails::SortByColumn(int column)
+{
+    if (!ptrMutex)
+        return;
+    ListInt rows;
+    {
+        QMutexLocker lock(ptrMutex);
+        // The header flipped its indicator before telling us: the first click on a column
+        // sorts ascending, the next one descending.
+        const bool descending = horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+        QList<DetailColumns::SSortKey> keys;
+        keys.reserve(ptrListOrder->size());
+        for (int row = 0; row < ptrListOrder->size(); ++row) {
+            const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+            keys.append(index < 0 ? DetailColumns::SSortKey()
+                                  : DetailColumns::SortKey(ptrListThumb->at(index), column));
+        }
+        rows = DetailColumns::SortedRows(keys, descending);
+        QList<int32_t> sorted;
+        sorted.reserve(rows.size());
+        for (int32_t from : std::as_const(rows))
+            sorted.append(ptrListOrder->at(from));
+        *ptrListOrder = sorted;
+    }
+    // After unlocking: the owner rebuilds both views, which takes the mutex again.
+    emit SignalSort(rows);
+}
+
+void CListThumbDetails::HorizontalHeaderRightClick(const QPoint&)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("menuColumns"));
+    for (int c = 0; c < DetailColumns::Count; ++c) {
+        QAction* action = menu.addAction(ColumnTitle(c));
+        action->setObjectName(QStringLiteral("actionColumn%1").arg(c));
+        action->setCheckable(true);
+        action->setChecked(!isColumnHidden(c));
+        connect(action, &QAction::triggered, this, [this, c] { HorizontalHeaderClicked(c); });
+    }
+    menu.exec(QCursor::pos());
+}
+
+void CListThumbDetails::HorizontalHeaderClicked(int index)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    if (isColumnHidden(index)) {
+        setColumnHidden(index, false);
+        return;
+    }
+    int visible = 0;
+    for (int c = 0; c < columnCount(); ++c)
+        visible += isColumnHidden(c) ? 0 : 1;
+    // The last visible column stays: a table without columns could not be brought back.
+    if (visible >= 2)
+        setColumnHidden(index, true);
+}
+
+void CListThumbDetails::RepaintView()
+{
+    viewport()->update();
+}
+
+// ---- events
+
+void CListThumbDetails::mousePressEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        emit Clicked();
+    QTableWidget::mousePressEvent(event);
+}
+
+void CListThumbDetails::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Home && rowCount() > 0) {
+        selectRow(0);
+        return;
+    }
+    if (event->key() == Qt::Key_End && rowCount() > 0) {
+        selectRow(rowCount() - 1);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void CListThumbDetails::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        ListOverlays::Paint(painter, listOverlays, viewport()->size(), rowCount() == 0);
+    }
+    QTableWidget::paintEvent(event);
+}
+
+void CListThumbDetails::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")) && event->source() != this) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTableWidget::dragEnterEvent(event);
+}
+
+void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->source() != this && event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+        event->acceptProposedAction();
+        return;
+    }
+    QTableWidget::dragMoveEvent(event);
+}
+
+void CListThumbDetails::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    // Copy, never move: a file manager keeps its files, and the view keeps the dragged rows
+    // (the owner rebuilds them from the moves).
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (data->hasUrls()) {
+        QStringList files;
+        for (const QUrl& url : data->urls()) {
+            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+            if (!path.isEmpty())
+                files.append(path);
+        }
+        std::sort(files.begin(), files.end());
+        if (!files.isEmpty())
+            emit SignalDragDropFiles(files);
+        return;
+    }
+
+    QList<int32_t> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    const int under = rowAt(int(event->position().y()));
+    const int target = under >= 0 ? under : rowCount();
+    listDragDrop.clear();
+    for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
+        MoveItem(move.from, move.to);
+    emit SignalDragDropPanel1(listDragDrop);
+}

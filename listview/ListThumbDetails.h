@@ -1,0 +1,101 @@
+#pragma once
+#include "listview/ListThumbItem.h"
+
+#include <QIcon>
+#include <QList>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTimer>
+
+class CImageCache;
+class CListThumb;
+class CListThumbThread;
+class QMutex;
+
+// The Step 1 photo list as a table of 14 columns (name, type, date taken, dimensions, size,
+// location, camera, f-stop, exposure, ISO, DPI, colour, coordinates, altitude). It has no model
+// of its own: it shows the items of the Step 1 CListThumb through that list's item, order and
+// icon lists, under its mutex, and uses its thumbnail thread. It adds sorting by a header
+// click (SignalSort carries the new order), a column menu on the header, Home and End, its
+// own empty-table hints and drops like the icon list's. The column layout (order, widths,
+// hidden columns) is kept in "Settings/ListThumbDetails.HorizontalHeader.State".
+//
+// Set-up by the owner: ShareModelOf(list) right after the list's InitThread (or copy the five
+// public pointers), then ConnectThread; the owner makes the rows and cells, this table fills
+// them (AssignThumbnails, RefreshRow).
+class CListThumbDetails : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CListThumbDetails(QWidget* parent = nullptr);
+    ~CListThumbDetails() override;
+
+    // Copies ptrListThumb, ptrListOrder, ptrListIcons, ptrMutex and ptrThread of the list.
+    void ShareModelOf(const CListThumb* list);
+    // Nothing: the rows come from the owner's rebuild over the shared items.
+    void AddItem(const QString& baseName, const QString& extension, const QString& folder,
+                 const QString& toolTip);
+    void AddImageOverlay(const QString& resourceName, bool themed, int offsetX, int offsetY,
+                         bool drawAlways, int anchor);
+    void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
+                        const QColor& color);
+    // Thumbnails from the shared thread, and the once-a-second look at the visible rows.
+    void ConnectThread();
+    void AssignThumbnails();
+    void UpdateToolTips();
+    // 25-pixel icons and fresh tooltips, for switching to the table.
+    void PrepareView();
+    void ResetVisibleRange();
+    // The row's icon, its 14 texts and its tooltip from the item it shows.
+    void RefreshRow(int row);
+    // Moves one shared order entry and records the move in the table's last drop.
+    void MoveItem(int from, int to);
+    // first: the row at the top (-1 for an empty table); last: the last row that reaches into
+    // the viewport.
+    void GetVisibleRange(int& first, int& last);
+
+    const ListDragDrop& LastDragDrop() const { return listDragDrop; }
+
+    // Shared with the Step 1 icon list (not owned).
+    QList<SListThumbItem>* ptrListThumb = nullptr;
+    QList<int32_t>* ptrListOrder = nullptr;
+    QList<QIcon>* ptrListIcons = nullptr;
+    QMutex* ptrMutex = nullptr;
+    CListThumbThread* ptrThread = nullptr;
+
+signals:
+    void Clicked();
+    void LoadThumbnails();
+    void SignalDragDropFiles(QStringList listFiles);
+    void SignalDragDropPanel1(ListDragDrop listDragDrop);
+    // New row i shows the photo that was in row rows[i].
+    void SignalSort(ListInt rows);
+
+public slots:
+    void ThreadLoadIcons();
+    void OnThreadLoadComplete(int first, int last);
+    void SortByColumn(int column);
+    void HorizontalHeaderRightClick(const QPoint& pos);
+    void HorizontalHeaderClicked(int index);
+    void RepaintView();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void RefreshRowLocked(int row);
+    void RestoreHeader();
+    QString ColumnTitle(int column) const;
+
+    CImageCache* imageCache;
+    QTimer timerLoadIcons;
+    int lastFirstVisible = -1;
+    QList<SListOverlay> listOverlays;
+    ListDragDrop listDragDrop;
+};

@@ -1,0 +1,68 @@
+#include "listview/ThumbnailImage.h"
+
+#include "engine/ImageConversions.h"
+#include "model/Utils.h"
+
+#include <Magick++.h>
+
+namespace ThumbnailImage {
+
+namespace {
+
+// In Magick++ 6 the fourth number of a colour is its opacity, so "transparent black" must be
+// named: Color(0, 0, 0, 0) would be opaque black.
+Magick::Color Transparent()
+{
+    return Magick::Color("transparent");
+}
+
+Magick::Image TransparentCanvas(size_t width, size_t height)
+{
+    Magick::Image canvas(Magick::Geometry(width, height), Transparent());
+    canvas.matte(true);
+    return canvas;
+}
+
+}
+
+void AddDropShadow(Magick::Image& image)
+{
+    try {
+        // ImageMagick takes the shadow's colour from the background colour.
+        image.backgroundColor(Transparent());
+        Magick::Image shadow = image;
+        shadow.shadow(50.0, 3.0, 0, 0);
+        // The photo at the top-left corner: the shadow shows along the right and bottom edges.
+        shadow.composite(image, 0, 0, Magick::OverCompositeOp);
+        Magick::Image canvas = TransparentCanvas(shadow.columns(), shadow.rows());
+        canvas.composite(shadow, 0, 0, Magick::OverCompositeOp);
+        image = canvas;
+    } catch (const Magick::Exception& e) {
+        LogDebug(QStringLiteral("ThumbnailImage::AddDropShadow"), QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QImage Make(const uint8_t* jpeg, size_t size, int edge)
+{
+    if (!jpeg || size == 0 || edge <= 0)
+        return QImage();
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.magick("JPEG");   // the coder is fixed; the bytes never choose one
+        image.read(Magick::Blob(jpeg, size));
+        const Magick::Geometry box(QString::asprintf("%dx%d", edge, edge).toStdString());
+        image.scale(box);
+        AddDropShadow(image);
+        // The shadow made it larger than the box again.
+        image.scale(box);
+        Magick::Image canvas = TransparentCanvas(size_t(edge), size_t(edge));
+        canvas.composite(image, Magick::CenterGravity, Magick::OverCompositeOp);
+        return MagickImageToQImage(canvas);
+    } catch (const Magick::Exception& e) {
+        LogDebug(QStringLiteral("ThumbnailImage::Make"), QString::fromLocal8Bit(e.what()));
+        return QImage();
+    }
+}
+
+}

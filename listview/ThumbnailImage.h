@@ -1,0 +1,22 @@
+#pragma once
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+
+namespace Magick { class Image; }
+
+// The picture of a photo row, made from the JPEG thumbnail a camera embeds in the EXIF block:
+// scaled to fit an edge x edge box, laid on a soft drop shadow and centred on a transparent
+// square. Runs on the thumbnail threads; no widgets, no pixmaps.
+namespace ThumbnailImage {
+
+// The finished square (32-bit ARGB, edge x edge); a null image when the bytes do not decode.
+// ImageMagick errors are caught here and never reach the caller.
+QImage Make(const uint8_t* jpeg, size_t size, int edge);
+
+// Puts the image over its own shadow (50 % black, blur sigma 3, no offset); the result is
+// larger than the image by the blur margin. An ImageMagick error leaves the image as the steps
+// so far had made it.
+void AddDropShadow(Magick::Image& image);
+
+}
