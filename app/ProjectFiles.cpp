@@ -1,7 +1,7 @@
 #include "app/ProjectFiles.h"
 
 #include "app/SaveRules.h"
-#include "app/ShellStandIns.h"
+#include "gui/DialogTip.h"
 #include "model/ListImages.h"
 #include "model/Scripts.h"
 #include "model/StatesList.h"
@@ -9,6 +9,8 @@
 #include "model/Utils.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
+#include "step3/DialogProfileSave.h"
+#include "step3/DialogProfileSelection.h"
 #include "step3/MainPanel3.h"
 
 #include <QDir>
@@ -183,7 +185,7 @@ bool CProjectFiles::StartLoadingProfile(const QString& givenPath)
         CDialogProfileSelection chooser(Window);
         if (chooser.exec() != QDialog::Accepted)
             return false;
-        path = chooser.selectedProfile.FilePath;
+        path = chooser.ChosenProfile().FilePath;
     }
     if (!LoadProfile(path))
         return false;
@@ -191,9 +193,9 @@ bool CProjectFiles::StartLoadingProfile(const QString& givenPath)
     States->PushState(0);
 
     CDialogTip tip(Window);
-    tip.key = QStringLiteral("MainWindow.ShowTipAfterProfile");
-    tip.text = tr("Now just add your photos in Step 1 and optionally adjust the settings from "
-                  "Step 2 and Step 3 as you like.\n\nWhen you are done select Process.");
+    tip.SetKey(QStringLiteral("MainWindow.ShowTipAfterProfile"));
+    tip.SetText(tr("Now just add your photos in Step 1 and optionally adjust the settings from "
+                  "Step 2 and Step 3 as you like.\n\nWhen you are done select Process."));
     tip.exec();
     return true;
 }

@@ -9,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -83,6 +85,36 @@ public:
         return Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     }
 
+    // Fills in the next "Profile's Properties" dialog and presses OK (with name empty, keeps
+    // the proposed name); shownName receives the name it proposed.
+    CModalDriver& Properties(const QString& name, const QString& description,
+                             QString* shownName = nullptr)
+    {
+        return Then<QDialog>([=](QDialog* dialog) {
+            auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("editName"));
+            auto* descEdit = dialog->findChild<QPlainTextEdit*>(QStringLiteral("editDesc"));
+            if (!nameEdit || !descEdit) {
+                Unexpected.append(QStringLiteral("not the profile properties dialog"));
+                dialog->reject();
+                return;
+            }
+            if (shownName)
+                *shownName = nameEdit->text();
+            if (!name.isEmpty()) {
+                nameEdit->selectAll();
+                QTest::keyClicks(nameEdit, name);
+            }
+            QTest::keyClicks(descEdit, description);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonOk")), Qt::LeftButton);
+        });
+    }
+
+    // Cancels the next dialog of its kind (e.g. the profile properties).
+    CModalDriver& CancelDialog()
+    {
+        return Then<QDialog>([](QDialog* dialog) { dialog->reject(); });
+    }
+
     bool Done() const { return Steps.isEmpty(); }
 
     QStringList Texts;       // texts of the message boxes answered
@@ -97,6 +129,9 @@ private:
 
     void Poll()
     {
+        // A dialog object run twice comes up again as the same widget.
+        if (Handled && !Handled->isVisible())
+            Handled = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == Handled) {
             Waiting.invalidate();

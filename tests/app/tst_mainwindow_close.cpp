@@ -102,20 +102,22 @@ void TestMainWindowClose::unchangedClosesWithoutAsking()
 void TestMainWindowClose::noFileOpen_data()
 {
     QTest::addColumn<QString>("button");        // of the save prompt
-    QTest::addColumn<bool>("chooseFile");       // in the Save Profile As dialog that follows Yes
+    QTest::addColumn<int>("saveAs");            // after Yes: 0 file dialog cancelled, 1 properties
+                                                // cancelled, 2 both accepted
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("profileWritten");
 
-    QTest::newRow("yes and saved") << "buttonYes" << true << true << true;
-    QTest::newRow("yes, then save cancelled") << "buttonYes" << false << false << false;
-    QTest::newRow("no") << "buttonNo" << false << true << false;
-    QTest::newRow("cancel") << "buttonCancel" << false << false << false;
+    QTest::newRow("yes and saved") << "buttonYes" << 2 << true << true;
+    QTest::newRow("yes, file dialog cancelled") << "buttonYes" << 0 << false << false;
+    QTest::newRow("yes, properties cancelled") << "buttonYes" << 1 << false << false;
+    QTest::newRow("no") << "buttonNo" << 0 << true << false;
+    QTest::newRow("cancel") << "buttonCancel" << 0 << false << false;
 }
 
 void TestMainWindowClose::noFileOpen()
 {
     QFETCH(QString, button);
-    QFETCH(bool, chooseFile);
+    QFETCH(int, saveAs);
     QFETCH(bool, closes);
     QFETCH(bool, profileWritten);
 
@@ -127,10 +129,12 @@ void TestMainWindowClose::noFileOpen()
         QTest::mouseClick(prompt->findChild<QPushButton*>(button), Qt::LeftButton);
     });
     if (button == "buttonYes") {
-        if (chooseFile)
-            driver.ChooseFile(path);
-        else
+        if (saveAs == 0)
             driver.CancelFile();
+        else if (saveAs == 1)
+            driver.ChooseFile(path).CancelDialog();
+        else
+            driver.ChooseFile(path).Properties("On close", QString());
     }
     window->close();
     QVERIFY(driver.Done());

@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +38,7 @@ private slots:
     void cleanup();
     void saveProfileAsAndLoadBack();
     void ctrlSKeepsNameAndDescription();
+    void chooserLoadsTheChosenProfile();
     void saveScriptAsDisablesNotificationsInTheFileOnly();
     void cancelledScriptQuestionWritesNothing();
     void ctrlSWithNothingOpenAsksForAProfile();
@@ -121,16 +125,18 @@ void TestMainWindowFiles::saveProfileAsAndLoadBack()
     const QString path = Folder->filePath("web");   // the dialog adds ".glf"
 
     AppTest::CModalDriver driver;
-    driver.ChooseFile(path);
+    QString proposed;
+    driver.ChooseFile(path).Properties("Web gallery", "1600 px & sharpened", &proposed);
     AppTest::Action(window, "actionSave_Profile_As")->trigger();
     QVERIFY(driver.Done());
     QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(proposed, QString("web"));
 
     const QString written = path + ".glf";
-    QCOMPARE(Read(written), Expected(CScripts::TypeProfile, "web"));
+    QCOMPARE(Read(written), Expected(CScripts::TypeProfile, "Web gallery", "1600 px & sharpened"));
     QCOMPARE(window->ProjectFiles()->filePath, written);
     QCOMPARE(window->ProjectFiles()->projectKind, 2);
-    QCOMPARE(window->windowTitle(), QString("Glimmerset - web"));
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Web gallery"));
     QVERIFY(!window->ProjectFiles()->Changed());
     // The profiles folder is made for the dialog to start in.
     QVERIFY(QFileInfo(CProjectFiles::ProfilesFolder()).isDir());
@@ -147,7 +153,7 @@ void TestMainWindowFiles::saveProfileAsAndLoadBack()
     QCOMPARE(CUserProfile::GetInstance()->Step2.FilenameFormat, QString("[Filename]-web"));
     // A profile holds no photos.
     QVERIFY(CListImages::GetInstance()->Images.isEmpty());
-    QCOMPARE(window->windowTitle(), QString("Glimmerset - web"));
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Web gallery"));
 }
 
 void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
@@ -176,6 +182,54 @@ void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
 
     QCOMPARE(Read(path), Expected(CScripts::TypeProfile, "Trip & Co", "Prints <10x15> for the album"));
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co"));
+}
+
+void TestMainWindowFiles::chooserLoadsTheChosenProfile()
+{
+    WriteSettingInt("GUI/MainWindow.ShowTipAfterProfile", 1);
+    MainWindow* window = Start();
+    QVERIFY(QDir().mkpath(CProjectFiles::ProfilesFolder()));
+    const QString path = CProjectFiles::ProfilesFolder() + "mine.glf";
+    CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(720));
+    {
+        CScripts script(path);
+        script.ProfileName = "Mine";
+        QVERIFY(script.Save(CScripts::TypeProfile));
+    }
+    CListFilters::GetInstance()->Filters.clear();
+    CUserProfile::GetInstance()->ReadOnlyProfile = true;
+
+    // Cancelled: nothing is loaded.
+    AppTest::CModalDriver cancel;
+    cancel.CancelDialog();
+    AppTest::Action(window, "actionLoad_Profile")->trigger();
+    QVERIFY(cancel.Done());
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+
+    AppTest::CModalDriver driver;
+    QString tipText;
+    driver.Then<QDialog>([](QDialog* chooser) {
+        auto* list = chooser->findChild<QListWidget*>("listProfiles");
+        QVERIFY(list && list->count() == 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(chooser->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+    });
+    driver.Then<QDialog>([&tipText](QDialog* tip) {
+        const QList<QLabel*> labels = tip->findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            tipText += label->text();
+        QTest::mouseClick(tip->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+    });
+    AppTest::Action(window, "actionLoad_Profile")->trigger();
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QVERIFY(tipText.contains("When you are done select Process."));
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QCOMPARE(window->ProjectFiles()->filePath, path);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Mine"));
+    QVERIFY(!CUserProfile::GetInstance()->ReadOnlyProfile);
+    QVERIFY(!AppTest::Action(window, "actionUndo")->isEnabled());
 }
 
 void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
@@ -256,7 +310,7 @@ void TestMainWindowFiles::failedSaveAsKeepsTheOpenFile()
 
     // /proc takes no new files, not even from root.
     AppTest::CModalDriver failing;
-    failing.ChooseFile("/proc/glimmerset-test.glf").Answer(QMessageBox::Ok);
+    failing.ChooseFile("/proc/glimmerset-test.glf").Properties(QString(), QString()).Answer(QMessageBox::Ok);
     AppTest::Action(window, "actionSave_Profile_As")->trigger();
     QVERIFY(failing.Done());
     QCOMPARE(failing.Texts, QStringList{"Could not save profile."});
