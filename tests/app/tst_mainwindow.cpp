@@ -53,6 +53,7 @@ private slots:
     void titleMarker();
     void statusText();
     void showLogWithoutLog();
+    void helpOfTheCurrentStep();
     void fileOpenEventLoadsAProfile();
     void fileOpenEventOfOtherFileKeepsOpenProfile();
     void lightThemeAlways();
@@ -334,6 +335,41 @@ void TestMainWindow::showLogWithoutLog()
     AppTest::Action(window, "actionShow_Log")->trigger();
     QVERIFY(driver.Done());
     QCOMPARE(driver.Texts, QStringList{"The log file will be created after the first processing session."});
+}
+
+namespace {
+
+QStringList TraceLines;
+
+void KeepTrace(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    TraceLines.append(text);
+}
+
+}
+
+// F1, the toolbar's Help and Help Manual open the current step's page; with no help installed
+// the trace names the page looked for. The step does not change.
+void TestMainWindow::helpOfTheCurrentStep()
+{
+    MainWindow* window = Start();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    AppTest::Action(window, "actionStep_2_Edit_Photos")->trigger();
+    TraceLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepTrace);
+    QTest::keyClick(window, Qt::Key_F1);
+    auto* toolBar = window->findChild<QToolBar*>("Wizard Steps");
+    QTest::mouseClick(toolBar->widgetForAction(toolBar->actions().constLast()), Qt::LeftButton);
+    AppTest::Action(window, "actionHow_to_Resize_and_Rotate_Photos")->trigger();
+    qInstallMessageHandler(previous);
+
+    const QStringList pages = TraceLines.filter("Help page not found");
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages.at(0).endsWith("/help/user-interface_step2_add-filters.htm"));
+    QVERIFY(pages.at(1).endsWith("/help/user-interface_step2_add-filters.htm"));
+    QVERIFY(pages.at(2).endsWith("/help/tutorials_how-to-resize-and-rotate.htm"));
+    QCOMPARE(window->CurrentStep(), 1);
 }
 
 void TestMainWindow::fileOpenEventLoadsAProfile()
