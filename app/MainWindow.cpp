@@ -407,9 +407,9 @@ void MainWindow::StartLoadingScript(const QString& path)
     OnPanelConvert(false);
     scriptFinished = true;
     scriptExitStatus = 0;
-    // Ends the event loop when it runs; before it runs, main returns the status itself. The
-    // options are not written back (ScriptRunning) and the window geometry stays as stored.
-    QCoreApplication::exit(0);
+    // The program ends without a close question: the options are not written back
+    // (ScriptRunning) and the window geometry stays as stored.
+    emit ScriptRunFinished(scriptExitStatus);
 }
 
 void MainWindow::OnCtrlS()

@@ -74,6 +74,8 @@ public:
 
 signals:
     void SignalStartLoadingFile();
+    // A script handed over by the desktop has run; the program should now end with status.
+    void ScriptRunFinished(int status);
 
 public slots:
     void StartLoadingFile();

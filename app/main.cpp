@@ -16,6 +16,9 @@ namespace {
 int RunWindow(const SStartFile& start)
 {
     MainWindow window;
+    // Once the event loop runs, a script handed over by the desktop ends the program.
+    QObject::connect(&window, &MainWindow::ScriptRunFinished, qApp,
+                     [](int status) { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     if (start.FileGiven)
         window.StartLoadingFileWindows(start.FilePath);
     window.show();

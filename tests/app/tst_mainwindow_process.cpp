@@ -1,0 +1,265 @@
+// The Process command from the real window: its checks and questions answered as a person
+// would, a run on real photos through the run dialog, and a script handed over by the desktop.
+#include "AppTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/ProjectFiles.h"
+#include "app/RunHooks.h"
+#include "engine/MagickSetup.h"
+#include "model/ApplicationOptions.h"
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/Scripts.h"
+#include "model/SettingsStore.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "process/ProcessController.h"
+#include "step1/MainPanel1.h"
+#include "step3/MainPanel3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileOpenEvent>
+#include <QImageReader>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindowProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void noPhotos();
+    void checksThatStopTheRun_data();
+    void checksThatStopTheRun();
+    void runCreatesTheFolderAndWritesThePhotos();
+    void missingFolderCreatedWithoutAskingWhenNotificationsAreOff();
+    void scriptHandedOverAsksAndRuns();
+    void scriptHandedOverDeclinedRunsNothing();
+
+private:
+    MainWindow* Start();
+    // Two photos in the project, a Resize filter, JPEG outputs into Output().
+    void Prepare(MainWindow* window);
+    QString Output() const { return Folder->filePath("out/web"); }
+    // Waits for the run dialog to finish its run and closes it with its button.
+    static void FinishRun(QWidget* dialog);
+
+    std::unique_ptr<MainWindow> Window;
+    std::unique_ptr<QTemporaryDir> Folder;
+};
+
+void TestMainWindowProcess::initTestCase()
+{
+    QApplication::setOrganizationName(ORGANIZATION_NAME);
+    QApplication::setApplicationName(APPLICATION_NAME);
+    QVERIFY(MagickSetup::Initialize());
+    RunHooks::Install();
+}
+
+void TestMainWindowProcess::init()
+{
+    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
+    AppTest::QuietStart();
+    Folder = std::make_unique<QTemporaryDir>();
+}
+
+void TestMainWindowProcess::cleanup()
+{
+    Window.reset();
+    Folder.reset();
+}
+
+MainWindow* TestMainWindowProcess::Start()
+{
+    Window = std::make_unique<MainWindow>();
+    Window->show();
+    if (!QTest::qWaitForWindowExposed(Window.get()))
+        qWarning("window not exposed");
+    return Window.get();
+}
+
+void TestMainWindowProcess::Prepare(MainWindow* window)
+{
+    QStringList refused;
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        const QString photo = Folder->filePath(name);
+        QVERIFY(AppTest::MakePhoto(photo, 640, 480));
+        QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
+    }
+    window->Panel1()->RefreshPanel();
+    CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(200));
+    SOutputSettings& output = CUserProfile::GetInstance()->Output;
+    output.DestPath = Output();
+    output.OpenOutputFolder = false;
+    CUserProfile::GetInstance()->Output.OutputFormat = "JPG";
+    CUserProfile::GetInstance()->Rename.Extension = "jpg";
+    window->Panel3()->SignalPanelChanged();
+}
+
+void TestMainWindowProcess::FinishRun(QWidget* dialog)
+{
+    auto* controller = qobject_cast<CProcessController*>(dialog);
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->IsFinished(), 30000);
+    QTest::mouseClick(controller->findChild<QPushButton*>("buttonOKCancel"), Qt::LeftButton);
+}
+
+void TestMainWindowProcess::noPhotos()
+{
+    MainWindow* window = Start();
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Ok);
+    AppTest::Action(window, "actionProcess")->trigger();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"There are no photos to process."});
+}
+
+void TestMainWindowProcess::checksThatStopTheRun_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QList<int>>("answers");   // message box buttons, in order; 0 = folder dialog cancelled
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("confirmation declined") << "" << QList<int>{QMessageBox::No}
+                                           << QStringList{"Ready to process 2 photos?"};
+    QTest::newRow("no output folder, chooser cancelled")
+        << "empty" << QList<int>{QMessageBox::Yes, QMessageBox::Ok, 0}
+        << QStringList{"Ready to process 2 photos?",
+                       "An output folder, for the edited photos, needs to be selected before "
+                       "processing (Step 3 > Destination > Folder on My Computer)"};
+    QTest::newRow("missing folder not created")
+        << "" << QList<int>{QMessageBox::Yes, QMessageBox::No}
+        << QStringList{"Ready to process 2 photos?",
+                       "The selected folder does not exist, do you want to create it now?"};
+    QTest::newRow("delete-source warning cancelled")
+        << "delete" << QList<int>{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel}
+        << QStringList{"Ready to process 2 photos?",
+                       "The selected folder does not exist, do you want to create it now?",
+                       "You have selected to delete the source photos after writing the modified "
+                       "ones. Continue?"};
+}
+
+void TestMainWindowProcess::checksThatStopTheRun()
+{
+    QFETCH(QString, setting);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, texts);
+
+    MainWindow* window = Start();
+    Prepare(window);
+    if (setting == "empty")
+        CUserProfile::GetInstance()->Output.DestPath.clear();
+    if (setting == "delete")
+        CUserProfile::GetInstance()->Output.DeleteSource = true;
+
+    AppTest::CModalDriver driver;
+    for (int answer : answers) {
+        if (answer == 0)
+            driver.CancelFile();
+        else
+            driver.Answer(QMessageBox::StandardButton(answer));
+    }
+    AppTest::Action(window, "actionProcess")->trigger();
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(driver.Texts, texts);
+    // Nothing ran; the sources are where they were.
+    QVERIFY(QFile::exists(Folder->filePath("a.jpg")));
+    QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 0);
+    QCOMPARE(CUserProfile::GetInstance()->RunCount, 0);
+}
+
+void TestMainWindowProcess::runCreatesTheFolderAndWritesThePhotos()
+{
+    MainWindow* window = Start();
+    Prepare(window);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes).Answer(QMessageBox::Yes).Then<QDialog>(FinishRun);
+    // The toolbar's Process button, as the user presses it.
+    window->ChangePanel(3);
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        QImageReader reader(Output() + "/" + name);
+        QCOMPARE(reader.size(), QSize(200, 150));
+    }
+    QCOMPARE(CUserProfile::GetInstance()->RunCount, 1);
+    QCOMPARE(window->CurrentStep(), 0);
+}
+
+void TestMainWindowProcess::missingFolderCreatedWithoutAskingWhenNotificationsAreOff()
+{
+    MainWindow* window = Start();
+    Prepare(window);
+    CUserProfile::GetInstance()->Output.DisableNotifications = true;
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes).Then<QDialog>(FinishRun);
+    AppTest::Action(window, "actionProcess")->trigger();
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Ready to process 2 photos?"});
+    QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 2);
+}
+
+void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
+{
+    WriteSettingInt(ApplicationOptions::RawDemosaic.Key, 2);
+    const QString script = Folder->filePath("job.gls");
+    MainWindow* window = Start();
+    Prepare(window);
+    {
+        CScripts file(script);
+        QVERIFY(file.Save(CScripts::TypeScript));
+    }
+    AppTest::CModalDriver confirm;
+    confirm.Answer(QMessageBox::Yes);
+    AppTest::Action(window, "actionNew")->trigger();
+    QVERIFY(confirm.Done());
+    CUserProfile::GetInstance()->RawDemosaic = 4;   // an option changed in this session
+
+    QSignalSpy finished(window, &MainWindow::ScriptRunFinished);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes).Answer(QMessageBox::Yes).Then<QDialog>(FinishRun);
+    QFileOpenEvent open(script);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Done());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), 0);
+    QVERIFY(driver.Unexpected.isEmpty());
+    QVERIFY(driver.Texts.at(0).startsWith("Run the script"));
+    QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 2);
+    QVERIFY(window->ScriptFinished());
+    QCOMPARE(window->ScriptExitStatus(), 0);
+
+    // A script run writes no options back.
+    Window.reset();
+    QCOMPARE(ReadSettingInt(ApplicationOptions::RawDemosaic.Key, -1), 2);
+}
+
+void TestMainWindowProcess::scriptHandedOverDeclinedRunsNothing()
+{
+    const QString script = Folder->filePath("job.gls");
+    MainWindow* window = Start();
+    Prepare(window);
+    {
+        CScripts file(script);
+        QVERIFY(file.Save(CScripts::TypeScript));
+    }
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::No);
+    QFileOpenEvent open(script);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Done());
+    QVERIFY(!window->ScriptFinished());
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+    QVERIFY(!QDir(Output()).exists());
+}
+
+QTEST_MAIN(TestMainWindowProcess)
+#include "tst_mainwindow_process.moc"
