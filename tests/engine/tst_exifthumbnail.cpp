@@ -1,5 +1,6 @@
 #include "engine/ExifThumbnail.h"
 #include "engine/MagickSetup.h"
+#include "support/MadePhotos.h"
 #include "support/TestSupport.h"
 
 #include <Magick++.h>
@@ -34,17 +35,17 @@ QByteArray CaptureStderr(F work)
     return file.readAll();
 }
 
-QByteArray SmallJpeg()
+QByteArray SmallJpeg(int width = 8, int height = 8)
 {
-    Magick::Image image(Magick::Geometry(8, 8), Magick::Color("red"));
+    Magick::Image image(Magick::Geometry(width, height), Magick::Color("red"));
     image.magick("JPEG");
     Magick::Blob blob;
     image.write(&blob);
     return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
 }
 
-// A JPEG whose EXIF block carries `thumbnail` as its thumbnail bytes.
-QByteArray JpegWithThumbnail(const QByteArray& thumbnail)
+// A JPEG (`photo`, or a small one) whose EXIF block carries `thumbnail` as its thumbnail bytes.
+QByteArray JpegWithThumbnail(const QByteArray& thumbnail, const QByteArray& photo = SmallJpeg())
 {
     ExifData* exif = exif_data_new();
     exif->data = static_cast<unsigned char*>(malloc(size_t(thumbnail.size())));
@@ -59,7 +60,6 @@ QByteArray JpegWithThumbnail(const QByteArray& thumbnail)
     app1.append(char(length >> 8)).append(char(length & 0xFF));
     app1.append(reinterpret_cast<const char*>(block), int(blockSize));
     free(block);
-    const QByteArray photo = SmallJpeg();
     return photo.left(2) + app1 + photo.mid(2);
 }
 
@@ -78,36 +78,47 @@ class TestExifThumbnail : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir made;   // photos made here: a big one, a damaged and a cut-off one
+    QString bigPhoto, damagedPhoto, truncatedPhoto;
+
 private slots:
     void initTestCase()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared fixtures are missing");
         QVERIFY(MagickSetup::Initialize());
+        QVERIFY(made.isValid());
+        bigPhoto = WriteFile(made, "26mp.jpg", JpegWithThumbnail(SmallJpeg(160, 120),
+                                                                 TestSupport::madeJpeg(6240, 4160)));
+        const QByteArray damaged = TestSupport::damagedScan(
+            TestSupport::readFile(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+        QVERIFY(!damaged.isEmpty());
+        damagedPhoto = WriteFile(made, "damaged.jpg", damaged);
+        const QByteArray plain = TestSupport::madeJpeg(300, 300);
+        truncatedPhoto = WriteFile(made, "truncated.jpg", plain.left(plain.size() / 2));
+        QVERIFY(!bigPhoto.isEmpty() && !damagedPhoto.isEmpty() && !truncatedPhoto.isEmpty());
     }
 
     void readsEmbeddedThumbnail_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("bytes");
-        QTest::newRow("Canon EOS RP, 26 MP") << "jpeg/Canon_EOS_RP__MG_0631.JPG" << 10704;
-        QTest::newRow("Nikon D3100") << "jpeg/Nikon_D3100_DSC_0008.JPG" << 9558;
-        QTest::newRow("iPhone 5") << "jpeg/Apple_iPhone_5.jpg" << 13613;
-        QTest::newRow("Sony") << "jpeg/Sony_DSC-HX5V_(2).jpg" << 8672;
-        QTest::newRow("Canon 40D, tiny") << "jpeg/Canon_40D.jpg" << 1378;
-        QTest::newRow("Fujifilm") << "jpeg/Fujifilm_FinePix6900ZOOM.jpg" << 1428;
-        QTest::newRow("CMYK JPEG") << "other/Multiple_ICC_segments_cmyk.jpg" << 3925;
+        QTest::newRow("26 MP photo") << bigPhoto << int(SmallJpeg(160, 120).size());
+        QTest::newRow("Nikon D3100") << TestSupport::dataFile("camera/nikon-d3100-orient8.jpg") << 9558;
+        QTest::newRow("iPhone 5") << TestSupport::dataFile("camera/iphone5-gps-orient3.jpg") << 13613;
+        QTest::newRow("Sony") << TestSupport::dataFile("camera/sony-hx5v-gps.jpg") << 8672;
+        QTest::newRow("Olympus") << TestSupport::dataFile("camera/olympus-c3000.jpg") << 5381;
+        QTest::newRow("Kodak, old EXIF writer") << TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg") << 5136;
+        QTest::newRow("CMYK JPEG") << TestSupport::dataFile("other/cmyk-icc-in-segments.jpg") << 3925;
         // Damaged image data after an intact EXIF block.
-        QTest::newRow("corrupt image data") << "bad/corrupted.jpg" << 5309;
+        QTest::newRow("corrupt image data") << damagedPhoto << 5381;
         // A JPEG under a RAW name is still a JPEG.
-        QTest::newRow("JPEG named .nef") << "bad/Issue_247-1.nef" << 1381;
+        QTest::newRow("JPEG named .nef") << TestSupport::dataFile("bad/jpeg-named.nef") << 1381;
     }
     void readsEmbeddedThumbnail()
     {
         QFETCH(QString, file);
         QFETCH(int, bytes);
         CExifThumbReader reader;
-        QVERIFY(reader.Load(TestSupport::fixture(file)));
+        QVERIFY(reader.Load(file));
         QCOMPARE(int(reader.GetThumbnailSize()), bytes);
         const uint8_t* data = reader.GetThumbnailData();
         QCOMPARE(int(data[0]), 0xFF);
@@ -125,14 +136,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("diagnostic");
-        QTest::newRow("JFIF without EXIF thumbnail") << TestSupport::fixture("orientation/Landscape_6.jpg")
+        QTest::newRow("JFIF without EXIF thumbnail") << TestSupport::dataFile("orientation/orient6-landscape.jpg")
                                                      << QByteArray();
-        QTest::newRow("truncated JPEG") << TestSupport::fixture("bad/animated-earth.jpg") << QByteArray();
-        QTest::newRow("PNG") << TestSupport::fixture("other/transparent.png") << QByteArray("Not JPEG: ");
-        QTest::newRow("RAW file") << TestSupport::fixture("raw/Canon_EOS_D30_CRW.CRW")
+        QTest::newRow("truncated JPEG") << truncatedPhoto << QByteArray();
+        QTest::newRow("PNG") << TestSupport::dataFile("other/alpha-dice.png") << QByteArray("Not JPEG: ");
+        QTest::newRow("RAW file") << TestSupport::dataFile("raw/crw-canon-s40.crw")
                                   << QByteArray("Not JPEG: ");
-        QTest::newRow("missing") << TestSupport::fixture("jpeg/none.jpg") << QByteArray("can't open '");
-        QTest::newRow("folder") << TestSupport::fixture("jpeg") << QByteArray("can't open '");
+        QTest::newRow("missing") << made.filePath("none.jpg") << QByteArray("can't open '");
+        QTest::newRow("folder") << made.path() << QByteArray("can't open '");
     }
     void noThumbnail()
     {
@@ -215,8 +226,8 @@ private slots:
     void reloadReplacesThumbnail()
     {
         CExifThumbReader reader;
-        QVERIFY(reader.Load(TestSupport::fixture("jpeg/Canon_40D.jpg")));
-        QVERIFY(!reader.Load(TestSupport::fixture("orientation/Landscape_1.jpg")));
+        QVERIFY(reader.Load(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+        QVERIFY(!reader.Load(TestSupport::dataFile("orientation/orient1-landscape.jpg")));
         QCOMPARE(reader.GetThumbnailSize(), 0u);
         QCOMPARE(reader.width, 0);
     }

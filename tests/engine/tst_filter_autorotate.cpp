@@ -74,20 +74,19 @@ private slots:
 
     void realPhotos_data()
     {
-        QTest::addColumn<QString>("name");
-        for (const char* kind : {"Landscape", "Portrait"})
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("orientation");
+        for (const char* kind : {"landscape", "portrait"})
             for (int o = 0; o <= 8; ++o)
-                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(kind).arg(o)))
-                    << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(o);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(kind).arg(o))) << QString(kind) << o;
     }
     void realPhotos()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
-        QFETCH(QString, name);
-        const QString kind = name.section(QLatin1Char('_'), 0, 0);
-        Magick::Image upright(TestSupport::fixture(QStringLiteral("orientation/%1_1.jpg").arg(kind)).toStdString());
-        Magick::Image photo(TestSupport::fixture(QStringLiteral("orientation/%1.jpg").arg(name)).toStdString());
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        const QString folder = QStringLiteral("orientation/orient%1-%2.jpg");
+        Magick::Image upright(TestSupport::dataFile(folder.arg(1).arg(kind)).toStdString());
+        Magick::Image photo(TestSupport::dataFile(folder.arg(orientation).arg(kind)).toStdString());
         QVERIFY(Run(photo, Record(FilterId::AutoRotate, {})));
         QCOMPARE(photo.columns(), upright.columns());
         QCOMPARE(photo.rows(), upright.rows());

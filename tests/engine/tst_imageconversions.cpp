@@ -176,10 +176,8 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         QVERIFY(GetPhotoInfoText(empty.fileName()).startsWith("Name: empty\nType: JPG\nSize: N/A"));
-        if (!TestSupport::haveFixtures())
-            return;
-        const QString text = GetPhotoInfoText(TestSupport::fixture("jpeg/Canon_40D.jpg"));
-        QVERIFY2(text.startsWith("Name: Canon_40D\nType: JPG\nSize: 7.77 KB"), qPrintable(text));
+        const QString text = GetPhotoInfoText(TestSupport::dataFile("camera/olympus-c3000.jpg"));
+        QVERIFY2(text.startsWith("Name: olympus-c3000\nType: JPG\nSize: 255.67 KB"), qPrintable(text));
     }
 };
 

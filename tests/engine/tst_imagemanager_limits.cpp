@@ -116,7 +116,7 @@ private slots:
         const QString tiff = dir.filePath("pages.tif");
         WriteThreePageTiff(tiff);
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/olympus-c3000.jpg")));
         QVERIFY(manager.ReadAllPages(tiff));
         QCOMPARE(int(manager.Pages().size()), 3);
     }

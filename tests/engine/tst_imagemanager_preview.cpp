@@ -51,8 +51,6 @@ private slots:
     void initTestCase()
     {
         SetUpEngine();
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
     }
     void init() { ResetOptions(); CIMImageCache::GetInstance()->Clear(); }
 
@@ -60,7 +58,7 @@ private slots:
     {
         CImageManager first;
         first.SetPreviewMode(true);
-        const QString photo = TestSupport::fixture("jpeg/Canon_40D.jpg");
+        const QString photo = TestSupport::dataFile("camera/olympus-c3000.jpg");
         QVERIFY(first.Read(photo));
         QCOMPARE(CIMImageCache::GetInstance()->Key(), photo);
 
@@ -73,13 +71,13 @@ private slots:
         QVERIFY(ok);
         QVERIFY(traces.join("\n").contains("- Cache hit"));
         const SImageProperties p = second.GetImageInfo();
-        QCOMPARE(int(p.Width), 100);
-        QCOMPARE(p.DateTime, QString("2008:05:30 15:56:01"));
-        QCOMPARE(p.Make, QString("Canon"));
-        QCOMPARE(p.Model, QString("Canon EOS 40D"));
-        QCOMPARE(p.Exposure, QString("1/160 sec"));
-        QCOMPARE(int(second.Image().columns()), 100);
-        QCOMPARE(QString::fromStdString(second.Image().attribute("EXIF:Model")), QString("Canon EOS 40D"));
+        QCOMPARE(int(p.Width), 1280);
+        QCOMPARE(p.DateTime, QString("2021:10:25 10:07:56"));
+        QCOMPARE(p.Make, QString("OLYMPUS OPTICAL CO.,LTD"));
+        QCOMPARE(p.Model, QString("C3000Z"));
+        QCOMPARE(p.Exposure, QString("1/100 sec"));
+        QCOMPARE(int(second.Image().columns()), 1280);
+        QCOMPARE(QString::fromStdString(second.Image().attribute("EXIF:Model")), QString("C3000Z"));
         // The pixels are the decoded ones.
         QCOMPARE(PixelAccess::PixelAt(second.Image(), 50, 30), PixelAccess::PixelAt(first.Image(), 50, 30));
     }
@@ -88,11 +86,12 @@ private slots:
     {
         CImageManager preview;
         preview.SetPreviewMode(true);
-        QVERIFY(preview.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        const QString photo = TestSupport::dataFile("camera/olympus-c3000.jpg");
+        QVERIFY(preview.Read(photo));
         CImageManager batch;
         traces.clear();
         QtMessageHandler old = qInstallMessageHandler(CaptureTrace);
-        QVERIFY(batch.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(batch.Read(photo));
         qInstallMessageHandler(old);
         QVERIFY(!traces.join("\n").contains("Cache hit"));
     }
@@ -105,7 +104,7 @@ private slots:
         grey.write(Encoded(dir.filePath("grey.jpg")).constData());
         CImageManager manager;
         manager.SetPreviewMode(true);
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/olympus-c3000.jpg")));
         QVERIFY(!CIMImageCache::GetInstance()->Key().isEmpty());
         QVERIFY(manager.Read(dir.filePath("grey.jpg")));
         QCOMPARE(CIMImageCache::GetInstance()->Key(), QString());
@@ -113,7 +112,7 @@ private slots:
 
     void orientationZeroReadsOneAfterAHit()
     {
-        const QString photo = TestSupport::fixture("orientation/Landscape_0.jpg");
+        const QString photo = TestSupport::dataFile("orientation/orient0-landscape.jpg");
         CImageManager manager;
         manager.SetPreviewMode(true);
         QVERIFY(manager.Read(photo));
@@ -136,12 +135,12 @@ private slots:
     void checkerboard()
     {
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/olympus-c3000.jpg")));
         const QRgb before = PixelAccess::PixelAt(manager.Image(), 10, 10);
         QVERIFY(manager.DrawCheckerboard());
         QCOMPARE(PixelAccess::PixelAt(manager.Image(), 10, 10), before);
 
-        QVERIFY(manager.Read(TestSupport::fixture("other/transparent.png")));
+        QVERIFY(manager.Read(TestSupport::dataFile("other/alpha-dice.png")));
         QCOMPARE(qAlpha(PixelAccess::PixelAt(manager.Image(), 0, 0)), 0);
         QVERIFY(manager.DrawCheckerboard());
         QCOMPARE(int(manager.Image().columns()), 200);
@@ -213,17 +212,14 @@ private slots:
         QTest::addColumn<SFilterRecord>("resize");
         QTest::addColumn<QSize>("hint");       // empty: no reduced decode
         const SFilterRecord width400 = ResizeRecord(1, 400, 0);
-        QTest::newRow("width 400 of 1536x1024") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
-            << width400 << QSize(400, 267);
-        QTest::newRow("percent 25") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
-            << ResizeRecord(0, 25, 25, 1) << QSize(384, 256);
-        QTest::newRow("shrinks less than twofold") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{}
-            << ResizeRecord(1, 1000, 0) << QSize();
-        QTest::newRow("a watermark first") << "jpeg/Pentax_ist_DL_IMGP6667.JPG" << QList<int>{int(FilterId::Text)}
-            << width400 << QSize();
-        QTest::newRow("turned by auto rotate") << "orientation/Landscape_6.jpg" << QList<int>{int(FilterId::AutoRotate)}
+        const QString camera = "camera/olympus-c3000.jpg";   // 1280x960
+        QTest::newRow("width 400 of 1280x960") << camera << QList<int>{} << width400 << QSize(400, 300);
+        QTest::newRow("percent 25") << camera << QList<int>{} << ResizeRecord(0, 25, 25, 1) << QSize(320, 240);
+        QTest::newRow("shrinks less than twofold") << camera << QList<int>{} << ResizeRecord(1, 1000, 0) << QSize();
+        QTest::newRow("a watermark first") << camera << QList<int>{int(FilterId::Text)} << width400 << QSize();
+        QTest::newRow("turned by auto rotate") << "orientation/orient6-landscape.jpg" << QList<int>{int(FilterId::AutoRotate)}
             << ResizeRecord(1, 600, 0) << QSize(400, 600);
-        QTest::newRow("not a JPEG") << "other/transparent.png" << QList<int>{} << ResizeRecord(1, 50, 0) << QSize();
+        QTest::newRow("not a JPEG") << "other/alpha-dice.png" << QList<int>{} << ResizeRecord(1, 50, 0) << QSize();
     }
     void reducedDecodePlans()
     {
@@ -240,7 +236,7 @@ private slots:
         }
         list << resize;
         SReducedDecode plan;
-        const bool planned = CImageManager::PlanReducedDecode(TestSupport::fixture(file), list, plan);
+        const bool planned = CImageManager::PlanReducedDecode(TestSupport::dataFile(file), list, plan);
         QCOMPARE(planned, hint.isValid());
         if (planned) {
             QCOMPARE(plan.Hint, hint);
@@ -250,7 +246,7 @@ private slots:
 
     void reducedDecodeGivesTheSamePicture()
     {
-        const QString photo = TestSupport::fixture("orientation/Landscape_6.jpg");
+        const QString photo = TestSupport::dataFile("orientation/orient6-landscape.jpg");
         QList<SFilterRecord> list;
         SFilterRecord turn;
         turn.Id = FilterId::AutoRotate;
@@ -292,14 +288,17 @@ private slots:
     void objectsOnThreads()
     {
         QTemporaryDir dir;
-        const QStringList photos = {"jpeg/Canon_40D.jpg", "jpeg/Fujifilm_FinePix6900ZOOM.jpg",
-                                    "jpeg/Kodak_DC280_DCP_4388.JPG", "other/transparent.png"};
+        QStringList photos;
+        for (const char* file : {"camera/olympus-c3000.jpg", "camera/sony-hx5v-gps.jpg",
+                                 "camera/kodak-dc280-no-iso.jpg", "other/alpha-dice.png"})
+            photos << TestSupport::dataFile(file);
+        const QList<int> widths = {1280, 730, 1760};   // of the first three, read as previews
         std::atomic<int> failures{0};
         auto work = [&](int worker) {
             CImageManager manager;
             for (int round = 0; round < 3; ++round) {
                 for (int i = 0; i < photos.size(); ++i) {
-                    const QString photo = TestSupport::fixture(photos[(i + worker) % photos.size()]);
+                    const QString photo = photos[(i + worker) % photos.size()];
                     const QString out = dir.filePath(QString("w%1-%2-%3.%4").arg(worker).arg(round).arg(i)
                                                          .arg(i % 2 ? "png" : "jpg"));
                     if (!manager.Read(photo) || !manager.ApplyFilter(ResizeRecord(1, 50, 0))
@@ -319,8 +318,8 @@ private slots:
             CImageManager manager;
             manager.SetPreviewMode(true);
             for (int round = 0; round < 12; ++round) {
-                const QString photo = TestSupport::fixture(photos[(round + worker) % 3]);
-                const int width = photo.contains("Kodak") ? 1760 : 100;
+                const QString photo = photos[(round + worker) % 3];
+                const int width = widths[(round + worker) % 3];
                 if (!manager.Read(photo) || manager.GetImageInfo().Width != width
                     || int(manager.Image().columns()) != width) {
                     qWarning() << "preview" << photo << manager.GetImageInfo().Width;

@@ -1,5 +1,6 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/ImageManagerProperties.h"
+#include "support/MadePhotos.h"
 
 #include <QtTest>
 #include <sys/stat.h>
@@ -11,12 +12,32 @@ class TestImageManagerRead : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir made;   // photos made here: damaged, cut off, animated, misnamed
+    QString damagedPhoto, truncatedPhoto, animatedGif, jpegNamedPng;
+
 private slots:
     void initTestCase()
     {
         SetUpEngine();
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
+        QVERIFY(made.isValid());
+        const QByteArray damaged = TestSupport::damagedScan(
+            TestSupport::readFile(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+        damagedPhoto = made.filePath("damaged.jpg");
+        QVERIFY(!damaged.isEmpty() && TestSupport::writeFile(damagedPhoto, damaged));
+        const QByteArray plain = TestSupport::madeJpeg(300, 300);
+        truncatedPhoto = made.filePath("truncated.jpg");
+        QVERIFY(TestSupport::writeFile(truncatedPhoto, plain.left(plain.size() / 2)));
+        // Six frames of different colours on one 320x240 canvas.
+        std::vector<Magick::Image> frames;
+        for (const char* colour : {"red", "orange", "yellow", "green", "blue", "purple"}) {
+            frames.emplace_back(Magick::Geometry(320, 240), Magick::Color(colour));
+            frames.back().animationDelay(20);
+        }
+        animatedGif = made.filePath("animated.gif");
+        Magick::writeImages(frames.begin(), frames.end(), Encoded(animatedGif).constData(), true);
+        // A camera JPEG with GPS under a PNG name.
+        jpegNamedPng = made.filePath("this-is-a-jpeg.png");
+        QVERIFY(QFile::copy(TestSupport::dataFile("camera/iphone5-gps-orient3.jpg"), jpegNamedPng));
     }
     void init() { ResetOptions(); }
 
@@ -80,19 +101,19 @@ private slots:
         QTest::addColumn<QString>("iso");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QString>("position");
-        QTest::newRow("Canon 40D") << "jpeg/Canon_40D.jpg" << QSize(100, 68) << "2008:05:30 15:56:01"
-            << "Canon EOS 40D" << "f/7.1" << "1/160 sec" << "ISO-100" << 1 << "";
-        QTest::newRow("Fujifilm without exposure time") << "jpeg/Fujifilm_FinePix6900ZOOM.jpg"
-            << QSize(100, 75) << "2001:02:19 06:40:05" << "FinePix6900ZOOM" << "f/4" << "" << "ISO-100" << 1 << "";
+        QTest::newRow("Olympus") << "camera/olympus-c3000.jpg" << QSize(1280, 960) << "2021:10:25 10:07:56"
+            << "C3000Z" << "f/2.8" << "1/100 sec" << "ISO-100" << 1 << "";
+        QTest::newRow("Kodak without ISO") << "camera/kodak-dc280-no-iso.jpg" << QSize(1760, 1168)
+            << "2021:03:11 19:05:46" << "KODAK DC280 ZOOM DIGITAL CAMERA" << "f/3" << "1/30 sec" << "" << 1 << "";
         // ImageMagick 6 finds only IFD0 in this camera's EXIF block: no date, exposure or GPS.
-        QTest::newRow("Sony, IFD0 only") << "jpeg/Sony_DSC-HX5V_(2).jpg" << QSize(730, 547)
+        QTest::newRow("Sony, IFD0 only") << "camera/sony-hx5v-gps.jpg" << QSize(730, 547)
             << "" << "DSC-HX5V" << "" << "" << "" << 1 << "";
-        QTest::newRow("iPhone with GPS, orientation 3") << "jpeg/Apple_iPhone_5.jpg" << QSize(3264, 2448)
+        QTest::newRow("iPhone with GPS, orientation 3") << "camera/iphone5-gps-orient3.jpg" << QSize(3264, 2448)
             << "2012:09:29 16:11:25" << "iPhone 5" << "f/2.4" << "1/1.7E+03 sec" << "ISO-50" << 3
             << QString::fromUtf8("47°37'37.8\"N 122°20'14.4\"W");
-        QTest::newRow("Nikon orientation 8") << "jpeg/Nikon_D3100_DSC_0008.JPG" << QSize(4608, 3072)
+        QTest::newRow("Nikon orientation 8") << "camera/nikon-d3100-orient8.jpg" << QSize(4608, 3072)
             << "2020:07:15 08:36:27" << "NIKON D3100" << "f/4" << "1/50 sec" << "ISO-100" << 8 << "";
-        QTest::newRow("orientation 0, no camera") << "orientation/Landscape_0.jpg" << QSize(1800, 1200)
+        QTest::newRow("orientation 0, no camera") << "orientation/orient0-landscape.jpg" << QSize(1800, 1200)
             << "" << "" << "" << "" << "" << 0 << "";
     }
     void cameraProperties()
@@ -107,7 +128,7 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(QString, position);
         CImageManager manager;
-        QVERIFY(manager.ReadProperties(TestSupport::fixture(file)));
+        QVERIFY(manager.ReadProperties(TestSupport::dataFile(file)));
         const SImageProperties p = manager.GetImageInfo();
         QCOMPARE(QSize(int(p.Width), int(p.Height)), size);
         QCOMPARE(p.DateTime, date);
@@ -123,7 +144,7 @@ private slots:
     void fullReadMatchesPing()
     {
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Apple_iPhone_5.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/iphone5-gps-orient3.jpg")));
         const SImageProperties p = manager.GetImageInfo();
         QCOMPARE(int(manager.Image().columns()), 3264);
         QCOMPARE(p.Make, QString("Apple"));
@@ -135,10 +156,12 @@ private slots:
 
     void propertiesClearedBetweenReads()
     {
+        const QString iphone = TestSupport::dataFile("camera/iphone5-gps-orient3.jpg");
+        const QString dng = TestSupport::dataFile("raw/dng-lossy-canon-6d.dng");
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Apple_iPhone_5.jpg")));
+        QVERIFY(manager.Read(iphone));
         QVERIFY(!manager.GetImageInfo().Position.isEmpty());
-        QVERIFY(manager.Read(TestSupport::fixture("other/transparent.png")));
+        QVERIFY(manager.Read(TestSupport::dataFile("other/alpha-dice.png")));
         const SImageProperties p = manager.GetImageInfo();
         QCOMPARE(p.Position, QString());
         QCOMPARE(p.Make, QString());
@@ -147,15 +170,15 @@ private slots:
         QCOMPARE(int(p.Width), 200);
 
         // Multi-page and RAW reads start clean too.
-        QVERIFY(manager.ReadProperties(TestSupport::fixture("jpeg/Apple_iPhone_5.jpg")));
+        QVERIFY(manager.ReadProperties(iphone));
         QTemporaryDir dir;
         WriteThreePageTiff(dir.filePath("pages.tif"));
         QVERIFY(manager.ReadAllPages(dir.filePath("pages.tif")));
         QCOMPARE(manager.GetImageInfo().Position, QString());
         QCOMPARE(int(manager.GetImageInfo().Width), 40);
 
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Apple_iPhone_5.jpg")));
-        QVERIFY(manager.Read(TestSupport::fixture("raw/canon_eos_6d.dng")));
+        QVERIFY(manager.Read(iphone));
+        QVERIFY(manager.Read(dng));
         QCOMPARE(manager.GetImageInfo().Position, QString());
         QCOMPARE(manager.GetImageInfo().FNumber, QString());
         QCOMPARE(manager.GetImageInfo().Make, QString("Canon"));
@@ -164,11 +187,12 @@ private slots:
 
     void rawRead()
     {
+        const QString dng = TestSupport::dataFile("raw/dng-lossy-canon-6d.dng");
         CImageManager manager;
-        QVERIFY(manager.ReadProperties(TestSupport::fixture("raw/canon_eos_6d.dng")));
+        QVERIFY(manager.ReadProperties(dng));
         QCOMPARE(int(manager.GetImageInfo().Width), 1224);
         QCOMPARE(manager.GetImageInfo().DateTime, QString("2019:06:06 07:29:51"));
-        QVERIFY(manager.Read(TestSupport::fixture("raw/canon_eos_6d.dng")));
+        QVERIFY(manager.Read(dng));
         QCOMPARE(int(manager.Image().columns()), 1224);
         QCOMPARE(QString::fromStdString(manager.Image().attribute("EXIF:DateTimeOriginal")),
                  QString("2019:06:06 07:29:51"));
@@ -196,7 +220,7 @@ private slots:
     void cmykWithEmbeddedProfile()
     {
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("other/Multiple_ICC_segments_cmyk.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("other/cmyk-icc-in-segments.jpg")));
         QVERIFY(manager.IsSourceCMYK());
         QVERIFY(manager.SourceProfile().length() > 100000);   // the joined SWOP profile
         QCOMPARE(manager.Image().colorSpace(), Magick::sRGBColorspace);
@@ -256,18 +280,19 @@ private slots:
     void realMultipageFiles()
     {
         CImageManager manager;
-        QCOMPARE(manager.GetPageCount(TestSupport::fixture("other/multipage.tif")), 5);
-        QCOMPARE(manager.GetPageCount(TestSupport::fixture("other/animated.gif")), 34);
-        QCOMPARE(manager.GetPageCount(TestSupport::fixture("jpeg/Canon_40D.jpg")), 1);
+        const QString tiff = TestSupport::dataFile("other/five-pages-mixed.tif");
+        QCOMPARE(manager.GetPageCount(tiff), 5);
+        QCOMPARE(manager.GetPageCount(animatedGif), 6);
+        QCOMPARE(manager.GetPageCount(TestSupport::dataFile("camera/olympus-c3000.jpg")), 1);
         // RAW files count as one page without asking ImageMagick.
-        QCOMPARE(manager.GetPageCount(TestSupport::fixture("raw/canon_eos_6d.dng")), 1);
-        QVERIFY(manager.Read(TestSupport::fixture("other/animated.gif")));
-        QCOMPARE(int(manager.Image().columns()), 1917);
+        QCOMPARE(manager.GetPageCount(TestSupport::dataFile("raw/dng-lossy-canon-6d.dng")), 1);
+        QVERIFY(manager.Read(animatedGif));
+        QCOMPARE(int(manager.Image().columns()), 320);
 
         // An unknown TIFF tag only raises a metadata warning: all five pages are read, with
         // their mixed sizes and compressions.
         Options()->MultipageWrite = 0;
-        QVERIFY(manager.ReadAllPages(TestSupport::fixture("other/multipage.tif")));
+        QVERIFY(manager.ReadAllPages(tiff));
         QCOMPARE(int(manager.Pages().size()), 5);
         QCOMPARE(int(manager.Pages()[1].columns()), 4670);
         QCOMPARE(int(manager.Pages()[4].rows()), 2200);
@@ -328,15 +353,14 @@ private slots:
                 QVERIFY(QFile::link(fifo, path));
             }
         }
-        if (kind == "coder") path = "text:" + TestSupport::fixture("README.md");
-        if (kind == "jpegnef") path = TestSupport::fixture("bad/Issue_247-1.nef");
+        if (kind == "coder") path = "text:" + TestSupport::dataFile("README.md");
+        if (kind == "jpegnef") path = TestSupport::dataFile("bad/jpeg-named.nef");
         if (kind == "svg") {
             path = dir.filePath("drawing.png");
             WriteFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
         }
-        if (kind == "crw") path = TestSupport::fixture("bad/CanonRaw.crw");
-        if (kind == "jxldng")
-            path = TestSupport::fixture("bad/nikon_z_9_high_efficiency_compressed_dx_cropped_max_overexposed.dng");
+        if (kind == "crw") path = TestSupport::dataFile("bad/crw-header-only.crw");
+        if (kind == "jxldng") path = TestSupport::dataFile("bad/dng-jpegxl.dng");
 
         CImageManager manager;
         QVERIFY(!manager.Read(path));
@@ -352,8 +376,8 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("truncated") << "bad/animated-earth.jpg" << QSize(300, 300);
-        QTest::newRow("corrupt data") << "bad/corrupted.jpg" << QSize(3648, 2736);
+        QTest::newRow("truncated") << truncatedPhoto << QSize(300, 300);
+        QTest::newRow("corrupt data") << damagedPhoto << QSize(1280, 960);
     }
     void damagedJpegs()
     {
@@ -361,15 +385,15 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QSize, size);
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture(file)));
+        QVERIFY(manager.Read(file));
         QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), size);
-        QVERIFY(!manager.ReadAllPages(TestSupport::fixture(file)));
+        QVERIFY(!manager.ReadAllPages(file));
     }
 
     void truncatedCopyOfARealPhoto()
     {
         QTemporaryDir dir;
-        QFile source(TestSupport::fixture("jpeg/Canon_40D.jpg"));
+        QFile source(TestSupport::dataFile("camera/olympus-c3000.jpg"));
         QVERIFY(source.open(QIODevice::ReadOnly));
         const QByteArray bytes = source.readAll();
         for (int keep : {2, 100, 1000, int(bytes.size()) / 2}) {
@@ -387,8 +411,8 @@ private slots:
     void lyingExtensionReadsByContent()
     {
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("bad/this-is-a-jpeg.png")));
-        QCOMPARE(int(manager.Image().columns()), 240);
+        QVERIFY(manager.Read(jpegNamedPng));
+        QCOMPARE(int(manager.Image().columns()), 3264);
         QVERIFY(!manager.GetImageInfo().Position.isEmpty());
     }
 

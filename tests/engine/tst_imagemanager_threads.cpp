@@ -87,10 +87,10 @@ private slots:
         ResetOptions();
         MagickSetup::SetThreadLimit(1);   // as a batch with several workers sets it
 
-        photos = QStringList{TestSupport::fixture("jpeg/Sony_DSC-HX5V_(2).jpg"),
-                             TestSupport::fixture("jpeg/Kodak_DC280_DCP_4388.JPG"),
-                             TestSupport::fixture("jpeg/Canon_40D.jpg"),
-                             TestSupport::fixture("other/transparent.png")};
+        photos = QStringList{TestSupport::dataFile("camera/sony-hx5v-gps.jpg"),
+                             TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg"),
+                             TestSupport::dataFile("camera/olympus-c3000.jpg"),
+                             TestSupport::dataFile("other/alpha-dice.png")};
         CImageManager alone;
         for (int p = 0; p < photos.size(); ++p) {
             for (const QString& format : formats) {

@@ -211,11 +211,9 @@ private slots:
 
     void cmykSourceBackToItsOwnProfile()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
         Options()->JpegType = 2;
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("other/Multiple_ICC_segments_cmyk.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("other/cmyk-icc-in-segments.jpg")));
         const size_t own = manager.SourceProfile().length();
         QVERIFY(manager.Write(dir.filePath("cmyk.jpg")));
         const Magick::Image back = ReadBack(dir.filePath("cmyk.jpg"));
@@ -245,14 +243,12 @@ private slots:
 
     void cameraExifKeptWithSoftware()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
         CImageManager manager;
-        QVERIFY(manager.Read(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/olympus-c3000.jpg")));
         QVERIFY(manager.Write(dir.filePath("camera.jpg")));
         QVERIFY(manager.ReadProperties(dir.filePath("camera.jpg")));
-        QCOMPARE(manager.GetImageInfo().Model, QString("Canon EOS 40D"));
-        QCOMPARE(manager.GetImageInfo().Exposure, QString("1/160 sec"));
+        QCOMPARE(manager.GetImageInfo().Model, QString("C3000Z"));
+        QCOMPARE(manager.GetImageInfo().Exposure, QString("1/100 sec"));
         QCOMPARE(QString::fromStdString(ReadBack(dir.filePath("camera.jpg")).attribute("exif:Software")),
                  QString("Glimmerset"));
     }

@@ -36,7 +36,7 @@ Magick::Image Load(const QString& source, int orientation)
     if (source == QLatin1String("rgba16"))
         return Synthetic(orientation, true);
     Magick::Image image;
-    image.read(TestSupport::fixture(source).toStdString());
+    image.read(TestSupport::dataFile(source).toStdString());
     return image;
 }
 
@@ -113,10 +113,10 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<bool>("lean");
-        for (const char* kind : {"Landscape", "Portrait"})
+        for (const char* kind : {"landscape", "portrait"})
             for (int o = 5; o <= 8; ++o)
-                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(kind).arg(o)))
-                    << QStringLiteral("orientation/%1_%2.jpg").arg(QLatin1String(kind)).arg(o) << 0
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(kind).arg(o)))
+                    << QStringLiteral("orientation/orient%1-%2.jpg").arg(o).arg(QLatin1String(kind)) << 0
                     << true;
         for (int o = 5; o <= 8; ++o)
             QTest::newRow(qPrintable(QStringLiteral("16-bit %1").arg(o))) << "rgb16" << o << true;
@@ -132,8 +132,6 @@ private slots:
         QFETCH(QString, source);
         QFETCH(int, orientation);
         QFETCH(bool, lean);
-        if (source.endsWith(".jpg") && !TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
         Magick::Image expected = Load(source, orientation);
         QVERIFY(Run(expected, Record(FilterId::AutoRotate, {})));
 
@@ -161,16 +159,14 @@ private slots:
     void engineWritesSameFile_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Landscape_6") << "Landscape_6";
-        QTest::newRow("Portrait_8") << "Portrait_8";
-        QTest::newRow("Portrait_5") << "Portrait_5";
+        QTest::newRow("landscape 6") << "orient6-landscape";
+        QTest::newRow("portrait 8") << "orient8-portrait";
+        QTest::newRow("portrait 5") << "orient5-portrait";
     }
     void engineWritesSameFile()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared photos missing");
         QFETCH(QString, name);
-        const QString photo = TestSupport::fixture(QStringLiteral("orientation/%1.jpg").arg(name));
+        const QString photo = TestSupport::dataFile(QStringLiteral("orientation/%1.jpg").arg(name));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const SFilterRecord record = Record(FilterId::AutoRotate, {});

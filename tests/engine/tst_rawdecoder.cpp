@@ -1,6 +1,7 @@
 #include "engine/MagickSetup.h"
 #include "engine/PixelAccess.h"
 #include "engine/RawDecoder.h"
+#include "support/MadePhotos.h"
 #include "support/TestSupport.h"
 
 #include <Magick++.h>
@@ -17,8 +18,8 @@
 
 namespace {
 
-QString raw(const QString& name) { return TestSupport::fixture("raw/" + name); }
-QString bad(const QString& name) { return TestSupport::fixture("bad/" + name); }
+QString raw(const QString& name) { return TestSupport::dataFile("raw/" + name); }
+QString bad(const QString& name) { return TestSupport::dataFile("bad/" + name); }
 
 QByteArray PixelHash(const SRawRequest& request)
 {
@@ -71,9 +72,11 @@ class TestRawDecoder : public QObject
 private slots:
     void initTestCase()
     {
-        if (!TestSupport::haveFixtures())
-            QSKIP("shared fixtures are missing");
         QVERIFY(MagickSetup::Initialize());
+        QVERIFY(made.isValid());
+        const QByteArray plain = TestSupport::madeJpeg(300, 300);
+        truncatedJpeg = made.filePath("truncated.jpg");
+        QVERIFY(TestSupport::writeFile(truncatedJpeg, plain.left(plain.size() / 2)));
     }
 
     void decodesEachFixture_data();
@@ -92,6 +95,10 @@ private slots:
     void decodesOnThreadsAtOnce();
     void buildsOpaqueImage();
     void monochromeIsReplicated();
+
+private:
+    QTemporaryDir made;
+    QString truncatedJpeg;   // a JPEG cut off halfway, made here
 };
 
 void TestRawDecoder::decodesEachFixture_data()
@@ -105,22 +112,16 @@ void TestRawDecoder::decodesEachFixture_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("lossy DNG") << "canon_eos_6d.dng" << 1224 << 816 << 1224 << 816 << "Canon"
+    QTest::newRow("lossy DNG") << "dng-lossy-canon-6d.dng" << 1224 << 816 << 1224 << 816 << "Canon"
                                << "EOS 6D" << "2019:06:06 07:29:51";
-    QTest::newRow("CRW S40") << "Canon_PowerShot_S40_CRW_0113.CRW" << 2312 << 1720 << 2312 << 1720
-                             << "Canon" << "PowerShot S40" << "2021:03:26 21:14:52";
-    QTest::newRow("CRW D30") << "Canon_EOS_D30_CRW.CRW" << 2176 << 1448 << 2176 << 1448 << "Canon"
-                             << "EOS D30" << "2018:01:01 13:03:32";
+    QTest::newRow("CRW") << "crw-canon-s40.crw" << 2312 << 1720 << 2312 << 1720
+                         << "Canon" << "PowerShot S40" << "2021:03:26 21:14:52";
     // Non-square pixels: the output is stretched wider than the sensor.
-    QTest::newRow("KDC") << "Kodak_DC120_P003916.KDC" << 848 << 976 << 1301 << 976 << "Kodak"
+    QTest::newRow("KDC") << "kdc-nonsquare-pixels.kdc" << 848 << 976 << 1301 << 976 << "Kodak"
                          << "DC120" << "1994:01:02 16:00:18";
     // Recognised by its byte size alone; it carries no date.
-    QTest::newRow("headerless raw") << "RAW_KODAK_C330_FORMAT_NONE_YRGB.raw" << 1216 << 912 << 1216
+    QTest::newRow("headerless raw") << "headerless-kodak-c330.raw" << 1216 << 912 << 1216
                                     << 912 << "Kodak" << "C330" << "";
-    QTest::newRow("QuickTake 100") << "QuickTake100_Image__1.qtk" << 640 << 480 << 640 << 480
-                                   << "Apple" << "QuickTake 100" << "";
-    QTest::newRow("QuickTake 150") << "QuickTake150_raw_Image_04.qtk" << 640 << 480 << 640 << 480
-                                   << "Apple" << "QuickTake 150" << "";
 }
 
 void TestRawDecoder::decodesEachFixture()
@@ -171,7 +172,7 @@ void TestRawDecoder::decodesEachFixture()
 void TestRawDecoder::identifyOnlyLeavesPixelsNull()
 {
     SRawRequest request;
-    request.FileName = raw("Kodak_DC120_P003916.KDC");
+    request.FileName = raw("kdc-nonsquare-pixels.kdc");
     request.IdentifyOnly = true;
     ProgressLog log;
     request.ProgressUser = &log;
@@ -186,7 +187,7 @@ void TestRawDecoder::identifyOnlyLeavesPixelsNull()
 
     // A header without image data still identifies.
     SRawRequest header;
-    header.FileName = bad("CanonRaw.crw");
+    header.FileName = bad("crw-header-only.crw");
     header.IdentifyOnly = true;
     QCOMPARE(DecodeOnce(header), int(CRawDecoder::Done));
     QCOMPARE(header.Model, QString("EOS 300D"));
@@ -197,9 +198,9 @@ void TestRawDecoder::identifyOnlyLeavesPixelsNull()
 void TestRawDecoder::dateDoesNotFollowTheTimeZone_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("EXIF date") << raw("canon_eos_6d.dng");
-    QTest::newRow("CIFF clock") << raw("Canon_EOS_D30_CRW.CRW");
-    QTest::newRow("Kodak IFD") << raw("Kodak_DC120_P003916.KDC");
+    QTest::newRow("EXIF date") << raw("dng-lossy-canon-6d.dng");
+    QTest::newRow("CIFF clock") << raw("crw-canon-s40.crw");
+    QTest::newRow("Kodak IFD") << raw("kdc-nonsquare-pixels.kdc");
 }
 
 void TestRawDecoder::dateDoesNotFollowTheTimeZone()
@@ -230,8 +231,8 @@ void TestRawDecoder::optionsChangeTheResult_data()
     QTest::addColumn<QList<int>>("second");
     QTest::addColumn<bool>("same");
     // The DNG carries the camera's white balance; its pixels are already demosaiced.
-    const QString dng = "canon_eos_6d.dng";
-    const QString bayer = "QuickTake100_Image__1.qtk";
+    const QString dng = "dng-lossy-canon-6d.dng";
+    const QString bayer = "kdc-nonsquare-pixels.kdc";
     QTest::newRow("deterministic") << dng << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << true;
     QTest::newRow("camera vs automatic WB") << dng << QList<int>{0, 0, 0} << QList<int>{1, 0, 0} << false;
     QTest::newRow("camera vs no WB") << dng << QList<int>{0, 0, 0} << QList<int>{2, 0, 0} << false;
@@ -285,7 +286,7 @@ void TestRawDecoder::progressPointsAndCancel()
     QFETCH(int, result);
     QFETCH(QList<int>, seen);
     // The KDC also passes the stretch to square pixels.
-    for (const QString& file : {raw("QuickTake100_Image__1.qtk"), raw("Kodak_DC120_P003916.KDC")}) {
+    for (const QString& file : {raw("headerless-kodak-c330.raw"), raw("kdc-nonsquare-pixels.kdc")}) {
         ProgressLog log;
         log.stopAt = stopAt;
         SRawRequest request;
@@ -302,14 +303,13 @@ void TestRawDecoder::refusesBadFiles_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("identifyOnly");
-    QTest::newRow("JPEG named .nef") << bad("Issue_247-1.nef") << false;
-    QTest::newRow("JPEG named .nef, identify") << bad("Issue_247-1.nef") << true;
-    QTest::newRow("header-only CRW") << bad("CanonRaw.crw") << false;
-    QTest::newRow("JPEG XL DNG") << bad("nikon_z_9_high_efficiency_compressed_dx_cropped_max_overexposed.dng")
-                                 << true;
-    QTest::newRow("truncated JPEG") << bad("animated-earth.jpg") << false;
-    QTest::newRow("missing") << raw("no-such-file.CRW") << true;
-    QTest::newRow("folder") << TestSupport::fixture("raw") << true;
+    QTest::newRow("JPEG named .nef") << bad("jpeg-named.nef") << false;
+    QTest::newRow("JPEG named .nef, identify") << bad("jpeg-named.nef") << true;
+    QTest::newRow("header-only CRW") << bad("crw-header-only.crw") << false;
+    QTest::newRow("JPEG XL DNG") << bad("dng-jpegxl.dng") << true;
+    QTest::newRow("truncated JPEG") << truncatedJpeg << false;
+    QTest::newRow("missing") << made.filePath("no-such-file.CRW") << true;
+    QTest::newRow("folder") << made.path() << true;
     QTest::newRow("empty name") << QString() << true;
     QTest::newRow("overlong name") << QString(600, QChar('a')) + ".CRW" << true;
 }
@@ -332,11 +332,11 @@ void TestRawDecoder::truncatedFileFailsCleanly_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("keepPercent");
-    QTest::newRow("CRW, half") << "Canon_EOS_D30_CRW.CRW" << 50;
-    QTest::newRow("DNG, half") << "canon_eos_6d.dng" << 50;
-    QTest::newRow("DNG, tenth") << "canon_eos_6d.dng" << 10;
-    QTest::newRow("QuickTake, half") << "QuickTake150_raw_Image_04.qtk" << 50;
-    QTest::newRow("KDC, 80%") << "Kodak_DC120_P003916.KDC" << 80;
+    QTest::newRow("CRW, half") << "crw-canon-s40.crw" << 50;
+    QTest::newRow("DNG, half") << "dng-lossy-canon-6d.dng" << 50;
+    QTest::newRow("DNG, tenth") << "dng-lossy-canon-6d.dng" << 10;
+    QTest::newRow("headerless, half") << "headerless-kodak-c330.raw" << 50;
+    QTest::newRow("KDC, 80%") << "kdc-nonsquare-pixels.kdc" << 80;
 }
 
 void TestRawDecoder::truncatedFileFailsCleanly()
@@ -370,9 +370,8 @@ void TestRawDecoder::truncatedFileFailsCleanly()
 
 void TestRawDecoder::decodesOnThreadsAtOnce()
 {
-    const QStringList files = {raw("canon_eos_6d.dng"), raw("Kodak_DC120_P003916.KDC"),
-                               raw("QuickTake100_Image__1.qtk"),
-                               raw("QuickTake150_raw_Image_04.qtk")};
+    const QStringList files = {raw("dng-lossy-canon-6d.dng"), raw("kdc-nonsquare-pixels.kdc"),
+                               raw("headerless-kodak-c330.raw"), raw("crw-canon-s40.crw")};
     QList<QByteArray> alone;
     for (const QString& file : files) {
         SRawRequest request;

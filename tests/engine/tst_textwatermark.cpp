@@ -404,9 +404,7 @@ private slots:
 
     void realPhotoWithTheDefaults()
     {
-        const QString path = TestSupport::fixture(QStringLiteral("jpeg/Sony_DSC-HX5V_(2).jpg"));
-        if (!QFileInfo(path).isFile())
-            QSKIP("shared photos are not here");
+        const QString path = TestSupport::dataFile(QStringLiteral("camera/sony-hx5v-gps.jpg"));
         Magick::Image photo;
         photo.read(path.toStdString());
         const QByteArray before = PixelAccess::Read(photo, "RGB");

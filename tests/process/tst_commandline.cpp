@@ -132,8 +132,6 @@ private:
 
 void TestCommandLine::initTestCase()
 {
-    if (!TestSupport::haveFixtures())
-        QSKIP("shared photos missing");
     m_program = TestSupport::binDir() + "/glimmerset";
     QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
     QVERIFY(m_dir.isValid());
@@ -202,11 +200,11 @@ void TestCommandLine::scriptRunsWithoutDisplay()
     const QString photos = root + "/photos";
     const QString output = root + "/out put";   // missing: made by the run
     QDir().mkpath(photos);
-    const QString a = photos + "/Canon_40D.jpg";
+    const QString a = photos + "/olympus-c3000.jpg";
     const QString b = photos + "/Kodak & Co.jpg";
     const QString broken = photos + "/broken.jpg";
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), a));
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Kodak_DC280_DCP_4388.JPG"), b));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), a));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg"), b));
     WriteFile(broken, QByteArray("\xFF\xD8\xFF\xE0 this is no JPEG at all", 27));
     const QByteArray brokenBytes = ReadAll(broken);
 
@@ -217,7 +215,7 @@ void TestCommandLine::scriptRunsWithoutDisplay()
                                 : Run(scriptFolder + "/job.gls", QDir::rootPath());
     QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
 
-    for (const char* name : {"Canon_40D.jpg", "Kodak & Co.jpg"}) {
+    for (const char* name : {"olympus-c3000.jpg", "Kodak & Co.jpg"}) {
         const QString result = output + "/" + name;
         QVERIFY2(QFileInfo(result).isFile(), qPrintable(result + "\n" + m_stderr));
         QImage image(result);
@@ -228,7 +226,7 @@ void TestCommandLine::scriptRunsWithoutDisplay()
     QCOMPARE(QDir(output).entryList(QDir::Files).size(), 2);
     // Sources untouched.
     QCOMPARE(ReadAll(broken), brokenBytes);
-    QCOMPARE(ReadAll(a), ReadAll(TestSupport::fixture("jpeg/Canon_40D.jpg")));
+    QCOMPARE(ReadAll(a), ReadAll(TestSupport::dataFile("camera/olympus-c3000.jpg")));
 
     const QByteArray log = ReadAll(RunLogFile());
     QVERIFY2(log.startsWith(bom), log.left(40).constData());
@@ -255,9 +253,9 @@ void TestCommandLine::unloadableScriptRunsNothing()
 {
     QFETCH(QString, kind);
     const QString root = m_dir.filePath("bad-" + kind);
-    const QString photo = root + "/photos/Canon_40D.jpg";
+    const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
     const QString output = root + "/output";
     const QString script = root + "/job.gls";
 
@@ -281,9 +279,9 @@ void TestCommandLine::sourcesAreNotDeletedWithoutAnswer()
 {
     // The script asks for the delete-source warning, and nobody is there to answer it.
     const QString root = m_dir.filePath("delete-asked");
-    const QString photo = root + "/photos/Canon_40D.jpg";
+    const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
     const QString output = root + "/output";
     QDir().mkpath(output);
     SScriptOptions options;
@@ -301,19 +299,19 @@ void TestCommandLine::existingOutputIsKeptWithoutAnswer()
 {
     // The overwrite question cannot be shown: the run must neither wait for it nor overwrite.
     const QString root = m_dir.filePath("existing");
-    const QString photo = root + "/photos/Canon_40D.jpg";
+    const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
     const QString output = root + "/output";
-    WriteFile(output + "/Canon_40D.jpg", "an older result");
+    WriteFile(output + "/olympus-c3000.jpg", "an older result");
     SScriptOptions options;
     options.DisableNotifications = false;
     WriteFile(root + "/job.gls", ScriptText({photo}, output, options));
 
     const int status = Run(root + "/job.gls", root);
     QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
-    QCOMPARE(ReadAll(output + "/Canon_40D.jpg"), QByteArray("an older result"));
-    QCOMPARE(QDir(output).entryList(QDir::Files), QStringList{"Canon_40D.jpg"});
+    QCOMPARE(ReadAll(output + "/olympus-c3000.jpg"), QByteArray("an older result"));
+    QCOMPARE(QDir(output).entryList(QDir::Files), QStringList{"olympus-c3000.jpg"});
     QVERIFY(QFileInfo::exists(RunLogFile()));
 }
 
@@ -321,9 +319,9 @@ void TestCommandLine::silentScriptDeletesSourcesAsSaved()
 {
     // A silent script (the folder-monitor tool's) runs without questions, as saved.
     const QString root = m_dir.filePath("delete-silent");
-    const QString photo = root + "/photos/Canon_40D.jpg";
+    const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::fixture("jpeg/Canon_40D.jpg"), photo));
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
     const QString output = root + "/output";
     SScriptOptions options;
     options.DisableNotifications = false;
@@ -333,7 +331,7 @@ void TestCommandLine::silentScriptDeletesSourcesAsSaved()
 
     const int status = Run(root + "/job.gls", root);
     QVERIFY2(status == 0, qPrintable(m_stderr));
-    QVERIFY(QFileInfo(output + "/Canon_40D.jpg").isFile());
+    QVERIFY(QFileInfo(output + "/olympus-c3000.jpg").isFile());
     QVERIFY(!QFileInfo::exists(photo));
 }
 

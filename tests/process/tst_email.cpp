@@ -6,7 +6,7 @@
 #include "process/Email.h"
 #include "process/Upload.h"
 #include "process/servers/TestServers.h"
-#include "support/TestSupport.h"
+#include "support/MadePhotos.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -116,14 +116,7 @@ private:
         return bytes;
     }
 
-    QByteArray jpegBytes()
-    {
-        const QString path = TestSupport::fixture(QStringLiteral("jpeg/Nikon_D3100_DSC_0008.JPG"));
-        QByteArray bytes = readAll(path);
-        if (bytes.isEmpty())
-            bytes = QByteArray(100000, '\xd8');
-        return bytes;
-    }
+    static QByteArray jpegBytes() { return TestSupport::madeJpeg(1200, 800); }
 
     QStringList composedFiles() const
     {

@@ -374,9 +374,7 @@ void TestOutputPaths::pageFiles()
         Magick::writeImages(frames.begin(), frames.end(), QFile::encodeName(first).toStdString(), true);
         QVERIFY(QFile::copy(first, second));
     }
-    const QString single = TestSupport::fixture("jpeg/Canon_40D.jpg");
-    if (!QFile::exists(single))
-        QSKIP("shared photos are missing");
+    const QString single = TestSupport::dataFile("camera/olympus-c3000.jpg");
 
     m_profile->MultipageWrite = multipageWrite;
     m_profile->Output.Multipage = singleDocument;
@@ -442,9 +440,7 @@ void TestOutputPaths::namingInputs()
 
 void TestOutputPaths::photoDateFromEngine()
 {
-    const QString photo = TestSupport::fixture("jpeg/Canon_40D.jpg");
-    if (!QFile::exists(photo))
-        QSKIP("shared photos are missing");
+    const QString photo = TestSupport::dataFile("camera/olympus-c3000.jpg");
     SRun run;
     COutputPaths planner = Planner(run);
     planner.Probe = COutputPaths::EngineProbe(nullptr);
@@ -453,8 +449,8 @@ void TestOutputPaths::photoDateFromEngine()
     naming.ClockMode = 1;
     naming.TimeStyle = 1;
     QVERIFY(planner.GeneratePathName(Record(photo), naming));
-    QCOMPARE(naming.PhotoDate, QString("2008:05:30 15:56:01"));
-    QCOMPARE(planner.OutputPath, m_dest + "/2008-05-30 15-56-01.jpg");
+    QCOMPARE(naming.PhotoDate, QString("2021:10:25 10:07:56"));
+    QCOMPARE(planner.OutputPath, m_dest + "/2021-10-25 10-07-56.jpg");
 }
 
 void TestOutputPaths::refusedTemporaryFolder()

@@ -78,9 +78,8 @@ private:
             const QString path = m_local->path() + QLatin1Char('/') + relative;
             QDir().mkpath(QFileInfo(path).absolutePath());
             QByteArray bytes;
-            const QString photo = TestSupport::fixture(QStringLiteral("jpeg/Canon_40D.jpg"));
-            if (i == 0 && QFileInfo::exists(photo))
-                bytes = readAll(photo);
+            if (i == 0)
+                bytes = readAll(TestSupport::dataFile(QStringLiteral("camera/olympus-c3000.jpg")));
             else {
                 QRandomGenerator gen(quint32(1000 + i));
                 bytes.resize(30000 + 777 * i);

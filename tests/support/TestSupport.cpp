@@ -2,17 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtTest>
 
 namespace TestSupport {
 
-QString fixture(const QString& relative)
+QString dataFolder()
 {
-    return QDir::cleanPath(QStringLiteral(GLIMMERSET_FIXTURES) + QLatin1Char('/') + relative);
+    return QStringLiteral(GLIMMERSET_TEST_DATA);
 }
 
-bool haveFixtures()
+QString dataFile(const QString& relative)
 {
-    return QFileInfo(QStringLiteral(GLIMMERSET_FIXTURES)).isDir();
+    const QString path = QDir::cleanPath(dataFolder() + QLatin1Char('/') + relative);
+    if (!QFileInfo(path).isFile())
+        QTest::qFail(qPrintable(QStringLiteral("test file missing: ") + path), __FILE__, __LINE__);
+    return path;
 }
 
 QString sourceDir() { return QStringLiteral(GLIMMERSET_SOURCE_DIR); }
