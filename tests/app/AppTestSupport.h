@@ -2,13 +2,13 @@
 // Helpers for the tests that drive the real main window: the settings a quiet start needs,
 // the main window's own objects by name, and a driver that answers modal dialogs.
 #include "model/SettingsStore.h"
+#include "support/MadePhotos.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -74,7 +74,13 @@ public:
     CModalDriver& ChooseFile(const QString& path)
     {
         return Then<QFileDialog>([path](QFileDialog* dialog) {
-            dialog->selectFile(path);
+            // Typed into the name field as a full path, the way a person can; selectFile()
+            // leaves the field alone while it has the focus.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name)
+                name->setText(path);
+            else
+                dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
     }
@@ -163,14 +169,10 @@ private:
     QElapsedTimer Waiting;
 };
 
-// A small real photo (a JPEG with a gradient) at path.
+// A small real photo (a JPEG) at path.
 inline bool MakePhoto(const QString& path, int width = 64, int height = 48)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, 128));
-    return image.save(path, "JPG");
+    return TestSupport::writeFile(path, TestSupport::madeJpeg(width, height));
 }
 
 }

@@ -45,11 +45,6 @@ private:
     {
         return !ReadSettingBytes("Settings/MainWindow.WindowGeometry", QByteArray()).isEmpty();
     }
-    static QByteArray Read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     std::unique_ptr<MainWindow> Window;
     std::unique_ptr<QTemporaryDir> Folder;
@@ -182,7 +177,7 @@ void TestMainWindowClose::profileOpen()
         CScripts script(path);
         QVERIFY(script.Save(CScripts::TypeProfile));
     }
-    const QByteArray before = Read(path);
+    const QByteArray before = TestSupport::readFile(path);
     QFileOpenEvent open(path);
     QCoreApplication::sendEvent(qApp, &open);
     Change(window);
@@ -194,9 +189,9 @@ void TestMainWindowClose::profileOpen()
     QCOMPARE(driver.Texts, QStringList{"Would you like to save your settings?"});
     QCOMPARE(!window->isVisible(), closes);
     QCOMPARE(GeometryStored(), closes);
-    QCOMPARE(Read(path) != before, saved);
+    QCOMPARE(TestSupport::readFile(path) != before, saved);
     if (saved)
-        QVERIFY(Read(path).contains("<Param"));
+        QVERIFY(TestSupport::readFile(path).contains("<Param"));
 }
 
 // "Yes" whose save fails: the warning, and the window stays with its changes.

@@ -50,7 +50,6 @@ private:
     MainWindow* Start();
     // A project with one photo, one filter and a naming pattern, marked changed.
     void MakeChanges(MainWindow* window);
-    static QByteArray Read(const QString& path);
     // What CScripts writes for the current project as a profile or a script.
     static QByteArray Expected(int type, const QString& name = QString(), const QString& description = QString());
 
@@ -100,12 +99,6 @@ void TestMainWindowFiles::MakeChanges(MainWindow* window)
     QVERIFY(window->windowTitle().endsWith('*'));
 }
 
-QByteArray TestMainWindowFiles::Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray TestMainWindowFiles::Expected(int type, const QString& name, const QString& description)
 {
     QTemporaryDir scratch;
@@ -115,7 +108,7 @@ QByteArray TestMainWindowFiles::Expected(int type, const QString& name, const QS
     script.ProfileDescription = description;
     if (!script.Save(type))
         return QByteArray("not written");
-    return Read(path);
+    return TestSupport::readFile(path);
 }
 
 void TestMainWindowFiles::saveProfileAsAndLoadBack()
@@ -133,7 +126,7 @@ void TestMainWindowFiles::saveProfileAsAndLoadBack()
     QCOMPARE(proposed, QString("web"));
 
     const QString written = path + ".glf";
-    QCOMPARE(Read(written), Expected(CScripts::TypeProfile, "Web gallery", "1600 px & sharpened"));
+    QCOMPARE(TestSupport::readFile(written), Expected(CScripts::TypeProfile, "Web gallery", "1600 px & sharpened"));
     QCOMPARE(window->ProjectFiles()->filePath, written);
     QCOMPARE(window->ProjectFiles()->projectKind, 2);
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Web gallery"));
@@ -180,7 +173,7 @@ void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(Read(path), Expected(CScripts::TypeProfile, "Trip & Co", "Prints <10x15> for the album"));
+    QCOMPARE(TestSupport::readFile(path), Expected(CScripts::TypeProfile, "Trip & Co", "Prints <10x15> for the album"));
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co"));
 }
 
@@ -247,9 +240,9 @@ void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
     CUserProfile* profile = CUserProfile::GetInstance();
     QVERIFY(!profile->Output.DisableNotifications);
     profile->Output.DisableNotifications = true;
-    QCOMPARE(Read(path), Expected(CScripts::TypeScript));
+    QCOMPARE(TestSupport::readFile(path), Expected(CScripts::TypeScript));
     profile->Output.DisableNotifications = false;
-    QVERIFY(Read(path).contains("<Property Name=\"DisableNotifications\">1</Property>"));
+    QVERIFY(TestSupport::readFile(path).contains("<Property Name=\"DisableNotifications\">1</Property>"));
     QCOMPARE(window->ProjectFiles()->projectKind, 3);
     QCOMPARE(window->windowTitle(), QString("Glimmerset - nightly"));
 
@@ -259,7 +252,7 @@ void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
     again.Answer(QMessageBox::No);
     AppTest::Action(window, "actionSave_Script")->trigger();
     QVERIFY(again.Done());
-    QVERIFY(Read(path).contains("<Property Name=\"DisableNotifications\">0</Property>"));
+    QVERIFY(TestSupport::readFile(path).contains("<Property Name=\"DisableNotifications\">0</Property>"));
 
     // Unchanged: Save Script does nothing.
     AppTest::Action(window, "actionSave_Script")->trigger();
