@@ -1,7 +1,9 @@
 #pragma once
 // Helpers for the tests that drive the real main window: the settings a quiet start needs,
 // the main window's own objects by name, and a driver that answers modal dialogs.
+#include "app/MainWindow.h"
 #include "model/SettingsStore.h"
+#include "model/Utils.h"
 #include "support/MadePhotos.h"
 
 #include <QAction>
@@ -14,10 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace AppTest {
 
@@ -29,6 +34,43 @@ inline void QuietStart()
     WriteSettingInt(QStringLiteral("Settings/CheckNew.AutoCheck"), 0);
     WriteSettingInt(QStringLiteral("GUI/MainWindow.ShowTipAfterProfile"), 0);
 }
+
+// The window of one test function: an empty settings store with a quiet start, a scratch
+// folder, and the window after its start-up sequence. Prepare in init(), Reset in cleanup().
+struct SWindowFixture
+{
+    // The names that scope the settings store, as the program sets them; once per test program.
+    static void NameApplication()
+    {
+        QApplication::setOrganizationName(ORGANIZATION_NAME);
+        QApplication::setApplicationName(APPLICATION_NAME);
+    }
+
+    void Prepare()
+    {
+        QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
+        QuietStart();
+        Folder = std::make_unique<QTemporaryDir>();
+    }
+
+    MainWindow* Start()
+    {
+        Window = std::make_unique<MainWindow>();
+        Window->show();
+        if (!QTest::qWaitForWindowExposed(Window.get()))
+            qWarning("window not exposed");
+        return Window.get();
+    }
+
+    void Reset()
+    {
+        Window.reset();
+        Folder.reset();
+    }
+
+    std::unique_ptr<MainWindow> Window;
+    std::unique_ptr<QTemporaryDir> Folder;
+};
 
 // A child action of the window by its object name (menus and the toolbar).
 inline QAction* Action(QWidget* window, const char* name)

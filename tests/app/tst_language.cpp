@@ -18,9 +18,8 @@ private slots:
     void initTestCase();
     void codes_data();
     void codes();
-    void currentFolderComesFirst();
-    void programFolderWhenCurrentHasNone();
-    void missingLanguageLoadsNothing();
+    void searchOrder_data();
+    void searchOrder();
     void builtTranslationsLoad_data();
     void builtTranslationsLoad();
 
@@ -79,54 +78,41 @@ void TestLanguage::MakeFrenchTranslation(const QString& folder, const QString& t
     QVERIFY(QFile::exists(folder + "/Ln_Fr.qm"));
 }
 
-void TestLanguage::currentFolderComesFirst()
+void TestLanguage::searchOrder_data()
 {
-    QTemporaryDir current;
-    QTemporaryDir data;
-    MakeFrenchTranslation(current.path(), "&Fichier (courant)");
-    QVERIFY(QDir().mkpath(data.path() + "/translations"));
-    MakeFrenchTranslation(data.path() + "/translations", "&Fichier (programme)");
-    qputenv("GLIMMERSET_DATA", data.path().toUtf8());
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(current.path());
+    QTest::addColumn<bool>("inCurrent");
+    QTest::addColumn<bool>("inProgram");
+    QTest::addColumn<QString>("found");   // the translation used; empty when none loads
 
-    QTranslator translator;
-    QVERIFY(Language::LoadTranslation(translator, "Fr"));
-    QCOMPARE(translator.translate("MainWindow", "&File"), QString("&Fichier (courant)"));
-
-    QDir::setCurrent(before);
+    QTest::newRow("current folder first") << true << true << "&Fichier (courant)";
+    QTest::newRow("program folder when the current has none") << false << true << "&Fichier (programme)";
+    QTest::newRow("only the current folder") << true << false << "&Fichier (courant)";
+    QTest::newRow("none") << false << false << "";
 }
 
-void TestLanguage::programFolderWhenCurrentHasNone()
+void TestLanguage::searchOrder()
 {
+    QFETCH(bool, inCurrent);
+    QFETCH(bool, inProgram);
+    QFETCH(QString, found);
+
     QTemporaryDir current;
     QTemporaryDir data;
-    QVERIFY(QDir().mkpath(data.path() + "/translations"));
-    MakeFrenchTranslation(data.path() + "/translations", "&Fichier (programme)");
+    if (inCurrent)
+        MakeFrenchTranslation(current.path(), "&Fichier (courant)");
+    if (inProgram) {
+        QVERIFY(QDir().mkpath(data.path() + "/translations"));
+        MakeFrenchTranslation(data.path() + "/translations", "&Fichier (programme)");
+    }
     qputenv("GLIMMERSET_DATA", data.path().toUtf8());
     const QString before = QDir::currentPath();
     QDir::setCurrent(current.path());
-
     QTranslator translator;
-    QVERIFY(Language::LoadTranslation(translator, "Fr"));
-    QCOMPARE(translator.translate("MainWindow", "&File"), QString("&Fichier (programme)"));
-
+    const bool loaded = Language::LoadTranslation(translator, "Fr");
     QDir::setCurrent(before);
-}
 
-void TestLanguage::missingLanguageLoadsNothing()
-{
-    QTemporaryDir current;
-    QTemporaryDir data;
-    qputenv("GLIMMERSET_DATA", data.path().toUtf8());
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(current.path());
-
-    QTranslator translator;
-    QVERIFY(!Language::LoadTranslation(translator, "Fr"));
-    QVERIFY(translator.isEmpty());
-
-    QDir::setCurrent(before);
+    QCOMPARE(loaded, !found.isEmpty());
+    QCOMPARE(translator.translate("MainWindow", "&File"), found);
 }
 
 void TestLanguage::builtTranslationsLoad_data()

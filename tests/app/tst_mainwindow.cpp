@@ -62,42 +62,30 @@ private slots:
     void sweepsImageMagickLeftovers();
 
 private:
-    // A window after the start-up sequence, shown.
-    MainWindow* Start();
     QToolButton* ToolButton(int index) const;
 
-    std::unique_ptr<MainWindow> Window;
+    AppTest::SWindowFixture Fixture;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QApplication::setOrganizationName(ORGANIZATION_NAME);
-    QApplication::setApplicationName(APPLICATION_NAME);
+    AppTest::SWindowFixture::NameApplication();
 }
 
 void TestMainWindow::init()
 {
-    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
-    AppTest::QuietStart();
+    Fixture.Prepare();
 }
 
 void TestMainWindow::cleanup()
 {
-    Window.reset();
+    Fixture.Reset();
 }
 
-MainWindow* TestMainWindow::Start()
-{
-    Window = std::make_unique<MainWindow>();
-    Window->show();
-    if (!QTest::qWaitForWindowExposed(Window.get()))
-        qWarning("window not exposed");
-    return Window.get();
-}
 
 QToolButton* TestMainWindow::ToolButton(int index) const
 {
-    auto* toolBar = Window->findChild<QToolBar*>("Wizard Steps");
+    auto* toolBar = Fixture.Window->findChild<QToolBar*>("Wizard Steps");
     const QList<QAction*> actions = toolBar->actions();
     int steps = 0;
     for (QAction* action : actions) {
@@ -109,7 +97,7 @@ QToolButton* TestMainWindow::ToolButton(int index) const
 
 void TestMainWindow::firstStartIsCentred()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect expected(screen.x() + int(screen.width() * 0.5 - 397),
                          screen.y() + int(screen.height() * 0.5 - 336), 794, 672);
@@ -127,7 +115,7 @@ void TestMainWindow::normalExitWritesOptionsBack()
 {
     WriteSettingInt(ApplicationOptions::ThemeId.Key, 1);
     WriteSettingInt(ApplicationOptions::RawHighlight.Key, 5);
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     CUserProfile::GetInstance()->RawDemosaic = 3;   // as the settings dialog would set it
     window->resize(700, 680);
     QVERIFY(window->close());
@@ -135,7 +123,7 @@ void TestMainWindow::normalExitWritesOptionsBack()
     QVERIFY(!ReadSettingBytes("Settings/MainWindow.WindowState", QByteArray()).isEmpty());
     // Options reach the store only when the window (and so the settings object) goes.
     QCOMPARE(ReadSettingInt(ApplicationOptions::RawDemosaic.Key, -1), -1);
-    Window.reset();
+    Fixture.Window.reset();
 
     for (const ApplicationOptions::SOptionKey& option : ApplicationOptions::All)
         QVERIFY2(QSettings(ORGANIZATION_NAME, APPLICATION_NAME).contains(option.Key), option.Key);
@@ -144,7 +132,7 @@ void TestMainWindow::normalExitWritesOptionsBack()
     QCOMPARE(ReadSettingInt(ApplicationOptions::RawDemosaic.Key, -1), 3);
 
     // The next start takes the remembered size.
-    MainWindow* again = Start();
+    MainWindow* again = Fixture.Start();
     QCOMPARE(again->size(), QSize(700, 680));
     QCOMPARE(ReadSettingInt(ApplicationOptions::LaunchCounterKey, 0), 2);
 }
@@ -184,7 +172,7 @@ void TestMainWindow::menus()
     QFETCH(QString, menu);
     QFETCH(QString, action);
     QFETCH(QString, shortcut);
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     auto* menuWidget = window->findChild<QMenu*>(menu);
     QVERIFY(menuWidget);
     QAction* found = AppTest::Action(window, action.toLatin1());
@@ -196,7 +184,7 @@ void TestMainWindow::menus()
 
 void TestMainWindow::viewMenuTogglesToolbar()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     auto* view = window->findChild<QMenu*>("menuView");
     const QList<QAction*> actions = view->actions();
     QCOMPARE(actions.size(), 3);
@@ -216,7 +204,7 @@ void TestMainWindow::viewMenuTogglesToolbar()
 
 void TestMainWindow::stepsFromMenuToolbarAndKeys()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     auto* stack = window->findChild<QStackedWidget*>("tabWidget");
     const auto checkedStep = [this]() {
         int checked = -1;
@@ -251,7 +239,7 @@ void TestMainWindow::stepsFromMenuToolbarAndKeys()
 
 void TestMainWindow::toolbarProcessKeepsTheStep()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     AppTest::Action(window, "actionStep_2_Edit_Photos")->trigger();
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::Ok);
@@ -266,7 +254,7 @@ void TestMainWindow::toolbarProcessKeepsTheStep()
 
 void TestMainWindow::undoAndRedoAcrossAChange()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QAction* undo = AppTest::Action(window, "actionUndo");
     QAction* redo = AppTest::Action(window, "actionRedo");
     CListFilters* filters = CListFilters::GetInstance();
@@ -302,7 +290,7 @@ void TestMainWindow::undoAndRedoAcrossAChange()
 
 void TestMainWindow::titleMarker()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     window->SetAppTitleExt("Trip");
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip"));
     window->Panel3()->SignalPanelChanged();
@@ -316,7 +304,7 @@ void TestMainWindow::titleMarker()
 
 void TestMainWindow::statusText()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     auto* label = window->findChild<QLabel*>("labelStatus");
     QVERIFY(label);
     QVERIFY(label->isHidden());
@@ -329,7 +317,7 @@ void TestMainWindow::statusText()
 
 void TestMainWindow::showLogWithoutLog()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::Ok);
     AppTest::Action(window, "actionShow_Log")->trigger();
@@ -352,7 +340,7 @@ void KeepTrace(QtMsgType, const QMessageLogContext&, const QString& text)
 // the trace names the page looked for. The step does not change.
 void TestMainWindow::helpOfTheCurrentStep()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     AppTest::Action(window, "actionStep_2_Edit_Photos")->trigger();
@@ -377,14 +365,14 @@ void TestMainWindow::fileOpenEventLoadsAProfile()
     QTemporaryDir folder;
     const QString path = folder.filePath("Holiday prints.glf");
     {
-        MainWindow* window = Start();
+        MainWindow* window = Fixture.Start();
         CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(640));
         CScripts script(path);
         QVERIFY(script.Save(CScripts::TypeProfile));
         Q_UNUSED(window);
-        Window.reset();
+        Fixture.Window.reset();
     }
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QCOMPARE(CListFilters::GetInstance()->Filters.size(), 0);
     window->Panel3()->SignalPanelChanged();
 
@@ -409,7 +397,7 @@ void TestMainWindow::fileOpenEventOfOtherFileKeepsOpenProfile()
     text.write("my notes\n");
     text.close();
 
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     CScripts script(profile);
     QVERIFY(script.Save(CScripts::TypeProfile));
     QFileOpenEvent openProfile(profile);
@@ -433,7 +421,7 @@ void TestMainWindow::fileOpenEventOfOtherFileKeepsOpenProfile()
 void TestMainWindow::lightThemeAlways()
 {
     WriteSettingInt(ApplicationOptions::ThemeId.Key, 1);
-    Start();
+    Fixture.Start();
     const QPalette palette = QApplication::palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(palette.color(group, QPalette::Window), QColor(240, 240, 240));
@@ -462,7 +450,7 @@ void TestMainWindow::translationFromCurrentFolder()
     WriteSettingInt(ApplicationOptions::LanguageId.Key, 1036);
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QDir::setCurrent(before);
     QCOMPARE(window->findChild<QMenu*>("menuFile")->title(), QString("&Fichier"));
     QCOMPARE(CUserProfile::GetInstance()->LanguageId, 1036);
@@ -473,11 +461,11 @@ void TestMainWindow::unknownLanguageBecomesEnglish()
     WriteSettingInt(ApplicationOptions::LanguageId.Key, 1049);
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::Ok);
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QVERIFY(driver.Done());
     QCOMPARE(driver.Texts, QStringList{"You need to restart Glimmerset for the changes to take effect."});
     QCOMPARE(window->findChild<QMenu*>("menuFile")->title(), QString("&File"));
-    Window.reset();
+    Fixture.Window.reset();
     QCOMPARE(ReadSettingInt(ApplicationOptions::LanguageId.Key, 0), 1033);
 }
 
@@ -489,7 +477,7 @@ void TestMainWindow::sweepsImageMagickLeftovers()
         QFile file(temp.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    Start();
+    Fixture.Start();
     QVERIFY(!temp.exists("magick-AAAA1111"));
     QVERIFY(!temp.exists("magick-BBBB2222"));
     QVERIFY(temp.exists("keep-me.txt"));

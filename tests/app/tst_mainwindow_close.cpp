@@ -39,44 +39,30 @@ private slots:
     void failedSaveKeepsTheWindowOpen();
 
 private:
-    MainWindow* Start();
     void Change(MainWindow* window);
     static bool GeometryStored()
     {
         return !ReadSettingBytes("Settings/MainWindow.WindowGeometry", QByteArray()).isEmpty();
     }
 
-    std::unique_ptr<MainWindow> Window;
-    std::unique_ptr<QTemporaryDir> Folder;
+    AppTest::SWindowFixture Fixture;
 };
 
 void TestMainWindowClose::initTestCase()
 {
-    QApplication::setOrganizationName(ORGANIZATION_NAME);
-    QApplication::setApplicationName(APPLICATION_NAME);
+    AppTest::SWindowFixture::NameApplication();
 }
 
 void TestMainWindowClose::init()
 {
-    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
-    AppTest::QuietStart();
-    Folder = std::make_unique<QTemporaryDir>();
+    Fixture.Prepare();
 }
 
 void TestMainWindowClose::cleanup()
 {
-    Window.reset();
-    Folder.reset();
+    Fixture.Reset();
 }
 
-MainWindow* TestMainWindowClose::Start()
-{
-    Window = std::make_unique<MainWindow>();
-    Window->show();
-    if (!QTest::qWaitForWindowExposed(Window.get()))
-        qWarning("window not exposed");
-    return Window.get();
-}
 
 void TestMainWindowClose::Change(MainWindow* window)
 {
@@ -86,7 +72,7 @@ void TestMainWindowClose::Change(MainWindow* window)
 
 void TestMainWindowClose::unchangedClosesWithoutAsking()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     AppTest::CModalDriver driver;
     AppTest::Action(window, "actionExit")->trigger();
     QVERIFY(!window->isVisible());
@@ -116,9 +102,9 @@ void TestMainWindowClose::noFileOpen()
     QFETCH(bool, closes);
     QFETCH(bool, profileWritten);
 
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     Change(window);
-    const QString path = Folder->filePath("on-close.glf");
+    const QString path = Fixture.Folder->filePath("on-close.glf");
     AppTest::CModalDriver driver;
     driver.Then<CDialogSaveProject>([button](CDialogSaveProject* prompt) {
         QTest::mouseClick(prompt->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -145,7 +131,7 @@ void TestMainWindowClose::noFileOpen()
 void TestMainWindowClose::promptTurnedOffClosesWithoutSaving()
 {
     WriteSettingInt(CDialogSaveProject::ShowKey, 0);
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     Change(window);
     AppTest::CModalDriver driver;
     window->close();
@@ -171,8 +157,8 @@ void TestMainWindowClose::profileOpen()
     QFETCH(bool, closes);
     QFETCH(bool, saved);
 
-    const QString path = Folder->filePath("open.glf");
-    MainWindow* window = Start();
+    const QString path = Fixture.Folder->filePath("open.glf");
+    MainWindow* window = Fixture.Start();
     {
         CScripts script(path);
         QVERIFY(script.Save(CScripts::TypeProfile));
@@ -197,10 +183,10 @@ void TestMainWindowClose::profileOpen()
 // "Yes" whose save fails: the warning, and the window stays with its changes.
 void TestMainWindowClose::failedSaveKeepsTheWindowOpen()
 {
-    const QString folder = Folder->filePath("profiles");
+    const QString folder = Fixture.Folder->filePath("profiles");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/gone.glf";
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     {
         CScripts script(path);
         QVERIFY(script.Save(CScripts::TypeProfile));

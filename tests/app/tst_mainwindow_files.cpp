@@ -47,47 +47,33 @@ private slots:
     void newAnsweredNoChangesNothing();
 
 private:
-    MainWindow* Start();
     // A project with one photo, one filter and a naming pattern, marked changed.
     void MakeChanges(MainWindow* window);
     // What CScripts writes for the current project as a profile or a script.
     static QByteArray Expected(int type, const QString& name = QString(), const QString& description = QString());
 
-    std::unique_ptr<MainWindow> Window;
-    std::unique_ptr<QTemporaryDir> Folder;
+    AppTest::SWindowFixture Fixture;
 };
 
 void TestMainWindowFiles::initTestCase()
 {
-    QApplication::setOrganizationName(ORGANIZATION_NAME);
-    QApplication::setApplicationName(APPLICATION_NAME);
+    AppTest::SWindowFixture::NameApplication();
 }
 
 void TestMainWindowFiles::init()
 {
-    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
-    AppTest::QuietStart();
-    Folder = std::make_unique<QTemporaryDir>();
+    Fixture.Prepare();
 }
 
 void TestMainWindowFiles::cleanup()
 {
-    Window.reset();
-    Folder.reset();
+    Fixture.Reset();
 }
 
-MainWindow* TestMainWindowFiles::Start()
-{
-    Window = std::make_unique<MainWindow>();
-    Window->show();
-    if (!QTest::qWaitForWindowExposed(Window.get()))
-        qWarning("window not exposed");
-    return Window.get();
-}
 
 void TestMainWindowFiles::MakeChanges(MainWindow* window)
 {
-    const QString photo = Folder->filePath("beach.jpg");
+    const QString photo = Fixture.Folder->filePath("beach.jpg");
     QVERIFY(AppTest::MakePhoto(photo));
     QStringList refused;
     QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
@@ -113,9 +99,9 @@ QByteArray TestMainWindowFiles::Expected(int type, const QString& name, const QS
 
 void TestMainWindowFiles::saveProfileAsAndLoadBack()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
-    const QString path = Folder->filePath("web");   // the dialog adds ".glf"
+    const QString path = Fixture.Folder->filePath("web");   // the dialog adds ".glf"
 
     AppTest::CModalDriver driver;
     QString proposed;
@@ -151,17 +137,17 @@ void TestMainWindowFiles::saveProfileAsAndLoadBack()
 
 void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
 {
-    const QString path = Folder->filePath("trip.glf");
+    const QString path = Fixture.Folder->filePath("trip.glf");
     {
-        MainWindow* window = Start();
+        MainWindow* window = Fixture.Start();
         Q_UNUSED(window);
         CScripts script(path);
         script.ProfileName = "Trip & Co";
         script.ProfileDescription = "Prints <10x15> for the album";
         QVERIFY(script.Save(CScripts::TypeProfile));
-        Window.reset();
+        Fixture.Window.reset();
     }
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QFileOpenEvent open(path);
     QCoreApplication::sendEvent(qApp, &open);
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Trip & Co"));
@@ -180,7 +166,7 @@ void TestMainWindowFiles::ctrlSKeepsNameAndDescription()
 void TestMainWindowFiles::chooserLoadsTheChosenProfile()
 {
     WriteSettingInt("GUI/MainWindow.ShowTipAfterProfile", 1);
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     QVERIFY(QDir().mkpath(CProjectFiles::ProfilesFolder()));
     const QString path = CProjectFiles::ProfilesFolder() + "mine.glf";
     CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(720));
@@ -227,9 +213,9 @@ void TestMainWindowFiles::chooserLoadsTheChosenProfile()
 
 void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
-    const QString path = Folder->filePath("nightly.gls");
+    const QString path = Fixture.Folder->filePath("nightly.gls");
 
     AppTest::CModalDriver driver;
     driver.ChooseFile(path).Answer(QMessageBox::Yes);
@@ -261,9 +247,9 @@ void TestMainWindowFiles::saveScriptAsDisablesNotificationsInTheFileOnly()
 
 void TestMainWindowFiles::cancelledScriptQuestionWritesNothing()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
-    const QString path = Folder->filePath("never.gls");
+    const QString path = Fixture.Folder->filePath("never.gls");
     AppTest::CModalDriver driver;
     driver.ChooseFile(path).Answer(QMessageBox::Cancel);
     AppTest::Action(window, "actionSave_Script_As")->trigger();
@@ -275,7 +261,7 @@ void TestMainWindowFiles::cancelledScriptQuestionWritesNothing()
 
 void TestMainWindowFiles::ctrlSWithNothingOpenAsksForAProfile()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     AppTest::CModalDriver driver;
     QString caption;
     driver.Then<QFileDialog>([&caption](QFileDialog* dialog) {
@@ -292,9 +278,9 @@ void TestMainWindowFiles::ctrlSWithNothingOpenAsksForAProfile()
 // writes the script into the profile's name.
 void TestMainWindowFiles::failedSaveAsKeepsTheOpenFile()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
-    const QString script = Folder->filePath("open.gls");
+    const QString script = Fixture.Folder->filePath("open.gls");
     AppTest::CModalDriver save;
     save.ChooseFile(script).Answer(QMessageBox::No);
     AppTest::Action(window, "actionSave_Script_As")->trigger();
@@ -313,7 +299,7 @@ void TestMainWindowFiles::failedSaveAsKeepsTheOpenFile()
 
 void TestMainWindowFiles::newResetsTheProject()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
     CUserProfile* profile = CUserProfile::GetInstance();
     profile->Quality = 55;
@@ -343,7 +329,7 @@ void TestMainWindowFiles::newResetsTheProject()
 
 void TestMainWindowFiles::newAnsweredNoChangesNothing()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     MakeChanges(window);
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::No);

@@ -44,52 +44,40 @@ private slots:
     void scriptHandedOverDeclinedRunsNothing();
 
 private:
-    MainWindow* Start();
     // Two photos in the project, a Resize filter, JPEG outputs into Output().
     void Prepare(MainWindow* window);
-    QString Output() const { return Folder->filePath("out/web"); }
+    QString Output() const { return Fixture.Folder->filePath("out/web"); }
     // Waits for the run dialog to finish its run and closes it with its button.
     static void FinishRun(QWidget* dialog);
+    // The prepared project written as the script "job.gls" of the scratch folder.
+    QString SaveScript(MainWindow* window);
 
-    std::unique_ptr<MainWindow> Window;
-    std::unique_ptr<QTemporaryDir> Folder;
+    AppTest::SWindowFixture Fixture;
 };
 
 void TestMainWindowProcess::initTestCase()
 {
-    QApplication::setOrganizationName(ORGANIZATION_NAME);
-    QApplication::setApplicationName(APPLICATION_NAME);
+    AppTest::SWindowFixture::NameApplication();
     QVERIFY(MagickSetup::Initialize());
     RunHooks::Install();
 }
 
 void TestMainWindowProcess::init()
 {
-    QSettings(ORGANIZATION_NAME, APPLICATION_NAME).clear();
-    AppTest::QuietStart();
-    Folder = std::make_unique<QTemporaryDir>();
+    Fixture.Prepare();
 }
 
 void TestMainWindowProcess::cleanup()
 {
-    Window.reset();
-    Folder.reset();
+    Fixture.Reset();
 }
 
-MainWindow* TestMainWindowProcess::Start()
-{
-    Window = std::make_unique<MainWindow>();
-    Window->show();
-    if (!QTest::qWaitForWindowExposed(Window.get()))
-        qWarning("window not exposed");
-    return Window.get();
-}
 
 void TestMainWindowProcess::Prepare(MainWindow* window)
 {
     QStringList refused;
     for (const char* name : {"a.jpg", "b.jpg"}) {
-        const QString photo = Folder->filePath(name);
+        const QString photo = Fixture.Folder->filePath(name);
         QVERIFY(AppTest::MakePhoto(photo, 640, 480));
         QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
     }
@@ -103,6 +91,16 @@ void TestMainWindowProcess::Prepare(MainWindow* window)
     window->Panel3()->SignalPanelChanged();
 }
 
+QString TestMainWindowProcess::SaveScript(MainWindow* window)
+{
+    Prepare(window);
+    const QString path = Fixture.Folder->filePath("job.gls");
+    CScripts file(path);
+    if (!file.Save(CScripts::TypeScript))
+        qWarning("could not write the script");
+    return path;
+}
+
 void TestMainWindowProcess::FinishRun(QWidget* dialog)
 {
     auto* controller = qobject_cast<CProcessController*>(dialog);
@@ -113,7 +111,7 @@ void TestMainWindowProcess::FinishRun(QWidget* dialog)
 
 void TestMainWindowProcess::noPhotos()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::Ok);
     AppTest::Action(window, "actionProcess")->trigger();
@@ -152,7 +150,7 @@ void TestMainWindowProcess::checksThatStopTheRun()
     QFETCH(QList<int>, answers);
     QFETCH(QStringList, texts);
 
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     Prepare(window);
     if (setting == "empty")
         CUserProfile::GetInstance()->Output.DestPath.clear();
@@ -171,14 +169,14 @@ void TestMainWindowProcess::checksThatStopTheRun()
     QVERIFY(driver.Unexpected.isEmpty());
     QCOMPARE(driver.Texts, texts);
     // Nothing ran; the sources are where they were.
-    QVERIFY(QFile::exists(Folder->filePath("a.jpg")));
+    QVERIFY(QFile::exists(Fixture.Folder->filePath("a.jpg")));
     QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 0);
     QCOMPARE(CUserProfile::GetInstance()->RunCount, 0);
 }
 
 void TestMainWindowProcess::runCreatesTheFolderAndWritesThePhotos()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     Prepare(window);
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::Yes).Answer(QMessageBox::Yes).Then<QDialog>(FinishRun);
@@ -196,7 +194,7 @@ void TestMainWindowProcess::runCreatesTheFolderAndWritesThePhotos()
 
 void TestMainWindowProcess::missingFolderCreatedWithoutAskingWhenNotificationsAreOff()
 {
-    MainWindow* window = Start();
+    MainWindow* window = Fixture.Start();
     Prepare(window);
     CUserProfile::GetInstance()->Output.DisableNotifications = true;
     AppTest::CModalDriver driver;
@@ -210,13 +208,8 @@ void TestMainWindowProcess::missingFolderCreatedWithoutAskingWhenNotificationsAr
 void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
 {
     WriteSettingInt(ApplicationOptions::RawDemosaic.Key, 2);
-    const QString script = Folder->filePath("job.gls");
-    MainWindow* window = Start();
-    Prepare(window);
-    {
-        CScripts file(script);
-        QVERIFY(file.Save(CScripts::TypeScript));
-    }
+    MainWindow* window = Fixture.Start();
+    const QString script = SaveScript(window);
     AppTest::CModalDriver confirm;
     confirm.Answer(QMessageBox::Yes);
     AppTest::Action(window, "actionNew")->trigger();
@@ -238,19 +231,14 @@ void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
     QCOMPARE(window->ScriptExitStatus(), 0);
 
     // A script run writes no options back.
-    Window.reset();
+    Fixture.Window.reset();
     QCOMPARE(ReadSettingInt(ApplicationOptions::RawDemosaic.Key, -1), 2);
 }
 
 void TestMainWindowProcess::scriptHandedOverDeclinedRunsNothing()
 {
-    const QString script = Folder->filePath("job.gls");
-    MainWindow* window = Start();
-    Prepare(window);
-    {
-        CScripts file(script);
-        QVERIFY(file.Save(CScripts::TypeScript));
-    }
+    MainWindow* window = Fixture.Start();
+    const QString script = SaveScript(window);
     AppTest::CModalDriver driver;
     driver.Answer(QMessageBox::No);
     QFileOpenEvent open(script);

@@ -25,16 +25,12 @@ ShotRegistrar::ShotRegistrar(SShot shot)
     AllShots().append(std::move(shot));
 }
 
-namespace {
-
 void Settle(int ms)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 }
 
 // glimmerset_screenshots OUTDIR [NAME-FILTER]
