@@ -44,6 +44,8 @@ private slots:
     void cleanup();
     void firstStartIsCentred();
     void normalExitWritesOptionsBack();
+    void fileGivenAtStart_data();
+    void fileGivenAtStart();
     void menus_data();
     void menus();
     void viewMenuTogglesToolbar();
@@ -135,6 +137,51 @@ void TestMainWindow::normalExitWritesOptionsBack()
     MainWindow* again = Fixture.Start();
     QCOMPARE(again->size(), QSize(700, 680));
     QCOMPARE(ReadSettingInt(ApplicationOptions::LaunchCounterKey, 0), 2);
+}
+
+void TestMainWindow::fileGivenAtStart_data()
+{
+    QTest::addColumn<QString>("given");        // file name in the scratch folder; empty: none
+    QTest::addColumn<bool>("chooserShown");
+    QTest::addColumn<int>("projectKind");
+
+    QTest::newRow("no file: the chooser") << "" << true << 0;
+    QTest::newRow("profile") << "start.glf" << false << 2;
+    QTest::newRow("extension in capitals") << "start.GLF" << false << 0;
+    QTest::newRow("zqs") << "marker.zqs" << false << 0;
+    QTest::newRow("other file") << "photo.jpg" << false << 0;
+}
+
+// The file handed over on the command line: a profile is loaded, any file keeps the profile
+// chooser (asked for at start here) closed.
+void TestMainWindow::fileGivenAtStart()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, chooserShown);
+    QFETCH(int, projectKind);
+
+    WriteSettingInt(ApplicationOptions::ShowProfiles.Key, 1);
+    const QString path = Fixture.Folder->filePath(given);
+    if (!given.isEmpty()) {
+        CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(900));
+        CScripts script(path);
+        QVERIFY(script.Save(CScripts::TypeProfile));
+        CListFilters::GetInstance()->Filters.clear();
+    }
+    AppTest::CModalDriver driver;
+    bool chooser = false;
+    driver.Then<QDialog>([&chooser](QDialog* dialog) {
+        chooser = dialog->objectName() == "CDialogProfileSelection";
+        dialog->reject();
+    });
+    Fixture.Window = std::make_unique<MainWindow>();
+    if (!given.isEmpty())
+        Fixture.Window->StartLoadingFileWindows(path);
+    // The chooser runs inside the start-up sequence.
+    Fixture.Window->show();
+    QCOMPARE(chooser, chooserShown);
+    QCOMPARE(Fixture.Window->ProjectFiles()->projectKind, projectKind);
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), projectKind == 2 ? 1 : 0);
 }
 
 void TestMainWindow::menus_data()
