@@ -288,6 +288,12 @@ void MainWindow::ChangeLanguage(const QString& code)
 
 bool MainWindow::eventFilter(QObject* obj, QEvent* event)
 {
+    // The moment the window first appears on screen, for the start-up time.
+    if (!firstPaintSeen && event->type() == QEvent::Paint && obj->isWidgetType()
+        && static_cast<QWidget*>(obj)->window() == this) {
+        firstPaintSeen = true;
+        LogDebug(QStringLiteral("MainWindow::FirstPaint"));
+    }
     if (event->type() != QEvent::FileOpen)
         return QMainWindow::eventFilter(obj, event);
     const QString path = static_cast<QFileOpenEvent*>(event)->file();

@@ -165,6 +165,7 @@ private:
     QString pendingFile;
     // The update check, automatic at start or from the Help menu.
     CCheckNew checkNew;
+    bool firstPaintSeen = false;
     bool scriptFinished = false;
     int scriptExitStatus = 0;
 };
