@@ -6,7 +6,11 @@
 #include "app/ProcessCommand.h"
 #include "app/ProjectFiles.h"
 #include "app/SaveRules.h"
-#include "app/ShellStandIns.h"
+#include "app/DialogAbout.h"
+#include "app/DialogSocial.h"
+#include "app/Settings.h"
+#include "app/WebLinks.h"
+#include "app/WizardStart.h"
 #include "app/SocialOffer.h"
 #include "app/StartFile.h"
 #include "app/StartUp.h"
@@ -31,7 +35,6 @@
 #include "step3/MainPanel3.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -49,9 +52,6 @@ namespace {
 
 const char* const GeometryKey = "Settings/MainWindow.WindowGeometry";
 const char* const StateKey = "Settings/MainWindow.WindowState";
-
-// The vendor's web site; the support page lies below it.
-const char* const VendorSite = "https://glimmerset.hollowbrook.example";
 
 }
 
@@ -133,9 +133,8 @@ void MainWindow::show()
         StartLoadingProfile(QString());
     }
     checkNew.setModal(true);
-    checkNew.automatic = true;
-    checkNew.screens = int(QGuiApplication::screens().size());
-    checkNew.rect = QGuiApplication::primaryScreen()->geometry();
+    checkNew.SetAutomatic(true);
+    checkNew.SetPlacement(QGuiApplication::primaryScreen()->geometry());
     checkNew.show();
 
     StartUp::CleanMagickTempFiles();
@@ -668,22 +667,21 @@ void MainWindow::on_action_Check_for_New_Version_triggered()
 {
     LogDebug(QStringLiteral("MainWindow::on_action_Check_for_New_Version_triggered"));
     checkNew.setModal(true);
-    checkNew.automatic = false;
-    checkNew.screens = int(QGuiApplication::screens().size());
-    checkNew.rect = geometry();
+    checkNew.SetAutomatic(false);
+    checkNew.SetPlacement(geometry());
     checkNew.show();
 }
 
 void MainWindow::on_actionOnline_Support_triggered()
 {
     LogDebug(QStringLiteral("MainWindow::on_actionOnline_Support_triggered"));
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(VendorSite) + QStringLiteral("/support.html")));
+    OpenWebLink(QUrl(VendorLinks::SupportPage));
 }
 
 void MainWindow::on_actionVisit_Our_Web_Site_triggered()
 {
     LogDebug(QStringLiteral("MainWindow::on_actionVisit_Our_Web_Site_triggered"));
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(VendorSite)));
+    OpenWebLink(QUrl(VendorLinks::Site));
 }
 
 // ---- The Process command ----

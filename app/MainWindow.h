@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ShellStandIns.h"
+#include "app/CheckNew.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -34,20 +34,22 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
         return false;
 
     if (output.OutputFolderStruct == 0 || output.OutputFolderStruct == 1) {
-        if (output.DestPath.isEmpty()) {
+        // "#mypictures" is the Pictures folder here as in the run, which may not exist yet.
+        const QString destination = output.DestinationFolder();
+        if (destination.isEmpty()) {
             // Shown even for silent scripts: without a folder nothing can be written.
             prompts.Warning(tr("An output folder, for the edited photos, needs to be selected "
                                "before processing (Step 3 > Destination > Folder on My Computer)"));
             if (!prompts.ChooseOutputFolder())
                 return false;
-        } else if (!QFileInfo(output.DestPath).isDir()) {
+        } else if (!QFileInfo(destination).isDir()) {
             if (!quiet
                 && !prompts.Question(SProcessPrompts::CreateFolder,
                                  tr("The selected folder does not exist, do you want to "
                                         "create it now?")))
                 return false;
             // A folder that cannot be made is left to the run, whose writes then fail.
-            QDir().mkpath(output.DestPath);
+            QDir().mkpath(destination);
         }
     }
 

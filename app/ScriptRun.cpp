@@ -7,6 +7,7 @@
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "process/OverwriteAnswer.h"
 #include "process/ProcessController.h"
 
@@ -59,13 +60,15 @@ int KeepExisting(QWidget*, QString& path)
 }
 
 // The batch on the run dialog, which a command-line run never shows: it runs as a hidden
-// run, so the dialog closes itself when the run and its log are done.
-void RunBatch(CUserProfile& profile)
+// run, so the dialog closes itself when the run and its log are done. The photos the script
+// named but the load refused are listed in its log.
+void RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
     CProcessController controller(nullptr);
-    // The workers' questions arrive queued, so this is in place before the first one.
+    // The workers' questions and lines arrive queued, so these are in place before the first.
     controller.SetOverwritePrompt(KeepExisting);
+    controller.ListRefusedPhotos(refused);
     controller.exec();
     profile.RunCount += 1;
 }
@@ -85,8 +88,16 @@ int LoadAndRun(const QString& path)
         Tell(tr("Could not load script.") + " " + path);
         return 1;
     }
-    for (const QString& refused : qAsConst(script.RejectedImages))
-        LogDebug("MainWindow::LoadScript", "! not added: " + refused);
+    // Named in the run log (and here, for a run that does not start): nothing is left out
+    // without a word.
+    QStringList refused;
+    for (const QString& path : qAsConst(script.RejectedImages))
+        refused.append(Platform::ReadableName(path));
+    refused += script.UnreadableNames;
+    // An Image entry and a Search entry may both name the same refused file.
+    refused.removeDuplicates();
+    for (const QString& name : qAsConst(refused))
+        Tell(tr("Failed to load") + " " + name);
     profile.Step1.SortColumn = -1;
     profile.Step1.SortOrder = 0;
     // What the Step 2 and Step 3 pages would do when the window reloads them after a load.
@@ -95,7 +106,7 @@ int LoadAndRun(const QString& path)
 
     const int photos = int(CListImages::GetInstance()->Images.size());
     if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts()))
-        RunBatch(profile);
+        RunBatch(profile, refused);
     return 0;
 }
 

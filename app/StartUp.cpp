@@ -10,7 +10,6 @@
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,12 +58,6 @@ void StartUp::CleanMagickTempFiles()
     for (const QString& name : names) {
         QFile::remove(temp.filePath(name));
         LogDebug(name + QStringLiteral("deleted"));
-    }
-    // This program's ImageMagick works in a private folder per process; a crashed process
-    // leaves its folder behind.
-    for (const QString& folder : Platform::StaleMagickTempFolders()) {
-        RemoveFolder(folder);
-        LogDebug(folder + QStringLiteral(" deleted"));
     }
 }
 

@@ -19,9 +19,9 @@ void FillCatalogues();
 // Adds 1 to "Settings/LaunchCounter" and keeps the new count in CUserProfile.
 void CountLaunch();
 
-// Deletes ImageMagick's leftovers: "magick-*" entries of the temporary folder (one trace line
-// "<name>deleted" each, whether or not the deletion worked) and the private temporary
-// folders of this program's processes that no longer run.
+// Deletes ImageMagick's leftovers in the temporary folder: its "magick-*" entries, with one
+// trace line "<name>deleted" each, whether or not the deletion worked. (The private folders of
+// this program's ended processes are removed by main, for every kind of run.)
 void CleanMagickTempFiles();
 
 // Destroys the singletons in their fixed order. The settings object writes the application

@@ -6,6 +6,7 @@
 #include "engine/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
+#include "platform/TempFolder.h"
 
 #include <QDir>
 
@@ -54,6 +55,9 @@ int main(int argc, char* argv[])
 
     if (!MagickSetup::Initialize(argv[0]))
         LogDebug("main", "! ImageMagick could not be started");
+    // Earlier runs each left their ImageMagick folder; both routes clear those of ended ones.
+    for (const QString& folder : Platform::RemoveStaleMagickTempFolders())
+        LogDebug("main", folder + " removed");
     // Font substitutions are set once here, on the GUI thread, before any worker paints text.
     SetupFonts();
     RunHooks::Install();

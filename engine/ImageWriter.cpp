@@ -1,10 +1,10 @@
 #include "engine/ImageWriter.h"
 
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <libexif/exif-data.h>
 #include <libexif/exif-entry.h>
@@ -39,18 +39,9 @@ bool ImageWriter::SaveBytes(const QString& path, const QByteArray& bytes)
         LogDebug("ImageWriter::SaveBytes", "! nothing encoded for " + path);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        LogDebug("ImageWriter::SaveBytes", "! " + file.errorString() + " " + path);
+    QString why;
+    if (!Platform::WriteFileAtomically(path, bytes, &why)) {
+        LogDebug("ImageWriter::SaveBytes", "! " + why);
         return false;
     }
     return true;

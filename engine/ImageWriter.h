@@ -5,9 +5,10 @@
 #include <vector>
 
 // Writing images to exact paths. ImageMagick encodes into memory with the coder chosen from the
-// output extension; the bytes then go to the path through QSaveFile, so a name is never
-// interpreted ("%d", "coder:") and a failed write leaves no half-written file and keeps an
-// existing one.
+// output extension; the bytes then go to the exact path through a temporary file renamed over
+// it, so a name is never interpreted ("%d", "coder:"), a failed or short write (a full disk)
+// leaves no half-written file and keeps an existing one, and a symbolic link at the path is
+// replaced, never written through.
 namespace ImageWriter {
 
 // ImageMagick coder for an output extension of the format catalogue ("JPG" -> "JPEG",

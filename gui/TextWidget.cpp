@@ -2,6 +2,7 @@
 
 #include "gui/TipMarkup.h"
 
+#include <QFontDatabase>
 #include <QLineF>
 #include <QPainter>
 #include <QPaintEvent>
@@ -47,6 +48,10 @@ struct SFormats
 CTextWidget::CTextWidget(QWidget* parent)
     : QWidget(parent)
 {
+    // The tips were measured in Arial's widths; its metric twin keeps them inside their
+    // balloons where the desktop's own font runs wider.
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        Font.setFamily(QStringLiteral("Liberation Sans"));
     Font.setPointSizeF(9);
     Font.setWeight(QFont::Bold);
     TextOption.setAlignment(Qt::AlignLeft);
@@ -177,9 +182,8 @@ void CTextWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Blended, not copied: the page under the balloon shows through around the outline.
     painter.fillRect(event->rect(), QColor(0, 0, 0, 0));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.save();
     painter.setPen(QPen(QColor(255, 255, 255, Alpha)));
     painter.setBrush(QColor(38, 163, 226, Alpha));

@@ -18,6 +18,7 @@ struct SScriptContents
     bool ReplacesFilters = false;
 
     QStringList PhotoPaths;          // Image entries, then the files of Search entries
+    QStringList UnreadableNames;     // files Search entries found but cannot name (shown escaped)
     QList<SFilterRecord> Filters;
 
     bool IsProfile = false;

@@ -130,6 +130,7 @@ void CScripts::Apply(const SScriptContents& contents)
     RejectedImages.clear();
     for (const QString& path : contents.PhotoPaths)
         m_images->AddImage(path, RejectedImages);
+    UnreadableNames = contents.UnreadableNames;
     for (const SFilterRecord& record : contents.Filters)
         m_filters->AddFilter(record);
 

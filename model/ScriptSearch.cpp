@@ -3,10 +3,12 @@
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) const
 {
@@ -33,12 +35,12 @@ void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) co
 
         QSet<QString> visited;
         AddFolderFiles(QDir::cleanPath(scriptFolder.absoluteFilePath(folder)), mask, recurse,
-                       contents.PhotoPaths, visited);
+                       contents, visited);
     }
 }
 
 void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                              QStringList& paths, QSet<QString>& visited) const
+                              SScriptContents& contents, QSet<QString>& visited) const
 {
     // A folder is entered once, however many links lead to it, so a link back to a parent
     // cannot make the walk endless.
@@ -51,11 +53,21 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
     const QString absolute = dir.absolutePath();
     const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : files)
-        paths.append(absolute + QLatin1Char('/') + name);
+        contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
+
+    // Names that are not valid UTF-8 are left out of the listing above; they are named here
+    // so that the run can say which files it could not take (links stay out, as above).
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QString shownFolder = Platform::ReadableName(absolute) + QLatin1Char('/');
+    for (const Platform::SUnreadableEntry& entry : Platform::UnreadableEntries(absolute)) {
+        if (entry.IsFolder ? recurse : entry.IsFile && pattern.match(entry.Approximate).hasMatch())
+            contents.UnreadableNames.append(shownFolder + entry.Shown + (entry.IsFolder ? QStringLiteral("/") : QString()));
+    }
 
     if (!recurse)
         return;
     const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : subfolders)
-        AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, paths, visited);
+        AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, contents, visited);
 }

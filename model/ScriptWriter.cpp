@@ -6,9 +6,9 @@
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -75,26 +75,12 @@ bool CScripts::Save(int type)
 
     // Written beside the target and renamed over it only when every byte is on disk, so a
     // full disk or a lost folder never costs the user the file they had.
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
-        return false;
-    }
-    if (privateFile && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
-        LogDebug(QStringLiteral("! CScripts::Save"), QStringLiteral("cannot make the file private ") + m_filePath);
-        file.cancelWriting();
-        return false;
-    }
-    // Flushed here: an error of the flush inside commit() is not reported by Qt 6.4, which
-    // would then rename a cut-off file over the old one.
-    const QByteArray bytes = m_output.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        LogDebug(QStringLiteral("! CScripts::Save"), file.errorString() + QStringLiteral(" ") + m_filePath);
+    Platform::CAtomicFile file(m_filePath);
+    const bool ok = file.Open() && (!privateFile || file.SetPermissions(S_IRUSR | S_IWUSR))
+                    && file.Write(m_output.toUtf8()) && file.Commit();
+    if (!ok) {
+        LogDebug(QStringLiteral("! CScripts::Save"), file.ErrorString());
+        file.Cancel();
         return false;
     }
     return true;

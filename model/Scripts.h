@@ -38,6 +38,9 @@ public:
 
     // Paths the photo list refused while a file's photos were added.
     QStringList RejectedImages;
+    // Files that Search entries found but could not add because their names are not valid
+    // UTF-8 (no path made from such a name leads back to the file), as readable escaped names.
+    QStringList UnreadableNames;
 
     // Shows the version warning. By default a message box in a GUI process and a trace line
     // otherwise; a headless caller or a test puts its own handler here.
@@ -66,7 +69,7 @@ private:
     void ParseImages(const QDomNode& images, SScriptContents& contents) const;
     void ParseSearch(const QDomNode& images, SScriptContents& contents) const;
     void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                        QStringList& paths, QSet<QString>& visited) const;
+                        SScriptContents& contents, QSet<QString>& visited) const;
     void ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const;
     void ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const;
     void ParseRename(const QDomNode& properties, SScriptContents& contents) const;

@@ -13,6 +13,11 @@ const char* const CUserProfile::GhostscriptExtensions[CUserProfile::GhostscriptN
     "PDF", "EPS", "EPS2", "EPS3", "EPSF", "EPSI", "EPI", "EPT", "PS", "PS2", "PS3",
 };
 
+QString SOutputSettings::DestinationFolder() const
+{
+    return DestPath == QLatin1String("#mypictures") ? GetPicturesFolder() : DestPath;
+}
+
 CUserProfile* CUserProfile::GetInstance()
 {
     if (!m_instance)

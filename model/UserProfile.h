@@ -59,6 +59,10 @@ struct SOutputSettings
     QString FTPHost;
     QString FTPPort;
     QString FTPFolder;
+
+    // The folder DestPath names: the user's Pictures folder for "#mypictures", else DestPath as
+    // it stands. Every check and every write of a run goes through this one answer.
+    QString DestinationFolder() const;
 };
 
 // Filled only from the Monitor block of a script written by an outside folder-monitoring tool.

@@ -29,15 +29,20 @@ bool WriteFileStamp(const QString& path, const SFileStamp& stamp)
     if (!stamp.Valid)
         return false;
     const QByteArray name = QFile::encodeName(path);
+    // Nothing is set through a symbolic link: it could lead anywhere outside the output folder.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+        return false;
     // Set-id and sticky bits are deliberately not carried over.
-    const bool modeSet = ::chmod(name.constData(), static_cast<mode_t>(stamp.Permissions & 0777)) == 0;
+    const bool modeSet =
+        ::fchmodat(AT_FDCWD, name.constData(), static_cast<mode_t>(stamp.Permissions & 0777), AT_SYMLINK_NOFOLLOW) == 0;
     struct timespec times[2];
     times[0].tv_sec = static_cast<time_t>(stamp.AccessSeconds);
     times[0].tv_nsec = static_cast<long>(stamp.AccessNanoseconds);
     times[1].tv_sec = static_cast<time_t>(stamp.ModifiedSeconds);
     times[1].tv_nsec = static_cast<long>(stamp.ModifiedNanoseconds);
     // The owner may set times on a read-only file, so the order above does no harm.
-    const bool timesSet = ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
+    const bool timesSet = ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
     return modeSet && timesSet;
 }
 
@@ -51,11 +56,12 @@ bool MakeWritable(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0)
+    // A link is left alone: its target may be anybody's file.
+    if (::lstat(name.constData(), &st) != 0 || S_ISLNK(st.st_mode))
         return false;
     if (st.st_mode & S_IWUSR)
         return true;
-    return ::chmod(name.constData(), (st.st_mode & 07777) | S_IWUSR) == 0;
+    return ::fchmodat(AT_FDCWD, name.constData(), (st.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 }

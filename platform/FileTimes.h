@@ -20,14 +20,15 @@ struct SFileStamp
 // Reads a file's stamp; false (and an invalid stamp) when the file cannot be examined.
 bool ReadFileStamp(const QString& path, SFileStamp* stamp);
 
-// Sets the saved permission bits, then the saved times; true when both succeed.
+// Sets the saved permission bits, then the saved times; true when both succeed. A symbolic
+// link at path is neither followed nor changed (false).
 bool WriteFileStamp(const QString& path, const SFileStamp& stamp);
 
 // ReadFileStamp of source, then WriteFileStamp to target.
 bool CopyFileStamp(const QString& source, const QString& target);
 
 // Adds the owner's write bit, nothing else. True when the file is then writable by its owner;
-// false when it does not exist or cannot be changed.
+// false when it does not exist, is a symbolic link (never followed) or cannot be changed.
 bool MakeWritable(const QString& path);
 
 }

@@ -108,4 +108,14 @@ QStringList StaleMagickTempFolders()
     return stale;
 }
 
+QStringList RemoveStaleMagickTempFolders()
+{
+    QStringList removed;
+    for (const QString& folder : StaleMagickTempFolders()) {
+        if (QDir(folder).removeRecursively())
+            removed.append(folder);
+    }
+    return removed;
+}
+
 }

@@ -24,4 +24,8 @@ bool PrepareMagickTempFolder(QString* why = nullptr);
 // ImageMagick folders of earlier processes that no longer run, for the start-up sweep.
 QStringList StaleMagickTempFolders();
 
+// The start-up sweep: removes the StaleMagickTempFolders with what they hold (a link inside is
+// removed as a link, never followed). Returns the folders removed.
+QStringList RemoveStaleMagickTempFolders();
+
 }

@@ -1,6 +1,7 @@
 #include "process/Email.h"
 
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 #include "platform/TempFolder.h"
 #include "process/EmailHandOff.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -52,14 +52,14 @@ QString quoted(const QString& text)
 class CMessageWriter
 {
 public:
-    explicit CMessageWriter(QSaveFile& file) : m_file(file) {}
+    explicit CMessageWriter(Platform::CAtomicFile& file) : m_file(file) {}
 
     bool Line(const QString& text)
     {
         // Characters outside Latin-1 become "?".
         return Raw(text.toLatin1() + "\r\n");
     }
-    bool Raw(const QByteArray& bytes) { return m_file.write(bytes) == bytes.size(); }
+    bool Raw(const QByteArray& bytes) { return m_file.Write(bytes); }
 
     // The file's bytes in Base64, 76 characters a line. False when it cannot be read or written.
     bool Base64Of(QFile& source)
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    QSaveFile& m_file;
+    Platform::CAtomicFile& m_file;
 };
 
 }
@@ -110,9 +110,9 @@ bool CEmail::Compose()
     const QString path = folder + QStringLiteral("/ComposedEmail-") + QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral(".eml");
 
     // Written through a temporary name: an unreadable photo or a full disk leaves no message.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LogDebug(QStringLiteral("CEmail::Send"), QStringLiteral("Cannot write ") + path);
+    Platform::CAtomicFile file(path);
+    if (!file.Open()) {
+        LogDebug(QStringLiteral("CEmail::Send"), file.ErrorString());
         return false;
     }
     CMessageWriter out(file);
@@ -161,8 +161,9 @@ bool CEmail::Compose()
     ok = ok && out.Line(QStringLiteral("--") + inner + QStringLiteral("--"))
          && out.Line(QStringLiteral("--") + boundary + QStringLiteral("--"));
 
-    if (!ok || !file.commit()) {
-        file.cancelWriting();
+    if (!ok || !file.Commit()) {
+        LogDebug(QStringLiteral("CEmail::Send"), file.ErrorString());
+        file.Cancel();
         return false;
     }
     ComposedFile = path;

@@ -6,7 +6,7 @@
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/StandardFolders.h"
+#include "platform/FileNames.h"
 #include "platform/TempFolder.h"
 
 #include <QCoreApplication>
@@ -83,8 +83,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
             return false;
         }
     } else if (mode == 0 || mode == 1) {
-        base = output.DestPath == QLatin1String("#mypictures") ? Platform::PicturesFolder()
-                                                               : output.DestPath;
+        base = output.DestinationFolder();
         if (base.isEmpty()) {
             if (AppendLog)
                 AppendLog(Tr("No output folder is set."), 0);
@@ -120,7 +119,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
         if (!IsPlainFolderName(sub)) {
             if (AppendLog)
                 AppendLog(Tr("The subfolder name \"%1\" is not a plain folder name; the results go to \"%2\".")
-                              .arg(sub, FALLBACK_SUBFOLDER), 0);
+                              .arg(Platform::ReadableName(sub), FALLBACK_SUBFOLDER), 0);
             sub = FALLBACK_SUBFOLDER;
         }
         dir = WithSlash(photo.Folder) + sub;

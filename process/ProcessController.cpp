@@ -148,6 +148,15 @@ void CProcessController::InitRun()
     StartThreads();
 }
 
+void CProcessController::ListRefusedPhotos(const QStringList& shownNames)
+{
+    const QString head = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ');
+    for (const QString& name : shownNames) {
+        AddLine(head + ElideText(name, 32, true), head + name + QStringLiteral("\r\n"));
+        ++ErrorCount;
+    }
+}
+
 QString CProcessController::ScreenLogText() const
 {
     return ui->editProcessLog->toPlainText();

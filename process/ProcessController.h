@@ -61,6 +61,10 @@ public:
     // kept (answer No) with a trace line. An instance's prompt wins over the default.
     static void SetDefaultOverwritePrompt(OverwritePrompt prompt);
     void SetOverwritePrompt(OverwritePrompt prompt) { Prompt = std::move(prompt); }
+    // Photos the project was asked to take but could not (a format it cannot read, a name that
+    // is no text), given as readable names; each gets a "Failed to load" line and counts as an
+    // error. Call before exec, so that they stand in the log before the photos' own lines.
+    void ListRefusedPhotos(const QStringList& shownNames);
 
     // Shows the notice for a photo whose format needs Ghostscript (the notice decides whether
     // it is due); without one only a trace line is written.

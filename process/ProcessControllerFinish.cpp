@@ -138,7 +138,8 @@ void CProcessController::FinishedThreadUpload(int uploadedFilesCount)
         const QString line = tr("Successfully uploaded %1 picture(s).\r\n").arg(uploadedFilesCount);
         AddLine(line, line + QStringLiteral("\r\n"));
     }
-    if (!KeepOnDisk) {
+    // After a failed upload the results that did not arrive are kept, and the log says where.
+    if (!KeepOnDisk && !UploadThread->Uploader.TemporaryFilesKept && !Mailer.TemporaryFilesKept) {
         const QString line = tr("Deleting temporary files...") + QStringLiteral("\r\n");
         AddLine(line, line);
     }

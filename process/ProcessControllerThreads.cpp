@@ -7,6 +7,7 @@
 #include "model/ListImages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -113,7 +114,8 @@ void CProcessController::StartThreads()
     if (((format == QLatin1String("JPG") && Profile->JpegType == 3)
          || (format == QLatin1String("TIF") && Profile->TiffType == 5))
         && !QFileInfo(Profile->CustomProfile).isFile()) {
-        const QString line = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ') + Profile->CustomProfile;
+        const QString line = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ')
+                             + Platform::ReadableName(Profile->CustomProfile);
         AddLine(line, line + QStringLiteral("\r\n"));
         ++ErrorCount;
     }

@@ -6,7 +6,7 @@
 #include "model/ListImages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/StandardFolders.h"
+#include "platform/FileNames.h"
 #include "platform/TempFolder.h"
 #include "process/OverwriteAnswer.h"
 
@@ -398,7 +398,7 @@ void CProcessThread::TakeNewName(const QString& wanted)
     }
     if (chosen != wanted)
         emit AppendLog(QStringLiteral(" - ") + Tr("The name is taken by another photo of this run; written as")
-                           + QLatin1Char(' ') + chosen, 0);
+                           + QLatin1Char(' ') + Platform::ReadableName(chosen), 0);
     const QStringList newTargets = TargetsFor(chosen);
     ReplaceOutputFiles(Targets, newTargets);
     Paths.OutputPath = chosen;
@@ -452,14 +452,16 @@ void CProcessThread::LogResult()
     ResultLogged = true;
     const QString text = ResultText();
     if (!text.isEmpty())
-        emit AppendLog(QStringLiteral(" - ") + text + QLatin1Char(' ') + Photo.Path, 2);
+        emit AppendLog(QStringLiteral(" - ") + text + QLatin1Char(' ') + Platform::ReadableName(Photo.Path), 2);
 }
 
 void CProcessThread::LogFailure(const QString& message, const QString& path, int screenChars)
 {
+    // A name may hold line breaks or bytes that are no text: each line names one photo.
+    const QString shown = Platform::ReadableName(path);
     const QString head = QStringLiteral(" - ") + message + QLatin1Char(' ');
-    emit AppendLog(head + ElideText(path, screenChars, true), 1);
-    emit AppendLog(head + path, 2);
+    emit AppendLog(head + ElideText(shown, screenChars, true), 1);
+    emit AppendLog(head + shown, 2);
     ++ErrorCount;
     ResultLogged = true;
 }
@@ -473,8 +475,7 @@ void CProcessThread::PostProcessing()
         switch (out.OutputFolderStruct) {
         case 0:
         case 1:
-            folder = out.DestPath == QLatin1String("#mypictures") ? Platform::PicturesFolder()
-                                                                  : out.DestPath;
+            folder = out.DestinationFolder();
             break;
         case 2:
             folder = Photo.Folder;

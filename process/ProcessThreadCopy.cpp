@@ -4,12 +4,12 @@
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileTimes.h"
 #include "platform/SameFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,7 +19,6 @@ namespace {
 
 // The lowest quality at which an unchanged photo is copied instead of re-encoded.
 constexpr int LIGHT_QUALITY = 88;
-constexpr qint64 COPY_BLOCK = 1 << 20;
 
 }
 
@@ -35,51 +34,26 @@ bool CProcessThread::CheckLightProcessing() const
     return !out.Multipage && !Profile->FixedSize && Profile->Quality >= LIGHT_QUALITY;
 }
 
-// Copies the bytes to a temporary file beside the target and renames it over the target, so
-// the target is either the old file or the whole copy, never a part (a full disk included).
+// The target is either the old file or the whole copy, never a part (a full disk included),
+// and a link standing at the target is replaced, never written through.
 bool CProcessThread::CopyOver(const QString& source, const QString& target) const
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! cannot open ") + source);
-        return false;
-    }
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
-                 QStringLiteral("! cannot write ") + target + QStringLiteral(": ") + out.errorString());
-        return false;
-    }
-    QByteArray block;
-    while (!in.atEnd()) {
-        block = in.read(COPY_BLOCK);
-        if (block.isEmpty() && in.error() != QFileDevice::NoError)
-            break;
-        if (out.write(block) != block.size())
-            break;
-    }
-    if (in.error() != QFileDevice::NoError || !in.atEnd() || out.error() != QFileDevice::NoError) {
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
-                 QStringLiteral("! copy failed: ") + out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
-                 QStringLiteral("! copy failed: ") + out.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (Platform::CopyFileAtomically(source, target, &why))
+        return true;
+    LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
+    return false;
 }
 
 // A rename replaces the target in one step; across file systems the file is copied over the
-// target first and the source removed only after that succeeded.
+// target first and the source removed only after that succeeded. A source that is a link is
+// copied too: renamed, the link itself would become the output, pointing out of the folder.
 bool CProcessThread::MoveOver(const QString& source, const QString& target) const
 {
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+    const bool link = QFileInfo(source).isSymLink();
+    if (!link && std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
-    if (errno != EXDEV) {
+    if (!link && errno != EXDEV) {
         LogDebug(QStringLiteral("CProcessThread::LightProcessing"),
                  QStringLiteral("! cannot move ") + source + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
         return false;

@@ -4,6 +4,7 @@
 #include "model/ListFilters.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/FileTimes.h"
 #include "platform/SameFile.h"
 
@@ -83,7 +84,8 @@ bool CProcessThread::WriteImage()
     const QString& output = Paths.OutputPath;
     QStringList fresh; // page files this write creates, removed again when it fails
     for (const QString& target : Targets) {
-        if (QFileInfo::exists(target))
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
             MakeWritable(target);
         else
             fresh.append(target);
@@ -135,7 +137,8 @@ void CProcessThread::WriteDocument()
         emit IncProgressImage();
         ++PhotosWritten;
         if (!page.Result.isEmpty())
-            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ') + page.Photo.Path, 2);
+            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ')
+                               + Platform::ReadableName(page.Photo.Path), 2);
     }
     DocumentPages.clear();
 }

@@ -2,11 +2,11 @@
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 const char* const RunLog::Separator = "\r\n\r\n----------\r\n\r\n";
 
@@ -80,14 +80,13 @@ bool RunLog::WriteLogFile(const QString& path, const QString& text, QString* err
     if (hasOld && (!info.isFile() || !old.open(QIODevice::ReadOnly)))
         return Fail(error, "cannot read " + path);
 
-    // QSaveFile writes beside the log and renames over it only at commit, so the old
+    // Written beside the log and renamed over it only when every byte is on disk, so the old
     // content survives every failure up to the last step.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return Fail(error, out.errorString());
-    const QByteArray head = QByteArray(bom, bomSize) + text.toUtf8();
-    if (out.write(head) != head.size())
-        return Fail(error, out.errorString());
+    Platform::CAtomicFile out(path);
+    if (!out.Open())
+        return Fail(error, out.ErrorString());
+    if (!out.Write(QByteArray(bom, bomSize) + text.toUtf8()))
+        return Fail(error, out.ErrorString());
 
     if (hasOld) {
         // Only a real byte-order mark is skipped; a log written by another tool keeps
@@ -99,20 +98,13 @@ bool RunLog::WriteLogFile(const QString& path, const QString& text, QString* err
             const QByteArray block = old.read(blockSize);
             if (block.isEmpty() && old.error() != QFileDevice::NoError)
                 return Fail(error, "cannot read " + path + ": " + old.errorString());
-            if (out.write(block) != block.size())
-                return Fail(error, out.errorString());
+            if (!out.Write(block))
+                return Fail(error, out.ErrorString());
         }
         old.close();
     }
-    // Flushed here: Qt 6.4 does not report a failed flush inside commit() and would then
-    // rename a cut-off log over the old one.
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return Fail(error, why);
-    }
-    if (!out.commit())
-        return Fail(error, out.errorString());
+    if (!out.Commit())
+        return Fail(error, out.ErrorString());
     return true;
 }
 

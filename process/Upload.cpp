@@ -2,6 +2,7 @@
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/TempFolder.h"
 #include "process/CurlGlobal.h"
 #include "process/CurlUrl.h"
@@ -136,6 +137,7 @@ void CUpload::DeleteTemporaryFiles()
 void CUpload::UploadFTP(const QString& host, const QString& user, const QString& password, int32_t port,
                         const QStringList& files, const QString& folder, bool useSFTP)
 {
+    TemporaryFilesKept = false;
     LogDebug(UploadName, QStringLiteral("FilePaths:"));
     for (const QString& file : files)
         LogDebug(UploadName, file);
@@ -230,7 +232,8 @@ void CUpload::FinishTemporaryFiles(const QStringList& files, const QStringList& 
     const bool anyLeft = std::any_of(files.cbegin(), files.cend(), [](const QString& f) { return QFileInfo::exists(f); });
     if (!anyLeft)
         return;
-    const QString where = QDir::toNativeSeparators(common.isEmpty() ? TemporaryFolder : common);
+    TemporaryFilesKept = true;
+    const QString where = Platform::ReadableName(common.isEmpty() ? TemporaryFolder : common);
     const QString note = tr("The photos that were not uploaded are kept in %1").arg(where);
     LogDebug(UploadName, note);
     if (!Log.isEmpty())

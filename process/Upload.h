@@ -43,6 +43,8 @@ public:
     QStringList Files;
     int32_t UploadedCount = 0;
     bool KeepFiles = false;
+    // Set by UploadFTP when temporary results stay behind because they did not all arrive.
+    bool TemporaryFilesKept = false;
 
     // Where temporary results wait ("GlimmersetTemp" in the private temporary folder).
     QString TemporaryFolder;

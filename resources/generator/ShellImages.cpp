@@ -48,7 +48,7 @@ void MinimalTile(QPainter& p, int column, int row, const QColor& ink)
         case 1: {  // actual pixels, 1:1
             p.setPen(Qt::NoPen);
             p.setBrush(ink);
-            p.drawPath(Lettering(QStringLiteral("1:1"), 8.6, QPointF(8, 8)));
+            p.drawPath(Lettering(QStringLiteral("1:1"), 7.6, QPointF(8, 8)));
             break;
         }
         case 2: Magnifier(p, ink, +1); break;

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace ScriptsTest;
 
 // Search entries of scripts written by a folder-monitoring tool: FOLDER/MASK, relative to the
@@ -20,6 +24,8 @@ private slots:
     void search();
     void currentFolderIsUnchanged();
     void symlinkLoopsEndAndListEachFileOnce();
+    void namesNotValidUtf8AreListed_data();
+    void namesNotValidUtf8AreListed();
 
 private:
     void touch(const QString& relative);
@@ -146,6 +152,50 @@ void TestScriptsSearch::symlinkLoopsEndAndListEachFileOnce()
         names.append(record.BaseName);
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")}));
+}
+
+void TestScriptsSearch::namesNotValidUtf8AreListed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("unreadable");
+    const QString folder = QStringLiteral("/odd/");
+    QTest::newRow("matching files") << "<Search Path=\"odd/*.jpg\" />" << QStringList{folder + "ok.jpg"}
+                                    << QStringList{folder + "caf\\xE9.jpg", folder + "na\\xEFve.JPG"};
+    QTest::newRow("mask applies") << "<Search Path=\"odd/*.png\" />" << QStringList() << QStringList();
+    QTest::newRow("folders when recursing") << "<Search Path=\"odd/*.jpg\" Subfolders=\"1\" />"
+                                            << QStringList{folder + "ok.jpg"}
+                                            << QStringList{folder + "caf\\xE9.jpg", folder + "na\\xEFve.JPG", folder + "sub\\xFF/"};
+}
+
+void TestScriptsSearch::namesNotValidUtf8AreListed()
+{
+    // Such names cannot be held as text, so the files cannot be processed; the load names them
+    // instead of leaving them out without a word.
+    QFETCH(QString, entry);
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, unreadable);
+    const QByteArray odd = QFile::encodeName(m_root) + "/jobs/odd/";
+    QVERIFY(QDir().mkpath(QFile::decodeName(odd)));
+    for (const QByteArray& name : {QByteArray("ok.jpg"), QByteArray("caf\xE9.jpg"), QByteArray("na\xEFve.JPG")}) {
+        const int fd = ::open((odd + name).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    ::mkdir((odd + "sub\xFF").constData(), 0755);
+
+    const QString script = writeScript(entry);
+    CScripts scripts(script);
+    QVERIFY(load(script, nullptr, &scripts));
+    QStringList loaded;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        loaded.append(record.Path.mid(m_root.size() + 5));
+    QCOMPARE(loaded, paths);
+    QStringList shown;
+    for (const QString& name : scripts.UnreadableNames)
+        shown.append(name.mid(m_root.size() + 5));
+    QCOMPARE(shown, unreadable);
+    QCOMPARE(scripts.RejectedImages, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestScriptsSearch)

@@ -1,6 +1,7 @@
 #include "platform/FileTimes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void missingFiles();
     void makeWritable_data();
     void makeWritable();
+    void linksAreNeverFollowed();
 };
 
 void TestFileStamp::carriedOver_data()
@@ -113,6 +115,36 @@ void TestFileStamp::makeWritable()
     QVERIFY(Platform::MakeWritable(path));
     QCOMPARE(int(statOf(path).st_mode & 07777), expectedMode);
     QVERIFY(!Platform::MakeWritable(tmp.filePath(QStringLiteral("missing.jpg"))));
+}
+
+void TestFileStamp::linksAreNeverFollowed()
+{
+    // An output name that is a link to someone's read-only file: neither its permissions nor
+    // its times may change through the link.
+    QTemporaryDir tmp;
+    const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere.jpg"));
+    const QString source = tmp.filePath(QStringLiteral("source.jpg"));
+    const QString link = tmp.filePath(QStringLiteral("link.jpg"));
+    QVERIFY(writeFile(elsewhere));
+    QVERIFY(writeFile(source));
+    QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0444) == 0);
+    QVERIFY(::chmod(QFile::encodeName(source).constData(), 0600) == 0);
+    struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(elsewhere).constData(), old, 0) == 0);
+    QVERIFY(QFile::link(elsewhere, link));
+
+    QVERIFY(!Platform::MakeWritable(link));
+    QVERIFY(!Platform::CopyFileStamp(source, link));
+    const struct stat st = statOf(elsewhere);
+    QCOMPARE(int(st.st_mode & 07777), 0444);
+    QCOMPARE(qint64(st.st_mtim.tv_sec), qint64(1000000000));
+
+    // A dangling link is not followed either: nothing appears at its target.
+    const QString dangling = tmp.filePath(QStringLiteral("dangling.jpg"));
+    QVERIFY(QFile::link(tmp.filePath(QStringLiteral("nowhere.jpg")), dangling));
+    QVERIFY(!Platform::MakeWritable(dangling));
+    QVERIFY(!Platform::CopyFileStamp(source, dangling));
+    QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("nowhere.jpg"))));
 }
 
 QTEST_GUILESS_MAIN(TestFileStamp)

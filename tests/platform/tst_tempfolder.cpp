@@ -155,9 +155,26 @@ void TestTempFolder::staleMagickFolders()
     QVERIFY(QDir().mkdir(base + QStringLiteral("/GlimmersetTemp")));
     QVERIFY(QFile::link(QDir::tempPath(), base + QStringLiteral("/ImageMagick-999999999")));
 
+    // What a crashed run may leave inside, a link out of the folder included.
+    QVERIFY(QDir().mkpath(dead + QStringLiteral("/inner")));
+    QFile leftover(dead + QStringLiteral("/inner/magick-cache"));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    const QString outside = QDir::tempPath() + QStringLiteral("/kept-by-sweep");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile::link(outside, dead + QStringLiteral("/link-out")));
+
     const QStringList stale = Platform::StaleMagickTempFolders();
     QCOMPARE(stale, QStringList{dead});
     QVERIFY(!mine.isEmpty());
+
+    QCOMPARE(Platform::RemoveStaleMagickTempFolders(), QStringList{dead});
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(QFileInfo(outside).isDir());
+    for (const QString& kept : {mine, live, base + QStringLiteral("/ImageMagick-x1"), base + QStringLiteral("/GlimmersetTemp")})
+        QVERIFY2(QFileInfo(kept).isDir(), qPrintable(kept));
+    QVERIFY(QFileInfo(base + QStringLiteral("/ImageMagick-999999999")).isSymLink());
+    QDir(outside).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestTempFolder)

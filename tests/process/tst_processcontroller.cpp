@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private slots:
     void folderIndexesPerFolder();
     void endOfRun_data();
     void endOfRun();
+    void refusedPhotosAreListedAndCounted();
+    void failedUploadSaysTheResultsAreKept();
 
 private:
     QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
@@ -476,6 +479,53 @@ void TestProcessController::endOfRun()
     QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(ok));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
+}
+
+void TestProcessController::refusedPhotosAreListedAndCounted()
+{
+    MakePhoto(Src("a.jpg"));
+    SetPhotos({Src("a.jpg")});
+    CProcessController dialog;
+    dialog.ListRefusedPhotos({"/p/notes.txt", "/p/caf\\xE9.jpg"});
+    dialog.exec();
+    const SRunSummary s = RunToEnd(dialog);
+    QCOMPARE(s.Errors, 2);
+    QCOMPARE(s.PhotosDone, 1);
+    const int first = m_logText.indexOf(" - Failed to load /p/notes.txt\r\n");
+    QVERIFY2(first > 0, qPrintable(m_logText));
+    QVERIFY(m_logText.indexOf(" - Failed to load /p/caf\\xE9.jpg\r\n") > first);
+    QVERIFY(m_logText.indexOf(" - Processed " + Src("a.jpg")) > first);
+    QVERIFY(m_logText.contains("Warning: Process completed with 2 errors."));
+}
+
+void TestProcessController::failedUploadSaysTheResultsAreKept()
+{
+    // A port where nobody listens: the upload fails at once and the results stay.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 3;
+    p->Output.SaveOnDiskFTP = false;
+    p->Output.FTPHost = "127.0.0.1";
+    p->Output.FTPPort = QString::number(port);
+    p->Output.FTPUser = "nobody";
+    p->Output.FTPFolder = "/up";
+    MakePhoto(Src("a.jpg"));
+    SetPhotos({Src("a.jpg")});
+
+    CProcessController dialog;
+    dialog.exec();
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Uploaded, 0);
+    QCOMPARE(s.OutputFiles.size(), 1);
+    QVERIFY(QFileInfo::exists(s.OutputFiles.first()));
+    QVERIFY2(m_logText.contains("Upload failed."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains("The photos that were not uploaded are kept in "), qPrintable(m_logText));
+    QVERIFY2(!m_logText.contains("Deleting temporary files..."), qPrintable(m_logText));
+    QFile::remove(s.OutputFiles.first());
 }
 
 QTEST_MAIN(TestProcessController)

@@ -1,15 +1,14 @@
 #include "ProcessRunSupport.h"
+#include "support/SmallDisk.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 using namespace ProcessRun;
 
-// A full disk: a small tmpfs mounted by the test (root only) is filled up, then the batch
-// writes into it. Every output fails cleanly, nothing half-written stays, sources are intact.
+// A full disk: a small tmpfs mounted by the test (root only) is filled up, or nearly, then the
+// batch writes into it. Every output fails cleanly, nothing half-written stays under its name,
+// an older result there is kept, and sources are intact (also when they were to be deleted).
 class TestProcessThreadFullDisk : public QObject
 {
     Q_OBJECT
@@ -23,28 +22,21 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QString m_mount;
-    bool m_mounted = false;
+    CSmallDisk m_disk;
 };
 
 void TestProcessThreadFullDisk::initTestCase()
 {
     SetUp();
     QVERIFY(m_dir.isValid());
-    if (geteuid() != 0)
-        QSKIP("mounting a tmpfs needs root");
-    m_mount = m_dir.filePath("full");
-    QVERIFY(QDir().mkpath(m_mount));
-    const int rc = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", m_mount});
-    if (rc != 0)
-        QSKIP("cannot mount a tmpfs here");
-    m_mounted = true;
+    const QString skip = m_disk.Mount(m_dir.filePath("full"), 256);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
 }
 
 void TestProcessThreadFullDisk::cleanupTestCase()
 {
-    if (m_mounted)
-        QProcess::execute("umount", {m_mount});
+    m_disk.Unmount();
     CListImages::DeleteInstance();
     CListFilters::DeleteInstance();
     CUserProfile::DeleteInstance();
@@ -53,16 +45,8 @@ void TestProcessThreadFullDisk::cleanupTestCase()
 
 void TestProcessThreadFullDisk::init()
 {
-    // Empty the mount, then fill it to the last block.
-    for (const QString& name : Entries(m_mount))
-        QFile::remove(m_mount + "/" + name);
-    QFile filler(m_mount + "/filler");
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
-    ResetProject(m_mount);
+    m_disk.Clear();
+    ResetProject(m_disk.Folder());
     QDir(m_dir.filePath("src")).removeRecursively();
     QVERIFY(QDir().mkpath(m_dir.filePath("src")));
 }
@@ -71,16 +55,25 @@ void TestProcessThreadFullDisk::outputsFailCleanly_data()
 {
     QTest::addColumn<bool>("light");
     QTest::addColumn<bool>("deleteSource");
-    QTest::newRow("copy") << true << false;
-    QTest::newRow("copy, delete source") << true << true;
-    QTest::newRow("write") << false << false;
-    QTest::newRow("write, delete source") << false << true;
+    QTest::addColumn<int>("freeBytes");
+    QTest::addColumn<bool>("olderResult");
+    for (const int freeBytes : {0, 12 * 1024}) {
+        const QString space = freeBytes == 0 ? "full" : "runs full midway";
+        QTest::newRow(qPrintable("copy, " + space)) << true << false << freeBytes << false;
+        QTest::newRow(qPrintable("copy, delete source, " + space)) << true << true << freeBytes << false;
+        QTest::newRow(qPrintable("write, " + space)) << false << false << freeBytes << false;
+        QTest::newRow(qPrintable("write, delete source, " + space)) << false << true << freeBytes << false;
+    }
+    QTest::newRow("copy over an older result, runs full midway") << true << true << 12 * 1024 << true;
+    QTest::newRow("write over an older result, runs full midway") << false << true << 12 * 1024 << true;
 }
 
 void TestProcessThreadFullDisk::outputsFailCleanly()
 {
     QFETCH(bool, light);
     QFETCH(bool, deleteSource);
+    QFETCH(int, freeBytes);
+    QFETCH(bool, olderResult);
 
     CUserProfile::GetInstance()->Output.DeleteSource = deleteSource;
     if (!light)
@@ -97,16 +90,32 @@ void TestProcessThreadFullDisk::outputsFailCleanly()
         before.append(Bytes(photos.last()));
     }
     SetPhotos(photos);
+    QStringList expected{"filler"};
+    if (olderResult) {
+        for (int i = 0; i < photos.size(); ++i) {
+            QFile older(m_disk.Folder() + QString("/f%1.jpg").arg(i));
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            QVERIFY(older.write("older result") == 12);
+            expected << QFileInfo(older).fileName();
+        }
+    }
+    QVERIFY(m_disk.Fill(freeBytes));
 
     CWorkerRun run;
+    // An existing result is replaced without asking, as with notifications disabled.
+    run.Answerer = [](CProcessThread*, QString&) { return int(OverwriteYesAll); };
     QVERIFY(run.Run());
     QCOMPARE(run.Errors(), 3);
     QCOMPARE(run.Written(), 0);
     QCOMPARE(run.Images, 0);
     QCOMPARE(run.FileLinesWith("Processed"), 0);
-    QCOMPARE(Entries(m_mount), QStringList{"filler"});
-    for (int i = 0; i < photos.size(); ++i)
+    expected.sort();
+    QCOMPARE(Entries(m_disk.Folder()), expected);
+    for (int i = 0; i < photos.size(); ++i) {
         QCOMPARE(Bytes(photos[i]), before[i]);
+        if (olderResult)
+            QCOMPARE(Bytes(m_disk.Folder() + QString("/f%1.jpg").arg(i)), QByteArray("older result"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProcessThreadFullDisk)

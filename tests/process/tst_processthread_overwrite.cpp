@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace ProcessRun;
 
 // Existing outputs: the handshake with the run dialog (answers 0 to 5 from a scripted
@@ -25,6 +27,8 @@ private slots:
     void monitorOverwrite();
     void monitorContinuesNumbering();
     void singleDocumentRefused();
+    void linksInOutputFolderAreReplaced_data();
+    void linksInOutputFolderAreReplaced();
 
 private:
     QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
@@ -282,6 +286,73 @@ void TestProcessThreadOverwrite::singleDocumentRefused()
     QCOMPARE(Bytes(Dest("a.tif")), QByteArray("old a.tif"));
     QCOMPARE(run.File, QStringList{" - Skipped " + Src("a.jpg")});
     QCOMPARE(opened, QStringList());
+}
+
+
+void TestProcessThreadOverwrite::linksInOutputFolderAreReplaced_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("copy over a link to a read-only file") << true << false << int(OverwriteYes);
+    QTest::newRow("write over a link to a read-only file") << false << false << int(OverwriteYes);
+    QTest::newRow("copy over a dangling link") << true << true << int(OverwriteYes);
+    QTest::newRow("write over a dangling link") << false << true << int(OverwriteYes);
+    QTest::newRow("skipped: the link stays") << false << false << int(OverwriteNo);
+}
+
+void TestProcessThreadOverwrite::linksInOutputFolderAreReplaced()
+{
+    // A link in the output folder names someone else's file: the result replaces the link
+    // itself; nothing is written, chmod-ed or re-timed through it, nothing appears elsewhere.
+    QFETCH(bool, light);
+    QFETCH(bool, dangling);
+    QFETCH(int, answer);
+    if (light)
+        CListFilters::GetInstance()->Filters.clear();
+    CUserProfile::GetInstance()->Output.OriginalDate = true;
+    QVERIFY(QDir().mkpath(m_dir.filePath("elsewhere")));
+    const QString theirs = m_dir.filePath("elsewhere/theirs.jpg");
+    if (!dangling) {
+        QFile f(theirs);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("not yours") == 9);
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(theirs).constData(), 0444) == 0);
+    }
+    QVERIFY(QFile::link(theirs, Dest("a.jpg")));
+    MakePhoto(Src("a.jpg"));
+    // The source's permissions would be carried over to the output.
+    QVERIFY(::chmod(QFile::encodeName(Src("a.jpg")).constData(), 0640) == 0);
+    SetPhotos({Src("a.jpg")});
+
+    CWorkerRun run;
+    run.Answerer = [answer](CProcessThread*, QString&) { return answer; };
+    QVERIFY(run.Run());
+    QCOMPARE(run.Prompts, QStringList{Dest("a.jpg")});
+
+    if (dangling) {
+        QVERIFY(QDir(m_dir.filePath("elsewhere")).isEmpty());
+    } else {
+        QCOMPARE(Bytes(theirs), QByteArray("not yours"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(theirs).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0444);
+    }
+    if (answer == OverwriteNo) {
+        QVERIFY(QFileInfo(Dest("a.jpg")).isSymLink());
+        QCOMPARE(run.File, QStringList{" - Skipped " + Src("a.jpg")});
+        return;
+    }
+    QVERIFY(!QFileInfo(Dest("a.jpg")).isSymLink());
+    QCOMPARE(Bytes(Dest("a.jpg")).isEmpty(), false);
+    if (light)
+        QCOMPARE(Bytes(Dest("a.jpg")), Bytes(Src("a.jpg")));
+    struct stat out {};
+    QVERIFY(::stat(QFile::encodeName(Dest("a.jpg")).constData(), &out) == 0);
+    QCOMPARE(int(out.st_mode & 07777), 0640);
+    QCOMPARE(run.File, QStringList{" - Processed and replaced " + Src("a.jpg")});
+    QCOMPARE(run.Errors(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProcessThreadOverwrite)

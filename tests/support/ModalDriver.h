@@ -37,7 +37,9 @@ private:
         Last = modal;
         Step step = Pending.takeFirst();
         ++Ran;
-        step(modal);
+        // Run outside this timer's slot: a step that opens another modal window (a message
+        // box) waits in a nested loop, where the poll must go on for the next step.
+        QTimer::singleShot(0, modal, [step, modal] { step(modal); });
     }
 
     QTimer Timer;

@@ -1,0 +1,77 @@
+#pragma once
+#include "app/VersionsReader.h"
+
+#include <QDialog>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QRect>
+
+class CUserProfile;
+class QNetworkReply;
+
+namespace Ui {
+class CCheckNew;
+}
+
+// The update check: reads the vendor's list of released versions and shows either that this
+// version is the latest or the newer versions with their release notes and an Update button.
+// Manual checks always answer; automatic ones run only when due and show nothing when there is
+// nothing newer. The request is asynchronous: show() starts it, the dialog appears when the
+// answer has been read.
+class CCheckNew : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CCheckNew(QWidget* parent = nullptr);
+    ~CCheckNew() override;
+
+    void SetAutomatic(bool automatic) { Automatic = automatic; }
+    bool IsAutomatic() const { return Automatic; }
+    // The dialog and its tip are centred on this rectangle.
+    void SetPlacement(const QRect& placement) { Placement = placement; }
+
+    bool IsNewerFound() const { return NewerFound; }
+    const QList<SVersionInfo>& GetVersions() const { return Versions; }
+    // A request went out and its answer has not been read yet.
+    bool IsRequestPending() const { return !Pending.isNull(); }
+
+    // The largest reply read; the versions file is a few kilobytes.
+    static constexpr qint64 MaxReplyBytes = 1 << 20;
+    // A request that gets no answer this long ends as a connection error.
+    static constexpr int RequestTimeoutMs = 20000;
+
+public slots:
+    // Starts one check (not the widget's own show: the dialog appears once the answer is read).
+    void show();
+    void LoadXML(QNetworkReply* networkReply);
+    // Reads the body of a successful reply and shows what it says.
+    void ReadReply(const QByteArray& reply);
+
+signals:
+    // The answer was read (whether or not the dialog was shown for it).
+    void Answered();
+
+private slots:
+    void on_OK_clicked();
+    void on_Cancel_clicked();
+    void on_checkNew_clicked();
+    void OnLinkClicked(const QUrl& url);
+
+private:
+    bool IsCheckDue();
+    void BuildVersionsHtml();
+    void ShowConnectionError();
+    void ShowAnswer();
+
+    Ui::CCheckNew* ui;
+    CUserProfile* Profile;
+    QNetworkAccessManager Network;
+    QList<SVersionInfo> Versions;
+    bool Automatic = false;
+    bool NewerFound = false;
+    bool Done = false;
+    QRect Placement;
+    QPointer<QNetworkReply> Pending;
+};

@@ -1,0 +1,54 @@
+#include "app/DialogAskReview.h"
+
+#include "app/WebLinks.h"
+#include "gui/ImageCache.h"
+#include "model/SettingsStore.h"
+#include "ui_DialogAskReview.h"
+
+namespace {
+const QString ShowKey = QStringLiteral("GUI/DialogAskReview.Show");
+}
+
+CDialogAskReview::CDialogAskReview(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::CDialogAskReview)
+    , ImageCache(CImageCache::GetInstance())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    const QImage mail = ImageCache->GetImage(QStringLiteral("Mail.png"), false, true);
+    ui->labelLeftImage->setPixmap(InterfacePixmap(mail, 128));
+    setMaximumSize(minimumSize());
+}
+
+CDialogAskReview::~CDialogAskReview()
+{
+    delete ui;
+}
+
+int CDialogAskReview::exec()
+{
+    if (ReadSettingInt(ShowKey, 1) == 0)
+        return 0;
+    return QDialog::exec();
+}
+
+void CDialogAskReview::on_linkSupport_clicked()
+{
+    OpenWebLink(QUrl(VendorLinks::SupportPage));
+}
+
+void CDialogAskReview::on_linkAppStore_clicked()
+{
+    OpenWebLink(QUrl(VendorLinks::ReviewPage));
+}
+
+void CDialogAskReview::on_checkShow_clicked()
+{
+    WriteSettingInt(ShowKey, ui->checkShow->isChecked() ? 0 : 1);
+}
+
+void CDialogAskReview::on_pushButton_clicked()
+{
+    accept();
+}

@@ -1,0 +1,10 @@
+#include "app/TabWidgetEx.h"
+
+#include "app/TabBarEx.h"
+
+CTabWidgetEx::CTabWidgetEx(QWidget* parent)
+    : QTabWidget(parent)
+    , TabBar(new CTabBarEx(this))
+{
+    setTabBar(TabBar);
+}

@@ -1,0 +1,195 @@
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+// Room for the hidden prefix and the random suffix within the 255-byte name limit.
+constexpr int MaxNameBytes = 200;
+constexpr int NameAttempts = 64;
+constexpr qint64 CopyBlock = 1 << 20;
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(strerror(error));
+}
+
+// "dir/.name.1a2b3c4d", beside the target so that the rename stays within one file system.
+QByteArray TemporaryName(const QByteArray& target)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1).left(MaxNameBytes);
+    const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    return folder + '.' + name + '.' + random;
+}
+
+}
+
+CAtomicFile::CAtomicFile(const QString& path) : m_path(path), m_target(QFile::encodeName(path)) {}
+
+CAtomicFile::~CAtomicFile()
+{
+    Cancel();
+}
+
+bool CAtomicFile::Fail(const QString& what, int error)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = what + (error ? QStringLiteral(": ") + SystemError(error) : QString());
+    }
+    return false;
+}
+
+bool CAtomicFile::Open()
+{
+    Cancel();
+    m_failed = false;
+    m_error.clear();
+    if (m_target.isEmpty() || m_target.endsWith('/'))
+        return Fail(QStringLiteral("no file name in ") + m_path, 0);
+    for (int attempt = 0; attempt < NameAttempts && m_fd < 0; ++attempt) {
+        m_temporary = TemporaryName(m_target);
+        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_fd < 0 && errno != EEXIST)
+            return Fail(QStringLiteral("cannot create a file beside ") + m_path, errno);
+    }
+    if (m_fd < 0)
+        return Fail(QStringLiteral("no free temporary name beside ") + m_path, EEXIST);
+    // A file that is replaced keeps its permissions; a link is not looked through for them.
+    struct stat st {};
+    if (::lstat(m_target.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return SetPermissions(st.st_mode & 0777);
+    return true;
+}
+
+bool CAtomicFile::Write(const char* data, qint64 size)
+{
+    if (m_failed)
+        return false;
+    if (m_fd < 0)
+        return Fail(QStringLiteral("not open: ") + m_path, 0);
+    while (size > 0) {
+        const ssize_t done = ::write(m_fd, data, size_t(size));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return Fail(QStringLiteral("cannot write ") + m_path, errno);
+        if (done == 0)
+            return Fail(QStringLiteral("cannot write ") + m_path, ENOSPC);
+        data += done;
+        size -= done;
+    }
+    return true;
+}
+
+bool CAtomicFile::SetPermissions(unsigned mode)
+{
+    if (m_failed)
+        return false;
+    if (m_fd < 0 || ::fchmod(m_fd, mode_t(mode & 07777)) != 0)
+        return Fail(QStringLiteral("cannot set the permissions of ") + m_path, m_fd < 0 ? 0 : errno);
+    return true;
+}
+
+bool CAtomicFile::Commit()
+{
+    if (m_fd < 0 || m_failed) {
+        if (m_fd < 0)
+            Fail(QStringLiteral("not open: ") + m_path, 0);
+        Cancel();
+        return false;
+    }
+    // Network and some disk file systems report a failed write only here.
+    if (::fsync(m_fd) != 0 && errno != EINVAL)
+        Fail(QStringLiteral("cannot write ") + m_path, errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        Fail(QStringLiteral("cannot write ") + m_path, errno);
+    if (!m_failed && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+        Fail(QStringLiteral("cannot replace ") + m_path, errno);
+    if (m_failed) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+void CAtomicFile::Cancel()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    CAtomicFile file(path);
+    const bool ok = file.Open() && file.Write(bytes) && file.Commit();
+    if (!ok && error)
+        *error = file.ErrorString();
+    return ok;
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Not blocking on a pipe or device that stands where a photo was expected.
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return fail(QStringLiteral("cannot read ") + source + QStringLiteral(": ") + SystemError(errno));
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return fail(source + QStringLiteral(" is not a regular file"));
+    }
+    CAtomicFile out(target);
+    if (!out.Open()) {
+        ::close(in);
+        return fail(out.ErrorString());
+    }
+    QByteArray block(CopyBlock, Qt::Uninitialized);
+    while (true) {
+        const ssize_t got = ::read(in, block.data(), size_t(block.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int readError = errno;
+            ::close(in);
+            out.Cancel();
+            return fail(QStringLiteral("cannot read ") + source + QStringLiteral(": ") + SystemError(readError));
+        }
+        if (got == 0)
+            break;
+        if (!out.Write(block.constData(), got))
+            break;
+    }
+    ::close(in);
+    if (!out.Commit())
+        return fail(out.ErrorString());
+    return true;
+}
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace Platform {
+
+// Writes a file so that its final name shows either the old file or the whole new one, never a
+// part: the bytes go to a new hidden file in the target's folder, every write, the sync to disk
+// and the close are checked, and only then is it renamed over the target. Whatever stands at
+// the target is replaced as a name: a symbolic link there is replaced by the file, never
+// written through. The new file gets the permissions of an existing regular file at the target
+// (not looked up through a link), else the usual 0666 less the umask.
+//
+// Unbuffered: write in blocks, not byte by byte.
+class CAtomicFile
+{
+public:
+    explicit CAtomicFile(const QString& path);
+    ~CAtomicFile();   // a file neither committed nor cancelled is cancelled
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    bool Open();
+    // False once any write has failed or come up short; later writes then do nothing.
+    bool Write(const char* data, qint64 size);
+    bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
+    // Sets the new file's permission bits (before it gets its final name).
+    bool SetPermissions(unsigned mode);
+    // Syncs, closes and renames over the target. False, with the target untouched and the
+    // temporary file removed, when anything failed since Open.
+    bool Commit();
+    void Cancel();
+
+    QString ErrorString() const { return m_error; }
+    const QString& Path() const { return m_path; }
+
+private:
+    bool Fail(const QString& what, int error);
+
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// The whole of bytes as the file at path, atomically as above. False (reason in *error) on
+// any failure; the old file is then kept.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// A byte-exact copy of source at target, atomically as above. False (reason in *error) when
+// the source cannot be read whole or the copy cannot be written whole; the old target is then
+// kept.
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+
+}

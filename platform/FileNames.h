@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace Platform {
+
+// A file name or path as one readable line of text, for logs: the bytes are read as UTF-8;
+// a byte that is not part of valid UTF-8 shows as "\xE9", a line break or tab as "\n", "\r",
+// "\t", any other control character as "\x01" or "\u0085", and the backslash itself as "\\",
+// so that every name gives one line and different names never read the same.
+QString ReadableName(const QByteArray& bytes);
+QString ReadableName(const QString& path);
+
+// An entry of a folder whose name the program cannot hold as text (its bytes are not valid
+// UTF-8, so no path made from it would lead back to the file).
+struct SUnreadableEntry
+{
+    QString Shown;       // ReadableName of the bytes
+    QString Approximate; // the name with every invalid byte replaced, for matching a mask
+    bool IsFolder = false;
+    bool IsFile = false;  // a regular file (a link is neither)
+};
+
+// Those entries of folder, in name order; "." and ".." never.
+QList<SUnreadableEntry> UnreadableEntries(const QString& folder);
+
+}

@@ -1,0 +1,431 @@
+#include "preview/ControlImage.h"
+
+#include "engine/ImageConversions.h"
+#include "engine/ScreenRatio.h"
+#include "gui/ImageCache.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "preview/PreviewFilterList.h"
+#include "preview/PreviewZoom.h"
+#include "process/DialogGSWarning.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+
+using PreviewZoom::RoundHalfUp;
+
+namespace {
+
+// Logical sizes of the interface pictures; the cache may hand out their double-size variants.
+constexpr int PlaceholderSide = 128;
+constexpr int CursorSide = 16;
+
+}
+
+CControlImage::CControlImage(QWidget* parent)
+    : QScrollArea(parent),
+      settings(CUserProfile::GetInstance()),
+      imageCache(CImageCache::GetInstance()),
+      overlay(*this)
+{
+    QImage placeholderImage = imageCache->GetImage(QStringLiteral("Preview-Placeholder.png"), false, true);
+    // On the dark theme the placeholder is only a faint hint.
+    if (settings->ThemeId == 1)
+        placeholderImage = SetPixmapAlpha(placeholderImage, 20);
+    placeholder = InterfacePixmap(placeholderImage, PlaceholderSide);
+    rotateCursor = InterfacePixmap(imageCache->GetImage(QStringLiteral("Cursor-Rotate.png"), false, true),
+                                   CursorSide);
+    viewPixmap = placeholder;
+
+    result.SetPreviewMode(true);
+    zoomed.SetPreviewMode(true);
+    connect(&thread, &CControlImageThread::Show, this, &CControlImage::Showup, Qt::QueuedConnection);
+    connect(&thread, &CControlImageThread::SignalDisplayGSMessage, this,
+            &CControlImage::DisplayGSMessage, Qt::QueuedConnection);
+    connect(&thread, &CControlImageThread::SignalNoResult, this, &CControlImage::OnNoResult,
+            Qt::QueuedConnection);
+    thread.start(QThread::InheritPriority);
+}
+
+CControlImage::~CControlImage()
+{
+    thread.Stop();
+}
+
+void CControlImage::SetViewLabel(QLabel* label)
+{
+    viewLabel = label;
+    // The overlay's arithmetic puts the photo in the middle of the view.
+    if (viewLabel)
+        viewLabel->setAlignment(Qt::AlignCenter);
+}
+
+// ---------------------------------------------------------------- requests
+
+bool CControlImage::StartPreview(const QString& photo)
+{
+    if (!previewEnabled || photo.isEmpty() || !QFileInfo(photo).isFile())
+        return false;
+    busy = true;
+    path = photo;
+
+    result.ReadProperties(path);
+    fitZoom = ComputeFitZoom();
+
+    const bool keepsSize = !HasSizeChangingFilter() || PreviewFilterList::HasResize(filters);
+    if (path == lastPath && keepsSize) {
+        requestedZoom = zoom;
+    } else {
+        pan = QPoint(0, 0);
+        requestedZoom = fitZoom;
+    }
+
+    // A linked view showing the same photo lends its zoom and pan.
+    if (linkedView && !PreviewFilterList::FitsToResult(filters) && !HasOverlayFilter()
+        && linkedView->imageShown && linkedView->path == path && requestedZoom != fitZoom) {
+        pan = linkedView->pan;
+        requestedZoom = linkedView->zoom;
+        if (linkedView->primaryFlag)
+            fitZoom = linkedView->fitZoom;
+    }
+    zoom = requestedZoom;
+
+    SPreviewRequest request;
+    request.Path = path;
+    if (!IsOverlayEditing())
+        request.Filters = filters;
+    request.Viewport = viewportSize;
+    request.Pan = pan;
+    request.Zoom = requestedZoom;
+    request.FitZoom = fitZoom;
+    request.OverlayMode = overlayMode;
+    busySerial = thread.RequestRender(request);
+    lastPath = path;
+    return true;
+}
+
+void CControlImage::ClearFilters()
+{
+    filters.clear();
+}
+
+void CControlImage::AddFilters(const QList<SFilterRecord>& records)
+{
+    filters.append(records);
+}
+
+void CControlImage::Clear()
+{
+    thread.ClearImages();
+    result.Reset();
+    zoomed.Reset();
+    resultPath.clear();
+    ShowPixmap(placeholder, true);
+    path.clear();
+    imageShown = false;
+}
+
+void CControlImage::ShowPlaceholder()
+{
+    setCursor(Qt::ArrowCursor);
+    ShowPixmap(placeholder, true);
+    UpdateOverlay(false, true);
+    overlay.Hide();
+}
+
+void CControlImage::ResetLabel()
+{
+    FitLabel();
+    ShowPixmap(placeholder, true);
+    if (viewLabel)
+        viewLabel->setPixmap(viewPixmap);
+}
+
+bool CControlImage::UpdateView()
+{
+    if (!previewEnabled)
+        return false;
+    if (!zoomed.Image().isValid()) {
+        LogDebug("CControlImage::UpdateView", "- imageResized is invalid!");
+        return false;
+    }
+    const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
+    ShowPixmap(QPixmap::fromImage(zoomed.ToImage(visible)), false);
+    UpdateOverlay(false, false);
+    return true;
+}
+
+void CControlImage::UpdateOverlay(bool keepGeometry, bool skipDim)
+{
+    FitLabel();
+    if (overlayMode)
+        overlay.Update(keepGeometry, skipDim);
+    // The placeholder keeps the ratio of the variant the cache gave; results are in device pixels.
+    if (!viewIsPlaceholder)
+        viewPixmap.setDevicePixelRatio(PixelRatio());
+    if (viewLabel)
+        viewLabel->setPixmap(viewPixmap);
+    neverDrawn = false;
+}
+
+void CControlImage::Refit()
+{
+    if (imageShown && previewEnabled)
+        RefitAfterResize();
+}
+
+bool CControlImage::ZoomIn()
+{
+    if (IsOverlayEditing())
+        return true;
+    if (zoom >= PreviewZoom::MaximumZoom)
+        return true;
+    return SetZoom(PreviewZoom::ZoomInStep(zoom));
+}
+
+bool CControlImage::ZoomOut()
+{
+    if (IsOverlayEditing())
+        return true;
+    fitZoom = ComputeFitZoom();
+    if (fitZoom >= zoom)
+        return true;
+    return SetZoom(PreviewZoom::ZoomOutStep(zoom, fitZoom));
+}
+
+bool CControlImage::ZoomToFit()
+{
+    if (IsOverlayEditing())
+        return true;
+    fitZoom = ComputeFitZoom();
+    return SetZoom(0);
+}
+
+bool CControlImage::ZoomTo100()
+{
+    if (IsOverlayEditing())
+        return true;
+    return SetZoom(100);
+}
+
+QSize CControlImage::ResultSize() const
+{
+    const Magick::Image& image = result.Image();
+    return image.isValid() ? QSize(int(image.columns()), int(image.rows())) : QSize();
+}
+
+// ---------------------------------------------------------------- results
+
+bool CControlImage::Showup()
+{
+    LogDebug("CControlImage::Showup");
+    SPreviewResult shown;
+    if (!thread.TakeResult(shown))
+        return false;
+    try {
+        result = shown.Result;
+        zoomed = shown.Zoomed;
+    } catch (const std::exception& e) {
+        LogDebug("CControlImage::Showup", QString("! ") + e.what());
+        return false;
+    }
+    // The copies report to nobody: only the render thread's objects show progress.
+    result.SetProgressReceiver(nullptr);
+    zoomed.SetProgressReceiver(nullptr);
+    result.Status().Abort = false;
+    zoomed.Status().Abort = false;
+    resultPath = shown.Path;
+
+    // The thread may have fitted the zoom to a result of another size: follow it.
+    zoom = requestedZoom = shown.Zoom;
+    if (shown.Refitted)
+        fitZoom = shown.FitZoom;
+    pan = shown.Pan;
+    UpdateView();
+    emit UpdateZoomPercent(RoundHalfUp(zoom));
+    if (shown.Serial >= busySerial)
+        busy = false;
+    imageShown = true;
+    return true;
+}
+
+void CControlImage::OnNoResult(quint64 serial, int reason)
+{
+    // Only the end of the latest preview says the view is no longer busy.
+    if (serial < busySerial)
+        return;
+    busy = false;
+    // A photo that cannot be read shows nothing rather than the photo before it.
+    if (reason == CControlImageThread::ReadDropped && resultPath != path)
+        ShowPlaceholder();
+}
+
+void CControlImage::DisplayGSMessage(QString extension)
+{
+    CDialogGSWarning notice(this);
+    if (notice.ShouldWarn(extension))
+        notice.exec();
+}
+
+// ---------------------------------------------------------------- zoom
+
+double CControlImage::ComputeFitZoom()
+{
+    viewportSize = PreviewZoom::DeviceSize(size(), PixelRatio());
+    const SImageProperties properties = result.GetImageInfo();
+    if (properties.Width == 0 || properties.Height == 0)
+        return 0;
+    QSize reference(int(properties.Width), int(properties.Height));
+    // A frame, border, shadow or rotate changes the size: fit the result, once there is one
+    // of this photo.
+    if (PreviewFilterList::FitsToResult(filters) && resultPath == path && !ResultSize().isEmpty())
+        reference = ResultSize();
+    return PreviewZoom::FitZoom(viewportSize, reference);
+}
+
+bool CControlImage::SetZoom(float z)
+{
+    if (!imageShown || busy || (linkedView && linkedView->busy))
+        return false;
+    requestedZoom = z;
+    if (requestedZoom == zoom)
+        return true;
+    if (RoundHalfUp(z) == 0)
+        requestedZoom = fitZoom;
+    zoom = requestedZoom;
+    setCursor(RoundHalfUp(zoom) > RoundHalfUp(fitZoom) && previewEnabled ? Qt::OpenHandCursor
+                                                                           : Qt::ArrowCursor);
+    thread.RequestZoom(requestedZoom, fitZoom, pan, viewportSize);
+    return true;
+}
+
+void CControlImage::RefitAfterResize()
+{
+    const double oldFit = fitZoom;
+    fitZoom = ComputeFitZoom();
+    if (RoundHalfUp(oldFit) < RoundHalfUp(zoom))
+        UpdateView();
+    else
+        SetZoom(0);
+}
+
+// ---------------------------------------------------------------- mouse and size
+
+void CControlImage::mousePressEvent(QMouseEvent* event)
+{
+    if (RoundHalfUp(zoom) > RoundHalfUp(fitZoom) && previewEnabled)
+        setCursor(Qt::ClosedHandCursor);
+    pressPosition = PreviewZoom::Truncated(event->position());
+    if (!overlayMode)
+        return;
+    overlay.Press(pressPosition);
+    QScrollArea::mousePressEvent(event);
+}
+
+void CControlImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (IsOverlayEditing()) {
+        if (overlayMode) {
+            const QPoint position = PreviewZoom::Truncated(event->position());
+            SFilterRecord changed;
+            if (event->buttons() == Qt::NoButton) {
+                overlay.Hover(position);
+            } else if (event->buttons() == Qt::LeftButton && overlay.Drag(position, changed)) {
+                filters.first() = changed;
+                emit UpdateFilterInterface(changed);
+            }
+        }
+        QScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    if (event->buttons() == Qt::LeftButton && zoom > fitZoom && previewEnabled) {
+        const QPoint delta = PreviewZoom::DragDelta(pressPosition, event->position(), PixelRatio());
+        pan = PreviewZoom::ClampPan(pan - delta, ZoomedSize(), viewportSize);
+        UpdateView();
+        pressPosition = PreviewZoom::Truncated(event->position());
+    } else if (event->buttons() != Qt::LeftButton) {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void CControlImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    SyncLinkedPan();
+    if (cursor().shape() == Qt::ClosedHandCursor)
+        setCursor(Qt::OpenHandCursor);
+    QScrollArea::mouseReleaseEvent(event);
+}
+
+void CControlImage::wheelEvent(QWheelEvent* event)
+{
+    // The view never scrolls: the page or dialog around it does.
+    event->ignore();
+}
+
+void CControlImage::resizeEvent(QResizeEvent* event)
+{
+    if (imageShown) {
+        setCursor(Qt::ArrowCursor);
+        ShowPixmap(placeholder, true);
+        UpdateOverlay(false, true);
+        overlay.Hide();
+    }
+    if (switchingFlag) {
+        FitLabel();
+        if (*switchingFlag)
+            UpdateView();
+        else if (imageShown && previewEnabled)
+            RefitAfterResize();
+    }
+    QScrollArea::resizeEvent(event);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void CControlImage::FitLabel()
+{
+    if (viewLabel)
+        viewLabel->setGeometry(QRect(viewLabel->pos(), size()));
+}
+
+void CControlImage::SyncLinkedPan()
+{
+    if (!linkedView || !linkedView->result.Image().isValid())
+        return;
+    linkedView->pan = PreviewZoom::LinkedPan(pan, ResultSize(), linkedView->ResultSize());
+    linkedView->UpdateView();
+}
+
+bool CControlImage::HasOverlayFilter() const
+{
+    return PreviewFilterList::HasOverlayFilter(filters);
+}
+
+bool CControlImage::HasSizeChangingFilter() const
+{
+    return PreviewFilterList::HasSizeChangingFilter(filters);
+}
+
+bool CControlImage::IsOverlayEditing() const
+{
+    return PreviewFilterList::IsOverlayEditing(filters, overlayMode);
+}
+
+void CControlImage::ShowPixmap(const QPixmap& pixmap, bool isPlaceholder)
+{
+    viewPixmap = pixmap;
+    viewIsPlaceholder = isPlaceholder;
+}
+
+QSize CControlImage::ZoomedSize() const
+{
+    const Magick::Image& image = zoomed.Image();
+    return image.isValid() ? QSize(int(image.columns()), int(image.rows())) : QSize();
+}
+
+double CControlImage::PixelRatio() const
+{
+    // The engine draws overlays for the screen's ratio; the view must agree with it.
+    return ScreenPixelRatio();
+}

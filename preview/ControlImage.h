@@ -1,0 +1,172 @@
+#pragma once
+#include "engine/ImageManager.h"
+#include "model/FilterRecord.h"
+#include "preview/ControlImageThread.h"
+#include "preview/PreviewOverlay.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QScrollArea>
+#include <QSize>
+#include <QString>
+
+class CUserProfile;
+class CImageCache;
+class QLabel;
+
+// The preview view: one photo with a list of filters applied, shown whole (the fit zoom) or
+// larger up to 100 %, panned by dragging with the left button. The slow work runs on the view's
+// own render thread; the view hands it requests and draws the visible part of each result.
+//
+// Owners create the view in their forms, put a label into its contents widget and hand it over
+// (SetViewLabel), then set the linked view, the primary flag, the preview-enabled flag and the
+// switching flag as they need. Two linked views (filtered and original) share zoom and pan when
+// they show the same photo. In overlay mode (the filter settings dialog's filtered view) a
+// single text, logo, crop or resize record is drawn as a frame the user moves and sizes with the
+// mouse; each change comes back through UpdateFilterInterface.
+//
+// GUI thread only. Zooms are percentages of the full-size result in device pixels.
+class CControlImage : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit CControlImage(QWidget* parent = nullptr);
+    // Stops the render thread (waiting for it) before anything else goes.
+    ~CControlImage() override;
+
+    // ---- set up by the owner
+    void SetViewLabel(QLabel* label);
+    QLabel* ViewLabel() const { return viewLabel; }
+    // The label the overlay frame is drawn on (overlay mode only), above the view label.
+    void SetOverlayLabel(QLabel* label) { overlay.SetLabel(label); }
+    QLabel* OverlayLabel() const { return overlay.Label(); }
+    void SetLinkedView(CControlImage* view) { linkedView = view; }
+    CControlImage* LinkedView() const { return linkedView; }
+    // The filtered view of a linked pair: the other view borrows its fit zoom.
+    void SetPrimary(bool primary) { primaryFlag = primary; }
+    bool IsPrimary() const { return primaryFlag; }
+    // Off: StartPreview refuses and the view keeps its placeholder.
+    void SetPreviewEnabled(bool enabled) { previewEnabled = enabled; }
+    bool IsPreviewEnabled() const { return previewEnabled; }
+    // The main window's flag, raised while it changes its step page (read on resize).
+    void SetSwitchingFlag(const bool* flag) { switchingFlag = flag; }
+    void SetOverlayMode(bool on) { overlayMode = on; }
+    bool IsOverlayMode() const { return overlayMode; }
+
+    // ---- what the owners ask for
+    // Starts previewing the photo at path with the filter list; false, doing nothing, when the
+    // preview is off, the path is empty or no file is there.
+    bool StartPreview(const QString& path);
+    void ClearFilters();
+    void AddFilters(const QList<SFilterRecord>& filters);
+    QList<SFilterRecord> Filters() const { return filters; }
+    // Forgets the photo and the results; the placeholder shows at the next redraw. The last
+    // path, zoom and pan stay, so previewing the same photo again keeps them.
+    void Clear();
+    void ShowPlaceholder();
+    void ResetLabel();
+    // Draws the visible part of the zoomed result again; false when there is none.
+    bool UpdateView();
+    void UpdateOverlay(bool keepGeometry, bool skipDim);
+    // Fits a shown result again after the view's size or the preview switch changed.
+    void Refit();
+    // Zoom requests: true also when nothing had to be done, false when refused (no result on
+    // screen, or this view or its linked view busy). Overlay editing keeps the fit zoom.
+    bool ZoomIn();
+    bool ZoomOut();
+    bool ZoomToFit();
+    bool ZoomTo100();
+    // Drops the running preview (the render thread's cancel and abort flags).
+    void CancelPreview() { thread.Cancel(); }
+
+    // ---- what the owners read
+    // A preview was started and its result is not on screen yet.
+    bool IsBusy() const { return busy; }
+    bool IsImageShown() const { return imageShown; }
+    // Nothing has been put on the view label yet.
+    bool IsNeverDrawn() const { return neverDrawn; }
+    QString Path() const { return path; }
+    // Owners empty the path when their photo list empties; the last path stays.
+    void ClearPath() { path.clear(); }
+    double Zoom() const { return zoom; }
+    double FitZoom() const { return fitZoom; }
+    QPoint Pan() const { return pan; }
+    // Size of the full-size result on screen (0 x 0 when none).
+    QSize ResultSize() const;
+    CControlImageThread& RenderThread() { return thread; }
+
+signals:
+    // After each shown result: the zoom, rounded half up.
+    void UpdateZoomPercent(int percent);
+    // After each drag step that changed the overlay's record.
+    void UpdateFilterInterface(SFilterRecord settings);
+
+public slots:
+    // The render thread's result is ready: take it and draw it.
+    bool Showup();
+    // A document that needs Ghostscript could not be read: the notice, once per extension.
+    void DisplayGSMessage(QString extension);
+
+private slots:
+    void OnNoResult(quint64 serial, int reason);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class CPreviewOverlay;
+
+    double ComputeFitZoom();
+    bool SetZoom(float zoom);
+    void FitLabel();
+    void SyncLinkedPan();
+    bool HasOverlayFilter() const;
+    bool HasSizeChangingFilter() const;
+    bool IsOverlayEditing() const;
+    // Keeps the zoom (redraw) when the user had zoomed in beyond the old fit, else re-fits.
+    void RefitAfterResize();
+    // The next picture for the view label (it reaches the label at the next UpdateOverlay).
+    void ShowPixmap(const QPixmap& pixmap, bool isPlaceholder);
+    QSize ZoomedSize() const;
+    double PixelRatio() const;
+
+    CUserProfile* settings;
+    CImageCache* imageCache;
+    CImageManager result;           // the full-size result and the photo's properties
+    CImageManager zoomed;           // the result scaled to the zoom
+    QString resultPath;             // the photo the result was made from
+    QList<SFilterRecord> filters;
+    CControlImageThread thread;
+
+    QString path;
+    QString lastPath;
+    QPoint pan;
+    QPoint pressPosition;
+    QSize viewportSize;             // device pixels
+
+    QPixmap viewPixmap;
+    QPixmap placeholder;
+    QPixmap rotateCursor;
+    bool viewIsPlaceholder = true;
+
+    CControlImage* linkedView = nullptr;
+    double zoom = 100;
+    double requestedZoom = 0;
+    double fitZoom = 0;
+    bool primaryFlag = false;
+    bool previewEnabled = true;
+    bool imageShown = false;
+    bool neverDrawn = true;
+    bool busy = false;
+    quint64 busySerial = 0;         // the request whose result clears the busy flag
+    const bool* switchingFlag = nullptr;
+    bool overlayMode = false;
+    QLabel* viewLabel = nullptr;
+    CPreviewOverlay overlay;
+};

@@ -1,0 +1,457 @@
+#include "preview/ControlImageThread.h"
+
+#include "engine/PixelAccess.h"
+#include "model/FormatsEnum.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "preview/PreviewFilterList.h"
+#include "preview/PreviewZoom.h"
+
+#include <QDateTime>
+#include <QMutexLocker>
+
+namespace {
+
+// Tried again every round until a second ends with more than this many failed reads.
+constexpr int MaxFailedReadsPerSecond = 3;
+constexpr unsigned long PollMs = 50;
+
+QString Extension(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+}
+
+CControlImageThread::CControlImageThread(QObject* parent)
+    : QThread(parent),
+      settings(CUserProfile::GetInstance()),
+      formats(CFormatsEnum::GetInstance()),
+      clock([] { return QDateTime::currentSecsSinceEpoch(); })
+{
+    work.SetPreviewMode(true);
+    zoomWork.SetPreviewMode(true);
+}
+
+CControlImageThread::~CControlImageThread()
+{
+    Stop();
+}
+
+quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
+{
+    QMutexLocker locker(&lock);
+    work.Status().Abort = true;
+    const quint64 serial = request.Serial + 1;
+    request = next;
+    request.Op = SPreviewRequest::OpRender;
+    request.Serial = serial;
+    latestSerial = serial;
+    // A new request supersedes an earlier cancel: it must run.
+    cancel = false;
+    return serial;
+}
+
+quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan, QSize viewport)
+{
+    QMutexLocker locker(&lock);
+    work.Status().Abort = true;
+    request.Zoom = zoom;
+    request.FitZoom = fitZoom;
+    request.Pan = pan;
+    request.Viewport = viewport;
+    if (request.Op != SPreviewRequest::OpRender)
+        request.Op = SPreviewRequest::OpZoom;
+    request.Serial += 1;
+    latestSerial = request.Serial;
+    cancel = false;
+    return request.Serial;
+}
+
+void CControlImageThread::Cancel()
+{
+    QMutexLocker locker(&lock);
+    cancel = true;
+    work.Status().Abort = true;
+}
+
+void CControlImageThread::Stop()
+{
+    {
+        QMutexLocker locker(&lock);
+        stop = true;
+        work.Status().Abort = true;
+    }
+    wait();
+}
+
+void CControlImageThread::ClearImages()
+{
+    QMutexLocker locker(&lock);
+    if (request.Op != SPreviewRequest::OpIdle) {
+        cancel = true;
+        work.Status().Abort = true;
+    }
+    request.Path.clear();
+    published = SPreviewResult();
+    hasResult = false;
+}
+
+void CControlImageThread::SetFilters(const QList<SFilterRecord>& filters)
+{
+    QMutexLocker locker(&lock);
+    request.Filters = filters;
+}
+
+bool CControlImageThread::TakeResult(SPreviewResult& out) const
+{
+    QMutexLocker locker(&lock);
+    if (!hasResult)
+        return false;
+    out = published;
+    return true;
+}
+
+void CControlImageThread::SetClock(std::function<qint64()> secondsNow)
+{
+    QMutexLocker locker(&lock);
+    clock = std::move(secondsNow);
+}
+
+void CControlImageThread::ShowStatus(SProgressStatus* status)
+{
+    if (stop || !status)
+        return;
+    SetStatusText(status->Done || status->Abort ? QString() : status->Text);
+}
+
+void CControlImageThread::SetStatusText(const QString& text)
+{
+    if (settings)
+        settings->SetStatusText(text);
+}
+
+void CControlImageThread::run()
+{
+    LogDebug("CControlImageThread::run");
+    qint64 second;
+    {
+        QMutexLocker locker(&lock);
+        second = clock();
+    }
+    for (;;) {
+        quint64 dropped = 0;
+        {
+            // A photo that keeps failing to read is given up once a second ends with more
+            // than three failures; a newer request is never given up for it.
+            QMutexLocker locker(&lock);
+            const qint64 now = clock();
+            if (now != second) {
+                if (failedReads > MaxFailedReadsPerSecond && request.Op != SPreviewRequest::OpIdle
+                    && request.Serial == failingSerial) {
+                    request.Op = SPreviewRequest::OpIdle;
+                    dropped = request.Serial;
+                }
+                failedReads = 0;
+                second = now;
+            }
+        }
+        if (dropped)
+            emit SignalNoResult(dropped, ReadDropped);
+
+        msleep(PollMs);
+        if (stop)
+            break;
+
+        SPreviewRequest job;
+        quint64 cancelled = 0;
+        {
+            QMutexLocker locker(&lock);
+            if (cancel) {
+                if (request.Op != SPreviewRequest::OpIdle)
+                    cancelled = request.Serial;
+                request.Op = SPreviewRequest::OpIdle;
+                cancel = false;
+            }
+            job = request;
+            work.Status().Abort = false;
+        }
+        if (cancelled) {
+            SetStatusText(QString());
+            emit SignalNoResult(cancelled, Cancelled);
+        }
+        if (job.Op == SPreviewRequest::OpIdle)
+            continue;
+
+        const Outcome outcome = job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
+                                                                  : ThreadOpZoom(job);
+
+        quint64 ended = 0;
+        int reason = 0;
+        {
+            // Under the lock, so that a request written meanwhile is either seen here (and
+            // run next round) or written after this bookkeeping: never wiped out by it.
+            QMutexLocker locker(&lock);
+            if (cancel && !stop) {
+                if (request.Op != SPreviewRequest::OpIdle && outcome != Outcome::Shown) {
+                    ended = request.Serial;
+                    reason = Cancelled;
+                }
+                request.Op = SPreviewRequest::OpIdle;
+                cancel = false;
+            } else if (request.Serial == job.Serial) {
+                switch (outcome) {
+                case Outcome::Aborted:
+                    break;
+                case Outcome::ReadFailed:
+                    ++failedReads;
+                    failingSerial = job.Serial;
+                    break;
+                case Outcome::Shown:
+                    request.Op = SPreviewRequest::OpIdle;
+                    break;
+                case Outcome::Failed:
+                    request.Op = SPreviewRequest::OpIdle;
+                    ended = job.Serial;
+                    reason = FilterFailed;
+                    break;
+                case Outcome::NoResult:
+                    request.Op = SPreviewRequest::OpIdle;
+                    ended = job.Serial;
+                    reason = NoResult;
+                    break;
+                }
+            }
+            work.Status().Abort = false;
+        }
+        if (ended) {
+            if (reason == Cancelled)
+                SetStatusText(QString());
+            emit SignalNoResult(ended, reason);
+        }
+        // The published result keeps its own reference to the pixels.
+        work.Reset();
+        zoomWork.Reset();
+    }
+    work.Reset();
+    zoomWork.Reset();
+}
+
+bool CControlImageThread::IsAborted(const SPreviewRequest& job)
+{
+    return stop || cancel || latestSerial != job.Serial || work.Status().Abort.load();
+}
+
+CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPreviewRequest& job)
+{
+    LogDebug("CControlImageThread::ThreadOpStartPreview");
+    SProgressStatus& status = work.Status();
+    work.SetProgressReceiver(this);
+    status.Percent = 0;
+    status.Done = false;
+    ShowStatus(&status);
+    status.Text = tr("Loading") + QStringLiteral("...");
+
+    // Counting pages pings every frame: only worth it when several pages would be flattened.
+    bool ok;
+    if (settings && settings->MultipageWriteMode() == 1 && work.GetPageCount(job.Path) > 1) {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "Read multipage");
+        ok = work.ReadAllPages(job.Path);
+    } else {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "Read singlepage");
+        ok = work.Read(job.Path);
+    }
+    status.Success = ok;
+    if (!work.Image().isValid())
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "- Image is invalid!");
+
+    if (!ok && formats) {
+        const QString extension = Extension(job.Path);
+        if (formats->GetFormat(extension).NeedsGhostscript)
+            emit SignalDisplayGSMessage(extension);
+    }
+    if (!ok || IsAborted(job)) {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "- Abort the operation");
+        status.Abort = true;
+        ShowStatus(&status);
+        return ok ? Outcome::Aborted : Outcome::ReadFailed;
+    }
+
+    Magick::Image dimmed;
+    const bool dim = DimOriginal(job, dimmed);
+
+    bool sizeChanged = false;
+    bool resized = false;
+    for (const SFilterRecord& record : job.Filters) {
+        if (record.Active) {
+            work.SetProgressReceiver(this);
+            status.Text = tr("Applying '%1' filter").arg(record.Name) + QStringLiteral("...");
+            ok = work.ApplyFilter(record);
+            status.Success = ok;
+            if (!ok) {
+                if (IsAborted(job))
+                    break;
+                // A failed filter ends the preview; its status must not stay on the bar.
+                status.Done = true;
+                ShowStatus(&status);
+                return Outcome::Failed;
+            }
+            sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+            resized = resized || record.Id == FilterId::Resize;
+        }
+        if (IsAborted(job))
+            break;
+    }
+    if (IsAborted(job)) {
+        if (!stop)
+            SetStatusText(QString());
+        return Outcome::Aborted;
+    }
+
+    if (dim) {
+        try {
+            const Magick::Image& result = work.Image();
+            const int x = (int(dimmed.columns()) - int(result.columns())) / 2;
+            const int y = (int(dimmed.rows()) - int(result.rows())) / 2;
+            dimmed.composite(result, x, y, Magick::OverCompositeOp);
+            work.SetImage(dimmed);
+        } catch (const std::exception& e) {
+            LogDebug("CControlImageThread::ThreadOpStartPreview", QString("! ") + e.what());
+        }
+    }
+    work.DrawCheckerboard();
+
+    // A result of another size than the photo (frames, border, shadow, rotate) and a request
+    // without a zoom of its own (the photo's size was unknown) show the fit of the result.
+    double zoom = job.Zoom;
+    double fitZoom = job.FitZoom;
+    bool refitted = false;
+    const QSize resultSize(int(work.Image().columns()), int(work.Image().rows()));
+    if ((sizeChanged && !resized) || !(zoom > 0)) {
+        zoom = PreviewZoom::FitZoom(job.Viewport, resultSize);
+        fitZoom = zoom;
+        refitted = true;
+    }
+
+    QPoint pan;
+    const bool scaled = zoom > 0 && ZoomCopy(work, zoom, fitZoom, job, pan);
+    if (IsAborted(job)) {
+        if (!stop)
+            SetStatusText(QString());
+        return Outcome::Aborted;
+    }
+    Outcome outcome = Outcome::NoResult;
+    if (scaled && work.Image().isValid() && zoomWork.Image().isValid()) {
+        outcome = Publish(job, work, pan, zoom, fitZoom, refitted) ? Outcome::Shown
+                                                                    : Outcome::Aborted;
+        if (outcome == Outcome::Shown)
+            emit Show();
+    } else {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "- image or imageResized is invalid!");
+    }
+    status.Done = true;
+    ShowStatus(&status);
+    return outcome;
+}
+
+CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewRequest& job)
+{
+    SProgressStatus& status = work.Status();
+    status.Percent = 0;
+    status.Done = false;
+    status.Text = tr("Zooming") + QStringLiteral("...");
+    ShowStatus(&status);
+
+    CImageManager source;
+    {
+        QMutexLocker locker(&lock);
+        if (hasResult)
+            source = published.Result;
+    }
+    const QSize size(int(source.Image().columns()), int(source.Image().rows()));
+    double zoom = job.Zoom;
+    double fitZoom = job.FitZoom;
+    bool refitted = false;
+    if (!(zoom > 0)) {
+        zoom = PreviewZoom::FitZoom(job.Viewport, size);
+        fitZoom = zoom;
+        refitted = true;
+    }
+    QPoint pan;
+    const bool ok = source.Image().isValid() && zoom > 0 && ZoomCopy(source, zoom, fitZoom, job, pan);
+    Outcome outcome = Outcome::NoResult;
+    if (ok) {
+        if (IsAborted(job))
+            outcome = Outcome::Aborted;
+        else if (Publish(job, source, pan, zoom, fitZoom, refitted))
+            outcome = Outcome::Shown;
+        else
+            outcome = Outcome::Aborted;
+        if (outcome == Outcome::Shown)
+            emit Show();
+    }
+    status.Done = true;
+    ShowStatus(&status);
+    return outcome;
+}
+
+bool CControlImageThread::ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
+                                   const SPreviewRequest& job, QPoint& pan)
+{
+    QSize previous;
+    {
+        QMutexLocker locker(&lock);
+        if (hasResult)
+            previous = QSize(int(published.Zoomed.Image().columns()),
+                             int(published.Zoomed.Image().rows()));
+    }
+    if (!source.Image().isValid())
+        return false;
+    zoomWork = source;
+    // Its own status: nobody aborts the scaling, a new request is noticed right after it.
+    zoomWork.Status().Abort = false;
+    zoomWork.Status().Text = work.Status().Text;
+    zoomWork.SetProgressReceiver(this);
+    if (!zoomWork.Scale(zoom))
+        return false;
+    const QSize zoomed(int(zoomWork.Image().columns()), int(zoomWork.Image().rows()));
+    pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed, job.Viewport, zoom, fitZoom);
+    return true;
+}
+
+bool CControlImageThread::DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed)
+{
+    if (!PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode))
+        return false;
+    try {
+        dimmed = work.Image();
+        dimmed.gamma(0.4);
+        const Magick::Image shade = PixelAccess::Filled(int(dimmed.columns()), int(dimmed.rows()),
+                                                        qRgba(0, 0, 0, 166));
+        dimmed.composite(shade, 0, 0, Magick::OverCompositeOp);
+        return true;
+    } catch (const std::exception& e) {
+        LogDebug("CControlImageThread::DimOriginal", QString("! ") + e.what());
+        dimmed = Magick::Image();
+        return false;
+    }
+}
+
+bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
+                                  QPoint pan, double zoom, double fitZoom, bool refitted)
+{
+    QMutexLocker locker(&lock);
+    if (request.Serial != job.Serial || cancel || stop)
+        return false;
+    published.Result = result;
+    published.Zoomed = zoomWork;
+    published.Path = job.Path;
+    published.Pan = pan;
+    published.Zoom = zoom;
+    published.FitZoom = fitZoom;
+    published.Refitted = refitted;
+    published.Serial = job.Serial;
+    hasResult = true;
+    return true;
+}

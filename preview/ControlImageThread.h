@@ -1,0 +1,142 @@
+#pragma once
+#include "engine/ImageManager.h"
+#include "engine/ProgressStatus.h"
+#include "model/FilterRecord.h"
+
+#include <QList>
+#include <QMutex>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <functional>
+
+class CUserProfile;
+class CFormatsEnum;
+
+// One job for a preview's render thread, handed over whole.
+struct SPreviewRequest
+{
+    enum Operation : int { OpIdle = 0, OpRender = 1, OpZoom = 2 };
+
+    int Op = OpIdle;
+    QString Path;
+    QList<SFilterRecord> Filters;
+    QSize Viewport;             // device pixels
+    QPoint Pan;                 // top-left of the visible part of the zoomed result
+    double Zoom = 0;            // percent; 0 asks for the fit of the result
+    double FitZoom = 0;
+    bool OverlayMode = false;
+    quint64 Serial = 0;         // set by the thread: which request this is
+};
+
+// What a finished job leaves for the view: the full-size result, its zoomed copy and the zoom
+// and pan they were made with.
+struct SPreviewResult
+{
+    CImageManager Result;
+    CImageManager Zoomed;
+    QString Path;
+    QPoint Pan;
+    double Zoom = 0;
+    double FitZoom = 0;         // the fit zoom the zoom was judged against
+    bool Refitted = false;      // the zoom was fitted to a result of another size than the photo
+    quint64 Serial = 0;
+};
+
+// The render thread of one preview view. It wakes every 50 ms and runs the latest request:
+// read the photo and apply the filters (Render), or rescale the last result (Zoom). A new
+// request aborts the running one through the engine's abort flag, and the thread runs again
+// with the new request, so the latest request always wins and none is lost. Images stay
+// QImage-free here: the view makes its pixmaps on the GUI thread.
+//
+// One mutex guards the request, the flags' bookkeeping and the hand-over of results; the abort
+// flag itself is atomic, as the engine's progress callbacks read it while an operation runs.
+class CControlImageThread : public QThread, public CProgressReceiver
+{
+    Q_OBJECT
+
+public:
+    // Why an operation ended without a result and will not run again.
+    enum EndReason : int { FilterFailed = 1, ReadDropped = 2, Cancelled = 3, NoResult = 4 };
+
+    explicit CControlImageThread(QObject* parent = nullptr);
+    // Stops the loop and waits for it.
+    ~CControlImageThread() override;
+
+    // ---- GUI thread
+    // Aborts the running operation and hands over a new Render request; returns its serial.
+    quint64 RequestRender(const SPreviewRequest& request);
+    // The same for a Zoom request (zoom, fit zoom, pan, viewport). A Render not yet finished
+    // stays a Render: it picks up the new zoom itself.
+    quint64 RequestZoom(double zoom, double fitZoom, QPoint pan, QSize viewport);
+    // Drops the running or pending operation: it is not run again.
+    void Cancel();
+    // Ends the loop (the view's destructor) and waits for it.
+    void Stop();
+    // Forgets the photo: results, path, pending operation (the running one is cancelled).
+    void ClearImages();
+    // Replaces the filter list of the request.
+    void SetFilters(const QList<SFilterRecord>& filters);
+    // A copy of the latest result; false when there is none.
+    bool TakeResult(SPreviewResult& out) const;
+    // The abort flag of the running operation (the owners' cancel sets it with Cancel).
+    SProgressStatus& Status() { return work.Status(); }
+
+    // Seconds of the wall clock for the once-a-second rule of failing reads (tests set one).
+    void SetClock(std::function<qint64()> secondsNow);
+
+    // ---- render thread (and the engine's progress callbacks)
+    void ShowStatus(SProgressStatus* status) override;
+
+signals:
+    // A result is ready: TakeResult has it.
+    void Show();
+    // A document that needs Ghostscript could not be read (extension as spelled in its name).
+    void SignalDisplayGSMessage(QString extension);
+    // The operation of request serial ended without a result and will not run again.
+    void SignalNoResult(quint64 serial, int reason);
+
+protected:
+    void run() override;
+
+private:
+    enum class Outcome { Shown, Aborted, ReadFailed, Failed, NoResult };
+
+    Outcome ThreadOpStartPreview(const SPreviewRequest& job);
+    Outcome ThreadOpZoom(const SPreviewRequest& job);
+    // Scales source by zoom into zoomWork and recentres the pan; false when there is nothing
+    // to scale or scaling fails.
+    bool ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
+                  const SPreviewRequest& job, QPoint& pan);
+    // A darkened copy of the read photo when a crop or resize is to be shown on it.
+    bool DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed);
+    // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
+    bool IsAborted(const SPreviewRequest& job);
+    // Hands the result over when the job is still the latest; false when it is not.
+    bool Publish(const SPreviewRequest& job, const CImageManager& result, QPoint pan,
+                 double zoom, double fitZoom, bool refitted);
+    void SetStatusText(const QString& text);
+
+    CUserProfile* settings;
+    CFormatsEnum* formats;
+
+    mutable QMutex lock;
+    // Guarded by lock.
+    SPreviewRequest request;
+    SPreviewResult published;
+    bool hasResult = false;
+    int failedReads = 0;            // failed reads of the current request in this second
+    quint64 failingSerial = 0;
+    std::function<qint64()> clock;
+
+    // Written under lock, read anywhere.
+    std::atomic<quint64> latestSerial{0};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> stop{false};
+
+    // Render thread only.
+    CImageManager work;             // reads the photo and takes the filters
+    CImageManager zoomWork;         // the result scaled to the zoom
+};

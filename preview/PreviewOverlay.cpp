@@ -1,0 +1,459 @@
+#include "preview/PreviewOverlay.h"
+
+#include "engine/OverlayGeometry.h"
+#include "model/UserProfile.h"
+#include "preview/ControlImage.h"
+#include "preview/OverlayDrag.h"
+#include "preview/OverlayHandles.h"
+#include "preview/PreviewFilterList.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+using namespace OverlayEdit;
+using OverlayGeometry::Whole;
+
+namespace {
+
+// Text: value 1 position code, 4 rotation, 9 size. Logo: value 0 position code, 6 scale,
+// 7 rotation. Crop: values 0-3 left, top, width, height, 4 unit. Resize: 0-1 width, height,
+// 4 unit. Unit 1 is percent.
+bool IsPercent(const SFilterRecord& record)
+{
+    return record.Values[4] == 1;
+}
+
+Qt::CursorShape CursorShape(Cursor cursor)
+{
+    switch (cursor) {
+    case Cursor::SizeHorizontal: return Qt::SizeHorCursor;
+    case Cursor::SizeVertical: return Qt::SizeVerCursor;
+    case Cursor::SizeTopLeftDiagonal: return Qt::SizeFDiagCursor;
+    case Cursor::SizeTopRightDiagonal: return Qt::SizeBDiagCursor;
+    case Cursor::ClosedHand: return Qt::ClosedHandCursor;
+    case Cursor::OpenHand: return Qt::OpenHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+bool SameValues(const SFilterRecord& a, const SFilterRecord& b)
+{
+    return std::equal(std::begin(a.Values), std::end(a.Values), std::begin(b.Values));
+}
+
+}
+
+CPreviewOverlay::CPreviewOverlay(CControlImage& owner) : view(owner) {}
+
+bool CPreviewOverlay::IsEditable() const
+{
+    return view.IsOverlayEditing();
+}
+
+bool CPreviewOverlay::HasEdges(const SFilterRecord& record) const
+{
+    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+        return false;
+    return !(record.Id == FilterId::Resize && PreviewFilterList::IsResizeLocked(record));
+}
+
+QSize CPreviewOverlay::PhotoSize() const
+{
+    return view.ResultSize();
+}
+
+double CPreviewOverlay::Ratio() const
+{
+    return view.PixelRatio();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
+{
+    if (!overlayLabel)
+        return;
+    const bool shown = view.filters.size() == 1 && view.HasOverlayFilter()
+                       && !view.settings->CurrentPhotoPath.isEmpty() && view.previewEnabled;
+    geometry = DisplayGeometry(view.size(), PhotoSize());
+    if (!shown || !geometry.IsValid()) {
+        Hide();
+        return;
+    }
+    overlayLabel->setAttribute(Qt::WA_NoSystemBackground);
+    SFilterRecord record = view.filters.first();
+    if (record.Id == FilterId::Resize && !skipDim)
+        DarkenViewPicture();
+    QPixmap picture;
+    QRect rect;
+    if (!DrawRecord(picture, rect, record)) {
+        Hide();
+        return;
+    }
+    if (!keepGeometry)
+        overlayLabel->setGeometry(rect);
+    overlayLabel->setPixmap(picture);
+    overlayLabel->raise();
+    overlayLabel->show();
+}
+
+void CPreviewOverlay::Hide()
+{
+    if (overlayLabel)
+        overlayLabel->hide();
+}
+
+bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& record)
+{
+    switch (record.Id) {
+    case FilterId::Text:
+    case FilterId::Logo:
+        return DrawMarkOverlay(picture, rect, record);
+    case FilterId::Crop:
+        return DrawCropOverlay(picture, rect, record);
+    case FilterId::Resize:
+        return DrawResizeOverlay(picture, rect, record);
+    default:
+        return false;
+    }
+}
+
+bool CPreviewOverlay::DrawMarkOverlay(QPixmap& picture, QRect& rect, const SFilterRecord& record)
+{
+    // The engine's own renderer at display scale: the frame is the mark the batch will draw.
+    const bool text = record.Id == FilterId::Text;
+    if (text)
+        renderer.Properties = view.result.GetImageInfo();   // tags expand with this photo's data
+    const auto render = text ? &CImageFilters::RenderText : &CImageFilters::RenderLogo;
+    QImage image;
+    (renderer.*render)(image, rect, record, view.path, geometry.Displayed.width(),
+                       geometry.Displayed.height(), geometry.Scale, geometry.Offset.x(),
+                       geometry.Offset.y(), true);
+    if (image.isNull() || rect.isEmpty())
+        return false;
+    DrawCornerMarks(image);
+    picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(Ratio());
+    return true;
+}
+
+bool CPreviewOverlay::DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterRecord record)
+{
+    CImageFilters::GetCropRect(rect, record, geometry.Displayed.width(),
+                               geometry.Displayed.height(), geometry.Scale);
+    const QSize device(Whole(rect.width() * Ratio()), Whole(rect.height() * Ratio()));
+    if (device.isEmpty())
+        return false;
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(255, 255, 255, 10));
+    QPainter painter(&image);
+    // Six pixels at the normal ratio; the same look on a denser screen.
+    painter.setPen(QPen(QBrush(QColor(255, 255, 255, 100)), 6 * Ratio(), Qt::DotLine, Qt::SquareCap,
+                        Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(image.rect());
+    painter.end();
+    DrawCornerHandles(image);
+    DrawEdgeHandles(image);
+    picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(Ratio());
+    rect.translate(geometry.Offset);
+    return true;
+}
+
+bool CPreviewOverlay::DrawResizeOverlay(QPixmap& picture, QRect& rect, SFilterRecord& record)
+{
+    const Magick::Image photo = view.result.Image();
+    Magick::Image display = view.zoomed.Image();
+    if (!photo.isValid() || !display.isValid())
+        return false;
+    try {
+        CImageFilters::GetResizeRect(photo, display, rect, record, geometry.Displayed.width(),
+                                     geometry.Displayed.height(), geometry.Scale);
+    } catch (const std::exception&) {
+        return false;
+    }
+    CImageManager resized;
+    resized.SetImage(display);
+    QImage image = resized.ToImage(QRect(0, 0, Whole(rect.width() * Ratio()),
+                                         Whole(rect.height() * Ratio())));
+    if (image.isNull())
+        return false;
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    DrawCornerHandles(image);
+    if (HasEdges(record))
+        DrawEdgeHandles(image);
+    rect.translate(geometry.Offset);
+    picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(Ratio());
+    view.settings->SetStatusText(QString());
+    return true;
+}
+
+void CPreviewOverlay::DarkenViewPicture()
+{
+    if (view.viewIsPlaceholder || view.viewPixmap.isNull())
+        return;
+    QImage image = view.viewPixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(std::max(qRed(p) - 100, 0), std::max(qGreen(p) - 100, 0),
+                            std::max(qBlue(p) - 100, 0), 255);
+        }
+    }
+    view.viewPixmap = QPixmap::fromImage(image);
+}
+
+void CPreviewOverlay::DrawCornerMarks(QImage& picture)
+{
+    // Invisible after a press outside, until the next press on the mark.
+    if (hotZone == Outside)
+        return;
+    QPainter painter(&picture);
+    // A thin dark rim keeps the white marks visible on a bright sky or a white text.
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 1));
+    painter.setBrush(QColor(255, 255, 255, 200));
+    for (const QRect& r : CornerMarks(picture.size(), HandleSize(Ratio())))
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void CPreviewOverlay::DrawCornerHandles(QImage& picture)
+{
+    DrawHandles(picture, CornerHandles(picture.size(), HandleSize(Ratio())));
+}
+
+void CPreviewOverlay::DrawEdgeHandles(QImage& picture)
+{
+    DrawHandles(picture, EdgeHandles(picture.size(), HandleSize(Ratio())));
+}
+
+void CPreviewOverlay::DrawHandles(QImage& picture, const QVector<QRect>& handles)
+{
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 255, 196));
+    for (const QRect& r : handles)
+        painter.drawRect(r);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void CPreviewOverlay::SetZoneCursor(int zone, MouseKind kind)
+{
+    const SFilterRecord record = view.filters.value(0);
+    const bool frame = record.Id == FilterId::Crop || record.Id == FilterId::Resize;
+    const Cursor choice = CursorForZone(zone, kind, frame, view.previewEnabled);
+    if (choice == Cursor::Unchanged)
+        return;
+    if (choice == Cursor::Rotate) {
+        view.setCursor(Ratio() != 1 ? QCursor(view.rotateCursor, 8, 8) : QCursor(view.rotateCursor));
+        return;
+    }
+    view.setCursor(CursorShape(choice));
+}
+
+void CPreviewOverlay::Press(QPoint position)
+{
+    pressPosition = position;
+    stoppedRight = stoppedBottom = false;
+    const SFilterRecord record = view.filters.value(0);
+    if (!overlayLabel || !overlayLabel->isVisible()) {
+        hotZone = Outside;
+        return;
+    }
+    labelAtPress = overlayLabel->pos();
+    hotZone = HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record));
+    if (!IsEditable() || !view.previewEnabled)
+        return;
+    SetZoneCursor(hotZone, record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Press);
+    // The corner marks show or hide with the new hot zone.
+    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+        view.UpdateOverlay(true, false);
+}
+
+void CPreviewOverlay::Hover(QPoint position)
+{
+    if (!overlayLabel || !overlayLabel->isVisible() || !IsEditable())
+        return;
+    const SFilterRecord record = view.filters.first();
+    SetZoneCursor(HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record)),
+                  record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Hover);
+}
+
+bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
+{
+    // A drag that started outside the frame moves nothing.
+    if (!overlayLabel || !overlayLabel->isVisible() || !IsEditable() || hotZone == Outside
+        || !geometry.IsValid())
+        return false;
+    movePosition = position;
+    const QPoint delta = movePosition - pressPosition;
+    SFilterRecord record = view.filters.first();
+    switch (record.Id) {
+    case FilterId::Text:
+    case FilterId::Logo:
+        DragTextOrLogo(record, delta);
+        break;
+    case FilterId::Crop:
+        if (!DragCrop(record, delta))
+            return false;
+        break;
+    case FilterId::Resize:
+        if (!DragResize(record, delta))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    if (SameValues(record, view.filters.first()))
+        return false;
+    changed = record;
+    return true;
+}
+
+bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
+{
+    const bool text = record.Id == FilterId::Text;
+    double* v = record.Values;
+    if (hotZone == Inside) {
+        overlayLabel->move(labelAtPress + movePosition - pressPosition);
+    } else {
+        if (IsCorner(hotZone)) {
+            if (text)
+                v[9] = TextSizeAfterCornerDrag(v[9], hotZone, Whole(v[1]), delta, geometry.Scale,
+                                               int(record.Texts[0].size()));
+            else
+                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, Whole(v[0]), delta,
+                                                overlayLabel->size());
+        } else if (hotZone == RotateZone) {
+            const QRect box = overlayLabel->geometry();
+            const QPoint centre(box.x() + box.width() / 2, box.y() + box.height() / 2);
+            double& rotation = v[text ? 4 : 7];
+            rotation = RotationAfterDrag(rotation, centre, pressPosition, movePosition);
+            double& size = v[text ? 9 : 6];
+            size = std::max(size, 1.0);
+        }
+        QPixmap picture;
+        QRect rect;
+        if (DrawRecord(picture, rect, record))
+            FinishStep(picture, rect, movePosition);
+    }
+    Commit(record);
+    return true;
+}
+
+bool CPreviewOverlay::DragCrop(SFilterRecord& record, QPoint delta)
+{
+    double* v = record.Values;
+    if (hotZone == Inside) {
+        overlayLabel->move(labelAtPress + movePosition - pressPosition);
+    } else if (hotZone >= LeftEdge && hotZone <= BottomRightCorner) {
+        const SCropDrag drag = DragCropFrame(SCropFrame{v[0], v[1], v[2], v[3]}, IsPercent(record),
+                                             hotZone, delta, geometry.Scale, PhotoSize());
+        v[0] = drag.Frame.Left;
+        v[1] = drag.Frame.Top;
+        v[2] = drag.Frame.Width;
+        v[3] = drag.Frame.Height;
+        stoppedRight = drag.StoppedRight;
+        stoppedBottom = drag.StoppedBottom;
+        QPixmap picture;
+        QRect rect;
+        if (DrawCropOverlay(picture, rect, record))
+            FinishStep(picture, rect, movePosition);
+    } else {
+        // The rotate zone: a crop frame does not turn.
+        return false;
+    }
+    Commit(record);
+    return true;
+}
+
+bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
+{
+    if (hotZone < LeftEdge || hotZone > BottomRightCorner)
+        return false;
+    double* v = record.Values;
+    const bool percent = IsPercent(record);
+    const SResizeFrame dragged = DragResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+                                                 PreviewFilterList::IsResizeLocked(record), hotZone,
+                                                 delta, geometry.Scale, PhotoSize());
+    v[0] = dragged.Width;
+    v[1] = dragged.Height;
+
+    // Drawing settles the aspect of the locked modes; percent comes back in displayed pixels.
+    const auto draw = [&](QPixmap& picture, QRect& rect) {
+        if (!DrawResizeOverlay(picture, rect, record))
+            return false;
+        if (percent) {
+            v[0] = v[0] * 100.0 / geometry.Displayed.width();
+            v[1] = v[1] * 100.0 / geometry.Displayed.height();
+        }
+        return true;
+    };
+    QPixmap picture;
+    QRect rect;
+    if (!draw(picture, rect))
+        return false;
+    // A frame larger than the photo takes the whole photo on that axis.
+    bool exceeded = false;
+    const SResizeFrame held = HoldResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+                                              QSizeF(picture.size()) / Ratio(), geometry.Displayed,
+                                              PhotoSize(), &exceeded);
+    if (exceeded) {
+        v[0] = held.Width;
+        v[1] = held.Height;
+        if (!draw(picture, rect))
+            return false;
+    }
+    FinishStep(picture, rect, movePosition);
+    return true;
+}
+
+void CPreviewOverlay::FinishStep(const QPixmap& picture, const QRect& rect, QPoint position)
+{
+    overlayLabel->setGeometry(rect);
+    overlayLabel->setPixmap(picture);
+    pressPosition = position;
+}
+
+void CPreviewOverlay::Commit(SFilterRecord& record)
+{
+    const QRect box = overlayLabel->geometry().translated(-geometry.Offset);
+    double* v = record.Values;
+    switch (record.Id) {
+    case FilterId::Text:
+    case FilterId::Logo: {
+        const bool text = record.Id == FilterId::Text;
+        // Sizing keeps the anchor; a logo also keeps it when turned.
+        if (IsCorner(hotZone) || (!text && hotZone == RotateZone))
+            return;
+        const SPlacement placement = ComputePlacement(box, geometry.Displayed, geometry.Scale);
+        const int first = text ? 1 : 0;
+        v[first] = placement.Code;
+        v[first + 1] = placement.MarginX;
+        v[first + 2] = placement.MarginY;
+        const SClampedBox held = ClampBox(box, geometry.Displayed);
+        if (held.Clamped)
+            overlayLabel->move(geometry.Offset + held.Position);
+        return;
+    }
+    case FilterId::Crop: {
+        const SCropCommit commit = CommitCropFrame(SCropFrame{v[0], v[1], v[2], v[3]},
+                                                   IsPercent(record), box, geometry.Displayed,
+                                                   geometry.Scale, PhotoSize(), hotZone,
+                                                   stoppedRight, stoppedBottom);
+        v[0] = commit.Frame.Left;
+        v[1] = commit.Frame.Top;
+        v[2] = commit.Frame.Width;
+        v[3] = commit.Frame.Height;
+        if (commit.Moved)
+            overlayLabel->move(geometry.Offset + commit.FramePosition);
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <QHostAddress>
+#include <QList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A small HTTP server on 127.0.0.1 for the update check: answers every GET with the reply the
+// test set, and remembers the request lines and headers it got.
+class CLocalHttpServer
+{
+public:
+    enum class EMode { Normal, CutOff, Status404 };
+
+    CLocalHttpServer()
+    {
+        Server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&Server, &QTcpServer::newConnection, &Server, [this] {
+            while (QTcpSocket* socket = Server.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+    bool IsListening() const { return Server.isListening(); }
+    QString Url(const QString& path = QStringLiteral("/versions.xml")) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(Server.serverPort()).arg(path);
+    }
+    void SetReply(const QByteArray& body, EMode mode = EMode::Normal)
+    {
+        Body = body;
+        Mode = mode;
+    }
+    const QList<QByteArray>& Requests() const { return Received; }
+
+private:
+    void Serve(QTcpSocket* socket)
+    {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            Pending[socket] += socket->readAll();
+            if (!Pending[socket].contains("\r\n\r\n"))
+                return;
+            Received.append(Pending.take(socket));
+            Answer(socket);
+        });
+    }
+
+    void Answer(QTcpSocket* socket)
+    {
+        if (Mode == EMode::Status404) {
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        } else {
+            // A cut-off answer promises more than it sends, then hangs up.
+            const qsizetype promised = Mode == EMode::CutOff ? Body.size() * 4 + 100 : Body.size();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\nContent-Length: "
+                          + QByteArray::number(promised) + "\r\n\r\n");
+            socket->write(Body);
+        }
+        socket->flush();
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer Server;
+    QByteArray Body;
+    EMode Mode = EMode::Normal;
+    QHash<QTcpSocket*, QByteArray> Pending;
+    QList<QByteArray> Received;
+};

@@ -1,0 +1,196 @@
+#include "platform/AtomicFile.h"
+#include "support/MadePhotos.h"
+#include "support/SmallDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+int ModeOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return int(st.st_mode & 07777);
+}
+
+QByteArray Pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + i / 7) & 0xFF);
+    return bytes;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesAndReplaces();
+    void keepsPermissionsOfReplacedFile();
+    void replacesLinksAsNames_data();
+    void replacesLinksAsNames();
+    void copiesByteExact();
+    void unreadableSourceKeepsTarget_data();
+    void unreadableSourceKeepsTarget();
+    void fullDiskKeepsOldFile_data();
+    void fullDiskKeepsOldFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAtomicFile::writesAndReplaces()
+{
+    const QString path = m_dir.filePath("plain.bin");
+    QVERIFY(Platform::WriteFileAtomically(path, "first"));
+    QCOMPARE(TestSupport::readFile(path), QByteArray("first"));
+    const QByteArray big = Pattern(3 << 20);
+    QString why;
+    QVERIFY2(Platform::WriteFileAtomically(path, big, &why), qPrintable(why));
+    QCOMPARE(TestSupport::readFile(path), big);
+    // Nothing else is left beside it.
+    QCOMPARE(Entries(m_dir.path()).filter("plain"), QStringList{"plain.bin"});
+}
+
+void TestAtomicFile::keepsPermissionsOfReplacedFile()
+{
+    const QString path = m_dir.filePath("private.gls");
+    QVERIFY(TestSupport::writeFile(path, "old"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+    QVERIFY(Platform::WriteFileAtomically(path, "new"));
+    QCOMPARE(ModeOf(path), 0600);
+
+    Platform::CAtomicFile file(m_dir.filePath("chosen.gls"));
+    QVERIFY(file.Open());
+    QVERIFY(file.SetPermissions(0640));
+    QVERIFY(file.Write(QByteArray("x")));
+    QVERIFY(file.Commit());
+    QCOMPARE(ModeOf(m_dir.filePath("chosen.gls")), 0640);
+}
+
+void TestAtomicFile::replacesLinksAsNames_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("link to a read-only file, write") << false << false;
+    QTest::newRow("link to a read-only file, copy") << false << true;
+    QTest::newRow("dangling link, write") << true << false;
+    QTest::newRow("dangling link, copy") << true << true;
+}
+
+void TestAtomicFile::replacesLinksAsNames()
+{
+    QFETCH(bool, dangling);
+    QFETCH(bool, copy);
+    const QString root = m_dir.filePath(QString("links-%1-%2").arg(dangling).arg(copy));
+    QVERIFY(QDir().mkpath(root + "/out"));
+    QVERIFY(QDir().mkpath(root + "/elsewhere"));
+    const QString target = root + "/elsewhere/theirs.jpg";
+    if (!dangling) {
+        QVERIFY(TestSupport::writeFile(target, "not yours"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
+    }
+    const QString link = root + "/out/a.jpg";
+    QVERIFY(QFile::link(target, link));
+    const QString source = root + "/source.jpg";
+    QVERIFY(TestSupport::writeFile(source, "the photo"));
+
+    QString why;
+    const bool ok = copy ? Platform::CopyFileAtomically(source, link, &why)
+                         : Platform::WriteFileAtomically(link, "the photo", &why);
+    QVERIFY2(ok, qPrintable(why));
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(TestSupport::readFile(link), QByteArray("the photo"));
+    if (dangling) {
+        QVERIFY(Entries(root + "/elsewhere").isEmpty());
+    } else {
+        QCOMPARE(TestSupport::readFile(target), QByteArray("not yours"));
+        QCOMPARE(ModeOf(target), 0444);
+    }
+}
+
+void TestAtomicFile::copiesByteExact()
+{
+    const QString source = m_dir.filePath("source.raw");
+    const QByteArray bytes = Pattern((5 << 20) + 17);   // several copy blocks and a tail
+    QVERIFY(TestSupport::writeFile(source, bytes));
+    const QString target = m_dir.filePath("copy.raw");
+    QVERIFY(Platform::CopyFileAtomically(source, target));
+    QCOMPARE(TestSupport::readFile(target), bytes);
+}
+
+void TestAtomicFile::unreadableSourceKeepsTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestAtomicFile::unreadableSourceKeepsTarget()
+{
+    QFETCH(QString, kind);
+    const QString source = m_dir.filePath("bad-" + kind + ".jpg");
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(source));
+    const QString target = m_dir.filePath("kept-" + kind + ".jpg");
+    QVERIFY(TestSupport::writeFile(target, "old result"));
+    QString why;
+    QVERIFY(!Platform::CopyFileAtomically(source, target, &why));
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
+    QCOMPARE(Entries(m_dir.path()).filter("kept-" + kind), QStringList{"kept-" + kind + ".jpg"});
+}
+
+void TestAtomicFile::fullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("freeBytes");
+    // Room for part of the file: the write starts and then comes up short.
+    QTest::newRow("write, disk runs full midway") << false << 64 * 1024;
+    QTest::newRow("copy, disk runs full midway") << true << 64 * 1024;
+    // Room for less than the small tail a buffered writer would keep back.
+    QTest::newRow("write, nearly full") << false << 4096;
+    QTest::newRow("copy, nearly full") << true << 4096;
+    QTest::newRow("write, full") << false << 0;
+}
+
+void TestAtomicFile::fullDiskKeepsOldFile()
+{
+    QFETCH(bool, copy);
+    QFETCH(int, freeBytes);
+    CSmallDisk disk;
+    const QString skip = disk.Mount(m_dir.filePath("disk"), 512);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    const QString target = disk.Folder() + "/result.jpg";
+    QVERIFY(TestSupport::writeFile(target, "old result"));
+    QVERIFY(disk.Fill(freeBytes));
+
+    const QByteArray bytes = Pattern(200 * 1024 + 3);
+    const QString source = m_dir.filePath("big-source.jpg");
+    QVERIFY(TestSupport::writeFile(source, bytes));
+    QString why;
+    const bool ok = copy ? Platform::CopyFileAtomically(source, target, &why)
+                         : Platform::WriteFileAtomically(target, bytes, &why);
+    QVERIFY(!ok);
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
+    QCOMPARE(Entries(disk.Folder()), QStringList({"filler", "result.jpg"}));
+}
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"

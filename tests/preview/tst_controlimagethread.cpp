@@ -1,0 +1,369 @@
+#include "PreviewTestPhotos.h"
+#include "model/Utils.h"
+#include "support/TestSupport.h"
+#include "preview/ControlImageThread.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+
+using namespace PreviewTest;
+
+namespace {
+
+// Counts what the render thread reports, on the test's own thread (queued), so the counts are
+// read without racing the thread.
+class Recorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Recorder(CControlImageThread& thread)
+    {
+        connect(&thread, &CControlImageThread::Show, this, [this] { ++shows; }, Qt::QueuedConnection);
+        connect(&thread, &CControlImageThread::SignalNoResult, this,
+                [this](quint64 serial, int reason) { ends.append({serial, reason}); },
+                Qt::QueuedConnection);
+        connect(&thread, &CControlImageThread::SignalDisplayGSMessage, this,
+                [this](const QString& extension) { notices.append(extension); }, Qt::QueuedConnection);
+    }
+    int shows = 0;
+    QList<QPair<quint64, int>> ends;
+    QStringList notices;
+};
+
+std::atomic<qint64> fakeSecond{1000};
+
+// A started render thread with its recorder; the clock is the fake one when asked for.
+struct SRendering
+{
+    CControlImageThread thread;
+    Recorder seen{thread};
+    explicit SRendering(bool fakeClock = false)
+    {
+        if (fakeClock)
+            thread.SetClock([] { return fakeSecond.load(); });
+        thread.start();
+    }
+};
+
+}
+
+// The render thread with real ImageMagick on photos the test makes: what a request renders,
+// the latest request winning, cancelling, failing reads and filters.
+class TestControlImageThread : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString photo;         // 1600 x 1200, red left half, blue right half
+    QString photoB;        // 800 x 600
+    QString bigPhoto;      // 4000 x 3000
+
+    SPreviewRequest Request(const QString& path, const QList<SFilterRecord>& filters = {},
+                            double zoom = 25, double fit = 25)
+    {
+        SPreviewRequest r;
+        r.Path = path;
+        r.Filters = filters;
+        r.Viewport = QSize(400, 300);
+        r.Zoom = zoom;
+        r.FitZoom = fit;
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        QVERIFY(dir.isValid());
+        photo = dir.filePath("photo.jpg");
+        photoB = dir.filePath("photo-b.jpg");
+        bigPhoto = dir.filePath("big.jpg");
+        QVERIFY(MakePhoto(photo, 1600, 1200));
+        QVERIFY(MakePhoto(photoB, 800, 600));
+        QVERIFY(MakePhoto(bigPhoto, 4000, 3000));
+    }
+
+    void init()
+    {
+        CUserProfile::GetInstance()->MultipageWrite = 0;
+        CUserProfile::GetInstance()->SetStatusText(QString());
+    }
+
+    void renderShowsTheFilteredPhoto()
+    {
+        SRendering r;
+        // A quarter turn changes the size: the zoom follows the turned result.
+        const quint64 serial = r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Serial, serial);
+        QCOMPARE(result.Path, photo);
+        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(1200, 1600));
+        QVERIFY(result.Refitted);
+        QCOMPARE(result.Zoom, 18.75);
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
+        // Turned clockwise: the red left half is now on top.
+        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 300), qRgb(200, 45, 30)) < 24);
+        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 1300), qRgb(30, 65, 200)) < 24);
+        QVERIFY(r.seen.ends.isEmpty());
+        QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+    }
+
+    void renderFiltersACameraPhoto()
+    {
+        // A real camera JPEG (1280 x 960, a colour chart) turned a quarter.
+        const QString camera = TestSupport::dataFile("camera/olympus-c3000.jpg");
+        SRendering r;
+        r.thread.RequestRender(Request(camera, {Filter(FilterId::Rotate, {90, 0})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(960, 1280));
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
+        QCOMPARE(result.Result.GetImageInfo().Model.trimmed(), QString("C3000Z"));
+    }
+
+    void inactiveFiltersAreSkipped()
+    {
+        SRendering r;
+        r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {90, 0}, false)}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(int(result.Result.Image().columns()), 1600);
+        QVERIFY(!result.Refitted);
+        QCOMPARE(int(result.Zoomed.Image().columns()), 400);
+    }
+
+    void activeCropIsShownOnADarkenedPhoto_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active crop") << true;
+        QTest::newRow("crop switched off") << false;
+    }
+    void activeCropIsShownOnADarkenedPhoto()
+    {
+        QFETCH(bool, active);
+        SRendering r;
+        // The middle 800 x 600 of the photo.
+        r.thread.RequestRender(Request(photo, {Filter(FilterId::Crop, {400, 300, 800, 600, 0}, active)}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Result.Image();
+        QCOMPARE(QSize(int(image.columns()), int(image.rows())), QSize(1600, 1200));
+        const QRgb inside = PixelAccess::PixelAt(image, 500, 600);
+        const QRgb outside = PixelAccess::PixelAt(image, 100, 600);
+        QVERIFY2(Distance(inside, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(inside, 16)));
+        if (active)
+            QVERIFY2(qRed(outside) < 80, qPrintable(QString::number(outside, 16)));
+        else
+            QVERIFY(Distance(outside, qRgb(200, 50, 30)) < 24);
+    }
+
+    void transparentPhotoLiesOnACheckerboard()
+    {
+        const QString png = dir.filePath("alpha.png");
+        QVERIFY(MakeTransparentPng(png, 400, 300));
+        SRendering r;
+        r.thread.RequestRender(Request(png, {}, 100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Zoomed.Image();
+        // The transparent half shows two different greys of the board; the green half stays.
+        QSet<QRgb> greys;
+        for (int x = 0; x < 60; x += 3)
+            greys.insert(PixelAccess::PixelAt(image, x, 5));
+        QVERIFY(greys.size() >= 2);
+        for (QRgb g : greys)
+            QVERIFY(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g));
+        QVERIFY(Distance(PixelAccess::PixelAt(image, 300, 150), qRgb(20, 180, 40)) < 3);
+    }
+
+    void onlyTheLatestRequestIsShown_data()
+    {
+        QTest::addColumn<bool>("whileRendering");
+        QTest::newRow("a burst of requests") << false;
+        // A wide shadow on a 12-megapixel photo takes seconds: the new request aborts it.
+        QTest::newRow("a request during a long render") << true;
+    }
+    void onlyTheLatestRequestIsShown()
+    {
+        QFETCH(bool, whileRendering);
+        SRendering r;
+        if (whileRendering) {
+            r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+            QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        } else {
+            for (int angle : {90, 180, 270}) {
+                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}));
+                QTest::qWait(5);
+            }
+        }
+        const quint64 last = r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        // Nothing older comes after it.
+        QTest::qWait(300);
+        QCOMPARE(r.seen.shows, 1);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Serial, last);
+        QCOMPARE(result.Path, photoB);
+        QCOMPARE(int(result.Result.Image().columns()), 800);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    void cancelDropsTheRunningRender()
+    {
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        r.thread.Cancel();
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::Cancelled)));
+        QTest::qWait(200);
+        QCOMPARE(r.seen.shows, 0);
+        QCOMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+        SPreviewResult result;
+        QVERIFY(!r.thread.TakeResult(result));
+        // A later request runs as usual.
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+    }
+
+    void stopEndsAWorkingThread()
+    {
+        CControlImageThread thread;
+        thread.start();
+        thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        thread.Stop();
+        QVERIFY(thread.isFinished());
+    }
+
+    void failedFilterEndsWithoutResult()
+    {
+        SRendering r;
+        // A text filter without text fails.
+        const quint64 serial = r.thread.RequestRender(Request(photo, {Filter(FilterId::Text, {0, 4, 0, 0, 0, 0, 0, 0, 0, 20})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::FilterFailed)));
+        QCOMPARE(r.seen.shows, 0);
+        // The "Applying" text does not stay on the status bar.
+        QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+    }
+
+    void unreadableDocumentIsRetriedThenDropped()
+    {
+        const QString pdf = dir.filePath("Broken.Pdf");
+        QVERIFY(WriteBytes(pdf, QByteArray("not a document at all")));
+        SRendering r(true);
+        const quint64 serial = r.thread.RequestRender(Request(pdf));
+        // Every failed attempt reports the extension as spelled; within one second the read
+        // is tried again and again.
+        QTRY_VERIFY_WITH_TIMEOUT(r.seen.notices.size() >= 5, 10000);
+        QCOMPARE(r.seen.notices.first(), QString("Pdf"));
+        QVERIFY(r.seen.ends.isEmpty());
+        // The second ends with more than three failures: the request is given up.
+        fakeSecond += 1;
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 5000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
+        const int notices = int(r.seen.notices.size());
+        QTest::qWait(300);
+        QCOMPARE(r.seen.notices.size(), notices);
+        QCOMPARE(r.seen.shows, 0);
+    }
+
+    void newRequestIsNotDroppedForAnEarlierFailure()
+    {
+        const QString broken = dir.filePath("broken.jpg");
+        QVERIFY(WriteBytes(broken, QByteArray(2000, 'x')));
+        SRendering r(true);
+        r.thread.RequestRender(Request(broken));
+        QTest::qWait(400);
+        // Several failures this second; then the user picks a good photo and the second ends.
+        r.thread.RequestRender(Request(photoB));
+        fakeSecond += 1;
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Path, photoB);
+    }
+
+    void unknownZoomShowsTheFit()
+    {
+        SRendering r;
+        r.thread.RequestRender(Request(photo, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QVERIFY(result.Refitted);
+        QCOMPARE(result.Zoom, 25.0);
+        QCOMPARE(int(result.Zoomed.Image().columns()), 400);
+    }
+
+    void zoomRescalesTheLastResultAroundTheCentre()
+    {
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        const quint64 serial = r.thread.RequestZoom(100, 25, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Serial, serial);
+        QCOMPARE(int(result.Zoomed.Image().columns()), 1600);
+        // From the fit the photo is centred: (1600 - 400) / 2, (1200 - 300) / 2.
+        QCOMPARE(result.Pan, QPoint(600, 450));
+        QCOMPARE(result.Zoom, 100.0);
+    }
+
+    void clearImagesForgetsTheResult()
+    {
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        r.thread.ClearImages();
+        SPreviewResult result;
+        QVERIFY(!r.thread.TakeResult(result));
+        // Nothing is left to zoom.
+        r.thread.RequestZoom(50, 25, QPoint(), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 5000);
+        QCOMPARE(r.seen.ends.first().second, int(CControlImageThread::NoResult));
+        // A render right after a clear is not lost.
+        r.thread.ClearImages();
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+    }
+
+    void multipageSetting_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QRgb>("corner");
+        QTest::newRow("flattened") << 1 << qRgb(20, 20, 220);
+        QTest::newRow("separate pages: first page") << 0 << qRgb(220, 20, 20);
+        QTest::newRow("first layer") << 2 << qRgb(220, 20, 20);
+    }
+    void multipageSetting()
+    {
+        QFETCH(int, setting);
+        QFETCH(QRgb, corner);
+        const QString tiff = dir.filePath("pages.tif");
+        QVERIFY(MakeTwoPageTiff(tiff));
+        CUserProfile::GetInstance()->MultipageWrite = setting;
+        SRendering r;
+        r.thread.RequestRender(Request(tiff, {}, 100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(int(result.Result.Image().columns()), 200);
+        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 10, 10), corner) < 3);
+        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 150, 80), qRgb(220, 20, 20)) < 3);
+    }
+};
+
+QTEST_MAIN(TestControlImageThread)
+#include "tst_controlimagethread.moc"

@@ -1,0 +1,215 @@
+#include "preview/PreviewFilterList.h"
+#include "preview/PreviewZoom.h"
+
+#include <QtTest>
+#include <climits>
+
+using namespace PreviewZoom;
+
+// The preview's zoom and pan arithmetic and what it reads from its filter list.
+class TestPreviewZoom : public QObject
+{
+    Q_OBJECT
+
+    static SFilterRecord Record(int id, bool active = true, int index = -1, double value = 0)
+    {
+        SFilterRecord r;
+        r.Id = id;
+        r.Active = active;
+        if (index >= 0)
+            r.Values[index] = value;
+        return r;
+    }
+
+private slots:
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("halfUp");
+        QTest::addColumn<int>("halfAway");
+        QTest::newRow("half") << 2.5 << 3 << 3;
+        QTest::newRow("below half") << 2.49 << 2 << 2;
+        QTest::newRow("negative truncates / rounds away") << -2.7 << -2 << -3;
+        QTest::newRow("negative half") << -1.5 << -1 << -2;
+        QTest::newRow("NaN") << qQNaN() << 0 << 0;
+        QTest::newRow("huge") << 1e300 << INT_MAX << INT_MAX;
+        QTest::newRow("infinite below") << -qInf() << INT_MIN << INT_MIN;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(int, halfUp);
+        QFETCH(int, halfAway);
+        QCOMPARE(RoundHalfUp(value), halfUp);
+        QCOMPARE(RoundHalfAway(value), halfAway);
+    }
+
+    void fitZoom_data()
+    {
+        QTest::addColumn<QSize>("reference");
+        QTest::addColumn<double>("fit");
+        // Viewport 800 x 600 device pixels.
+        QTest::newRow("same aspect") << QSize(4000, 3000) << 20.0;
+        QTest::newRow("wide: width-bound") << QSize(4000, 2000) << 20.0;
+        QTest::newRow("tall: height-bound") << QSize(2000, 3000) << 20.0;
+        QTest::newRow("small photo fits above 100") << QSize(400, 300) << 200.0;
+        QTest::newRow("unknown size: 0, no division by zero") << QSize(0, 0) << 0.0;
+        QTest::newRow("zero height") << QSize(4000, 0) << 0.0;
+    }
+    void fitZoom()
+    {
+        QFETCH(QSize, reference);
+        QFETCH(double, fit);
+        QCOMPARE(FitZoom(QSize(800, 600), reference), fit);
+    }
+
+    void zoomSteps()
+    {
+        // In from the fit zoom 40: 60, 90, then the maximum.
+        QList<float> in;
+        double zoom = 40;
+        for (int i = 0; i < 4; ++i)
+            in << float(zoom = ZoomInStep(zoom));
+        QCOMPARE(in, (QList<float>{60, 90, 100, 100}));
+        // Out from 100 with fit 40: 66.67, 44.44, then the fit.
+        QList<double> out;
+        zoom = 100;
+        for (int i = 0; i < 4; ++i)
+            out << (zoom = ZoomOutStep(zoom, 40));
+        QVERIFY(qAbs(out[0] - 66.6667) < 1e-3);
+        QVERIFY(qAbs(out[1] - 44.4444) < 1e-3);
+        QCOMPARE(out[2], 40.0);
+        QCOMPARE(out[3], 40.0);
+    }
+
+    void pan_data()
+    {
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<QSize>("zoomed");
+        QTest::addColumn<QRect>("visible");
+        // Viewport 400 x 300.
+        QTest::newRow("inside") << QPoint(100, 50) << QSize(1000, 800) << QRect(100, 50, 400, 300);
+        QTest::newRow("past the end") << QPoint(900, 900) << QSize(1000, 800) << QRect(600, 500, 400, 300);
+        QTest::newRow("negative") << QPoint(-30, -1) << QSize(1000, 800) << QRect(0, 0, 400, 300);
+        QTest::newRow("result smaller than the viewport") << QPoint(50, 50) << QSize(200, 100) << QRect(0, 0, 200, 100);
+    }
+    void pan()
+    {
+        QFETCH(QPoint, pan);
+        QFETCH(QSize, zoomed);
+        QFETCH(QRect, visible);
+        QCOMPARE(VisibleRect(pan, zoomed, QSize(400, 300)), visible);
+        QCOMPARE(ClampPan(pan, zoomed, QSize(400, 300)), visible.topLeft());
+    }
+
+    void recentre_data()
+    {
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<QSize>("previous");
+        QTest::addColumn<QSize>("zoomed");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("result");
+        // Viewport 400 x 300, fit zoom 40.
+        QTest::newRow("at the fit: centred") << QPoint(0, 0) << QSize(400, 300) << QSize(1000, 800) << 40.0 << QPoint(300, 250);
+        // The point under the centre, 30 % and 31.25 % into the photo, stays there.
+        QTest::newRow("zooming in keeps the centre") << QPoint(100, 100) << QSize(1000, 800) << QSize(1500, 1200) << 60.0 << QPoint(250, 225);
+        QTest::newRow("first zoom uses the new size") << QPoint(100, 100) << QSize() << QSize(1000, 800) << 60.0 << QPoint(100, 100);
+        // Zooming out near the edge may leave the result: drawing clamps it.
+        QTest::newRow("may come out negative") << QPoint(0, 0) << QSize(1500, 1200) << QSize(1000, 800) << 50.0 << QPoint(-66, -50);
+    }
+    void recentre()
+    {
+        QFETCH(QPoint, pan);
+        QFETCH(QSize, previous);
+        QFETCH(QSize, zoomed);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, result);
+        QCOMPARE(RecentredPan(pan, previous, zoomed, QSize(400, 300), zoom, 40), result);
+    }
+
+    void dragDelta()
+    {
+        QCOMPARE(DragDelta(QPoint(10, 10), QPointF(11, 9), 1.5), QPoint(2, -2));
+        QCOMPARE(DragDelta(QPoint(10, 10), QPointF(20, 10), 2.0), QPoint(20, 0));
+        QCOMPARE(Truncated(QPointF(10.7, -0.5)), QPoint(10, 0));
+    }
+
+    void linkedPan_data()
+    {
+        QTest::addColumn<QSize>("thisResult");
+        QTest::addColumn<QSize>("linkedResult");
+        QTest::addColumn<QPoint>("result");
+        QTest::newRow("same size") << QSize(2000, 1000) << QSize(2000, 1000) << QPoint(300, 101);
+        QTest::newRow("half size") << QSize(2000, 1000) << QSize(1000, 500) << QPoint(150, 51);
+        QTest::newRow("empty linked result") << QSize(2000, 1000) << QSize() << QPoint(0, 0);
+    }
+    void linkedPan()
+    {
+        QFETCH(QSize, thisResult);
+        QFETCH(QSize, linkedResult);
+        QFETCH(QPoint, result);
+        QCOMPARE(LinkedPan(QPoint(300, 101), thisResult, linkedResult), result);
+    }
+
+    void filterList()
+    {
+        using namespace PreviewFilterList;
+        const SFilterRecord text = Record(FilterId::Text);
+        const SFilterRecord tiledText = Record(FilterId::Text, true, 6, 1);
+        const SFilterRecord logo = Record(FilterId::Logo);
+        const SFilterRecord tiledLogo = Record(FilterId::Logo, true, 3, 1);
+        const SFilterRecord crop = Record(FilterId::Crop, false);
+        const SFilterRecord resize = Record(FilterId::Resize);
+        const SFilterRecord frame = Record(FilterId::PictureFrame);
+        const SFilterRecord shadow = Record(FilterId::Shadow);
+        const SFilterRecord mask = Record(FilterId::Mask);
+
+        QVERIFY(HasOverlayFilter({mask, text}));
+        QVERIFY(!HasOverlayFilter({tiledText, tiledLogo, mask}));
+        QVERIFY(HasOverlayFilter({crop}));
+        QVERIFY(IsOverlayEditing({logo}, true));
+        QVERIFY(!IsOverlayEditing({logo}, false));
+        QVERIFY(!IsOverlayEditing({logo, text}, true));
+        QVERIFY(!IsOverlayEditing({tiledLogo}, true));
+
+        QVERIFY(FitsToResult({frame}));
+        QVERIFY(FitsToResult({text, shadow}));
+        QVERIFY(!FitsToResult({frame, resize}));
+        QVERIFY(!FitsToResult({crop, text}));
+        for (int id : {2003, 2004, 2020, 2030, 5070})
+            QVERIFY(IsSizeChanging(id));
+        for (int id : {1000, 1010, 1020, 2001, 2002, 2010, 5000, 5020, 5040})
+            QVERIFY(!IsSizeChanging(id));
+
+        // An inactive crop darkens nothing, unless the view edits overlays.
+        QVERIFY(!NeedsDimmedBackdrop({crop}, false));
+        QVERIFY(NeedsDimmedBackdrop({crop}, true));
+        QVERIFY(NeedsDimmedBackdrop({text, resize}, false));
+        QVERIFY(!NeedsDimmedBackdrop({frame}, true));
+    }
+
+    void resizeLock_data()
+    {
+        QTest::addColumn<double>("keepAspect");
+        QTest::addColumn<double>("mode");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("free") << 0.0 << 0.0 << false;
+        QTest::newRow("exact size, keep aspect") << 1.0 << 0.0 << true;
+        QTest::newRow("by width") << 0.0 << 1.0 << true;
+        QTest::newRow("by height") << 0.0 << 2.0 << true;
+        QTest::newRow("fit into") << 0.0 << 3.0 << true;
+    }
+    void resizeLock()
+    {
+        QFETCH(double, keepAspect);
+        QFETCH(double, mode);
+        QFETCH(bool, locked);
+        SFilterRecord r = Record(FilterId::Resize);
+        r.Values[2] = keepAspect;
+        r.Values[3] = mode;
+        QCOMPARE(PreviewFilterList::IsResizeLocked(r), locked);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreviewZoom)
+#include "tst_previewzoom.moc"

@@ -1,0 +1,583 @@
+// The corrupt-and-hostile corpus: the built program runs scripts from the command line over
+// inputs this test makes (damaged and disguised photos, odd names, links, full disks, existing
+// outputs), a few batches of inputs to a run. For every input it checks what a photographer
+// relies on: the run ends with the right status, the sources are byte-identical (or deleted
+// only where asked), no partial file stands under a final name, nothing is written outside the
+// output folder, and the run log has exactly one true line for it.
+//
+// To add an input, add a row to a batch's Inputs: its name, how to make it, what the run must
+// show. To add a kind of run, add a batch to Batches().
+#include "CommandLineCorpus.h"
+#include "support/SmallDisk.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Corpus;
+
+namespace {
+
+// What the run must show for one input.
+enum class EOutcome {
+    Processed,          // " - Processed", an output that decodes whole
+    Replaced,           // " - Processed and replaced", the existing output replaced
+    Renamed,            // " - Processed", written beside the existing output as "name (2).jpg"
+    Skipped,            // " - Skipped", the existing output kept
+    FailedToLoad,       // " - Failed to load", no output
+    FailedToCopy,       // " - Failed to Copy", no output
+    FailedToMove,       // " - Failed to Move", no output, the source kept
+    FailedToWrite,      // " - Failed to write" + the output's path, no output
+    ProcessedOrFailed,  // damaged data a decoder may still read: either line, the disk agrees
+};
+
+// Makes one input at path (raw bytes); root is the batch's folder.
+using Maker = std::function<bool(const QByteArray& path, const QByteArray& root)>;
+
+struct SInput
+{
+    QByteArray Name;     // file name in src/ (any bytes but "/")
+    Maker Make;
+    EOutcome Outcome;
+    QByteArray Shown;    // the name as the log must show it, when it is not the name itself
+};
+
+// Where a batch's results go.
+enum class EDestination { OutFolder, Pictures, SourceFolder, FailedUpload };
+
+struct SContext
+{
+    QByteArray Root, Src, Out, Outside, Home;
+};
+
+struct SBatch
+{
+    QString Name;
+    QList<SInput> Inputs;
+    EDestination Destination = EDestination::OutFolder;
+    bool Resize = true;                 // decode every photo; off: unchanged photos are copied
+    bool Silent = false;
+    bool DisableNotifications = false;
+    bool DeleteSource = false;
+    int FullDiskFree = -1;              // >= 0: the output folder is a small disk this full
+    std::function<bool(const SContext&)> Prepare;   // before the run: existing outputs, links
+    std::function<void(const SContext&, const QString& log)> Check;   // after the common checks
+    // A hostile script: changes the script's text. With Status 1 the load must refuse it:
+    // nothing is run, nothing written, no run log.
+    std::function<void(QByteArray& text)> EditScript;
+    int Status = 0;
+    QByteArray LogFile = "Glimmerset.log";   // below Documents/Glimmerset
+};
+
+// Input makers.
+Maker Photo(const char* coder, int w = 160, int h = 120, bool noise = false)
+{
+    return [=](const QByteArray& path, const QByteArray&) { return WriteRaw(path, Picture(coder, w, h, noise)); };
+}
+
+Maker Truncated(const char* coder)
+{
+    return [=](const QByteArray& path, const QByteArray&) {
+        const QByteArray whole = Picture(coder, 200, 150, true);
+        return WriteRaw(path, whole.left(whole.size() / 2));
+    };
+}
+
+Maker Bytes(const QByteArray& bytes)
+{
+    return [=](const QByteArray& path, const QByteArray&) { return WriteRaw(path, bytes); };
+}
+
+Maker Noise(quint32 seed)
+{
+    return Bytes(RandomBytes(6000, seed));
+}
+
+Maker Folder()
+{
+    return [](const QByteArray& path, const QByteArray&) { return ::mkdir(path.constData(), 0755) == 0; };
+}
+
+Maker Fifo()
+{
+    return [](const QByteArray& path, const QByteArray&) { return ::mkfifo(path.constData(), 0644) == 0; };
+}
+
+// A link to target; a target without "/" in front lives in the batch's outside/ folder.
+Maker LinkTo(const QByteArray& target)
+{
+    return [=](const QByteArray& path, const QByteArray& root) {
+        const QByteArray to = target.startsWith('/') ? target : root + "/outside/" + target;
+        return ::symlink(to.constData(), path.constData()) == 0;
+    };
+}
+
+// A read-only photo in outside/ and a link to it.
+Maker LinkToReadOnlyPhoto(const QByteArray& name)
+{
+    return [=](const QByteArray& path, const QByteArray& root) {
+        const QByteArray target = root + "/outside/" + name;
+        return WriteRaw(target, Picture("JPEG")) && ::chmod(target.constData(), 0444) == 0
+               && ::symlink(target.constData(), path.constData()) == 0;
+    };
+}
+
+// An Image entry can name the file: valid UTF-8, no control character but line breaks and
+// tabs (written as character references), no backslash (scripts write Windows separators).
+bool XmlCarries(const QByteArray& name)
+{
+    if (QString::fromUtf8(name).toUtf8() != name || name.contains('\\'))
+        return false;
+    for (const char c : name) {
+        if (uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t')
+            return false;
+    }
+    return true;
+}
+
+QByteArray Stem(const QByteArray& name)
+{
+    const int dot = name.lastIndexOf('.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+// The batches. Each runs the program once.
+QList<SBatch> Batches()
+{
+    QList<SBatch> batches;
+
+    SBatch damaged;
+    damaged.Name = "damaged, disguised and oddly named photos";
+    damaged.Inputs = {
+        {"photo-jpeg.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+        {"photo-png.png", Photo("PNG"), EOutcome::Processed, {}},
+        {"photo-tiff.tif", Photo("TIFF"), EOutcome::Processed, {}},
+        {"photo-webp.webp", Photo("WEBP"), EOutcome::Processed, {}},
+        {"photo-gif.gif", Photo("GIF"), EOutcome::Processed, {}},
+        {"cut-jpeg.jpg", Truncated("JPEG"), EOutcome::ProcessedOrFailed, {}},
+        {"cut-png.png", Truncated("PNG"), EOutcome::ProcessedOrFailed, {}},
+        {"cut-tiff.tif", Truncated("TIFF"), EOutcome::ProcessedOrFailed, {}},
+        {"cut-webp.webp", Truncated("WEBP"), EOutcome::ProcessedOrFailed, {}},
+        {"cut-gif.gif", Truncated("GIF"), EOutcome::ProcessedOrFailed, {}},
+        {"noise-jpeg.jpg", Noise(1), EOutcome::FailedToLoad, {}},
+        {"noise-png.png", Noise(2), EOutcome::FailedToLoad, {}},
+        {"noise-tiff.tif", Noise(3), EOutcome::FailedToLoad, {}},
+        {"noise-webp.webp", Noise(4), EOutcome::FailedToLoad, {}},
+        {"noise-gif.gif", Noise(5), EOutcome::FailedToLoad, {}},
+        {"empty-jpeg.jpg", Bytes({}), EOutcome::FailedToLoad, {}},
+        {"empty-png.png", Bytes({}), EOutcome::FailedToLoad, {}},
+        {"folder.jpg", Folder(), EOutcome::FailedToLoad, {}},
+        {"system.jpg", LinkTo("/etc/passwd"), EOutcome::FailedToLoad, {}},
+        {"drawing.jpg", Bytes("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                              "<image href=\"/etc/passwd\" width=\"20\" height=\"20\"/></svg>\n"),
+         EOutcome::FailedToLoad, {}},
+        {"vector.png", Bytes("push graphic-context\nviewbox 0 0 20 20\n"
+                             "image over 0,0 0,0 '/etc/passwd'\npop graphic-context\n"),
+         EOutcome::FailedToLoad, {}},
+        {"page.jpg", Bytes("%!PS\n0 0 moveto 72 72 lineto stroke showpage\n"), EOutcome::ProcessedOrFailed, {}},
+        {"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}},
+        {"pipe.jpg", Fifo(), EOutcome::FailedToLoad, {}},
+        {"with blanks and 'quotes' \"too\".jpg", Photo("JPEG"), EOutcome::Processed, {}},
+        {"new\nline.jpg", Photo("JPEG"), EOutcome::Processed, "new\\nline.jpg"},
+        {"tab\tand\x01" "control.jpg", Photo("JPEG"), EOutcome::Processed, "tab\\tand\\x01control.jpg"},
+        {"back\\slash.jpg", Photo("JPEG"), EOutcome::Processed, "back\\\\slash.jpg"},
+        {"caf\xE9.jpg", Photo("JPEG"), EOutcome::FailedToLoad, "caf\\xE9.jpg"},
+        {"na\xEFve-\xFF.png", Photo("PNG"), EOutcome::FailedToLoad, "na\\xEFve-\\xFF.png"},
+    };
+    // Reading through the link to a system file changes nothing there.
+    const auto system = std::make_shared<QByteArray>();
+    damaged.Prepare = [system](const SContext&) {
+        *system = ReadRaw("/etc/passwd");
+        return !system->isEmpty();
+    };
+    damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
+    batches << damaged;
+
+    // A disk that runs full: the copy or write starts and comes up short. (Root only.)
+    SBatch copyFull;
+    copyFull.Name = "unchanged photos copied onto a disk that runs full";
+    copyFull.Resize = false;
+    copyFull.FullDiskFree = 16 * 1024;
+    copyFull.Inputs = {{"large-1.jpg", Photo("JPEG", 400, 300, true), EOutcome::FailedToCopy, {}},
+                       {"large-2.jpg", Photo("JPEG", 400, 300, true), EOutcome::FailedToCopy, {}}};
+    batches << copyFull;
+
+    SBatch moveFull = copyFull;
+    moveFull.Name = "unchanged photos moved onto a disk that runs full (delete source)";
+    moveFull.DeleteSource = true;
+    moveFull.DisableNotifications = true;
+    moveFull.Inputs = {{"large-1.jpg", Photo("JPEG", 400, 300, true), EOutcome::FailedToMove, {}},
+                       {"large-2.jpg", Photo("JPEG", 400, 300, true), EOutcome::FailedToMove, {}}};
+    batches << moveFull;
+
+    SBatch writeFull;
+    writeFull.Name = "photos written onto a full disk (delete source)";
+    writeFull.FullDiskFree = 0;
+    writeFull.DeleteSource = true;
+    writeFull.DisableNotifications = true;
+    writeFull.Inputs = {{"photo-1.jpg", Photo("JPEG", 400, 300, true), EOutcome::FailedToWrite, {}},
+                        {"photo-2.png", Photo("PNG"), EOutcome::FailedToWrite, {}}};
+    batches << writeFull;
+
+    // Links in the output folder name other people's files: never written through.
+    const auto linksInOutput = [](const SContext& c) {
+        const QByteArray theirs = c.Outside + "/theirs.jpg";
+        return WriteRaw(theirs, "not yours") && ::chmod(theirs.constData(), 0444) == 0
+               && ::symlink(theirs.constData(), (c.Out + "/linked.jpg").constData()) == 0
+               && ::symlink((c.Outside + "/nowhere.jpg").constData(), (c.Out + "/dangling.jpg").constData()) == 0;
+    };
+    SBatch linksReplaced;
+    linksReplaced.Name = "links in the output folder, notifications disabled";
+    linksReplaced.DisableNotifications = true;
+    linksReplaced.Prepare = linksInOutput;
+    linksReplaced.Inputs = {{"linked.jpg", Photo("JPEG"), EOutcome::Replaced, {}},
+                            {"dangling.jpg", Photo("JPEG"), EOutcome::Replaced, {}}};
+    linksReplaced.Check = [](const SContext& c, const QString&) {
+        QVERIFY(!QFileInfo(QFile::decodeName(c.Out + "/linked.jpg")).isSymLink());
+        QVERIFY(!QFileInfo(QFile::decodeName(c.Out + "/dangling.jpg")).isSymLink());
+    };
+    batches << linksReplaced;
+
+    SBatch linksKept = linksReplaced;
+    linksKept.Name = "links in the output folder, nobody to ask";
+    linksKept.DisableNotifications = false;
+    linksKept.Inputs = {{"linked.jpg", Photo("JPEG"), EOutcome::Skipped, {}},
+                        {"dangling.jpg", Photo("JPEG"), EOutcome::Skipped, {}}};
+    linksKept.Check = {};
+    batches << linksKept;
+
+    SBatch linkedSource;
+    linkedSource.Name = "a linked read-only photo with delete source";
+    linkedSource.DeleteSource = true;
+    linkedSource.DisableNotifications = true;
+    linkedSource.Inputs = {{"linked.jpg", LinkToReadOnlyPhoto("original.jpg"), EOutcome::Processed, {}}};
+    batches << linkedSource;
+
+    SBatch linkedMoved = linkedSource;
+    linkedMoved.Name = "a linked read-only photo moved unchanged (delete source)";
+    linkedMoved.Resize = false;
+    batches << linkedMoved;
+
+    SBatch pictures;
+    pictures.Name = "#mypictures, Pictures folder missing";
+    pictures.Destination = EDestination::Pictures;
+    pictures.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    pictures.Check = [](const SContext&, const QString&) {
+        QVERIFY(!QFileInfo::exists(TestSupport::binDir() + "/#mypictures"));
+    };
+    batches << pictures;
+
+    SBatch upload;
+    upload.Name = "upload that fails";
+    upload.Destination = EDestination::FailedUpload;
+    upload.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    upload.Check = [](const SContext&, const QString& log) {
+        QVERIFY2(log.contains("Upload failed."), qPrintable(log));
+        QVERIFY2(!log.contains("Deleting temporary files..."), qPrintable(log));
+    };
+    batches << upload;
+
+    // When an existing output is replaced: as saved, for scripts that ask nothing.
+    const auto olderResult = [](const SContext& c) { return WriteRaw(c.Out + "/existing.jpg", "older result"); };
+    SBatch replace;
+    replace.Name = "existing output, notifications disabled";
+    replace.DisableNotifications = true;
+    replace.Prepare = olderResult;
+    replace.Inputs = {{"existing.jpg", Photo("JPEG"), EOutcome::Replaced, {}},
+                      {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    batches << replace;
+
+    SBatch silent = replace;
+    silent.Name = "existing output, silent script";
+    silent.DisableNotifications = false;
+    silent.Silent = true;
+    silent.Inputs = {{"existing.jpg", Photo("JPEG"), EOutcome::Renamed, {}},
+                     {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    batches << silent;
+
+    SBatch monitorOverwrite = silent;
+    monitorOverwrite.Name = "existing output, silent script whose monitor block overwrites";
+    monitorOverwrite.Inputs = {{"existing.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                               {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    monitorOverwrite.EditScript = [](QByteArray& text) {
+        text.replace("</Script>", "\t<Properties Class=\"Monitor\">\n\t\t<Property Name=\"Id\">corpus</Property>\n"
+                                  "\t\t<Property Name=\"Overwrite\">1</Property>\n\t</Properties>\n</Script>");
+    };
+    monitorOverwrite.LogFile = "Monitor/corpus.log";
+    batches << monitorOverwrite;
+
+    SBatch keep = replace;
+    keep.Name = "existing output, nobody to ask";
+    keep.DisableNotifications = false;
+    keep.Inputs = {{"existing.jpg", Photo("JPEG"), EOutcome::Skipped, {}},
+                   {"fresh.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    batches << keep;
+
+    SBatch overSource;
+    overSource.Name = "output folder is the source folder, notifications disabled";
+    overSource.Destination = EDestination::SourceFolder;
+    overSource.DisableNotifications = true;
+    overSource.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Replaced, {}}};
+    batches << overSource;
+
+    SBatch besideSource = overSource;
+    besideSource.Name = "output folder is the source folder, silent script";
+    besideSource.DisableNotifications = false;
+    besideSource.Silent = true;
+    besideSource.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Renamed, {}}};
+    batches << besideSource;
+
+    SBatch sourceKept = overSource;
+    sourceKept.Name = "output folder is the source folder, nobody to ask";
+    sourceKept.DisableNotifications = false;
+    sourceKept.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Skipped, {}}};
+    batches << sourceKept;
+
+    SBatch cutScript;
+    cutScript.Name = "script cut off midway";
+    cutScript.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    cutScript.EditScript = [](QByteArray& text) { text.truncate(text.indexOf("<Filters>")); };
+    cutScript.Status = 1;
+    batches << cutScript;
+
+    return batches;
+}
+
+QString LineText(EOutcome outcome)
+{
+    switch (outcome) {
+    case EOutcome::Processed:
+    case EOutcome::Renamed: return "Processed";
+    case EOutcome::Replaced: return "Processed and replaced";
+    case EOutcome::Skipped: return "Skipped";
+    case EOutcome::FailedToLoad: return "Failed to load";
+    case EOutcome::FailedToCopy: return "Failed to Copy";
+    case EOutcome::FailedToMove: return "Failed to Move";
+    case EOutcome::FailedToWrite: return "Failed to write";
+    case EOutcome::ProcessedOrFailed: break;
+    }
+    return QString();
+}
+
+bool Writes(EOutcome outcome)
+{
+    return outcome == EOutcome::Processed || outcome == EOutcome::Replaced || outcome == EOutcome::Renamed;
+}
+
+// Everything below dir as absolute paths; folders in skip (absolute) are left out.
+Snapshot TakeAbsolute(const QByteArray& dir, const QList<QByteArray>& skip = {})
+{
+    QList<QByteArray> relativeSkip;
+    for (const QByteArray& s : skip) {
+        if (s.startsWith(dir + "/"))
+            relativeSkip << s.mid(dir.size());
+    }
+    Snapshot absolute;
+    const Snapshot below = Take(dir, relativeSkip);
+    for (auto it = below.cbegin(); it != below.cend(); ++it)
+        absolute.insert(dir + it.key(), it.value());
+    return absolute;
+}
+
+}
+
+class TestHostileInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void corpus_data();
+    void corpus();
+
+private:
+    QString m_program;
+    QTemporaryDir m_dir;
+};
+
+void TestHostileInputs::initTestCase()
+{
+    m_program = TestSupport::binDir() + "/glimmerset";
+    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    QVERIFY(m_dir.isValid());
+    MagickSetup::Initialize();
+}
+
+void TestHostileInputs::cleanupTestCase()
+{
+    // Qt cannot list the names that are not UTF-8, so its own removal leaves them behind.
+    QProcess::execute("rm", {"-rf", "--", m_dir.path()});
+}
+
+void TestHostileInputs::corpus_data()
+{
+    QTest::addColumn<int>("batch");
+    const QList<SBatch> batches = Batches();
+    for (int i = 0; i < batches.size(); ++i)
+        QTest::newRow(qPrintable(batches[i].Name)) << i;
+}
+
+void TestHostileInputs::corpus()
+{
+    QFETCH(int, batch);
+    const SBatch b = Batches().at(batch);
+
+    SContext c;
+    c.Root = QFile::encodeName(m_dir.filePath(QString("batch-%1").arg(batch)));
+    c.Src = c.Root + "/src";
+    c.Outside = c.Root + "/outside";
+    c.Home = c.Root + "/home";
+    for (const QByteArray& folder : {c.Src, c.Outside, c.Home, c.Home + "/tmp"})
+        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    QVERIFY(QDir().mkpath(QFile::decodeName(c.Home + "/runtime")));
+    QVERIFY(::chmod((c.Home + "/runtime").constData(), 0700) == 0);
+
+    SScript script;
+    script.Resize = b.Resize;
+    script.Silent = b.Silent;
+    script.DisableNotifications = b.DisableNotifications;
+    script.DeleteSource = b.DeleteSource;
+    switch (b.Destination) {
+    case EDestination::OutFolder:
+        c.Out = c.Root + "/out";
+        script.DestPath = c.Out;
+        break;
+    case EDestination::Pictures:
+        c.Out = c.Home + "/Pictures";
+        script.DestPath = "#mypictures";
+        break;
+    case EDestination::SourceFolder:
+        c.Out = c.Src;
+        script.DestPath = c.Src;
+        break;
+    case EDestination::FailedUpload: {
+        // A port where nobody listens: the upload fails at once.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        script.FtpPort = QByteArray::number(closed.serverPort());
+        closed.close();
+        script.Destination = 3;
+        script.DestPath = c.Root + "/out";   // checked before any run, though nothing goes there
+        QVERIFY(QDir().mkpath(QFile::decodeName(script.DestPath)));
+        c.Out = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid()) + "/GlimmersetTemp";
+        break;
+    }
+    }
+
+    CSmallDisk disk;
+    if (b.FullDiskFree >= 0) {
+        const QString skip = disk.Mount(QFile::decodeName(c.Out), 256);
+        if (!skip.isEmpty())
+            QSKIP(qPrintable(skip));
+    } else if (b.Destination == EDestination::OutFolder) {
+        QVERIFY(QDir().mkpath(QFile::decodeName(c.Out)));
+    }
+
+    for (const SInput& input : b.Inputs) {
+        const QByteArray path = c.Src + "/" + input.Name;
+        QVERIFY2(input.Make(path, c.Root), input.Name.constData());
+        if (XmlCarries(input.Name))
+            script.Images << path;
+        else
+            script.SearchFolder = c.Src;   // a Search finds what an Image entry cannot name
+    }
+    if (b.Prepare)
+        QVERIFY(b.Prepare(c));
+    if (b.FullDiskFree >= 0)
+        QVERIFY(disk.Fill(b.FullDiskFree));
+    // An ImageMagick folder an ended run left behind: the start-up sweep removes it.
+    const QByteArray stale = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid()) + "/ImageMagick-2147483000";
+    QVERIFY(QDir().mkpath(QFile::decodeName(stale)));
+    const QByteArray scriptPath = c.Root + "/job.gls";
+    QByteArray scriptText = script.Text();
+    if (b.EditScript)
+        b.EditScript(scriptText);
+    QVERIFY(WriteRaw(scriptPath, scriptText));
+
+    QList<QByteArray> skip{c.Home};
+    if (c.Out != c.Src)
+        skip << c.Out;
+    Snapshot before = TakeAbsolute(c.Root, skip);
+    if (c.Out != c.Src)
+        before.insert(TakeAbsolute(c.Out));
+
+    const SRunResult run = RunProgram(m_program, QFile::decodeName(scriptPath), QFile::decodeName(c.Home),
+                                      QFile::decodeName(c.Root));
+    QVERIFY2(run.Ended, "the run did not end; the safety stop ended it");
+    QVERIFY2(run.Status == b.Status, qPrintable(QString("status %1\n%2").arg(run.Status).arg(run.Errors)));
+
+    Snapshot after = TakeAbsolute(c.Root, skip);
+    if (c.Out != c.Src)
+        after.insert(TakeAbsolute(c.Out));
+    disk.Unmount();
+
+    const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
+    QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
+    if (b.Status != 0) {
+        QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+        QVERIFY2(after == before, "a refused script changed files");
+        return;
+    }
+    QVERIFY2(logBytes.startsWith("\xEF\xBB\xBF"), qPrintable(run.Errors));
+    const QString log = QString::fromUtf8(logBytes.mid(3));
+    QStringList lines;
+    for (const QString& line : log.split("\r\n")) {
+        if (line.startsWith(" - "))
+            lines << line;
+    }
+    const QString context = "\n--- log ---\n" + log + "\n--- errors ---\n" + run.Errors.right(3000);
+
+    // Per input: its one line, what it left in the output folder, what became of its source.
+    Snapshot expected = before;
+    for (const SInput& input : b.Inputs) {
+        const QByteArray source = c.Src + "/" + input.Name;
+        const QString shown = QFile::decodeName(c.Src) + "/" + (input.Shown.isEmpty() ? QString::fromUtf8(input.Name) : QString::fromUtf8(input.Shown));
+        const QByteArray output = c.Out + "/" + Stem(input.Name) + (input.Outcome == EOutcome::Renamed ? " (2).jpg" : ".jpg");
+
+        EOutcome outcome = input.Outcome;
+        if (outcome == EOutcome::ProcessedOrFailed)
+            outcome = lines.contains(" - Processed " + shown) ? EOutcome::Processed : EOutcome::FailedToLoad;
+        const QString line = " - " + LineText(outcome) + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
+        QVERIFY2(lines.count(line) == 1, qPrintable("no single line \"" + line + "\"" + context));
+        lines.removeOne(line);
+
+        if (Writes(outcome)) {
+            QSize size;
+            QVERIFY2(after.contains(output) && after[output].Kind == 'f', output.constData());
+            if (b.Resize) {
+                QVERIFY2(DecodesWhole(output, &size), output.constData());
+                QVERIFY2(qMax(size.width(), size.height()) <= 64, output.constData());
+            } else {
+                // An unchanged copy of the photo (of its target, for a link).
+                const SEntry& was = before[source];
+                QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
+            }
+            expected[output] = after[output];
+            if (b.DeleteSource)
+                expected.remove(source);
+        }
+    }
+    QVERIFY2(lines.isEmpty(), qPrintable("lines for no input:\n" + lines.join('\n') + context));
+
+    // Everything else is as it was: sources byte for byte, no partial or temporary file in the
+    // output folder, nothing new or changed anywhere else.
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        QVERIFY2(expected.contains(it.key()), qPrintable("unexpected file " + QString::fromUtf8(it.key())));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QVERIFY2(after.contains(it.key()), qPrintable("missing " + QString::fromUtf8(it.key())));
+        QVERIFY2(after[it.key()] == it.value(), qPrintable("changed " + QString::fromUtf8(it.key())));
+    }
+
+    if (b.Check)
+        b.Check(c, log);
+}
+
+QTEST_GUILESS_MAIN(TestHostileInputs)
+#include "tst_hostile_inputs.moc"
