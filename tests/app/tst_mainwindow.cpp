@@ -49,6 +49,8 @@ private slots:
     void menus_data();
     void menus();
     void viewMenuTogglesToolbar();
+    void dialogsFromTheMenus_data();
+    void dialogsFromTheMenus();
     void stepsFromMenuToolbarAndKeys();
     void toolbarProcessKeepsTheStep();
     void undoAndRedoAcrossAChange();
@@ -142,25 +144,28 @@ void TestMainWindow::normalExitWritesOptionsBack()
 void TestMainWindow::fileGivenAtStart_data()
 {
     QTest::addColumn<QString>("given");        // file name in the scratch folder; empty: none
-    QTest::addColumn<bool>("chooserShown");
+    QTest::addColumn<QStringList>("dialogs");  // shown at start, in order
     QTest::addColumn<int>("projectKind");
 
-    QTest::newRow("no file: the chooser") << "" << true << 0;
-    QTest::newRow("profile") << "start.glf" << false << 2;
-    QTest::newRow("extension in capitals") << "start.GLF" << false << 0;
-    QTest::newRow("zqs") << "marker.zqs" << false << 0;
-    QTest::newRow("other file") << "photo.jpg" << false << 0;
+    const QString wizard = "CWizardStart";
+    const QString chooser = "CDialogProfileSelection";
+    QTest::newRow("no file: wizard and chooser") << "" << QStringList{wizard, chooser} << 0;
+    QTest::newRow("profile") << "start.glf" << QStringList{wizard} << 2;
+    QTest::newRow("extension in capitals") << "start.GLF" << QStringList{wizard} << 0;
+    QTest::newRow("zqs") << "marker.zqs" << QStringList{} << 0;
+    QTest::newRow("other file") << "photo.jpg" << QStringList{wizard} << 0;
 }
 
 // The file handed over on the command line: a profile is loaded, any file keeps the profile
-// chooser (asked for at start here) closed.
+// chooser closed, and a "zqs" file also skips the start wizard (both are asked for here).
 void TestMainWindow::fileGivenAtStart()
 {
     QFETCH(QString, given);
-    QFETCH(bool, chooserShown);
+    QFETCH(QStringList, dialogs);
     QFETCH(int, projectKind);
 
     WriteSettingInt(ApplicationOptions::ShowProfiles.Key, 1);
+    WriteSettingInt(ApplicationOptions::ShowStartupWizard.Key, 1);
     const QString path = Fixture.Folder->filePath(given);
     if (!given.isEmpty()) {
         CListFilters::GetInstance()->AddFilter(AppTest::ResizeFilter(900));
@@ -169,17 +174,18 @@ void TestMainWindow::fileGivenAtStart()
         CListFilters::GetInstance()->Filters.clear();
     }
     AppTest::CModalDriver driver;
-    bool chooser = false;
-    driver.Then<QDialog>([&chooser](QDialog* dialog) {
-        chooser = dialog->objectName() == "CDialogProfileSelection";
+    QStringList shown;
+    const auto close = [&shown](QDialog* dialog) {
+        shown.append(dialog->metaObject()->className());
         dialog->reject();
-    });
+    };
+    driver.Then<QDialog>(close).Then<QDialog>(close);
     Fixture.Window = std::make_unique<MainWindow>();
     if (!given.isEmpty())
         Fixture.Window->StartLoadingFileWindows(path);
-    // The chooser runs inside the start-up sequence.
+    // The dialogs run inside the start-up sequence.
     Fixture.Window->show();
-    QCOMPARE(chooser, chooserShown);
+    QCOMPARE(shown, dialogs);
     QCOMPARE(Fixture.Window->ProjectFiles()->projectKind, projectKind);
     QCOMPARE(CListFilters::GetInstance()->Filters.size(), projectKind == 2 ? 1 : 0);
 }
@@ -227,6 +233,41 @@ void TestMainWindow::menus()
     QVERIFY(menuWidget->actions().contains(found));
     QCOMPARE(found->shortcut().toString(), shortcut);
     QVERIFY(!found->text().isEmpty());
+}
+
+void TestMainWindow::dialogsFromTheMenus_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("Settings") << "actionSettings" << "CSettings";
+    QTest::newRow("About") << "actionAbout_Us" << "CDialogAbout";
+    QTest::newRow("Check for New Version") << "action_Check_for_New_Version" << "CCheckNew";
+}
+
+// Each opens its dialog with the window as parent; the update check asks a local address that
+// refuses the connection, so no test reaches the network.
+void TestMainWindow::dialogsFromTheMenus()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    WriteSettingString("Settings/CheckNew.Url", "http://127.0.0.1:9/versions.xml");
+    WriteSettingInt("GUI/CheckNew.ShowTip", 0);
+    MainWindow* window = Fixture.Start();
+    AppTest::CModalDriver driver;
+    QString shown;
+    QWidget* parent = nullptr;
+    driver.Then<QDialog>([&shown, &parent](QDialog* opened) {
+        shown = opened->metaObject()->className();
+        parent = opened->parentWidget();
+        opened->reject();
+    });
+    AppTest::Action(window, action.toLatin1())->trigger();
+    QTRY_VERIFY(driver.Done());
+    QCOMPARE(shown, dialog);
+    if (dialog != "CCheckNew")
+        QCOMPARE(parent, static_cast<QWidget*>(window));
+    QVERIFY(driver.Unexpected.isEmpty());
 }
 
 void TestMainWindow::viewMenuTogglesToolbar()
