@@ -127,6 +127,30 @@ bool HiddenByDefault(int column)
     return InRange(column) && columns[column].hidden;
 }
 
+QString SampleText(int column)
+{
+    switch (column) {
+    case 2:
+        return QStringLiteral("2019-07-04 18:22");
+    case 3:
+        return QStringLiteral("12000 x 8000");
+    case 4:
+        return QStringLiteral("999.99 KB");
+    case 8:
+        return QStringLiteral("1/4000 sec");
+    case 9:
+        return QStringLiteral("ISO-12800");
+    case 10:
+        return QStringLiteral("300 x 300");
+    case 12:
+        return QStringLiteral("47\u00B037'37.80\"N 122\u00B020'14.40\"W");
+    case 13:
+        return QStringLiteral("-1234.5 m");
+    default:
+        return QString();
+    }
+}
+
 SSortKey SortKey(const SListThumbItem& item, int column)
 {
     switch (column) {

@@ -17,6 +17,9 @@ const char* HeaderText(int column);   // untranslated
 QString CellText(const SListThumbItem& item, int column);
 int DefaultWidth(int column);
 bool HiddenByDefault(int column);
+// A typical long cell of the column ("2019-07-04 18:22", "6000 x 4000"); empty where the
+// default width holds any text well enough. A first layout widens a column to fit it.
+QString SampleText(int column);
 
 // A sort key: a text (compared code unit by code unit) or a number. Keys of one column are
 // all of one kind.

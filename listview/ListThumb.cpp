@@ -2,6 +2,7 @@
 
 #include "engine/ImageManager.h"
 #include "gui/ImageCache.h"
+#include "listview/ListDrops.h"
 #include "listview/ListItemTexts.h"
 #include "listview/ListMoves.h"
 #include "listview/ListOverlays.h"
@@ -15,14 +16,11 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 
-#include <algorithm>
 
 CListThumb::CListThumb(QWidget* parent)
     : QListWidget(parent),
@@ -78,6 +76,9 @@ void CListThumb::Initialize(int type, bool dark, bool withoutThread)
     }
     if (!ptrMutex)
         ptrMutex = &privateMutex;
+    // Photo names differ at their ends ("IMG_0412") more often than at their starts.
+    if (IsPhotoList())
+        setTextElideMode(Qt::ElideMiddle);
 }
 
 void CListThumb::SetIconSheet(const QString& name, bool themed, int sizeCode)
@@ -362,22 +363,16 @@ void CListThumb::ThreadLoadIcons()
         return;
     int first = 0;
     int last = -1;
-    bool needed = false;
+    ListThumbModel::EThumbnailPoll poll;
     {
         QMutexLocker lock(ptrMutex);
         GetVisibleRange(first, last);
-        if (first == lastFirstVisible)
-            return;
-        lastFirstVisible = first;
-        if (first < 0 || first >= count())
-            return;
-        needed = ListThumbModel::AnyThumbMissing(*ptrListThumb, *ptrListOrder, first, last);
+        poll = ListThumbModel::PollThumbnails(*ptrListThumb, *ptrListOrder, first, last, count(), lastFirstVisible);
     }
-    if (needed && ptrThread) {
-        ptrThread->requestFirst = first;
-        ptrThread->requestLast = last;
+    if (poll == ListThumbModel::EThumbnailPoll::Request && ptrThread) {
+        ptrThread->Request(first, last);
         emit LoadThumbnails();
-    } else {
+    } else if (poll != ListThumbModel::EThumbnailPoll::Nothing) {
         RefreshItems(first, last);
     }
 }
@@ -413,7 +408,7 @@ void CListThumb::paintEvent(QPaintEvent* event)
 
 void CListThumb::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")) && event->source() != this) {
+    if (ListDrops::BringsFiles(event, this)) {
         if (listType != LISTTHUMB_TYPE_IMAGES) {
             // Only the Step 1 photo list takes files; the other lists only reorder their rows.
             event->ignore();
@@ -429,8 +424,7 @@ void CListThumb::dragMoveEvent(QDragMoveEvent* event)
 {
     // An internal-move view refuses drags from elsewhere; files dropped on the photo list are
     // what adds them.
-    if (listType == LISTTHUMB_TYPE_IMAGES && event->source() != this
-        && event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+    if (listType == LISTTHUMB_TYPE_IMAGES && ListDrops::BringsFiles(event, this)) {
         event->acceptProposedAction();
         return;
     }
@@ -439,20 +433,12 @@ void CListThumb::dragMoveEvent(QDragMoveEvent* event)
 
 void CListThumb::dropEvent(QDropEvent* event)
 {
-    const QMimeData* data = event->mimeData();
-    if (event->source() != this && data->hasUrls()) {
+    if (ListDrops::BringsFiles(event, this)) {
         if (listType != LISTTHUMB_TYPE_IMAGES) {
             event->ignore();
             return;
         }
-        QStringList files;
-        for (const QUrl& url : data->urls()) {
-            // A web address or an empty entry is no photo on this computer.
-            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-            if (!path.isEmpty())
-                files.append(path);
-        }
-        std::sort(files.begin(), files.end());
+        const QStringList files = ListDrops::LocalFiles(event);
         // Copy, never move: the file manager must keep the files it offered.
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -470,9 +456,9 @@ void CListThumb::dropEvent(QDropEvent* event)
     for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
         MoveItem(move.from, move.to);
     lastFirstVisible = -1;
-    // The rows are rebuilt by the owner from the moves; a move action would make the view
-    // delete the dragged rows after the drop.
-    event->setDropAction(Qt::CopyAction);
+    // The owner rebuilds the rows from the moves. Told "moved", the view would delete the
+    // dragged rows once the drag ends, so the drop is taken without an action.
+    event->setDropAction(Qt::IgnoreAction);
     event->accept();
 
     if (listType == LISTTHUMB_TYPE_IMAGES) {

@@ -2,6 +2,7 @@
 
 #include "gui/ImageCache.h"
 #include "listview/DetailColumns.h"
+#include "listview/ListDrops.h"
 #include "listview/ListMoves.h"
 #include "listview/ListOverlays.h"
 #include "listview/ListRowIcons.h"
@@ -23,9 +24,8 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
+#include <QStyle>
 
-#include <algorithm>
 
 namespace {
 const QString HeaderStateKey = QStringLiteral("Settings/ListThumbDetails.HorizontalHeader.State");
@@ -65,6 +65,10 @@ CListThumbDetails::CListThumbDetails(QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setShowGrid(false);
+    // One line a cell, shortened in the middle: file names and folders differ at their ends
+    // more often than at their starts (wrapped, "IMG-2019-0412" would show as "IMG-…").
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 CListThumbDetails::~CListThumbDetails()
@@ -78,9 +82,14 @@ void CListThumbDetails::RestoreHeader()
     if (!state.isEmpty() && horizontalHeader()->restoreState(state)
         && horizontalHeader()->count() == DetailColumns::Count)
         return;
+    // The widths fit the dates and sizes in the desktop's font, which may be wider than the
+    // one they were chosen for.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 10;
     for (int c = 0; c < DetailColumns::Count; ++c) {
         setColumnHidden(c, DetailColumns::HiddenByDefault(c));
-        setColumnWidth(c, DetailColumns::DefaultWidth(c));
+        const QString sample = DetailColumns::SampleText(c);
+        const int fit = sample.isEmpty() ? 0 : fontMetrics().horizontalAdvance(sample) + padding;
+        setColumnWidth(c, qMax(DetailColumns::DefaultWidth(c), fit));
     }
 }
 
@@ -231,22 +240,17 @@ void CListThumbDetails::ThreadLoadIcons()
         return;
     int first = -1;
     int last = -1;
-    bool needed = false;
+    ListThumbModel::EThumbnailPoll poll;
     {
         QMutexLocker lock(ptrMutex);
         GetVisibleRange(first, last);
-        if (first == lastFirstVisible)
-            return;
-        lastFirstVisible = first;
-        if (first < 0 || first >= rowCount())
-            return;
-        needed = ListThumbModel::AnyThumbMissing(*ptrListThumb, *ptrListOrder, first, last);
+        poll = ListThumbModel::PollThumbnails(*ptrListThumb, *ptrListOrder, first, last, rowCount(),
+                                              lastFirstVisible);
     }
-    if (needed && ptrThread) {
-        ptrThread->requestFirst = first;
-        ptrThread->requestLast = last;
+    if (poll == ListThumbModel::EThumbnailPoll::Request && ptrThread) {
+        ptrThread->Request(first, last);
         emit LoadThumbnails();
-    } else {
+    } else if (poll != ListThumbModel::EThumbnailPoll::Nothing) {
         for (int row = first; row <= last; ++row)
             RefreshRow(row);
     }
@@ -355,7 +359,7 @@ void CListThumbDetails::paintEvent(QPaintEvent* event)
 
 void CListThumbDetails::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")) && event->source() != this) {
+    if (ListDrops::BringsFiles(event, this)) {
         event->acceptProposedAction();
         return;
     }
@@ -364,7 +368,7 @@ void CListThumbDetails::dragEnterEvent(QDragEnterEvent* event)
 
 void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->source() != this && event->mimeData()->hasFormat(QStringLiteral("text/uri-list"))) {
+    if (ListDrops::BringsFiles(event, this)) {
         event->acceptProposedAction();
         return;
     }
@@ -373,19 +377,11 @@ void CListThumbDetails::dragMoveEvent(QDragMoveEvent* event)
 
 void CListThumbDetails::dropEvent(QDropEvent* event)
 {
-    const QMimeData* data = event->mimeData();
-    // Copy, never move: a file manager keeps its files, and the view keeps the dragged rows
-    // (the owner rebuilds them from the moves).
-    event->setDropAction(Qt::CopyAction);
     event->accept();
-    if (data->hasUrls()) {
-        QStringList files;
-        for (const QUrl& url : data->urls()) {
-            const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
-            if (!path.isEmpty())
-                files.append(path);
-        }
-        std::sort(files.begin(), files.end());
+    if (event->mimeData()->hasUrls()) {
+        // Copy, never move: the file manager must keep the files it offered.
+        event->setDropAction(Qt::CopyAction);
+        const QStringList files = ListDrops::LocalFiles(event);
         if (!files.isEmpty())
             emit SignalDragDropFiles(files);
         return;
@@ -399,5 +395,8 @@ void CListThumbDetails::dropEvent(QDropEvent* event)
     listDragDrop.clear();
     for (const SDragDrop& move : ListMoves::PlanDrop(rows, target))
         MoveItem(move.from, move.to);
+    // The owner rebuilds the rows from the moves. Told "moved", the view would clear the
+    // dragged cells once the drag ends, so the drop is taken without an action.
+    event->setDropAction(Qt::IgnoreAction);
     emit SignalDragDropPanel1(listDragDrop);
 }

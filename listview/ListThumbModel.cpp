@@ -24,6 +24,17 @@ bool AnyThumbMissing(const QList<SListThumbItem>& items, const QList<int32_t>& o
     return false;
 }
 
+EThumbnailPoll PollThumbnails(const QList<SListThumbItem>& items, const QList<int32_t>& order, int first,
+                              int last, int rows, int& lastFirstVisible)
+{
+    if (first == lastFirstVisible)
+        return EThumbnailPoll::Nothing;
+    lastFirstVisible = first;
+    if (first < 0 || first >= rows)
+        return EThumbnailPoll::Nothing;
+    return AnyThumbMissing(items, order, first, last) ? EThumbnailPoll::Request : EThumbnailPoll::Refresh;
+}
+
 QList<int> RemoveRow(QList<SListThumbItem>& items, QList<int32_t>& order, QList<QIcon>* icons,
                      int row, bool giveBackIcon, int firstThumbSlot)
 {

@@ -16,6 +16,14 @@ int ItemAtRow(const QList<SListThumbItem>& items, const QList<int32_t>& order, i
 bool AnyThumbMissing(const QList<SListThumbItem>& items, const QList<int32_t>& order, int first,
                      int last);
 
+// What a view's once-a-second look at its visible rows (first to last, of `rows` rows) decides.
+// Nothing when the first row is the one seen last time (lastFirstVisible, updated here) or lies
+// outside the rows; Request when some of them still lacks its thumbnail; otherwise Refresh
+// (the rows only take the icons already made).
+enum class EThumbnailPoll { Nothing, Refresh, Request };
+EThumbnailPoll PollThumbnails(const QList<SListThumbItem>& items, const QList<int32_t>& order, int first,
+                              int last, int rows, int& lastFirstVisible);
+
 // Removes the item shown in the row and its order entry; order entries above the item shift
 // down by one. With giveBackIcon, a thumbnail slot of the item's own (a slot at or after
 // firstThumbSlot, where the icons of the sheet end) leaves the icon list and later slots move

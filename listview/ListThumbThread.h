@@ -31,7 +31,8 @@ public:
     std::atomic<bool> restartFlag{false};
     std::atomic<int> requestFirst{0};
     std::atomic<int> requestLast{-1};
-    int currentFirst = -1;   // requestFirst as taken by the walk under way (run() only)
+    // requestFirst as taken by the walk under way; written by run() only.
+    std::atomic<int> currentFirst{-1};
 
     // The owner's lists and mutex (not owned), handed over before start().
     QList<SListThumbItem>* ptrListThumb = nullptr;
@@ -41,6 +42,14 @@ public:
     // Side of the square thumbnail in pixels: 128 times the screen's whole device pixel
     // ratio, taken on the GUI thread before start().
     int thumbnailEdge = 128;
+
+    // A view asks for rows first to last (on the GUI thread; the view then emits its
+    // LoadThumbnails signal, which reaches the slot below).
+    void Request(int first, int last)
+    {
+        requestFirst = first;
+        requestLast = last;
+    }
 
     // Makes the thumbnail of one item; the caller holds ptrMutex. True when a picture was made.
     bool CreateThumbnail(int itemIndex);

@@ -117,6 +117,9 @@ void CDialogProfileSelection::FillList(int category)
     list->clear();
     list->RemoveAll();
     const QList<SProfileCategory>& categories = catalogue.Categories();
+    // 105 x 100, or taller where the desktop's font needs it for three lines of a name
+    // ("Convert to JPEG with High Quality").
+    const QSize itemSize(105, qMax(100, list->iconSize().height() + 8 + 3 * list->fontMetrics().lineSpacing()));
     int previous = -1;
     for (int c = 1; c < categories.size(); ++c) {
         if (category != 0 && category != c)
@@ -127,7 +130,7 @@ void CDialogProfileSelection::FillList(int category)
             list->AddItem(record.Name, ProfileToolTip(record), QString(), true, icon, true);
             QListWidgetItem* row = list->item(list->count() - 1);
             row->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            row->setSizeHint(QSize(105, 100));
+            row->setSizeHint(itemSize);
         }
     }
 }
@@ -164,11 +167,13 @@ void CDialogProfileSelection::on_buttonOk_clicked()
         return;
     }
     const int row = ui->listProfiles->currentRow();
+    SProfileRecord record;
     if (row >= 0 && row < ui->listProfiles->count())
-        chosen = catalogue.GetProfileAt(CurrentCategory(), row);
+        record = catalogue.GetProfileAt(CurrentCategory(), row);
     // A profile without a name (an unknown NameId) cannot be chosen.
-    if (chosen.Name.isEmpty())
+    if (record.Name.isEmpty())
         return;
+    chosen = record;
     userProfile->ReadOnlyProfile = !catalogue.IsUserCategory(chosen);
     accept();
 }

@@ -5,9 +5,10 @@
 #include <libexif/exif-data.h>
 #include <libexif/exif-utils.h>
 
+#include "support/MadePhotos.h"
+
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -48,11 +49,6 @@ inline QByteArray ToBytes(Magick::Image image, const char* format, int quality =
     return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
 }
 
-inline bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A plain JPEG picture: a gradient in the colour, so scaled copies are not flat.
 inline QByteArray PlainJpeg(int width, int height, const QColor& color, int dpi = 72)
@@ -162,7 +158,7 @@ inline QByteArray JpegWithExif(int width, int height, const SExif& tags, const Q
 inline bool WriteJpeg(const QString& path, int width, int height, const SExif& tags, const QColor& color,
                       int dpi = 72)
 {
-    return WriteBytes(path, JpegWithExif(width, height, tags, color, dpi));
+    return TestSupport::writeFile(path, JpegWithExif(width, height, tags, color, dpi));
 }
 
 // A camera-like photo: EXIF texts and an embedded thumbnail of the given colour.

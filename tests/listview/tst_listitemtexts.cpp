@@ -267,7 +267,7 @@ void TestListItemTexts::unreadableFileKeepsTextsEmpty()
     QFETCH(QByteArray, bytes);
     const QString path = dir.filePath(name);
     if (!bytes.isEmpty())
-        QVERIFY(TestPhotos::WriteBytes(path, bytes));
+        QVERIFY(TestSupport::writeFile(path, bytes));
     SListThumbItem item;
     item.path = path;
     CListThumb::FillItemInfo(item);
