@@ -2,7 +2,7 @@
 
 #include "app/WebLinks.h"
 #include "gui/ImageCache.h"
-#include "model/SettingsStore.h"
+#include "gui/RememberedChoice.h"
 #include "ui_DialogAskReview.h"
 
 namespace {
@@ -28,7 +28,7 @@ CDialogAskReview::~CDialogAskReview()
 
 int CDialogAskReview::exec()
 {
-    if (ReadSettingInt(ShowKey, 1) == 0)
+    if (!RememberedChoice::IsWanted(ShowKey))
         return 0;
     return QDialog::exec();
 }
@@ -45,7 +45,7 @@ void CDialogAskReview::on_linkAppStore_clicked()
 
 void CDialogAskReview::on_checkShow_clicked()
 {
-    WriteSettingInt(ShowKey, ui->checkShow->isChecked() ? 0 : 1);
+    RememberedChoice::StoreBox(ShowKey, ui->checkShow->isChecked());
 }
 
 void CDialogAskReview::on_pushButton_clicked()

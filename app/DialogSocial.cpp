@@ -2,7 +2,7 @@
 
 #include "app/WebLinks.h"
 #include "gui/ImageCache.h"
-#include "model/SettingsStore.h"
+#include "gui/RememberedChoice.h"
 #include "ui_DialogSocial.h"
 
 namespace {
@@ -38,7 +38,7 @@ CDialogSocial::~CDialogSocial()
 
 int CDialogSocial::exec()
 {
-    if (ReadSettingInt(ShowKey, 1) == 0)
+    if (!RememberedChoice::IsWanted(ShowKey))
         return 0;
     return QDialog::exec();
 }
@@ -60,7 +60,7 @@ void CDialogSocial::on_buttonSignup_clicked()
 
 void CDialogSocial::on_checkShow_clicked()
 {
-    WriteSettingInt(ShowKey, ui->checkShow->isChecked() ? 0 : 1);
+    RememberedChoice::StoreBox(ShowKey, ui->checkShow->isChecked());
 }
 
 void CDialogSocial::on_buttonLater_clicked()

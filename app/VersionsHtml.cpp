@@ -1,6 +1,7 @@
 #include "app/VersionsHtml.h"
 
 #include "app/WebLinks.h"
+#include "model/Utils.h"
 
 #include <QUrl>
 
@@ -26,15 +27,6 @@ qsizetype NextAddress(const QString& text, qsizetype from, qsizetype* markerLeng
     return http;
 }
 
-QString UnescapeHtml(QString text)
-{
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
-
 }
 
 QString FormatLearnMoreLink(const QString& item)
@@ -52,7 +44,7 @@ QString FormatLearnMoreLink(const QString& item)
         QString part = item.mid(at + markerLength, next < 0 ? -1 : next - at - markerLength);
         const qsizetype blank = part.indexOf(QLatin1Char(' '));
         const QString address = blank < 0 ? part : part.left(blank);
-        const QUrl url(UnescapeHtml(scheme + address), QUrl::StrictMode);
+        const QUrl url(XmlUnescape(scheme + address), QUrl::StrictMode);
         if (!address.isEmpty() && IsWebUrl(url)) {
             out += QStringLiteral("(<a href =\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped()
                  + QStringLiteral("\"  style=\"text-decoration: none\" >learn more</a>)") + part.remove(address);

@@ -1,7 +1,7 @@
 #include "gui/DialogTip.h"
 
 #include "gui/ImageCache.h"
-#include "model/SettingsStore.h"
+#include "gui/RememberedChoice.h"
 #include "ui_DialogTip.h"
 
 CDialogTip::CDialogTip(QWidget* parent)
@@ -21,7 +21,7 @@ CDialogTip::~CDialogTip()
 
 int CDialogTip::exec()
 {
-    Show = ReadSettingInt(SettingKey(), 1) != 0;
+    Show = RememberedChoice::IsWanted(SettingKey());
     if (!Show)
         return QDialog::Accepted;
     ui->textTip->setText(Text);
@@ -31,7 +31,7 @@ int CDialogTip::exec()
 
 void CDialogTip::on_checkShow_clicked()
 {
-    WriteSettingInt(SettingKey(), ui->checkShow->isChecked() ? 0 : 1);
+    RememberedChoice::StoreBox(SettingKey(), ui->checkShow->isChecked());
 }
 
 void CDialogTip::on_buttonOk_clicked()

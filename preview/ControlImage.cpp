@@ -17,7 +17,8 @@ using PreviewZoom::RoundHalfUp;
 
 namespace {
 
-// Logical sizes of the interface pictures; the cache may hand out their double-size variants.
+// Logical sizes of the interface pictures; the cache may hand out their double-size variants
+// (InterfacePixmap of gui/ImageCache.h keeps them at these sizes).
 constexpr int PlaceholderSide = 128;
 constexpr int CursorSide = 16;
 

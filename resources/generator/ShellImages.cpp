@@ -403,15 +403,21 @@ QImage PreviewPlaceholder(int scale, bool darkTheme)
         p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         const QRectF r(18, 28, 92, 72);
-        p.drawRoundedRect(r, 8, 8);
         p.drawEllipse(QPointF(84, 50), 8, 8);
+        // The hill line runs out under the frame, so its ends never show.
+        QPainterPath inside;
+        inside.addRoundedRect(r, 8, 8);
+        p.save();
+        p.setClipPath(inside);
         QPainterPath hills;
-        hills.moveTo(21, 90);
+        hills.moveTo(10, 99);
         hills.lineTo(48, 60);
         hills.lineTo(70, 84);
         hills.lineTo(80, 74);
-        hills.lineTo(107, 96);
+        hills.lineTo(118, 104);
         p.drawPath(hills);
+        p.restore();
+        p.drawRoundedRect(r, 8, 8);
     });
 }
 
@@ -545,10 +551,10 @@ QImage OverlaySymbol(int width, int height, bool darkTheme)
     QImage solid = NewImage(width, height);
     QPainter p(&solid);
     p.setRenderHint(QPainter::Antialiasing);
-    // The mark spans about x 12..118 and y 8..110 of its 128-unit box: fit that to the height,
-    // right-aligned.
-    const double k = height / 104.0;
-    p.translate(width - 120 * k, -7 * k);
+    // The mark spans about x 15..113 and y 12..106 of its 128-unit box: fit that to the
+    // height with a unit to spare on each side, right-aligned.
+    const double k = height / 96.0;
+    p.translate(width - 114 * k, -11 * k);
     p.scale(k, k);
     MarkSilhouette(p, darkTheme ? QColor(255, 255, 255) : QColor(40, 60, 80));
     p.end();
