@@ -4,6 +4,7 @@
 #include "app/VersionsHtml.h"
 #include "app/WebLinks.h"
 #include "gui/DialogTip.h"
+#include "gui/WindowPlacement.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"

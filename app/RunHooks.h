@@ -1,7 +1,7 @@
 #pragma once
 
-// Gives the run dialog what it shows around a run: the Ghostscript notice and the writer of
-// the run log with its "Could not save log." warning. Called once at start-up.
+// Gives the widget-free libraries what they show in a window: the script loader's version
+// warning box. Called once at start-up, after the application object exists.
 namespace RunHooks {
 
 void Install();

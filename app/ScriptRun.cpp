@@ -1,17 +1,18 @@
 #include "app/ScriptRun.h"
 
-#include "app/ProcessCommand.h"
 #include "app/StartUp.h"
-#include "app/PanelNaming.h"
 #include "model/ListImages.h"
+#include "model/PanelNaming.h"
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
+#include "process/BatchRun.h"
 #include "process/OverwriteAnswer.h"
-#include "process/ProcessController.h"
+#include "process/ProcessCommand.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTextStream>
 
 namespace {
@@ -52,24 +53,28 @@ SProcessPrompts UnattendedPrompts()
     return prompts;
 }
 
-// An existing output that nobody can be asked about is kept (the photo is skipped).
-int KeepExisting(QWidget*, QString& path)
-{
-    LogDebug("ScriptRun", "output exists, kept: " + path);
-    return OverwriteNo;
-}
-
-// The batch on the run dialog, which a command-line run never shows: it runs as a hidden
-// run, so the dialog closes itself when the run and its log are done. The photos the script
-// named but the load refused are listed in its log.
+// The batch without any window. It runs hidden (no question, no output folder opened, an
+// unknown SFTP host key refused); an existing output that nobody can be asked about is kept
+// (the photo is skipped), and a log that cannot be written is reported on the terminal. The
+// photos the script named but the load refused are listed in its log.
 void RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
-    CProcessController controller(nullptr);
-    // The workers' questions and lines arrive queued, so these are in place before the first.
-    controller.SetOverwritePrompt(KeepExisting);
-    controller.ListRefusedPhotos(refused);
-    controller.exec();
+    CBatchRun run;
+    QObject::connect(&run, &CBatchRun::OverwriteQuestion, &run, [&run](const QString& path, int worker) {
+        LogDebug("ScriptRun", "output exists, kept: " + path);
+        run.AnswerOverwrite(worker, OverwriteNo, path);
+    });
+    QObject::connect(&run, &CBatchRun::LogSaved, &run, [](const QString&, const QStringList& failed) {
+        if (!failed.isEmpty())
+            Tell(QCoreApplication::translate("CProcessController", "Could not save log.") + " " + failed.join(", "));
+    });
+    QEventLoop loop;
+    QObject::connect(&run, &CBatchRun::Finished, &loop, &QEventLoop::quit);
+    run.ListRefusedPhotos(refused);
+    run.Start();
+    if (!run.IsFinished())
+        loop.exec();
     profile.RunCount += 1;
 }
 

@@ -1,19 +1,31 @@
 #include "engine/FilterGeometry.h"
 
+#include "model/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace FilterGeometry {
 
-int RoundHalfUp(double value)
-{
-    const double whole = std::floor(value);
-    return int(whole) + ((value - whole) >= 0.5 ? 1 : 0);
-}
-
 int RaiseSize(int width, int height, double size)
 {
     return int(std::min(width, height) * (size * 0.25 / 100));
+}
+
+namespace {
+
+// ImageMagick's fit of a W × H photo inside a box, keeping its aspect ratio.
+QSize FitInside(double W, double H, double boxWidth, double boxHeight)
+{
+    if (W <= 0 || H <= 0)
+        return QSize();
+    const double s = std::min(boxWidth / W, boxHeight / H);
+    return QSize(std::max(1, RoundHalfUp(W * s)), std::max(1, RoundHalfUp(H * s)));
+}
+
+// A box side that leaves the other one to the aspect ratio.
+constexpr double Unbounded = 1e9;
+
 }
 
 SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
@@ -23,6 +35,7 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
     const double aspect = (width == 0 || height == 0) ? 1.0 : W / H;
     const bool percent = record.Values[4] == 1;
     const bool keepAspect = record.Values[2] == 1;
+    const bool exact = record.Values[2] == 0;
     const bool noEnlarge = record.Values[5] == 1;
     const int mode = int(record.Values[3]);
 
@@ -34,6 +47,8 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
     }
 
     SResizePlan plan;
+    plan.BoxWidth = record.Values[0];
+    plan.BoxHeight = record.Values[1];
     switch (mode) {
     case 0:
         if (!percent && keepAspect) {
@@ -46,23 +61,29 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
                 h = m;
                 w = m * aspect;
             }
+            plan.BoxWidth = w;
+            plan.BoxHeight = h;
         }
         plan.Geometry = QStringLiteral("%1x%2").arg(RoundHalfUp(w)).arg(RoundHalfUp(h));
-        if (record.Values[2] == 0)
+        if (exact)
             plan.Geometry += QLatin1Char('!');
+        plan.Size = exact ? QSize(RoundHalfUp(w), RoundHalfUp(h)) : FitInside(W, H, RoundHalfUp(w), RoundHalfUp(h));
         // Compares areas, so a long thin size asked of a square photo still scales.
         plan.Skip = noEnlarge && w * h > W * H;
         break;
     case 1:
         plan.Geometry = QStringLiteral("%1x0").arg(RoundHalfUp(w));
+        plan.Size = FitInside(W, H, RoundHalfUp(w), Unbounded);
         plan.Skip = noEnlarge && W < w;
         break;
     case 2:
         plan.Geometry = QStringLiteral("0x%1").arg(RoundHalfUp(h));
+        plan.Size = FitInside(W, H, Unbounded, RoundHalfUp(h));
         plan.Skip = noEnlarge && H < h;
         break;
     case 3:
         plan.Geometry = QStringLiteral("%1x%2").arg(RoundHalfUp(w)).arg(RoundHalfUp(h));
+        plan.Size = FitInside(W, H, RoundHalfUp(w), RoundHalfUp(h));
         plan.Skip = noEnlarge && W < w && H < h;
         break;
     default:
@@ -70,6 +91,8 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
         plan.Skip = true;
         break;
     }
+    if (plan.Skip)
+        plan.Size = (width > 0 && height > 0) ? QSize(width, height) : QSize();
     return plan;
 }
 

@@ -107,8 +107,9 @@ public:
     // The crop frame of a Crop record in display coordinates.
     static void GetCropRect(QRect& rect, SFilterRecord record, int areaWidth, int areaHeight,
                             double scale);
-    // Scales the display image as the Resize record would and returns where to draw it. Writes
-    // the width and height it settled on (aspect applied) back into values 0 and 1 of the record.
+    // Scales the display image to the size the Resize record gives the photo (the filter's own
+    // rule, at the display's scale) and returns where to draw it, centred in the area. Writes
+    // the box the rule settled on (in the record's unit) back into values 0 and 1.
     static void GetResizeRect(const Magick::Image& photo, Magick::Image& display, QRect& rect,
                               SFilterRecord& record, int areaWidth, int areaHeight, double scale);
 

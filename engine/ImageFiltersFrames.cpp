@@ -2,6 +2,7 @@
 #include "engine/ImageFilters.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
+#include "model/Rounding.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 
@@ -30,7 +31,7 @@ int StyleFromValue(double value)
 {
     if (!std::isfinite(value) || value <= -1.0 || value >= 1000.0)
         return -1;
-    return int(std::trunc(value));
+    return TruncateTowardZero(value);
 }
 
 // The preview cancels long steps through the target's progress monitor; the frame's own

@@ -1,6 +1,7 @@
 #include "engine/ImageManager.h"
 
 #include "engine/PixelAccess.h"
+#include "model/Rounding.h"
 #include "model/Utils.h"
 
 #include <magick/monitor.h>
@@ -12,8 +13,7 @@ bool ReportProgress(SProgressStatus* status, int64_t offset, int64_t extent)
         return true;
     if (status->Abort.load())
         return false;
-    status->Percent = extent > 0 ? int32_t(std::floor(double(offset) * 100.0 / double(extent) + 0.5))
-                                 : 0;
+    status->Percent = extent > 0 ? RoundHalfUp(double(offset) * 100.0 / double(extent)) : 0;
     if (status->Receiver)
         status->Receiver->ShowStatus(status);
     return true;
@@ -98,9 +98,9 @@ bool CImageManager::Scale(double percent)
     try {
         if (!image.isValid())
             return false;
-        const size_t width = size_t(std::floor(double(image.columns()) * percent / 100.0 + 0.5));
-        const size_t height = size_t(std::floor(double(image.rows()) * percent / 100.0 + 0.5));
-        if (width == 0 || height == 0)
+        const int width = RoundHalfUp(double(image.columns()) * percent / 100.0);
+        const int height = RoundHalfUp(double(image.rows()) * percent / 100.0);
+        if (width <= 0 || height <= 0)
             return false;
         if (previewMode)
             AttachProgressMonitor(image);

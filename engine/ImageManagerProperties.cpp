@@ -1,5 +1,6 @@
 #include "engine/ImageManager.h"
 #include "engine/ImageManagerProperties.h"
+#include "model/Rounding.h"
 
 #include <QStringList>
 #include <cmath>
@@ -35,7 +36,7 @@ QString PropertyTexts::FNumber(const QString& rational)
     if (!SplitRational(rational, n, d) || d == 0 || n == 0)
         return QString();
     const float tenfold = float(n) / float(d) * 10.0f;
-    const double value = std::round(double(tenfold)) / 10.0;
+    const double value = RoundHalfAwayFromZero(double(tenfold)) / 10.0;
     return QString("f/%1").arg(QString::number(value, 'g', 6));
 }
 
@@ -47,7 +48,7 @@ QString PropertyTexts::Exposure(const QString& rational)
     const double seconds = n / d;
     if (seconds >= 1.0)
         return QString::asprintf("%g sec", seconds);
-    const double reciprocal = std::round(double(float(d) / float(n)));
+    const double reciprocal = RoundHalfAwayFromZero(double(float(d) / float(n)));
     return QString("1/%1 sec").arg(QString::number(reciprocal, 'G', 3));
 }
 
@@ -79,7 +80,7 @@ QString PropertyTexts::Coordinate(const QString& rationals, const QString& refer
     double whole = std::floor(minutes);
     double seconds = values[2] + (minutes - whole) * 60.0;
     minutes = whole;
-    seconds = std::round(seconds * 100.0) / 100.0;
+    seconds = RoundHalfAwayFromZero(seconds * 100.0) / 100.0;
     if (seconds >= 60.0) {
         seconds -= 60.0;
         minutes += 1;

@@ -1,61 +1,9 @@
 #include "engine/ImageManager.h"
 
+#include "engine/FilterGeometry.h"
 #include "engine/ImageInput.h"
 
 #include <cmath>
-
-namespace {
-
-int RoundHalfUp(double v) { return int(std::floor(v + 0.5)); }
-
-// The size the Resize record gives a photo of W x H, or an empty size when it leaves the photo
-// as it is. Mirrors the filter: modes 0-3, pixel or percent units, keep aspect, do not enlarge.
-QSize ResizeResult(const SFilterRecord& r, double W, double H)
-{
-    double w = r.Values[0], h = r.Values[1];
-    const bool keep = r.Values[2] == 1;
-    const int mode = int(r.Values[3]);
-    const bool percent = r.Values[4] == 1;
-    const bool noEnlarge = r.Values[5] == 1;
-    const double a = (W > 0 && H > 0) ? W / H : 1.0;
-    if (percent) {
-        w = r.Values[0] * W / 100.0;
-        h = r.Values[1] * H / 100.0;
-    }
-    auto fit = [&](double bw, double bh) {
-        // ImageMagick's fit inside a box, keeping the aspect ratio.
-        const double s = std::min(bw / W, bh / H);
-        return QSize(std::max(1, RoundHalfUp(W * s)), std::max(1, RoundHalfUp(H * s)));
-    };
-    switch (mode) {
-    case 0:
-        if (!percent && keep) {
-            const double m = std::max(w, h);
-            if (a >= 1) { w = m; h = m / a; } else { h = m; w = m * a; }
-        }
-        if (noEnlarge && w * h > W * H)
-            return QSize();
-        if (!keep)
-            return QSize(RoundHalfUp(w), RoundHalfUp(h));
-        return fit(RoundHalfUp(w), RoundHalfUp(h));
-    case 1:
-        if (noEnlarge && W < w)
-            return QSize();
-        return fit(RoundHalfUp(w), 1e9);
-    case 2:
-        if (noEnlarge && H < h)
-            return QSize();
-        return fit(1e9, RoundHalfUp(h));
-    case 3:
-        if (noEnlarge && W < w && H < h)
-            return QSize();
-        return fit(RoundHalfUp(w), RoundHalfUp(h));
-    default:
-        return QSize();
-    }
-}
-
-}
 
 bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFilterRecord>& list,
                                       SReducedDecode& plan)
@@ -111,9 +59,10 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
             continue;
         }
         case FilterId::Resize: {
-            const QSize out = ResizeResult(record, W, H);
+            const FilterGeometry::SResizePlan resize = FilterGeometry::ResizePlan(record, int(W), int(H));
+            const QSize out = resize.Size;
             // Shrink-on-load is a block shrink: leave at least a factor of two to the Resize.
-            if (out.isEmpty() || out.width() * 2 > W || out.height() * 2 > H)
+            if (resize.Skip || out.isEmpty() || out.width() * 2 > W || out.height() * 2 > H)
                 return false;
             plan.FullSize = QSize(storedW, storedH);
             plan.Hint = turned ? QSize(out.height(), out.width()) : out;

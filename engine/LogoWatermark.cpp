@@ -3,15 +3,10 @@
 #include "engine/ImageConversions.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
+#include "model/Rounding.h"
 
 #include <QPainter>
 #include <cmath>
-
-namespace {
-
-using OverlayGeometry::Whole;
-
-} // namespace
 
 void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord record,
                                QString /*path*/, int areaWidth, int areaHeight, double scale,
@@ -29,28 +24,28 @@ void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord 
         return;
 
     // Sizes below 1 % would leave nothing to draw.
-    result = ScaleOverlay(result, std::max(1, Whole(v[6])));
-    result = AddOutline(v[10] != 0, result, Whole(v[13]), OverlayGeometry::RecordColor(v[11]),
-                        Whole(v[12]));
-    result = RotateOverlay(result, Whole(v[7]));
+    result = ScaleOverlay(result, std::max(1, TruncateTowardZero(v[6])));
+    result = AddOutline(v[10] != 0, result, TruncateTowardZero(v[13]), OverlayGeometry::RecordColor(v[11]),
+                        TruncateTowardZero(v[12]));
+    result = RotateOverlay(result, TruncateTowardZero(v[7]));
     const int sizeBase = (result.width() + result.height()) / 10;
-    result = BlurImage(result, Whole(v[9] * 18 / 11));
-    result = AddShadow(v[14] != 0, result, OverlayGeometry::RecordColor(v[15]), Whole(v[16]),
-                       Whole(v[17]), sizeBase, Whole(v[18]), Whole(v[19]));
+    result = BlurImage(result, TruncateTowardZero(v[9] * 18 / 11));
+    result = AddShadow(v[14] != 0, result, OverlayGeometry::RecordColor(v[15]), TruncateTowardZero(v[16]),
+                       TruncateTowardZero(v[17]), sizeBase, TruncateTowardZero(v[18]), TruncateTowardZero(v[19]));
     if (result.isNull())
         return;
 
     const double q = highDensity ? ScreenPixelRatio() : 1.0;
     const double c = highDensity && q > 1 ? scale * q : scale;
     if (c != 1.0)
-        result = result.scaled(Whole(result.width() * c), Whole(result.height() * c),
+        result = result.scaled(TruncateTowardZero(result.width() * c), TruncateTowardZero(result.height() * c),
                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture = result;
 
     QSizeF placed = result.size();
     if (highDensity && q > 1)
-        placed = QSizeF(Whole(placed.width() / q), Whole(placed.height() / q));
-    placement = GetGridPosition(Whole(v[0]), areaWidth, areaHeight, v[1] * scale, v[2] * scale,
+        placed = QSizeF(TruncateTowardZero(placed.width() / q), TruncateTowardZero(placed.height() / q));
+    placement = GetGridPosition(TruncateTowardZero(v[0]), areaWidth, areaHeight, v[1] * scale, v[2] * scale,
                                 placed.width(), placed.height());
     placement.translate(xShift, yShift);
 }

@@ -1,5 +1,7 @@
 #include "engine/OverlayGeometry.h"
 
+#include "model/Rounding.h"
+
 #include <QtMath>
 #include <cmath>
 
@@ -12,23 +14,6 @@ QRgb RecordColor(double value)
     if (value > 4294967295.0)
         value = 4294967295.0;
     return static_cast<QRgb>(static_cast<quint32>(value)) | 0xFF000000u;
-}
-
-int Whole(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483647.0)
-        return 2147483647;
-    if (value <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(std::trunc(value));
-}
-
-int RoundHalfUp(double value)
-{
-    const double whole = std::trunc(value);
-    return int(whole) + (value - whole >= 0.5 ? 1 : 0);
 }
 
 QRect GridPosition(int position, double areaWidth, double areaHeight, double dx, double dy,
@@ -50,8 +35,8 @@ QRect GridPosition(int position, double areaWidth, double areaHeight, double dx,
     case 2: y = freeY - dy; break;
     default: break;
     }
-    return QRect(int(std::trunc(x)), int(std::trunc(y)), int(std::trunc(overlayWidth)),
-                 int(std::trunc(overlayHeight)));
+    return QRect(TruncateTowardZero(x), TruncateTowardZero(y), TruncateTowardZero(overlayWidth),
+                 TruncateTowardZero(overlayHeight));
 }
 
 QPoint ShadowOffset(int r, int angle)

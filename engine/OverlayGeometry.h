@@ -13,12 +13,6 @@ namespace OverlayGeometry {
 // its red, green and blue are used.
 QRgb RecordColor(double value);
 
-// The whole part of a record value (toward zero), held inside the int range; NaN gives 0.
-int Whole(double value);
-
-// Whole part plus 1 when the fraction is at least 0.5 (negative values just truncate).
-int RoundHalfUp(double value);
-
 // Top-left on the 3 × 3 grid: 0 top-left, 1 top-centre … 8 bottom-right; offsets count
 // inward from the anchored edge. Positions outside 0-8 are placed as 0.
 QRect GridPosition(int position, double areaWidth, double areaHeight, double dx, double dy,

@@ -3,6 +3,7 @@
 #include "engine/ImageConversions.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
+#include "model/Rounding.h"
 #include "model/Utils.h"
 
 #include <QPainter>
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-using OverlayGeometry::Whole;
 
 // One direction of the blur over a run of pixels: start, step between pixels, count.
 void blurRun(uchar* first, qsizetype step, int count, int k)
@@ -62,8 +61,8 @@ bool CImageFilters::ApplyWatermark()
     }
     const bool tile = Record.Values[text ? 6 : 3] != 0;
     if (tile) {
-        const int spacingX = Whole(Record.Values[text ? 7 : 4]);
-        const int spacingY = Whole(Record.Values[text ? 8 : 5]);
+        const int spacingX = TruncateTowardZero(Record.Values[text ? 7 : 4]);
+        const int spacingY = TruncateTowardZero(Record.Values[text ? 8 : 5]);
         Tile(overlay, QPoint(0, 0), spacingX, spacingY, QSize(width, height),
              QSize(int(overlay.columns()), int(overlay.rows())));
     } else {

@@ -6,6 +6,7 @@
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
+#include "model/Rounding.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -14,8 +15,6 @@
 #include <cmath>
 
 namespace {
-
-using OverlayGeometry::Whole;
 
 // Sizes above this are typing slips; they would only make pictures of many megapixels.
 constexpr int MaxFontSize = 1000;
@@ -43,7 +42,7 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     // Metrics come from a 96-dpi device so that every machine sizes the text alike.
     const QImage metricsDevice = pictureDevice(QSize(1, 1));
     QFont requested(record.Texts[1]);
-    const int points = int(std::min(std::abs(Whole(v[9])), MaxFontSize) * 2.5);
+    const int points = int(std::min(std::abs(TruncateTowardZero(v[9])), MaxFontSize) * 2.5);
     if (points > 0)
         requested.setPointSize(points);
     requested.setWeight(v[10] != 0 ? QFont::Bold : QFont::Normal);
@@ -70,9 +69,9 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     for (const QString& line : lines)
         blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line));
     if (v[11] != 0)
-        blockWidth = Whole(blockWidth * 1.05);
-    const int margin = v[22] == 1 ? Whole(v[25]) : 0;
-    const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), Whole(v[5]),
+        blockWidth = TruncateTowardZero(blockWidth * 1.05);
+    const int margin = v[22] == 1 ? TruncateTowardZero(v[25]) : 0;
+    const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), TruncateTowardZero(v[5]),
                                                         int(lines.size()), margin);
     // An empty text has no width: nothing to draw, and the caller fails the filter.
     if (size.width() < 1 || size.height() < 1)
@@ -87,28 +86,28 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     if (v[22] != 0) {
         const QRgb box = OverlayGeometry::RecordColor(v[23]);
         painter.fillRect(block.rect(),
-                         QColor(qRed(box), qGreen(box), qBlue(box), 255 - Whole(v[24]) * 255 / 100));
+                         QColor(qRed(box), qGreen(box), qBlue(box), 255 - TruncateTowardZero(v[24]) * 255 / 100));
     }
     PrepareTextPainter(painter, OverlayGeometry::RecordColor(v[14]), v[15] != 0, record.Texts[2],
-                       Whole(v[16]), v[18] != 0, OverlayGeometry::RecordColor(v[19]), Whole(v[20]),
-                       Whole(v[21]));
-    DrawTextLines(painter, font, lines, blockWidth, Whole(v[0]), Whole(v[5]));
+                       TruncateTowardZero(v[16]), v[18] != 0, OverlayGeometry::RecordColor(v[19]), TruncateTowardZero(v[20]),
+                       TruncateTowardZero(v[21]));
+    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(v[0]), TruncateTowardZero(v[5]));
 
-    QImage result = RotateOverlay(block, Whole(v[4]));
+    QImage result = RotateOverlay(block, TruncateTowardZero(v[4]));
     const int sizeBase = (result.width() + result.height()) / 10;
-    result = BlurImage(result, Whole(v[17] * 18 / 11));
-    result = AddShadow(v[26] != 0, result, OverlayGeometry::RecordColor(v[27]), Whole(v[28]),
-                       Whole(v[29]) / 2, sizeBase, Whole(v[30]), Whole(v[31]));
+    result = BlurImage(result, TruncateTowardZero(v[17] * 18 / 11));
+    result = AddShadow(v[26] != 0, result, OverlayGeometry::RecordColor(v[27]), TruncateTowardZero(v[28]),
+                       TruncateTowardZero(v[29]) / 2, sizeBase, TruncateTowardZero(v[30]), TruncateTowardZero(v[31]));
 
     if (scale != 1.0)
-        result = result.scaled(Whole(result.width() * scale), Whole(result.height() * scale),
+        result = result.scaled(TruncateTowardZero(result.width() * scale), TruncateTowardZero(result.height() * scale),
                                Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture = result;
 
     QSizeF placed = result.size();
     if (highDensity && q > 1)
-        placed = QSizeF(Whole(placed.width() / q), Whole(placed.height() / q));
-    placement = GetGridPosition(Whole(v[1]), areaWidth, areaHeight, v[2] * scale, v[3] * scale,
+        placed = QSizeF(TruncateTowardZero(placed.width() / q), TruncateTowardZero(placed.height() / q));
+    placement = GetGridPosition(TruncateTowardZero(v[1]), areaWidth, areaHeight, v[2] * scale, v[3] * scale,
                                 placed.width(), placed.height());
     placement.translate(xShift, yShift);
 }

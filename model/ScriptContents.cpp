@@ -6,7 +6,7 @@ void SScriptContents::TakeSettings(const CUserProfile& profile)
     Step2 = profile.Step2;
     Output = profile.Output;
     Monitor = profile.Monitor;
-    Format.TakeFrom(profile);
+    Format = profile.FormatOptions();
     Silent = profile.Silent;
     MonitorMode = profile.MonitorMode;
 }
@@ -17,7 +17,7 @@ void SScriptContents::GiveSettings(CUserProfile& profile) const
     profile.Step2 = Step2;
     profile.Output = Output;
     profile.Monitor = Monitor;
-    Format.GiveTo(profile);
+    profile.FormatOptions() = Format;
     profile.Silent = Silent;
     profile.MonitorMode = MonitorMode;
 }

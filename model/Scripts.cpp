@@ -6,9 +6,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 
 CScripts::CScripts(const QString& filePath)
     : FormatVersion(QStringLiteral("1"))
@@ -25,17 +23,31 @@ CScripts::CScripts(const QString& filePath)
 
 CScripts::~CScripts() = default;
 
+namespace {
+
+std::function<void(const QString&)>& DefaultVersionWarningHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+}
+
+void CScripts::SetDefaultVersionWarningHandler(std::function<void(const QString& text)> handler)
+{
+    DefaultVersionWarningHandler() = std::move(handler);
+}
+
 void CScripts::ShowVersionWarning() const
 {
     if (VersionWarningHandler) {
         VersionWarningHandler(VersionWarning);
         return;
     }
-    // A headless run (no widgets) cannot show a box; the trace keeps the notice.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        LogDebug(QStringLiteral("CScripts::Load"), VersionWarning);
+    if (const auto& handler = DefaultVersionWarningHandler()) {
+        handler(VersionWarning);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QString(), VersionWarning, QMessageBox::Ok);
-    box.exec();
+    // Nobody to show it to (a run without a window): the trace keeps the notice.
+    LogDebug(QStringLiteral("CScripts::Load"), VersionWarning);
 }

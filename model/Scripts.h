@@ -42,9 +42,12 @@ public:
     // UTF-8 (no path made from such a name leads back to the file), as readable escaped names.
     QStringList UnreadableNames;
 
-    // Shows the version warning. By default a message box in a GUI process and a trace line
-    // otherwise; a headless caller or a test puts its own handler here.
+    // Shows the version warning for this reader; when unset, the default handler does, and
+    // without that the warning becomes a trace line.
     std::function<void(const QString& text)> VersionWarningHandler;
+    // The default handler of every reader; the window installs its message box here
+    // (gui/ScriptMessages.h).
+    static void SetDefaultVersionWarningHandler(std::function<void(const QString& text)> handler);
 
     const QString FormatVersion;
     const QString VersionWarning;

@@ -43,7 +43,7 @@ void CStatesList::SaveStateAt(int slot, uint8_t tag)
     s.Step2 = p.Step2;
     s.Output = p.Output;
     s.Rename = p.Rename;
-    s.Format.TakeFrom(p);
+    s.Format = p.FormatOptions();
     s.Tag = tag;
 }
 
@@ -64,7 +64,7 @@ void CStatesList::RestoreStateAt(int slot)
 
     p.Output = s.Output;
     p.Rename = s.Rename;
-    s.Format.GiveTo(p);
+    p.FormatOptions() = s.Format;
 }
 
 // Releases a slot's share of the lists; the tag stays.

@@ -132,6 +132,11 @@ void CUserProfile::SetDefaultColorProfile()
     CustomProfile = Platform::DataFolder() + QStringLiteral("/sRGB.icm");
 }
 
+bool SOutputSettings::KeepsResultsOnDisk() const
+{
+    return Destination == 1 || (Destination == 2 && SaveOnDiskMail) || (Destination == 3 && SaveOnDiskFTP);
+}
+
 int32_t CUserProfile::MultipageWriteMode() const
 {
     return MultipageWrite == 1 || MultipageWrite == 2 ? MultipageWrite : 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/FormatOptions.h"
 #include "model/RenameSettings.h"
 
 #include <QMutex>
@@ -60,6 +61,9 @@ struct SOutputSettings
     QString FTPPort;
     QString FTPFolder;
 
+    // Whether a run's results stay on disk: always for the folder destination, for e-mail and
+    // FTP only when asked; otherwise they are temporary and go after the delivery.
+    bool KeepsResultsOnDisk() const;
     // The folder DestPath names: the user's Pictures folder for "#mypictures", else DestPath as
     // it stands. Every check and every write of a run goes through this one answer.
     QString DestinationFolder() const;
@@ -85,7 +89,7 @@ struct SMonitorSettings
 // The application options reach the settings store only when the instance is destroyed at a
 // normal exit. A script run from the command line must leave them untouched: while
 // ScriptRunning is set, the destructor (and so DeleteInstance) writes nothing back.
-class CUserProfile : public QObject
+class CUserProfile : public QObject, public SFormatOptions
 {
     Q_OBJECT
 
@@ -123,18 +127,10 @@ public:
     static const char* const GhostscriptExtensions[GhostscriptNoticeCount];
     bool GhostscriptNotice[GhostscriptNoticeCount];
 
-    // Output format options.
-    int32_t Quality = 88;
-    int32_t FileSize = 100;       // kilobytes, used when FixedSize is on
-    bool FixedSize = false;
-    int32_t PNGComp = 1;
-    int32_t Interlaced = 0;       // 0 none, 1 line, 2 plane, 3 partition
-    int32_t JpegType = 1;         // 0 grey, 1 true colour, 2 CMYK, 3 custom ICC
-    int32_t TiffType = 2;         // 0 bilevel, 1 palette, 2 true colour, 3 with alpha, 4 CMYK, 5 custom ICC
-    int32_t TiffAlg = 0;          // 0 LZW, 1 RLE, 2 Zip, 3 JPEG, 4 Fax, 5 Group 4, 6 none
-    int32_t PdfAlg = 0;           // 0 JPEG, 1 LZW, 2 RLE, 3 Zip
-    QString CustomProfile;
-    QString DefaultFormat = QStringLiteral("JPG");
+    // The output format options (Quality, JpegType, ...) are the fields of the SFormatOptions
+    // base; these give them as one record.
+    SFormatOptions& FormatOptions() { return *this; }
+    const SFormatOptions& FormatOptions() const { return *this; }
 
     int32_t LaunchCount = 0;
     int32_t RunCount = 0;

@@ -1,9 +1,6 @@
 #pragma once
 #include <QByteArray>
-#include <QRect>
 #include <QString>
-
-class QWidget;
 
 // Process-wide names; together they scope the per-user settings store.
 extern const QString APPLICATION_NAME;   // "Glimmerset"
@@ -19,8 +16,6 @@ QByteArray Base64EncodeBytes(const QByteArray& bytes);
 QByteArray Base64DecodeBytes(const QByteArray& base64);
 QString Base64Encode(const QString& text);
 QString Base64Decode(const QString& base64);
-
-void CenterWidgetOnRect(const QRect& rect, QWidget* widget);
 
 QString GetDocumentsFolder();
 QString GetPicturesFolder();

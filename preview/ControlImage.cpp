@@ -1,5 +1,6 @@
 #include "preview/ControlImage.h"
 
+#include "batchui/DialogGSWarning.h"
 #include "engine/ImageConversions.h"
 #include "engine/ScreenRatio.h"
 #include "gui/ImageCache.h"
@@ -7,7 +8,6 @@
 #include "model/Utils.h"
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewZoom.h"
-#include "process/DialogGSWarning.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "preview/PreviewOverlay.h"
 
-#include "engine/OverlayGeometry.h"
+#include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayDrag.h"
@@ -12,7 +12,6 @@
 #include <algorithm>
 
 using namespace OverlayEdit;
-using OverlayGeometry::Whole;
 
 namespace {
 
@@ -142,7 +141,7 @@ bool CPreviewOverlay::DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterReco
 {
     CImageFilters::GetCropRect(rect, record, geometry.Displayed.width(),
                                geometry.Displayed.height(), geometry.Scale);
-    const QSize device(Whole(rect.width() * Ratio()), Whole(rect.height() * Ratio()));
+    const QSize device(TruncateTowardZero(rect.width() * Ratio()), TruncateTowardZero(rect.height() * Ratio()));
     if (device.isEmpty())
         return false;
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
@@ -176,8 +175,8 @@ bool CPreviewOverlay::DrawResizeOverlay(QPixmap& picture, QRect& rect, SFilterRe
     }
     CImageManager resized;
     resized.SetImage(display);
-    QImage image = resized.ToImage(QRect(0, 0, Whole(rect.width() * Ratio()),
-                                         Whole(rect.height() * Ratio())));
+    QImage image = resized.ToImage(QRect(0, 0, TruncateTowardZero(rect.width() * Ratio()),
+                                         TruncateTowardZero(rect.height() * Ratio())));
     if (image.isNull())
         return false;
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -323,10 +322,10 @@ bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
     } else {
         if (IsCorner(hotZone)) {
             if (text)
-                v[9] = TextSizeAfterCornerDrag(v[9], hotZone, Whole(v[1]), delta, geometry.Scale,
+                v[9] = TextSizeAfterCornerDrag(v[9], hotZone, TruncateTowardZero(v[1]), delta, geometry.Scale,
                                                int(record.Texts[0].size()));
             else
-                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, Whole(v[0]), delta,
+                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, TruncateTowardZero(v[0]), delta,
                                                 overlayLabel->size());
         } else if (hotZone == RotateZone) {
             const QRect box = overlayLabel->geometry();
@@ -383,16 +382,9 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
     v[0] = dragged.Width;
     v[1] = dragged.Height;
 
-    // Drawing settles the aspect of the locked modes; percent comes back in displayed pixels.
-    const auto draw = [&](QPixmap& picture, QRect& rect) {
-        if (!DrawResizeOverlay(picture, rect, record))
-            return false;
-        if (percent) {
-            v[0] = v[0] * 100.0 / geometry.Displayed.width();
-            v[1] = v[1] * 100.0 / geometry.Displayed.height();
-        }
-        return true;
-    };
+    // Drawing settles the box as the resize does (the larger size to the longer side in mode 0
+    // with the aspect kept), in the record's own unit.
+    const auto draw = [&](QPixmap& picture, QRect& rect) { return DrawResizeOverlay(picture, rect, record); };
     QPixmap picture;
     QRect rect;
     if (!draw(picture, rect))

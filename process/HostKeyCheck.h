@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,7 @@ struct SHostKeyInfo
     QString KeyType;        // "ssh-ed25519", "ssh-rsa", ...
     QString Fingerprint;    // "SHA256:" + unpadded Base64, as ssh-keygen -l prints it
 };
+Q_DECLARE_METATYPE(SHostKeyInfo)
 
 // Checks an SFTP server's host key against the user's known_hosts file:
 // a matching key goes on; an unknown key is offered to the user once in interactive runs and,

@@ -1,9 +1,4 @@
 #pragma once
-#include <QString>
-
-#include <functional>
-
-class QWidget;
 
 // Answers to "the output exists, overwrite it?".
 enum EOverwriteAnswer : int
@@ -15,7 +10,3 @@ enum EOverwriteAnswer : int
     OverwriteNoAll = 4,    // skip this and every later photo whose output exists
     OverwriteRename = 5,   // write this photo under the new path the prompt returns
 };
-
-// Asks the user on the GUI thread. path is the existing output; after OverwriteRename it holds
-// the new path. Returns one of the answers above.
-using OverwritePrompt = std::function<int(QWidget* parent, QString& path)>;

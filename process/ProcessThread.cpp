@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/TempFolder.h"
 #include "process/OverwriteAnswer.h"
+#include "process/QueuedQuestion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +56,7 @@ void CProcessThread::ResetForRun()
     PhotoCounter = 0;
     HavePhoto = false;
     DocumentPages.clear();
-    const SOutputSettings& out = Profile->Output;
-    KeepOnDisk = out.Destination == 1 || (out.Destination == 2 && out.SaveOnDiskMail)
-                 || (out.Destination == 3 && out.SaveOnDiskFTP);
+    KeepOnDisk = Profile->Output.KeepsResultsOnDisk();
 }
 
 void CProcessThread::run()
@@ -317,16 +316,9 @@ void CProcessThread::AskOverwrite()
     AnswerPath = Paths.OutputPath;
     WaitingForAnswer.store(true, std::memory_order_release);
     emit ShowOverwriteDlg(Paths.OutputPath, ThreadIndex);
-    while (WaitingForAnswer.load(std::memory_order_acquire)) {
-        if (StopRequested) {
-            // Withdraw the question; an answer that comes later finds nobody waiting.
-            bool waiting = true;
-            if (WaitingForAnswer.compare_exchange_strong(waiting, false))
-                return;
-            break;
-        }
-        msleep(RUN_POLL_MS);
-    }
+    // A stop withdraws the question; an answer that comes later finds nobody waiting.
+    if (!QueuedQuestion::WaitForAnswer(WaitingForAnswer, [this] { return StopRequested.load(); }))
+        return;
     switch (Answer.load()) {
     case OverwriteAbort:
         StopRequested = true;

@@ -4,9 +4,10 @@
 #include <atomic>
 #include <cstdint>
 
-// The flags the run dialog writes and a worker reads between its steps. The dialog stores
-// Answer and AnswerPath before it clears WaitingForAnswer (release); the worker reads them only
-// after it has seen the flag cleared (acquire), so AnswerPath needs no lock of its own.
+// The flags the batch run writes and a worker reads between its steps. The overwrite question
+// is a queued question (process/QueuedQuestion.h): the run stores Answer and AnswerPath before
+// it clears WaitingForAnswer (release); the worker reads them only after it has seen the flag
+// cleared (acquire), so AnswerPath needs no lock of its own.
 struct SRunFlags
 {
     std::atomic<bool> StopRequested{false}; // end the run; never cleared during a run

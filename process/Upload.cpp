@@ -6,7 +6,6 @@
 #include "platform/TempFolder.h"
 #include "process/CurlGlobal.h"
 #include "process/CurlUrl.h"
-#include "process/UploadHostKeyPrompt.h"
 
 #include <curl/curl.h>
 
@@ -92,12 +91,10 @@ CUpload::CUpload(CUserProfile* profile, QObject* parent)
     , Profile(profile)
     , TemporaryFolder(Platform::GlimmersetTempFolder())
     , KnownHostsFile(CHostKeyCheck::DefaultKnownHostsFile())
-    , TrustPrompt(AskTrustHostKey)
 {
     if (Profile) {
         const SOutputSettings& out = Profile->Output;
-        KeepFiles = out.Destination == 1 || (out.Destination == 2 && out.SaveOnDiskMail)
-                    || (out.Destination == 3 && out.SaveOnDiskFTP);
+        KeepFiles = out.KeepsResultsOnDisk();
         Interactive = !(Profile->Silent || out.HideProcessing);
     }
 }

@@ -34,7 +34,8 @@ public:
     // Deletes every file named in Files; failures are ignored.
     void DeleteTemporaryFiles();
     // Composes the message with the files attached, hands it to the mail client and asks
-    // whether to delete the temporary files. GUI thread only.
+    // whether to delete the temporary files (AskDeleteTemporaries), or tells that no mail client
+    // took it (TellHandOffFailed). Runs on the thread that owns this object.
     void SendEmail(const QStringList& files);
 
     CUserProfile* Profile;
@@ -51,9 +52,17 @@ public:
     // False in silent or hidden runs (set from the run flags at construction): no question is
     // asked then; an unknown SFTP host key is refused and the mail hand-off keeps every file.
     bool Interactive = true;
-    // SFTP host keys are checked against this file; unknown ones are offered through TrustPrompt.
+    // SFTP host keys are checked against this file; unknown ones are offered through TrustPrompt
+    // (called on the uploading thread; true trusts the key). Unset: unknown keys are refused.
     QString KnownHostsFile;
     std::function<bool(const SHostKeyInfo&)> TrustPrompt;
+
+    // The mail hand-off's questions, asked only in interactive runs. AskDeleteTemporaries gets
+    // the advice after the mail client took the message; true deletes the message and the
+    // temporary photos. Unset: everything stays. TellHandOffFailed gets the failure and where
+    // the photos are kept. Unset: a trace line only.
+    std::function<bool(const QString& text)> AskDeleteTemporaries;
+    std::function<void(const QString& text)> TellHandOffFailed;
 
 signals:
     void ImgUploaded(double speed);

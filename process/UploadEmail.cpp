@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 void CUpload::SendEmail(const QStringList& files)
 {
@@ -28,14 +27,11 @@ void CUpload::SendEmail(const QStringList& files)
     const bool unattended = !Interactive;
 
     if (ok) {
-        if (unattended) {
+        if (unattended || !AskDeleteTemporaries) {
             LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Message handed over; temporary files kept"));
             return;
         }
-        QMessageBox box(QMessageBox::Information, tr("Success"),
-                        tr("Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?"),
-                        QMessageBox::Yes | QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
+        if (!AskDeleteTemporaries(tr("Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?")))
             return;
         QFile::remove(mail.ComposedFile);
         if (!KeepFiles)
@@ -49,13 +45,12 @@ void CUpload::SendEmail(const QStringList& files)
     if (where.isEmpty())
         where = QDir::toNativeSeparators(TemporaryFolder);
     LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Could not open default mail client; files kept in ") + where);
-    if (unattended)
+    if (unattended || !TellHandOffFailed)
         return;
     QString text = tr("Could not open default mail client.");
     if (!present.isEmpty())
         text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(where);
     if (!mail.ComposedFile.isEmpty())
         text += QStringLiteral("\n") + tr("The composed message is %1").arg(QDir::toNativeSeparators(mail.ComposedFile));
-    QMessageBox box(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
-    box.exec();
+    TellHandOffFailed(text);
 }

@@ -3,25 +3,58 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/PasswordStore.h"
+#include "process/QueuedQuestion.h"
 
 CUploadThread::CUploadThread(CUserProfile* profile, QObject* parent)
     : QThread(parent)
     , Profile(profile)
     , Uploader(profile)
 {
+    qRegisterMetaType<SHostKeyInfo>();
     connect(&Uploader, &CUpload::ImgUploaded, this, &CUploadThread::ProgressImage);
     connect(&Uploader, &CUpload::UploadFinished, this, &CUploadThread::UploadFinished);
 }
 
 CUploadThread::~CUploadThread()
 {
+    // A question nobody will answer any more must not hold the thread.
+    StopAsking = true;
     wait();
 }
 
 void CUploadThread::SetAbort(bool abort)
 {
+    StopAsking = abort;
     if (Profile && Profile->Output.Destination == 3)
         Uploader.Abort = abort;
+}
+
+void CUploadThread::SetAskHostKeys(bool ask)
+{
+    if (ask)
+        Uploader.TrustPrompt = [this](const SHostKeyInfo& info) { return AskHostKey(info); };
+    else
+        Uploader.TrustPrompt = nullptr;
+}
+
+bool CUploadThread::AskHostKey(const SHostKeyInfo& info)
+{
+    HostKeyTrusted = false;
+    HostKeyWaiting.store(true, std::memory_order_release);
+    emit HostKeyQuestion(info);
+    if (!QueuedQuestion::WaitForAnswer(HostKeyWaiting, [this] { return StopAsking.load(); })) {
+        LogDebug(QStringLiteral("CUploadThread::AskHostKey"), QStringLiteral("stopped while asking"));
+        return false;
+    }
+    return HostKeyTrusted.load();
+}
+
+void CUploadThread::AnswerHostKey(bool trust)
+{
+    if (!QueuedQuestion::IsOpen(HostKeyWaiting))
+        return;
+    HostKeyTrusted = trust;
+    QueuedQuestion::Answered(HostKeyWaiting);
 }
 
 void CUploadThread::ProgressImage(double speed)

@@ -1,4 +1,5 @@
 #pragma once
+#include "process/HostKeyCheck.h"
 #include "process/Upload.h"
 
 #include <QString>
@@ -10,9 +11,14 @@
 class CUserProfile;
 
 // Runs an upload of a run's results, or a connection test, with the upload settings of
-// CUserProfile. The run dialog owns one per run and sets Files before start(); the Step 3
+// CUserProfile. The batch run owns one per run and sets Files before start(); the Step 3
 // panel owns one for its test and sets TestMode before each start(). Signals reach their
 // receivers queued; ConnectionTestFinished carries "Success" or the error text.
+//
+// An SFTP server whose key is not yet known is refused, unless SetAskHostKeys(true) was called
+// before start(): the key is then put to the GUI thread as a queued question (HostKeyQuestion,
+// answered with AnswerHostKey) while the upload thread polls for the answer. SetAbort(true) and
+// the destructor end that wait at once (the key is then not trusted).
 class CUploadThread : public QThread
 {
     Q_OBJECT
@@ -22,7 +28,14 @@ public:
     ~CUploadThread() override;
 
     // Requests (or withdraws) an abort before the next file; only for the FTP destination.
+    // A request also ends a pending host-key question, whatever the destination.
     void SetAbort(bool abort);
+
+    // Before start(): put unknown host keys to the user through HostKeyQuestion (connect it
+    // first) instead of refusing them.
+    void SetAskHostKeys(bool ask);
+    // GUI thread: the answer to HostKeyQuestion; ignored when nobody waits for it any more.
+    void AnswerHostKey(bool trust);
 
     CUserProfile* Profile;
     CUpload Uploader;
@@ -34,6 +47,7 @@ signals:
     void AppendLog(QString msg, int nFlag);
     void UploadThreadFinished(int noOfUploadedFiles);
     void ConnectionTestFinished(QString result);
+    void HostKeyQuestion(SHostKeyInfo info);
 
 public slots:
     void ProgressImage(double speed);
@@ -41,4 +55,12 @@ public slots:
 
 protected:
     void run() override;
+
+private:
+    // On the upload thread: asks and waits; true when the user trusts the key.
+    bool AskHostKey(const SHostKeyInfo& info);
+
+    std::atomic<bool> HostKeyWaiting{false};
+    std::atomic<bool> HostKeyTrusted{false};
+    std::atomic<bool> StopAsking{false};
 };

@@ -52,6 +52,10 @@ private slots:
             << QList<double>{100, 100, 0, 3, 0, 0} << QSize(200, 50) << "100x100" << QSize(100, 25);
         QTest::newRow("mode 3 do not enlarge needs both sides larger")
             << QList<double>{400, 40, 0, 3, 0, 1} << QSize(200, 50) << "400x40" << QSize(160, 40);
+        QTest::newRow("mode 3 fit lands on a half")
+            << QList<double>{50, 50, 1, 3, 0, 0} << QSize(100, 25) << "50x50" << QSize(50, 13);
+        QTest::newRow("keep aspect 2 fits like 1")
+            << QList<double>{100, 100, 2, 0, 0, 0} << QSize(200, 50) << "100x100" << QSize(100, 25);
         QTest::newRow("mode 3 do not enlarge stops")
             << QList<double>{400, 60, 0, 3, 0, 1} << QSize(200, 50) << "400x60" << QSize(200, 50);
     }
@@ -62,7 +66,10 @@ private slots:
         QFETCH(QString, geometry);
         QFETCH(QSize, result);
         const SFilterRecord record = Record(FilterId::Resize, values);
-        QCOMPARE(FilterGeometry::ResizePlan(record, photo.width(), photo.height()).Geometry, geometry);
+        const FilterGeometry::SResizePlan plan = FilterGeometry::ResizePlan(record, photo.width(), photo.height());
+        QCOMPARE(plan.Geometry, geometry);
+        // The size the rule predicts is the size ImageMagick makes.
+        QCOMPARE(plan.Size, result);
         Magick::Image image = Solid(photo.width(), photo.height(), qRgba(10, 20, 30, 255));
         QVERIFY(Run(image, record));
         QCOMPARE(QSize(int(image.columns()), int(image.rows())), result);

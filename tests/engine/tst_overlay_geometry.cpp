@@ -221,39 +221,6 @@ private slots:
         QCOMPARE(TextPictureSize(block, lineHeight, spacing, lines, margin), size);
     }
 
-    void roundHalfUp_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::newRow("12.5") << 12.5 << 13;
-        QTest::newRow("12.49") << 12.49 << 12;
-        QTest::newRow("0.5") << 0.5 << 1;
-        QTest::newRow("-12.5 truncates") << -12.5 << -12;
-        QTest::newRow("whole") << 7.0 << 7;
-    }
-    void roundHalfUp()
-    {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QCOMPARE(RoundHalfUp(value), rounded);
-    }
-
-    void recordValuesConvertSafely_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("whole");
-        QTest::newRow("truncates toward zero") << -2.9 << -2;
-        QTest::newRow("NaN") << qQNaN() << 0;
-        QTest::newRow("huge") << 1e300 << 2147483647;
-        QTest::newRow("infinite negative") << -qInf() << int(-2147483647 - 1);
-    }
-    void recordValuesConvertSafely()
-    {
-        QFETCH(double, value);
-        QFETCH(int, whole);
-        QCOMPARE(Whole(value), whole);
-    }
-
     void recordColorUsesRedGreenBlueOnly()
     {
         QCOMPARE(RecordColor(double(qRgba(66, 205, 255, 0))), qRgb(66, 205, 255));

@@ -55,12 +55,17 @@ private slots:
         QTest::addColumn<QVector<double>>("values");   // width, height, keep, mode, unit, no enlarge
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QPointF>("written");          // values 0 and 1 afterwards
+        // The frame shows the batch's result at the display's scale; values 0 and 1 come back
+        // as the rule settled them, in the record's own unit.
         // Do-not-enlarge in mode 1 asking 150 % of the width: the frame spans the display.
         QTest::newRow("mode 1, 150 %, do not enlarge")
             << QSize(1600, 1200) << 0.25 << QVector<double>{150, 100, 1, 1, 1, 1}
-            << QRect(0, 0, 400, 300) << QPointF(600, 450);
+            << QRect(0, 0, 400, 300) << QPointF(150, 100);
+        // Fixed width of 50 %: the height value plays no part.
         QTest::newRow("mode 1, 50 % of a 100 % height") << QSize(1600, 1200) << 0.25
-            << QVector<double>{50, 100, 1, 1, 1, 0} << QRect(50, 38, 300, 225) << QPointF(300, 225);
+            << QVector<double>{50, 100, 1, 1, 1, 0} << QRect(100, 75, 200, 150) << QPointF(50, 100);
+        QTest::newRow("mode 1 ignores a larger height value") << QSize(1600, 1200) << 0.25
+            << QVector<double>{400, 900, 1, 1, 0, 0} << QRect(150, 113, 100, 75) << QPointF(400, 900);
         QTest::newRow("mode 0, exact size") << QSize(800, 600) << 0.5
             << QVector<double>{400, 100, 0, 0, 0, 0} << QRect(100, 125, 200, 50) << QPointF(400, 100);
         QTest::newRow("mode 0, keep aspect") << QSize(800, 600) << 0.5
@@ -69,8 +74,9 @@ private slots:
             << QVector<double>{1600, 1200, 1, 0, 0, 1} << QRect(0, 0, 400, 300) << QPointF(1600, 1200);
         QTest::newRow("mode 2, enlarging height bounded") << QSize(800, 600) << 0.5
             << QVector<double>{1200, 900, 1, 2, 0, 1} << QRect(0, 0, 400, 300) << QPointF(1200, 900);
+        // 200 x 100 fits an 800 x 600 photo as 133 x 100, shown at half size.
         QTest::newRow("mode 3 fits the box") << QSize(800, 600) << 0.5
-            << QVector<double>{200, 100, 0, 3, 0, 0} << QRect(150, 113, 100, 75) << QPointF(200, 150);
+            << QVector<double>{200, 100, 0, 3, 0, 0} << QRect(167, 125, 67, 50) << QPointF(200, 100);
         QTest::newRow("tiny frame is at least one pixel") << QSize(800, 600) << 0.25
             << QVector<double>{1, 1, 0, 0, 0, 0} << QRect(200, 150, 1, 1) << QPointF(1, 1);
         QTest::newRow("photo with a zero side") << QSize(0, 0) << 0.5

@@ -302,6 +302,24 @@ private slots:
         QVERIFY(Frame(*host).width() <= 533);
     }
 
+    void resizeFrameInPercentShowsTheResultAndStaysInPercent()
+    {
+        // 50 % with the aspect kept: the frame is the batch's result, 800 x 600, at scale 1/3.
+        auto host = Editing(Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0}));
+        QVERIFY(host);
+        const QRect frame = Frame(*host);
+        QVERIFY2(std::abs(frame.width() - 267) <= 1 && std::abs(frame.height() - 200) <= 1,
+                 qPrintable(QString("%1 x %2").arg(frame.width()).arg(frame.height())));
+        const QPoint corner = frame.bottomRight() - QPoint(3, 3);
+        Drag(*host, corner, corner + QPoint(40, 40), 4);
+        // The record keeps its unit, and the frame follows the smaller of the two percentages.
+        const SFilterRecord r = Record(*host);
+        QVERIFY2(r.Values[0] > 50 && r.Values[0] < 70, qPrintable(QString::number(r.Values[0])));
+        QVERIFY2(r.Values[1] > 50 && r.Values[1] < 70, qPrintable(QString::number(r.Values[1])));
+        const double shown = std::min(r.Values[0], r.Values[1]) / 100.0 * 1600 / 3;
+        QVERIFY2(std::abs(Frame(*host).width() - shown) <= 1.5, qPrintable(QString::number(Frame(*host).width())));
+    }
+
     void lockedResizeFrameHasNoEdges()
     {
         // Mode 1 (by width) is locked to the photo's aspect.

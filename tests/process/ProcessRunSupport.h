@@ -20,6 +20,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <functional>
@@ -165,6 +166,48 @@ inline QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// The folders of a test run: src/ for the photos, dest/ for the outputs.
+struct SRunFolders
+{
+    QTemporaryDir Dir;
+
+    QString Src(const QString& name) const { return Dir.filePath("src/" + name); }
+    QString Dest(const QString& name) const { return Dir.filePath("dest/" + name); }
+
+    // Empties both folders and resets the project to a plain run into dest.
+    void Reset()
+    {
+        QDir(Dir.path()).removeRecursively();
+        QDir().mkpath(Dir.filePath("src"));
+        QDir().mkpath(Dir.filePath("dest"));
+        ResetProject(Dir.filePath("dest"));
+    }
+
+    // An older file at dest/name.
+    void Existing(const QString& name, const QByteArray& bytes = "old") const
+    {
+        QFile f(Dest(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+
+    // src/<stem>0.jpg ... in the project's list, in this order; the one at index broken is no
+    // picture at all.
+    QStringList Photos(const QString& stem, int count, int broken = -1) const
+    {
+        QStringList photos;
+        for (int i = 0; i < count; ++i) {
+            photos.append(Src(QString("%1%2.jpg").arg(stem).arg(i)));
+            if (i == broken)
+                MakeGarbage(photos.last());
+            else
+                MakePhoto(photos.last());
+        }
+        SetPhotos(photos);
+        return photos;
+    }
+};
 
 // Runs workers as the run dialog does: photo k to worker k mod n, queued signals into this
 // (GUI) thread, shared lists and mutexes.

@@ -1,5 +1,6 @@
 // The composed message, checked with Python's MIME parser, and the mail hand-off with its
-// questions, run against a stand-in xdg-email that records what it was given.
+// questions (answered here without a window), run against a stand-in xdg-email that records
+// what it was given. The boxes that ask them are tested in batchui.
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
@@ -8,7 +9,6 @@
 #include "process/servers/TestServers.h"
 #include "support/MadePhotos.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -17,10 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -57,29 +54,6 @@ const QByteArray Header =
 
 const QByteArray Closing = "--HollowbrookMailerBoundaryAttachments--\r\n--HollowbrookMailerBoundary--\r\n";
 
-// Answers the next message boxes with `button`, recording their titles and texts.
-struct SBoxAnswers
-{
-    QStringList Titles;
-    QStringList Texts;
-    QTimer Timer;
-
-    explicit SBoxAnswers(QMessageBox::StandardButton button)
-    {
-        QObject::connect(&Timer, &QTimer::timeout, &Timer, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            Titles << box->windowTitle();
-            Texts << box->text();
-            QAbstractButton* b = box->button(button);
-            if (!b)
-                b = box->buttons().value(0);
-            b->click();
-        });
-        Timer.start(30);
-    }
-};
 
 }
 
@@ -248,15 +222,17 @@ private slots:
         QTest::addColumn<bool>("mailProgram");
         QTest::addColumn<bool>("keepOnDisk");
         QTest::addColumn<bool>("silent");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("questions");     // the hand-off's questions are registered
+        QTest::addColumn<bool>("answer");        // Yes to "Delete temporary files now?"
+        QTest::addColumn<QString>("asked");      // "delete", "failed" or nothing
         QTest::addColumn<bool>("messageStays");
         QTest::addColumn<bool>("photosStay");
-        QTest::newRow("yes deletes") << true << false << false << int(QMessageBox::Yes) << "Success" << false << false;
-        QTest::newRow("no keeps") << true << false << false << int(QMessageBox::No) << "Success" << true << true;
-        QTest::newRow("yes, kept on disk") << true << true << false << int(QMessageBox::Yes) << "Success" << false << true;
-        QTest::newRow("no mail client") << false << false << false << int(QMessageBox::Ok) << "Error" << true << true;
-        QTest::newRow("silent run asks nothing") << true << false << true << int(QMessageBox::Yes) << "" << true << true;
+        QTest::newRow("yes deletes") << true << false << false << true << true << "delete" << false << false;
+        QTest::newRow("no keeps") << true << false << false << true << false << "delete" << true << true;
+        QTest::newRow("yes, kept on disk") << true << true << false << true << true << "delete" << false << true;
+        QTest::newRow("no mail client") << false << false << false << true << true << "failed" << true << true;
+        QTest::newRow("silent run asks nothing") << true << false << true << true << true << "" << true << true;
+        QTest::newRow("nobody to ask: everything stays") << true << false << false << false << true << "" << true << true;
     }
 
     void sendEmail()
@@ -264,8 +240,9 @@ private slots:
         QFETCH(bool, mailProgram);
         QFETCH(bool, keepOnDisk);
         QFETCH(bool, silent);
-        QFETCH(int, answer);
-        QFETCH(QString, title);
+        QFETCH(bool, questions);
+        QFETCH(bool, answer);
+        QFETCH(QString, asked);
         QFETCH(bool, messageStays);
         QFETCH(bool, photosStay);
         if (!mailProgram)
@@ -278,17 +255,31 @@ private slots:
         p->Silent = silent;
         CUpload up(p);
         QCOMPARE(up.KeepFiles, keepOnDisk);
+        QStringList questionsAsked;
+        QStringList texts;
+        if (questions) {
+            up.AskDeleteTemporaries = [&](const QString& text) {
+                questionsAsked << QStringLiteral("delete");
+                texts << text;
+                return answer;
+            };
+            up.TellHandOffFailed = [&](const QString& text) {
+                questionsAsked << QStringLiteral("failed");
+                texts << text;
+            };
+        }
 
         const QStringList files{photo(QStringLiteral("a b.jpg"), "jpeg bytes"), tempFolder() + QStringLiteral("/gone.jpg"),
                                 photo(QStringLiteral("c.png"), pngBytes())};
-        SBoxAnswers boxes(static_cast<QMessageBox::StandardButton>(answer));
         up.SendEmail(files);
         p->Silent = false;
 
-        QCOMPARE(boxes.Titles, title.isEmpty() ? QStringList() : QStringList{title});
-        if (title == QStringLiteral("Error")) {
-            QVERIFY(boxes.Texts.first().startsWith(QStringLiteral("Could not open default mail client.")));
-            QVERIFY(boxes.Texts.first().contains(QDir::toNativeSeparators(tempFolder())));
+        QCOMPARE(questionsAsked, asked.isEmpty() ? QStringList() : QStringList{asked});
+        if (asked == QStringLiteral("delete"))
+            QVERIFY(texts.first().endsWith(QStringLiteral("Delete temporary files now?")));
+        if (asked == QStringLiteral("failed")) {
+            QVERIFY(texts.first().startsWith(QStringLiteral("Could not open default mail client.")));
+            QVERIFY(texts.first().contains(QDir::toNativeSeparators(tempFolder())));
         }
         // The output file that vanished is left out.
         QCOMPARE(up.Files, (QStringList{files.at(0), files.at(2)}));

@@ -1,4 +1,4 @@
-#include "model/Utils.h"
+#include "gui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,9 +10,39 @@ class TestCenterWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void position_data();
+    void position();
     void centers_data();
     void centers();
 };
+
+void TestCenterWidget::position_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect screen(0, 0, 1000, 800);   // last column 999, last row 799
+    QTest::newRow("centred") << QRect(100, 100, 400, 300) << QSize(200, 100) << screen << QPoint(200, 200);
+    QTest::newRow("negative difference truncates toward zero") << QRect(400, 300, 100, 100) << QSize(201, 101)
+                                                               << screen << QPoint(350, 300);
+    QTest::newRow("pushed right and down") << QRect(-300, -300, 200, 200) << QSize(100, 100) << screen << QPoint(0, 0);
+    QTest::newRow("pushed left and up") << QRect(950, 750, 200, 200) << QSize(200, 100) << screen << QPoint(799, 699);
+    QTest::newRow("second screen area") << QRect(1900, 0, 100, 100) << QSize(50, 50) << QRect(1000, 0, 1000, 800)
+                                        << QPoint(1925, 25);
+    QTest::newRow("no screen: not limited") << QRect(-300, -300, 200, 200) << QSize(100, 100) << QRect()
+                                            << QPoint(-250, -250);
+}
+
+void TestCenterWidget::position()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(CenteredPosition(rect, frame, area), expected);
+}
 
 void TestCenterWidget::centers_data()
 {
@@ -53,4 +83,4 @@ void TestCenterWidget::centers()
 }
 
 QTEST_MAIN(TestCenterWidget)
-#include "tst_utils_center.moc"
+#include "tst_windowplacement.moc"

@@ -1,4 +1,4 @@
-#include "process/DialogGSWarning.h"
+#include "batchui/DialogGSWarning.h"
 
 #include "engine/MagickSetup.h"
 #include "model/UserProfile.h"
@@ -52,13 +52,18 @@ bool CDialogGSWarning::ShouldWarn(const QString& extension)
     return GhostscriptNotice::ShouldWarn(*Profile, extension);
 }
 
-int CDialogGSWarning::exec()
+void CDialogGSWarning::FillTexts()
 {
     const bool authorized = MagickSetup::GhostscriptCodersAuthorized();
     const QString anchor = GhostscriptNotice::LinkHtml(authorized);
     link->setText(anchor);
     link->setVisible(!anchor.isEmpty());
     text->setText(GhostscriptNotice::Text(DocumentExtension, authorized));
+}
+
+int CDialogGSWarning::exec()
+{
+    FillTexts();
     return QDialog::exec();
 }
 

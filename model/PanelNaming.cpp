@@ -1,4 +1,4 @@
-#include "app/PanelNaming.h"
+#include "model/PanelNaming.h"
 
 #include "model/UserProfile.h"
 

@@ -1,5 +1,5 @@
 #include "model/UserProfile.h"
-#include "process/DialogGSWarning.h"
+#include "batchui/DialogGSWarning.h"
 #include "process/GhostscriptNotice.h"
 
 #include <QLabel>

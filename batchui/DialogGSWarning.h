@@ -18,6 +18,8 @@ public:
 
     // True when the notice is due for extension; clears its flag.
     bool ShouldWarn(const QString& extension);
+    // Fills the two labels for DocumentExtension (exec does it before it shows the dialog).
+    void FillTexts();
     // Fills the two labels and runs the dialog modally.
     int exec() override;
 

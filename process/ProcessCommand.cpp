@@ -1,4 +1,4 @@
-#include "app/ProcessCommand.h"
+#include "process/ProcessCommand.h"
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"

@@ -1,6 +1,7 @@
-#include "ProcessRunSupport.h"
+#include "process/ProcessRunSupport.h"
 
-#include "process/ProcessController.h"
+#include "batchui/ProcessController.h"
+#include "process/BatchRun.h"
 
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -21,20 +22,9 @@ private slots:
     void init();
     void cleanupTestCase();
 
-    // Rules of the dialog.
-    void threadCount_data();
-    void threadCount();
-    void jobAssignment();
-    void formatTime_data();
-    void formatTime();
-    void elapsedText_data();
-    void elapsedText();
+    // The title's rule.
     void titlePercent_data();
     void titlePercent();
-    void commonSourceFolder_data();
-    void commonSourceFolder();
-    void estimate_data();
-    void estimate();
 
     // Whole runs, hidden so that they close themselves.
     void hiddenRunCountsAndLog();
@@ -51,12 +41,14 @@ private slots:
     void failedUploadSaysTheResultsAreKept();
 
 private:
-    QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
-    QString Dest(const QString& name) const { return m_dir.filePath("dest/" + name); }
-    void Existing(const QString& name);
+    QString Src(const QString& name) const { return m_run.Src(name); }
+    QString Dest(const QString& name) const { return m_run.Dest(name); }
+    void Existing(const QString& name) { m_run.Existing(name); }
+    // Counts the run's log saves and keeps the text saved.
+    void Watch(CProcessController& dialog);
     SRunSummary RunToEnd(CProcessController& dialog);
 
-    QTemporaryDir m_dir;
+    SRunFolders m_run;
     QString m_logText;
     int m_logWrites = 0;
 };
@@ -64,19 +56,12 @@ private:
 void TestProcessController::initTestCase()
 {
     SetUp();
-    QVERIFY(m_dir.isValid());
-    CProcessController::SetDefaultRunLogWriter([this](QWidget*, const QString& text) {
-        ++m_logWrites;
-        m_logText = text;
-    });
+    QVERIFY(m_run.Dir.isValid());
 }
 
 void TestProcessController::init()
 {
-    QDir(m_dir.path()).removeRecursively();
-    QVERIFY(QDir().mkpath(m_dir.filePath("src")));
-    QVERIFY(QDir().mkpath(m_dir.filePath("dest")));
-    ResetProject(m_dir.filePath("dest"));
+    m_run.Reset();
     CUserProfile::GetInstance()->Output.HideProcessing = true;
     m_logText.clear();
     m_logWrites = 0;
@@ -84,18 +69,19 @@ void TestProcessController::init()
 
 void TestProcessController::cleanupTestCase()
 {
-    CProcessController::SetDefaultRunLogWriter({});
     CListImages::DeleteInstance();
     CListFilters::DeleteInstance();
     CUserProfile::DeleteInstance();
     CFormatsEnum::DeleteInstance();
 }
 
-void TestProcessController::Existing(const QString& name)
+void TestProcessController::Watch(CProcessController& dialog)
 {
-    QFile f(Dest(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("old");
+    connect(&dialog.Run(), &CBatchRun::LogSaved, this, [this](const QString& text, const QStringList& failed) {
+        QVERIFY(failed.isEmpty());
+        ++m_logWrites;
+        m_logText = text;
+    });
 }
 
 SRunSummary TestProcessController::RunToEnd(CProcessController& dialog)
@@ -104,85 +90,6 @@ SRunSummary TestProcessController::RunToEnd(CProcessController& dialog)
     if (!dialog.IsFinished())
         finished.wait(30000);
     return dialog.Summary();
-}
-
-void TestProcessController::threadCount_data()
-{
-    QTest::addColumn<int>("ideal");
-    QTest::addColumn<int>("photos");
-    QTest::addColumn<bool>("multicore");
-    QTest::addColumn<bool>("single");
-    QTest::addColumn<int>("threads");
-
-    QTest::newRow("8 cores, 5 photos") << 8 << 5 << true << false << 5;
-    QTest::newRow("8 cores, 100 photos") << 8 << 100 << true << false << 8;
-    QTest::newRow("multicore off") << 8 << 100 << false << false << 1;
-    QTest::newRow("single document") << 8 << 100 << true << true << 1;
-    QTest::newRow("ideal 0") << 0 << 10 << true << false << 1;
-    QTest::newRow("ideal 32") << 32 << 100 << true << false << 32;
-    QTest::newRow("ideal 64 gives 1, not 32") << 64 << 100 << true << false << 1;
-    QTest::newRow("no photos") << 8 << 0 << true << false << 1;
-}
-
-void TestProcessController::threadCount()
-{
-    QFETCH(int, ideal);
-    QFETCH(int, photos);
-    QFETCH(bool, multicore);
-    QFETCH(bool, single);
-    QFETCH(int, threads);
-    QCOMPARE(CProcessController::ChooseThreadCount(ideal, photos, multicore, single), threads);
-}
-
-void TestProcessController::jobAssignment()
-{
-    QList<SImageRecord> photos;
-    for (int k = 0; k < 9; ++k)
-        photos.append(Record(QString("/p/%1.jpg").arg(k), k));
-    const QList<QList<SImageRecord>> jobs = CProcessController::AssignJobs(photos, 3);
-    QCOMPARE(jobs.size(), 3);
-    const QList<QList<int>> expected{{0, 3, 6}, {1, 4, 7}, {2, 5, 8}};
-    for (int z = 0; z < 3; ++z) {
-        QList<int> got;
-        for (const SImageRecord& r : jobs[z])
-            got.append(r.ListIndex);
-        QCOMPARE(got, expected[z]);
-    }
-}
-
-void TestProcessController::formatTime_data()
-{
-    QTest::addColumn<qint64>("ms");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << qint64(0) << "00:00";
-    QTest::newRow("12 s") << qint64(12999) << "00:12";
-    QTest::newRow("75 s") << qint64(75000) << "01:15";
-    QTest::newRow("59:59") << qint64(3599999) << "59:59";
-    QTest::newRow("1 h") << qint64(3725000) << "01:02:05";
-}
-
-void TestProcessController::formatTime()
-{
-    QFETCH(qint64, ms);
-    QFETCH(QString, text);
-    QCOMPARE(CProcessController::FormatTime(ms), text);
-}
-
-void TestProcessController::elapsedText_data()
-{
-    QTest::addColumn<qint64>("ms");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("seconds") << qint64(9300) << "9.3s";
-    QTest::newRow("minutes") << qint64(309300) << "5:09.3s";
-    QTest::newRow("hours") << qint64(3909300) << "1:05:09.3s";
-    QTest::newRow("zero") << qint64(40) << "0.0s";
-}
-
-void TestProcessController::elapsedText()
-{
-    QFETCH(qint64, ms);
-    QFETCH(QString, text);
-    QCOMPARE(CProcessController::ElapsedText(ms), text);
 }
 
 void TestProcessController::titlePercent_data()
@@ -200,63 +107,14 @@ void TestProcessController::titlePercent()
     QCOMPARE(CProcessController::TitleWithPercent(title, "37%"), result);
 }
 
-void TestProcessController::commonSourceFolder_data()
-{
-    QTest::addColumn<QStringList>("folders");
-    QTest::addColumn<QString>("common");
-    QTest::newRow("siblings") << QStringList{"C:/Photos", "C:/Photos2"} << "C:";
-    QTest::newRow("trip and home") << QStringList{"/p/2024/Trip", "/p/2024/Home"} << "/p/2024";
-    QTest::newRow("case") << QStringList{"/p/A/x", "/P/a/y"} << "/p/A";
-    QTest::newRow("nested") << QStringList{"/p/a", "/p/a/b"} << "/p/a";
-    QTest::newRow("only the root") << QStringList{"/a/x", "/b/y"} << "";
-    QTest::newRow("none") << QStringList{} << "";
-}
-
-void TestProcessController::commonSourceFolder()
-{
-    QFETCH(QStringList, folders);
-    QFETCH(QString, common);
-    QCOMPARE(CProcessController::CommonSourceFolder(folders), common);
-}
-
-void TestProcessController::estimate_data()
-{
-    QTest::addColumn<qint64>("elapsed");
-    QTest::addColumn<qint64>("done");
-    QTest::addColumn<qint64>("total");
-    QTest::addColumn<qint64>("estimate");
-    QTest::newRow("plain") << qint64(12000) << qint64(20) << qint64(40) << qint64(24000);
-    // Operations shorter than a millisecond still give an estimate.
-    QTest::newRow("fast operations") << qint64(10) << qint64(20) << qint64(4000) << qint64(2000);
-    // Beyond 32 bits on the way.
-    QTest::newRow("long run") << qint64(3600000) << qint64(1000) << qint64(1000000) << qint64(3600000000);
-    QTest::newRow("nothing yet") << qint64(500) << qint64(0) << qint64(40) << qint64(0);
-}
-
-void TestProcessController::estimate()
-{
-    QFETCH(qint64, elapsed);
-    QFETCH(qint64, done);
-    QFETCH(qint64, total);
-    QFETCH(qint64, estimate);
-    QCOMPARE(CProcessController::Estimate(elapsed, done, total), estimate);
-}
-
 void TestProcessController::hiddenRunCountsAndLog()
 {
     CUserProfile::GetInstance()->UseMulticore = true;
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    QStringList photos;
-    for (int i = 0; i < 5; ++i) {
-        photos.append(Src(QString("h%1.jpg").arg(i)));
-        if (i == 2)
-            MakeGarbage(photos.last());
-        else
-            MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    const QStringList photos = m_run.Photos("h", 5, 2);
 
     CProcessController dialog;
+    Watch(dialog);
     QVERIFY(dialog.IsHiddenRun());
     QVERIFY(dialog.testAttribute(Qt::WA_DontShowOnScreen));
     const int result = dialog.exec(); // closes itself at the end
@@ -269,7 +127,7 @@ void TestProcessController::hiddenRunCountsAndLog()
     QVERIFY(!s.Interrupted);
     QVERIFY(s.Threads >= 1);
     QCOMPARE(s.OutputFiles.size(), 5);
-    QCOMPARE(Entries(m_dir.filePath("dest")).size(), 4);
+    QCOMPARE(Entries(m_run.Dir.filePath("dest")).size(), 4);
 
     QCOMPARE(m_logWrites, 1);
     QVERIFY(m_logText.startsWith("Process started at "));
@@ -299,6 +157,7 @@ void TestProcessController::disableNotificationsReplaces()
 
     int asked = 0;
     CProcessController dialog;
+    Watch(dialog);
     dialog.SetOverwritePrompt([&asked](QWidget*, QString&) {
         ++asked;
         return int(OverwriteNo);
@@ -330,17 +189,13 @@ void TestProcessController::promptAnswersReachEveryWorker()
 
     CUserProfile::GetInstance()->UseMulticore = true;
     CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    QStringList photos;
-    for (int i = 0; i < 6; ++i) {
-        const QString name = QString("m%1.jpg").arg(i);
-        photos.append(Src(name));
-        MakePhoto(photos.last());
-        Existing(name);
-    }
-    SetPhotos(photos);
+    m_run.Photos("m", 6);
+    for (int i = 0; i < 6; ++i)
+        Existing(QString("m%1.jpg").arg(i));
 
     int asked = 0;
     CProcessController dialog;
+    Watch(dialog);
     dialog.SetOverwritePrompt([&asked, answer](QWidget*, QString&) {
         ++asked;
         return answer;
@@ -366,6 +221,7 @@ void TestProcessController::stopDuringPendingPrompt()
     SetPhotos({Src("a.jpg"), Src("b.jpg")});
 
     CProcessController dialog;
+    Watch(dialog);
     CProcessController* d = &dialog;
     // The user stops the run while the question is open, then answers Yes late.
     dialog.SetOverwritePrompt([d](QWidget*, QString&) {
@@ -384,15 +240,11 @@ void TestProcessController::stopDuringPendingPrompt()
 
 void TestProcessController::pauseAndResume()
 {
-    QStringList photos;
-    for (int i = 0; i < 4; ++i) {
-        photos.append(Src(QString("p%1.jpg").arg(i)));
-        MakePhoto(photos.last());
-    }
-    SetPhotos(photos);
+    m_run.Photos("p", 4);
     CUserProfile::GetInstance()->Output.HideProcessing = false;
 
     CProcessController dialog;
+    Watch(dialog);
     auto* pause = dialog.findChild<QPushButton*>("buttonPause");
     QVERIFY(pause);
     pause->click();
@@ -414,10 +266,11 @@ void TestProcessController::missingCustomProfileCountsOneError()
 {
     CUserProfile* p = CUserProfile::GetInstance();
     p->JpegType = 3;
-    p->CustomProfile = m_dir.filePath("none.icc");
+    p->CustomProfile = m_run.Dir.filePath("none.icc");
     SetPhotos({});
 
     CProcessController dialog;
+    Watch(dialog);
     const SRunSummary s = RunToEnd(dialog);
     QCOMPARE(s.Errors, 1);
     QVERIFY(m_logText.contains(" - Failed to load " + p->CustomProfile + "\r\n"));
@@ -438,6 +291,7 @@ void TestProcessController::folderIndexesPerFolder()
     SetPhotos({Src("Trip/a.jpg"), Src("Home/b.jpg"), Src("Trip/c.jpg")});
 
     CProcessController dialog;
+    Watch(dialog);
     RunToEnd(dialog);
     // Counted per source folder, the folder layout kept below the common folder.
     QCOMPARE(Entries(Dest("Trip")), (QStringList{"Trip 01.jpg", "Trip 02.jpg"}));
@@ -464,6 +318,7 @@ void TestProcessController::endOfRun()
     SetPhotos({Src("a.jpg"), Src("b.jpg"), Src("c.jpg")});
 
     CProcessController dialog;
+    Watch(dialog);
     dialog.SetOverwritePrompt([](QWidget*, QString&) { return int(OverwriteAbort); });
     dialog.show();
     const SRunSummary s = RunToEnd(dialog);
@@ -486,6 +341,7 @@ void TestProcessController::refusedPhotosAreListedAndCounted()
     MakePhoto(Src("a.jpg"));
     SetPhotos({Src("a.jpg")});
     CProcessController dialog;
+    Watch(dialog);
     dialog.ListRefusedPhotos({"/p/notes.txt", "/p/caf\\xE9.jpg"});
     dialog.exec();
     const SRunSummary s = RunToEnd(dialog);
@@ -516,6 +372,7 @@ void TestProcessController::failedUploadSaysTheResultsAreKept()
     SetPhotos({Src("a.jpg")});
 
     CProcessController dialog;
+    Watch(dialog);
     dialog.exec();
     const SRunSummary s = RunToEnd(dialog);
     QVERIFY(s.Finished);

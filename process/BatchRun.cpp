@@ -1,0 +1,355 @@
+#include "process/BatchRun.h"
+
+#include "engine/MagickSetup.h"
+#include "model/FormatsEnum.h"
+#include "model/ListFilters.h"
+#include "model/ListImages.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/FileNames.h"
+#include "process/BatchRules.h"
+#include "process/OverwriteAnswer.h"
+#include "process/QueuedQuestion.h"
+#include "process/RunLog.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QMutexLocker>
+#include <QThread>
+
+CBatchRun::CBatchRun(QObject* parent)
+    : QObject(parent)
+    , Images(CListImages::GetInstance())
+    , Filters(CListFilters::GetInstance())
+    , Profile(CUserProfile::GetInstance())
+    , Formats(CFormatsEnum::GetInstance())
+    , Mailer(CUserProfile::GetInstance())
+{
+    const SOutputSettings& out = Profile->Output;
+    // Only the FTP destination waits for a thread after the processing.
+    DeliveryDone = out.Destination == 1 || out.Destination == 2;
+    KeepOnDisk = out.KeepsResultsOnDisk();
+    HiddenRun = Profile->Silent || out.HideProcessing;
+    Photos = int32_t(Images->Images.size());
+    OpsPerPhoto = Filters->GetActiveCount() + 2;
+    TotalOps = int64_t(OpsPerPhoto) * Photos;
+    UploadThread = std::make_unique<CUploadThread>(Profile);
+}
+
+CBatchRun::~CBatchRun()
+{
+    for (auto& worker : Workers)
+        worker->StopRequested = true;
+    UploadThread->SetAbort(true);
+    for (auto& worker : Workers)
+        worker->wait();
+    UploadThread->wait();
+    if (ThreadLimitSet)
+        MagickSetup::SetThreadLimit(0);
+}
+
+QString CBatchRun::MainLogPath()
+{
+    return RunLog::MainLogPath();
+}
+
+void CBatchRun::Start()
+{
+    if (Started)
+        return;
+    Started = true;
+    Elapsed.start();
+    StartThreads();
+    AddRefusedLines();
+}
+
+void CBatchRun::ListRefusedPhotos(const QStringList& shownNames)
+{
+    RefusedPhotos += shownNames;
+    if (Started)
+        AddRefusedLines();
+}
+
+void CBatchRun::AddRefusedLines()
+{
+    const QString head = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ');
+    for (const QString& name : std::as_const(RefusedPhotos)) {
+        AddLine(head + ElideText(name, 32, true), head + name + QStringLiteral("\r\n"));
+        ++ErrorCount;
+    }
+    RefusedPhotos.clear();
+}
+
+void CBatchRun::StartThreads()
+{
+    LogDebug(QStringLiteral("CProcessController::StartThreads"));
+    const SOutputSettings& out = Profile->Output;
+    const int ideal = QThread::idealThreadCount();
+    ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.Multipage);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    LogText += tr("Process started at %1")
+                   .arg(QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", now.date().year(),
+                                          now.date().month(), now.date().day(), now.time().hour(),
+                                          now.time().minute(), now.time().second()))
+               + QStringLiteral(".\r\n\r\n");
+    const QString processing = tr("Processing %1 images with %2 graphical filter(s) per image.")
+                                   .arg(Photos)
+                                   .arg(Filters->GetActiveCount());
+    AddLine(processing + QStringLiteral("\r\n"), processing + QStringLiteral("\r\n\r\n"));
+    if (out.Multipage) {
+        const QString single = tr("Creating a single multi-page document.");
+        AddLine(single, single + QStringLiteral("\r\n"));
+    } else {
+        const QString cores = tr("System: %1 CPU core(s) detected.").arg(ideal);
+        AddLine(cores, cores + QStringLiteral("\r\n"));
+        const QString launch = tr("Launching %1 thread(s) of execution.").arg(ThreadCount);
+        AddLine(launch + QStringLiteral("\r\n"), launch + QStringLiteral("\r\n\r\n"));
+    }
+
+    const QString format = out.OutputFormat.toUpper();
+    if (((format == QLatin1String("JPG") && Profile->JpegType == 3)
+         || (format == QLatin1String("TIF") && Profile->TiffType == 5))
+        && !QFileInfo(Profile->CustomProfile).isFile()) {
+        const QString line = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ')
+                             + Platform::ReadableName(Profile->CustomProfile);
+        AddLine(line, line + QStringLiteral("\r\n"));
+        ++ErrorCount;
+    }
+
+    const QString common = out.OutputFolderStruct == 1 ? CommonSourceFolder() : QString();
+    BatchRules::AssignFolderIndexes(Images->Images);
+
+    // Several workers each running ImageMagick's own threads would oversubscribe the cores.
+    if (ThreadCount > 1) {
+        MagickSetup::SetThreadLimit(1);
+        ThreadLimitSet = true;
+    }
+
+    const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
+    Workers.clear();
+    for (int z = 0; z < ThreadCount; ++z) {
+        auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
+        CProcessThread* w = worker.get();
+        w->Jobs = jobs.at(z);
+        connect(w, &CProcessThread::IncProgressOperation, this, &CBatchRun::OnOperation, Qt::QueuedConnection);
+        connect(w, &CProcessThread::IncProgressImage, this, &CBatchRun::OnPhoto, Qt::QueuedConnection);
+        connect(w, &CProcessThread::ThreadFinished, this, &CBatchRun::OnWorkerFinished, Qt::QueuedConnection);
+        connect(w, &CProcessThread::AppendLog, this, &CBatchRun::OnLog, Qt::QueuedConnection);
+        connect(w, &CProcessThread::ShowOverwriteDlg, this, &CBatchRun::OnOverwriteAsked, Qt::QueuedConnection);
+        connect(w, &CProcessThread::OpenOutputFolder, this, &CBatchRun::OnOutputFolder, Qt::QueuedConnection);
+        connect(w, &CProcessThread::SignalDisplayGSMessage, this, &CBatchRun::OnGhostscript, Qt::QueuedConnection);
+        w->PromptMutex = &PromptMutex;
+        w->FolderMutex = &FolderMutex;
+        w->ReservedMutex = &ReservedMutex;
+        w->OutputsMutex = &OutputsMutex;
+        w->ReservedNames = &ReservedNames;
+        w->OutputFiles = &OutputFiles;
+        w->ThreadIndex = z;
+        w->CommonFolder = common;
+        Workers.push_back(std::move(worker));
+    }
+    FinishedThreads = 0;
+    for (auto& worker : Workers)
+        worker->start(QThread::InheritPriority);
+}
+
+QString CBatchRun::CommonSourceFolder() const
+{
+    if (Profile->MonitorMode) {
+        QString folder = Profile->Monitor.Folder;
+        while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        return folder;
+    }
+    QStringList folders;
+    for (const SImageRecord& photo : Images->Images)
+        folders.append(photo.Folder);
+    return BatchRules::CommonSourceFolder(folders);
+}
+
+void CBatchRun::AddLine(const QString& screen, const QString& file)
+{
+    emit ScreenLine(screen);
+    LogText += file;
+}
+
+qint64 CBatchRun::ElapsedMs() const
+{
+    if (!Started)
+        return 0;
+    return ElapsedBeforePause + (PausedNow ? 0 : Elapsed.elapsed());
+}
+
+QString CBatchRun::TimeText() const
+{
+    return BatchRules::TimeText(ElapsedMs(), Estimated);
+}
+
+void CBatchRun::OnOperation()
+{
+    ++OpsDone;
+    if (OpsDone % 20 == 0)
+        Estimated = BatchRules::Estimate(ElapsedMs(), OpsDone, TotalOps);
+    emit OperationDone(OpsDone, TotalOps);
+}
+
+void CBatchRun::OnPhoto()
+{
+    ++PhotosDone;
+    emit PhotoDone(PhotosDone, Photos);
+}
+
+void CBatchRun::OnLog(QString msg, int flag)
+{
+    if (flag == 0 || flag == 1)
+        emit ScreenLine(msg);
+    if (flag == 0 || flag == 2)
+        LogText += msg + QStringLiteral("\r\n");
+}
+
+void CBatchRun::OnOverwriteAsked(QString path, int worker)
+{
+    if (worker < 0 || worker >= int(Workers.size()))
+        return;
+    // The worker withdrew its question (the run was stopped meanwhile).
+    if (!QueuedQuestion::IsOpen(Workers[size_t(worker)]->WaitingForAnswer))
+        return;
+    if (Profile->Output.DisableNotifications) {
+        AnswerOverwrite(worker, OverwriteYesAll, path);
+        return;
+    }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::OverwriteQuestion))) {
+        LogDebug(QStringLiteral("CProcessController::OverwriteDlg"), QStringLiteral("no prompt; kept ") + path);
+        AnswerOverwrite(worker, OverwriteNo, path);
+        return;
+    }
+    emit OverwriteQuestion(path, worker);
+}
+
+void CBatchRun::AnswerOverwrite(int worker, int answer, const QString& path)
+{
+    if (worker < 0 || worker >= int(Workers.size()))
+        return;
+    CProcessThread* asking = Workers[size_t(worker)].get();
+    if (!QueuedQuestion::IsOpen(asking->WaitingForAnswer))
+        return;
+    switch (answer) {
+    case OverwriteYesAll:
+        for (auto& w : Workers)
+            w->OverwriteAll = true;
+        break;
+    case OverwriteNoAll:
+        for (auto& w : Workers)
+            w->SkipAll = true;
+        break;
+    case OverwriteAbort:
+        StopWorkers();
+        Interrupted = true;
+        break;
+    case OverwriteYes:
+    case OverwriteNo:
+    case OverwriteRename:
+        break;
+    default:
+        answer = OverwriteNo;
+        break;
+    }
+    asking->Answer = answer;
+    // The worker put its own output path there when it asked.
+    if (answer == OverwriteRename)
+        asking->AnswerPath = path;
+    QueuedQuestion::Answered(asking->WaitingForAnswer);
+}
+
+void CBatchRun::OnOutputFolder(QString folder)
+{
+    if (FolderOpened || !Profile->Output.OpenOutputFolder || Profile->Output.HideProcessing)
+        return;
+    FolderOpened = true;
+    emit OpenOutputFolder(folder);
+}
+
+void CBatchRun::OnGhostscript(QString extension)
+{
+    if (HiddenRun) {
+        LogDebug(QStringLiteral("CProcessController::DisplayGSMessage"), extension);
+        return;
+    }
+    emit GhostscriptNotice(extension);
+}
+
+bool CBatchRun::CanPause() const
+{
+    return Started && !Workers.empty() && !IsProcessingFinished();
+}
+
+void CBatchRun::Pause()
+{
+    if (!CanPause() || PausedNow)
+        return;
+    for (auto& worker : Workers)
+        worker->Paused = true;
+    ElapsedBeforePause += Elapsed.elapsed();
+    PausedNow = true;
+}
+
+void CBatchRun::Resume()
+{
+    if (!PausedNow)
+        return;
+    for (auto& worker : Workers)
+        worker->Paused = false;
+    Elapsed.restart();
+    PausedNow = false;
+}
+
+void CBatchRun::StopWorkers()
+{
+    for (auto& worker : Workers)
+        worker->StopRequested = true;
+}
+
+void CBatchRun::Stop()
+{
+    // A paused run ends too: its time stays as it was at the pause.
+    for (auto& worker : Workers) {
+        worker->StopRequested = true;
+        worker->Paused = false;
+    }
+    if (!IsProcessingFinished())
+        Interrupted = true;
+    else if (!DeliveryDone)
+        AbortUpload();
+}
+
+void CBatchRun::AbortUpload()
+{
+    UploadThread->SetAbort(true);
+}
+
+CBatchRun::ECloseStep CBatchRun::CloseStep() const
+{
+    if (IsFinished())
+        return ECloseStep::Close;
+    if ((Profile->Silent && Profile->Monitor.SilentMode) || HiddenRun)
+        return ECloseStep::Ignore;
+    return IsProcessingFinished() ? ECloseStep::AskStopUpload : ECloseStep::AskStopProcessing;
+}
+
+SRunSummary CBatchRun::Summary() const
+{
+    SRunSummary s;
+    s.Photos = Photos;
+    s.PhotosDone = IsProcessingFinished() ? PhotosWritten : PhotosDone;
+    s.Errors = ErrorCount;
+    s.Threads = ThreadCount;
+    s.Uploaded = Uploaded;
+    s.Interrupted = Interrupted;
+    s.Finished = IsFinished();
+    s.ElapsedMs = ElapsedMs();
+    QMutexLocker lock(&OutputsMutex);
+    s.OutputFiles = OutputFiles;
+    return s;
+}

@@ -1,0 +1,196 @@
+#pragma once
+#include "process/HostKeyCheck.h"
+#include "process/ProcessThread.h"
+#include "process/RunSummary.h"
+#include "process/Upload.h"
+#include "process/UploadThread.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CFormatsEnum;
+class CListFilters;
+class CListImages;
+class CUserProfile;
+
+// One batch run, without any window. Start() decides the number of workers, gives the photo
+// with ListIndex k to worker k mod n and starts them; the run counts their progress, keeps the
+// elapsed time (paused time not counted) and the estimate, collects the screen and file log,
+// pauses, resumes and stops them, and answers their overwrite questions. When the last worker
+// has ended it writes the summary, hands the results to the mail client or the upload thread,
+// saves the run log and reports that it is finished. It reports through signals; everything
+// here runs on the thread that owns it (the GUI thread), the workers' signals arrive queued.
+//
+// Questions for a person go out as queued questions: OverwriteQuestion and HostKeyQuestion
+// wait for AnswerOverwrite and AnswerHostKey while the asking thread polls; a stop or the
+// destructor ends every wait. An overwrite question nobody listens to is answered "No" (the
+// existing file is kept); a host key nobody is asked about is refused. The mail hand-off asks
+// through AskDeleteMailFiles and TellMailFailed; unset, the results simply stay.
+//
+// Jobs by file: start, workers, progress and questions (BatchRun.cpp), the end of the run,
+// the delivery and the log (BatchRunDelivery.cpp).
+class CBatchRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes the project (photo list, filters, settings) as it is now; starts nothing yet.
+    explicit CBatchRun(QObject* parent = nullptr);
+    // Stops every worker and the upload, ends every pending question and waits for the threads.
+    ~CBatchRun() override;
+
+    // Starts the run: the log header, then the workers. Call once, after connecting.
+    void Start();
+    // Photos the project was asked to take but could not (a format it cannot read, a name that
+    // is no text), given as readable names: each gets a "Failed to load" line after the log
+    // header and counts as an error.
+    void ListRefusedPhotos(const QStringList& shownNames);
+
+    // Pausing holds every worker at its next step; the paused time counts nowhere.
+    bool CanPause() const;
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return PausedNow; }
+
+    // Ends the run as interrupted: every worker stops at its next poll (within 100 ms), a
+    // pending question is withdrawn and an upload in progress is aborted before its next file.
+    void Stop();
+    // Aborts the upload before its next file (the processing is over by then).
+    void AbortUpload();
+
+    // What a request to close the run's window means now.
+    enum class ECloseStep
+    {
+        Close,              // over and delivered
+        Ignore,             // a hidden or monitor-silent run goes on
+        AskStopProcessing,  // workers still run
+        AskStopUpload,      // the upload still runs
+    };
+    ECloseStep CloseStep() const;
+
+    // The answer to OverwriteQuestion (EOverwriteAnswer; path is the new output after
+    // OverwriteRename). Ignored when the worker no longer waits.
+    void AnswerOverwrite(int worker, int answer, const QString& path);
+    // The answer to HostKeyQuestion; ignored when the upload no longer waits.
+    void AnswerHostKey(bool trust);
+
+    // The mail hand-off's questions (see CUpload), asked on this thread in interactive runs.
+    std::function<bool(const QString& text)> AskDeleteMailFiles;
+    std::function<void(const QString& text)> TellMailFailed;
+
+    // Silent script runs and HideProcessing: nothing is shown, nobody is asked.
+    bool IsHiddenRun() const { return HiddenRun; }
+    bool IsProcessingFinished() const { return Started && FinishedThreads >= ThreadCount; }
+    // Every worker ended and the delivery is over (the log is saved by then).
+    bool IsFinished() const { return IsProcessingFinished() && DeliveryDone; }
+    bool IsInterrupted() const { return Interrupted; }
+
+    int32_t PhotoCount() const { return Photos; }
+    int64_t TotalOperations() const { return TotalOps; }
+    int32_t UploadFileCount() const { return int32_t(OutputFiles.size()); }
+    // Run time so far without the paused time, and the estimated total (0 before the first).
+    qint64 ElapsedMs() const;
+    qint64 EstimateMs() const { return Estimated; }
+    // "elapsed / estimate" for the display.
+    QString TimeText() const;
+
+    SRunSummary Summary() const;
+    // The run's text for the log file, as far as it goes.
+    const QString& RunLogText() const { return LogText; }
+    // The main run log, which the "Show log" link opens.
+    static QString MainLogPath();
+
+signals:
+    // A line for the screen log.
+    void ScreenLine(const QString& text);
+    void OperationDone(qint64 done, qint64 total);
+    void PhotoDone(int done, int photos);
+    // The output of a worker's photo exists; answer with AnswerOverwrite.
+    void OverwriteQuestion(const QString& path, int worker);
+    // A photo failed to load and its format needs Ghostscript (not in hidden runs).
+    void GhostscriptNotice(const QString& extension);
+    // The folder the results went to, once per run when the settings ask for it.
+    void OpenOutputFolder(const QString& folder);
+    // Every worker has ended; the summary lines follow and then the delivery.
+    void ProcessingFinished();
+    void UploadStarted(int files);
+    void UploadProgress(int done, int files, int percent, double speedKBs);
+    void UploadFinished(int uploaded);
+    // An SFTP server shows an unknown key; answer with AnswerHostKey.
+    void HostKeyQuestion(const SHostKeyInfo& info);
+    // The run's text went to the run log file(s); failedPaths could not be written.
+    void LogSaved(const QString& text, const QStringList& failedPaths);
+    // The step pages may restart their previews (not in script runs).
+    void RestartPreviews();
+    // The run and its delivery are over and the log is saved.
+    void Finished();
+
+private slots:
+    void OnOperation();
+    void OnPhoto();
+    void OnLog(QString msg, int flag);
+    void OnOverwriteAsked(QString path, int worker);
+    void OnOutputFolder(QString folder);
+    void OnWorkerFinished();
+    void OnGhostscript(QString extension);
+    void OnUploadProgress(double speed);
+    void OnUploadFinished(int uploaded);
+    void OnMailerFinished(int uploaded, QString log);
+    void OnHostKeyAsked(SHostKeyInfo info);
+
+private:
+    void StartThreads();
+    QString CommonSourceFolder() const;
+    void AddLine(const QString& screen, const QString& file);
+    void AddRefusedLines();
+    void StopWorkers();
+    void StartDelivery(int destination);
+    void StartUpload();
+    void SaveLog();
+    void EndDelivery();
+
+    CListImages* Images;
+    CListFilters* Filters;
+    CUserProfile* Profile;
+    CFormatsEnum* Formats;
+    std::vector<std::unique_ptr<CProcessThread>> Workers;
+    std::unique_ptr<CUploadThread> UploadThread;
+    QMutex PromptMutex, FolderMutex, ReservedMutex;
+    mutable QMutex OutputsMutex;
+    QStringList ReservedNames, OutputFiles;
+    QStringList RefusedPhotos;   // listed once the header is written
+
+    int32_t Photos = 0;
+    int32_t OpsPerPhoto = 0;
+    int64_t TotalOps = 0;
+    int64_t OpsDone = 0;
+    int32_t PhotosDone = 0;
+    int32_t PhotosWritten = 0;   // the workers' own count, collected when they have ended
+    int32_t UploadsDone = 0;
+    int32_t ThreadCount = 0;
+    qint64 Estimated = 0;
+    int32_t FinishedThreads = 0;
+    int32_t Uploaded = 0;
+    bool Started = false;
+    bool Interrupted = false;
+    bool FolderOpened = false;
+    int32_t ErrorCount = 0;
+    bool DeliveryDone = false;
+    bool LogWritten = false;
+    bool HiddenRun = false;
+    bool ThreadLimitSet = false;
+    bool KeepOnDisk = true;
+    QString LogText;
+    QElapsedTimer Elapsed;
+    qint64 ElapsedBeforePause = 0;
+    bool PausedNow = false;
+    CUpload Mailer;
+};

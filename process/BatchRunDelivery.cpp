@@ -1,0 +1,162 @@
+#include "process/BatchRun.h"
+
+#include "engine/MagickSetup.h"
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "process/BatchRules.h"
+#include "process/RunLog.h"
+
+#include <QMetaMethod>
+
+void CBatchRun::OnWorkerFinished()
+{
+    ++FinishedThreads;
+    if (FinishedThreads != ThreadCount)
+        return;
+
+    if (ThreadLimitSet) {
+        MagickSetup::SetThreadLimit(0);
+        ThreadLimitSet = false;
+    }
+    PhotosWritten = 0;
+    for (auto& worker : Workers) {
+        ErrorCount += worker->ErrorCount;
+        PhotosWritten += worker->PhotosWritten;
+    }
+    emit ProcessingFinished();
+
+    AddLine(QString(), QStringLiteral("\r\n"));
+    if (Interrupted) {
+        const QString line = tr("Process interrupted by the user.");
+        AddLine(line, line + QStringLiteral("\r\n"));
+    }
+    const QString summary = ErrorCount > 0
+        ? tr("Warning: Process completed with %1 errors. For details see the log above.").arg(ErrorCount)
+        : tr("Process completed without errors.");
+    AddLine(summary, summary + QStringLiteral("\r\n"));
+    const QString elapsed = tr("Time elapsed") + QStringLiteral(": ") + BatchRules::ElapsedText(ElapsedMs());
+    AddLine(elapsed, elapsed);
+
+    const int destination = Profile->Output.Destination;
+    if (destination == 1 || Interrupted)
+        DeliveryDone = true;
+    else
+        StartDelivery(destination);
+
+    if (DeliveryDone)
+        SaveLog();
+    if (!Profile->ScriptRunning)
+        emit RestartPreviews();
+    if (DeliveryDone)
+        EndDelivery();
+}
+
+void CBatchRun::StartDelivery(int destination)
+{
+    if (destination == 2) {
+        // The mail client gets the results here, on this thread; its questions block until
+        // answered, as the hand-off is over only then.
+        Mailer.KeepFiles = KeepOnDisk;
+        Mailer.Interactive = !HiddenRun;
+        Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
+        Mailer.TellHandOffFailed = TellMailFailed;
+        Mailer.SendEmail(OutputFiles);
+        DeliveryDone = true;
+        return;
+    }
+    if (destination != 3) {
+        DeliveryDone = true;
+        return;
+    }
+    StartUpload();
+}
+
+void CBatchRun::StartUpload()
+{
+    SOutputSettings& out = Profile->Output;
+    const QString uploading = QStringLiteral("\r\n\r\n") + tr("Uploading to ") + out.FTPHost + QStringLiteral("...");
+    AddLine(uploading, QStringLiteral("\r\n") + uploading + QStringLiteral("\r\n"));
+    UploadsDone = 0;
+    emit UploadStarted(int(OutputFiles.size()));
+    // The remote folder begins and ends with "/"; the setting keeps the change.
+    if (!out.FTPFolder.startsWith(QLatin1Char('/')))
+        out.FTPFolder.prepend(QLatin1Char('/'));
+    if (!out.FTPFolder.endsWith(QLatin1Char('/')))
+        out.FTPFolder.append(QLatin1Char('/'));
+
+    UploadThread->Files = OutputFiles;
+    UploadThread->Uploader.KeepFiles = KeepOnDisk;
+    UploadThread->Uploader.Interactive = !HiddenRun;
+    // Unknown host keys are put to the user only when someone listens; otherwise refused.
+    UploadThread->SetAskHostKeys(!HiddenRun && isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::HostKeyQuestion)));
+    connect(UploadThread.get(), &CUploadThread::IncProgressImageUpload, this, &CBatchRun::OnUploadProgress,
+            Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::UploadThreadFinished, this, &CBatchRun::OnUploadFinished,
+            Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::AppendLog, this, &CBatchRun::OnLog, Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CBatchRun::OnHostKeyAsked,
+            Qt::QueuedConnection);
+    connect(&Mailer, &CUpload::ImgUploaded, this, &CBatchRun::OnUploadProgress);
+    connect(&Mailer, &CUpload::UploadFinished, this, &CBatchRun::OnMailerFinished);
+    UploadThread->start(QThread::InheritPriority);
+}
+
+void CBatchRun::OnHostKeyAsked(SHostKeyInfo info)
+{
+    emit HostKeyQuestion(info);
+}
+
+void CBatchRun::AnswerHostKey(bool trust)
+{
+    UploadThread->AnswerHostKey(trust);
+}
+
+void CBatchRun::OnUploadProgress(double speed)
+{
+    ++UploadsDone;
+    const int files = int(OutputFiles.size());
+    emit UploadProgress(UploadsDone, files, BatchRules::UploadPercent(UploadsDone, files), speed);
+}
+
+void CBatchRun::OnUploadFinished(int uploaded)
+{
+    DeliveryDone = true;
+    Uploaded = uploaded;
+    emit UploadFinished(uploaded);
+    LogDebug(QStringLiteral("CProcessController::FinishedThreadUpload"),
+             QStringLiteral("uploadedFilesCount: ") + QString::number(uploaded));
+    if (uploaded > 0) {
+        const QString line = tr("Successfully uploaded %1 picture(s).\r\n").arg(uploaded);
+        AddLine(line, line + QStringLiteral("\r\n"));
+    }
+    // After a failed upload the results that did not arrive are kept, and the log says where.
+    if (!KeepOnDisk && !UploadThread->Uploader.TemporaryFilesKept && !Mailer.TemporaryFilesKept) {
+        const QString line = tr("Deleting temporary files...") + QStringLiteral("\r\n");
+        AddLine(line, line);
+    }
+    const QString end = uploaded > 0 ? tr("Upload completed.") : tr("Upload failed.");
+    AddLine(end, end);
+    SaveLog();
+    EndDelivery();
+}
+
+void CBatchRun::OnMailerFinished(int uploaded, QString log)
+{
+    OnLog(log, 0);
+    OnUploadFinished(uploaded);
+}
+
+void CBatchRun::SaveLog()
+{
+    if (LogWritten)
+        return;
+    LogWritten = true;
+    LogText += QString::fromLatin1(RunLog::Separator);
+    const QStringList failed = RunLog::Save(LogText, *Profile);
+    emit LogSaved(LogText, failed);
+}
+
+void CBatchRun::EndDelivery()
+{
+    emit Finished();
+}

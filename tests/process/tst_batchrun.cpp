@@ -1,0 +1,397 @@
+// The batch run without any window: real photos, real workers, the run's signals and answers.
+#include "process/ProcessRunSupport.h"
+
+#include "model/Utils.h"
+#include "platform/TempFolder.h"
+#include "process/BatchRun.h"
+#include "process/RunLog.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ProcessRun;
+
+namespace {
+
+const QByteArray bom("\xEF\xBB\xBF", 3);
+
+// Collects what a run reports.
+struct SWatch
+{
+    QStringList Screen;
+    QStringList Questions;
+    QStringList Folders;
+    QStringList Notices;
+    QString SavedText;
+    int Saves = 0;
+    int Photos = 0;
+    qint64 Operations = 0;
+    bool ProcessingBeforeFinished = false;
+    int Finished = 0;
+
+    explicit SWatch(CBatchRun& run)
+    {
+        QObject::connect(&run, &CBatchRun::ScreenLine, &run, [this](const QString& t) { Screen << t; });
+        QObject::connect(&run, &CBatchRun::PhotoDone, &run, [this](int done, int) { Photos = done; });
+        QObject::connect(&run, &CBatchRun::OperationDone, &run, [this](qint64 done, qint64) { Operations = done; });
+        QObject::connect(&run, &CBatchRun::OpenOutputFolder, &run, [this](const QString& f) { Folders << f; });
+        QObject::connect(&run, &CBatchRun::GhostscriptNotice, &run, [this](const QString& e) { Notices << e; });
+        QObject::connect(&run, &CBatchRun::LogSaved, &run, [this](const QString& text, const QStringList& failed) {
+            QVERIFY(failed.isEmpty());
+            ++Saves;
+            SavedText = text;
+        });
+        QObject::connect(&run, &CBatchRun::ProcessingFinished, &run, [this] { ProcessingBeforeFinished = Finished == 0; });
+        QObject::connect(&run, &CBatchRun::Finished, &run, [this] { ++Finished; });
+    }
+};
+
+bool WaitForEnd(CBatchRun& run, int boundMs = 30000)
+{
+    if (run.IsFinished())
+        return true;
+    QSignalSpy finished(&run, &CBatchRun::Finished);
+    return finished.wait(boundMs);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}
+
+class TestBatchRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void runsAndLogsWithoutWindow();
+    void overwriteAnswers_data();
+    void overwriteAnswers();
+    void stopEndsPendingQuestion();
+    void destroyingEndsPendingQuestion();
+    void pausedTimeDoesNotCount();
+    void closeSteps_data();
+    void closeSteps();
+    void outputFolderOnce_data();
+    void outputFolderOnce();
+    void interruptedMailComposesNothing();
+
+private:
+    QString Src(const QString& name) const { return m_run.Src(name); }
+    QString Dest(const QString& name) const { return m_run.Dest(name); }
+    void Existing(const QString& name) { m_run.Existing(name); }
+
+    SRunFolders m_run;
+};
+
+void TestBatchRun::initTestCase()
+{
+    SetUp();
+    QVERIFY(m_run.Dir.isValid());
+}
+
+void TestBatchRun::init()
+{
+    m_run.Reset();
+    QFile::remove(RunLog::MainLogPath());
+}
+
+void TestBatchRun::cleanupTestCase()
+{
+    CListImages::DeleteInstance();
+    CListFilters::DeleteInstance();
+    CUserProfile::DeleteInstance();
+    CFormatsEnum::DeleteInstance();
+}
+
+// The whole road without a window: workers, counts, screen and file log, the log file.
+void TestBatchRun::runsAndLogsWithoutWindow()
+{
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    const QStringList photos = m_run.Photos("h", 5, 2);
+
+    CBatchRun run;
+    SWatch watch(run);
+    QCOMPARE(run.PhotoCount(), 5);
+    QCOMPARE(run.TotalOperations(), qint64(15));
+    QVERIFY(!run.IsFinished());
+    run.Start();
+    QVERIFY(WaitForEnd(run));
+
+    const SRunSummary s = run.Summary();
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Photos, 5);
+    QCOMPARE(s.PhotosDone, 4);
+    QCOMPARE(s.Errors, 1);
+    QVERIFY(!s.Interrupted);
+    QCOMPARE(s.OutputFiles.size(), 5);
+    QCOMPARE(watch.Photos, 4);
+    QCOMPARE(watch.Operations, qint64(12)); // the broken photo reports none
+    QCOMPARE(watch.Finished, 1);
+    QVERIFY(watch.ProcessingBeforeFinished);
+    QCOMPARE(Entries(m_run.Dir.filePath("dest")).size(), 4);
+
+    // The screen has the header, the failure and the summary, not the per-photo results.
+    QCOMPARE(watch.Screen.first(), QString("Processing 5 images with 1 graphical filter(s) per image.\r\n"));
+    QVERIFY(watch.Screen.contains(" - Failed to load " + ElideText(photos[2], 32, true)));
+    QVERIFY(watch.Screen.contains("Warning: Process completed with 1 errors. For details see the log above."));
+    QVERIFY(watch.Screen.last().startsWith("Time elapsed: "));
+    QVERIFY(watch.Screen.filter(" - Processed ").isEmpty());
+
+    // The file text: saved once, on disk in front of nothing, with the separator.
+    QCOMPARE(watch.Saves, 1);
+    QCOMPARE(watch.SavedText, run.RunLogText());
+    QVERIFY(watch.SavedText.startsWith("Process started at "));
+    QCOMPARE(watch.SavedText.count(" - Processed "), 4);
+    QVERIFY(watch.SavedText.contains(" - Failed to load " + photos[2] + "\r\n"));
+    QVERIFY(watch.SavedText.endsWith(RunLog::Separator));
+    QCOMPARE(ReadAll(RunLog::MainLogPath()), bom + watch.SavedText.toUtf8());
+}
+
+void TestBatchRun::overwriteAnswers_data()
+{
+    QTest::addColumn<QString>("listener");   // "answers", "none" or "notifications off"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<bool>("interrupted");
+    QTest::newRow("yes to all: asked once") << "answers" << int(OverwriteYesAll) << 1 << 6 << 0 << false;
+    QTest::newRow("no to all: asked once") << "answers" << int(OverwriteNoAll) << 1 << 0 << 0 << false;
+    QTest::newRow("abort stops every worker") << "answers" << int(OverwriteAbort) << 1 << 0 << 0 << true;
+    QTest::newRow("yes: asked for each") << "answers" << int(OverwriteYes) << 6 << 6 << 0 << false;
+    QTest::newRow("rename: written beside") << "answers" << int(OverwriteRename) << 6 << 0 << 6 << false;
+    QTest::newRow("an answer out of range keeps the file") << "answers" << 17 << 6 << 0 << 0 << false;
+    // Nobody to ask: the existing files are kept.
+    QTest::newRow("nobody listens") << "none" << 0 << 0 << 0 << 0 << false;
+    QTest::newRow("notifications off: replaced unasked") << "notifications off" << 0 << 0 << 6 << 0 << false;
+}
+
+void TestBatchRun::overwriteAnswers()
+{
+    QFETCH(QString, listener);
+    QFETCH(int, answer);
+    QFETCH(int, asked);
+    QFETCH(int, replaced);
+    QFETCH(int, renamed);
+    QFETCH(bool, interrupted);
+
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CUserProfile::GetInstance()->Output.DisableNotifications = listener == "notifications off";
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    m_run.Photos("m", 6);
+    for (int i = 0; i < 6; ++i)
+        Existing(QString("m%1.jpg").arg(i));
+
+    CBatchRun run;
+    int questions = 0;
+    if (listener != "none") {
+        connect(&run, &CBatchRun::OverwriteQuestion, this, [&](const QString& path, int worker) {
+            ++questions;
+            QString newPath = path;
+            newPath.replace(".jpg", " renamed.jpg");
+            run.AnswerOverwrite(worker, answer, newPath);
+        });
+    }
+    SWatch watch(run);
+    run.Start();
+    QVERIFY(WaitForEnd(run));
+    const SRunSummary s = run.Summary();
+    QCOMPARE(questions, asked);
+    QCOMPARE(s.Interrupted, interrupted);
+    int changed = 0, besides = 0;
+    for (int i = 0; i < 6; ++i) {
+        changed += ReadAll(Dest(QString("m%1.jpg").arg(i))) != "old" ? 1 : 0;
+        besides += PixelSize(Dest(QString("m%1 renamed.jpg").arg(i))) == QSize(8, 6) ? 1 : 0;
+    }
+    QCOMPARE(changed, replaced);
+    QCOMPARE(besides, renamed);
+    QCOMPARE(watch.SavedText.contains("Process interrupted by the user."), interrupted);
+    QCOMPARE(watch.Saves, 1);
+    if (replaced)
+        QCOMPARE(watch.SavedText.count(" - Processed and replaced "), replaced);
+    if (renamed)
+        QCOMPARE(watch.SavedText.count(" - Processed and renamed "), renamed);
+}
+
+// The user stops while a worker's question is open and nobody answers it: the run ends.
+void TestBatchRun::stopEndsPendingQuestion()
+{
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakePhoto(Src("b.jpg"));
+    Existing("a.jpg");
+    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+
+    CBatchRun run;
+    SWatch watch(run);
+    QSignalSpy question(&run, &CBatchRun::OverwriteQuestion);
+    run.Start();
+    QVERIFY(question.wait(10000));
+    QCOMPARE(run.CloseStep(), CBatchRun::ECloseStep::AskStopProcessing);
+    run.Stop();
+    QVERIFY(WaitForEnd(run));
+    // A late answer finds nobody waiting.
+    run.AnswerOverwrite(question.first().at(1).toInt(), OverwriteYes, Dest("a.jpg"));
+    const SRunSummary s = run.Summary();
+    QVERIFY(s.Interrupted);
+    QCOMPARE(s.PhotosDone, 0);
+    QCOMPARE(ReadAll(Dest("a.jpg")), QByteArray("old"));
+    QVERIFY(!QFileInfo::exists(Dest("b.jpg")));
+    QVERIFY(watch.SavedText.contains("Process interrupted by the user."));
+    QCOMPARE(run.CloseStep(), CBatchRun::ECloseStep::Close);
+}
+
+// Closing the window destroys the run with a question still open: nothing waits forever.
+void TestBatchRun::destroyingEndsPendingQuestion()
+{
+    MakePhoto(Src("a.jpg"));
+    Existing("a.jpg");
+    SetPhotos({Src("a.jpg")});
+
+    auto run = std::make_unique<CBatchRun>();
+    QSignalSpy question(run.get(), &CBatchRun::OverwriteQuestion);
+    run->Start();
+    QVERIFY(question.wait(10000));
+    run.reset();
+    QCOMPARE(ReadAll(Dest("a.jpg")), QByteArray("old"));
+}
+
+void TestBatchRun::pausedTimeDoesNotCount()
+{
+    m_run.Photos("p", 4);
+
+    QElapsedTimer wall;
+    CBatchRun run;
+    QVERIFY(!run.CanPause());
+    wall.start();
+    run.Start();
+    QVERIFY(run.CanPause());
+    run.Pause();
+    QVERIFY(run.IsPaused());
+    const qint64 atPause = run.ElapsedMs();
+    QTest::qWait(300);
+    QCOMPARE(run.ElapsedMs(), atPause);
+    QVERIFY(!run.IsFinished());
+    run.Resume();
+    QVERIFY(!run.IsPaused());
+    QVERIFY(WaitForEnd(run));
+    const SRunSummary s = run.Summary();
+    QCOMPARE(s.PhotosDone, 4);
+    QVERIFY(!s.Interrupted);
+    QVERIFY2(s.ElapsedMs <= wall.elapsed() - 300, qPrintable(QString::number(s.ElapsedMs)));
+    QVERIFY(!run.CanPause());
+}
+
+void TestBatchRun::closeSteps_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<bool>("monitorSilent");
+    QTest::addColumn<int>("whileRunning");
+    QTest::newRow("shown run asks") << false << false << int(CBatchRun::ECloseStep::AskStopProcessing);
+    QTest::newRow("hidden run goes on") << true << false << int(CBatchRun::ECloseStep::Ignore);
+    QTest::newRow("silent monitor run goes on") << false << true << int(CBatchRun::ECloseStep::Ignore);
+}
+
+void TestBatchRun::closeSteps()
+{
+    QFETCH(bool, hide);
+    QFETCH(bool, monitorSilent);
+    QFETCH(int, whileRunning);
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.HideProcessing = hide;
+    p->Silent = monitorSilent;
+    p->Monitor.SilentMode = monitorSilent;
+    // An unanswered question holds the run in its processing.
+    MakePhoto(Src("a.jpg"));
+    Existing("a.jpg");
+    SetPhotos({Src("a.jpg")});
+
+    CBatchRun run;
+    QSignalSpy question(&run, &CBatchRun::OverwriteQuestion);
+    run.Start();
+    if (!monitorSilent) // a silent run never asks
+        QVERIFY(question.wait(10000));
+    if (!run.IsFinished())
+        QCOMPARE(int(run.CloseStep()), whileRunning);
+    run.Stop();
+    QVERIFY(WaitForEnd(run));
+    QCOMPARE(run.CloseStep(), CBatchRun::ECloseStep::Close);
+    p->Silent = false;
+}
+
+void TestBatchRun::outputFolderOnce_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("asked for") << false << true << 1;
+    QTest::newRow("not asked for") << false << false << 0;
+    QTest::newRow("hidden run") << true << true << 0;
+}
+
+// Every worker reports its folder; the run passes the first on, once, when asked to.
+void TestBatchRun::outputFolderOnce()
+{
+    QFETCH(bool, hide);
+    QFETCH(bool, open);
+    QFETCH(int, opened);
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->UseMulticore = true;
+    p->Output.HideProcessing = hide;
+    p->Output.OpenOutputFolder = open;
+    m_run.Photos("f", 4);
+
+    CBatchRun run;
+    SWatch watch(run);
+    run.Start();
+    QVERIFY(WaitForEnd(run));
+    QCOMPARE(watch.Folders.size(), opened);
+    if (opened)
+        QCOMPARE(watch.Folders.first(), m_run.Dir.filePath("dest"));
+    QCOMPARE(run.IsHiddenRun(), hide);
+}
+
+// Stopped before the end, an e-mail run composes no mail; the log is saved all the same.
+void TestBatchRun::interruptedMailComposesNothing()
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 2;
+    p->Output.SaveOnDiskMail = true;
+    MakePhoto(Src("a.jpg"));
+    Existing("a.jpg");
+    SetPhotos({Src("a.jpg")});
+    const QString temp = Platform::GlimmersetTempFolder();
+    QDir(temp).removeRecursively();
+
+    CBatchRun run;
+    int mailQuestions = 0;
+    run.AskDeleteMailFiles = [&](const QString&) {
+        ++mailQuestions;
+        return true;
+    };
+    run.TellMailFailed = [&](const QString&) { ++mailQuestions; };
+    connect(&run, &CBatchRun::OverwriteQuestion, this,
+            [&run](const QString& path, int worker) { run.AnswerOverwrite(worker, OverwriteAbort, path); });
+    SWatch watch(run);
+    run.Start();
+    QVERIFY(WaitForEnd(run));
+    QVERIFY(run.Summary().Interrupted);
+    QCOMPARE(mailQuestions, 0);
+    QVERIFY(QDir(temp).entryList({"*.eml"}, QDir::Files).isEmpty());
+    QCOMPARE(watch.Saves, 1);
+}
+
+QTEST_GUILESS_MAIN(TestBatchRun)
+#include "tst_batchrun.moc"
