@@ -3,7 +3,6 @@
 
 #include "app/DialogSaveProject.h"
 #include "app/Language.h"
-#include "app/ProcessCommand.h"
 #include "app/ProjectFiles.h"
 #include "app/SaveRules.h"
 #include "app/DialogAbout.h"
@@ -11,6 +10,7 @@
 #include "app/Settings.h"
 #include "app/WebLinks.h"
 #include "app/WizardStart.h"
+#include "batchui/ProcessController.h"
 #include "app/SocialOffer.h"
 #include "app/StartFile.h"
 #include "app/StartUp.h"
@@ -28,7 +28,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/DesktopOpen.h"
-#include "process/ProcessController.h"
+#include "process/ProcessCommand.h"
 #include "process/RunLog.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
@@ -722,6 +722,9 @@ void MainWindow::OnPanelConvert(bool confirm)
         panel2->CleanUp(false);
     }
     CProcessController controller(this);
+    // A script's photos that the project could not take are failures of its run.
+    if (userProfile->ScriptRunning)
+        controller.ListRefusedPhotos(files->refusedPhotos);
     connect(&controller, &CProcessController::Panel1StartPreview, panel1,
             qOverload<bool>(&CMainPanel1::StartPreview));
     connect(&controller, &CProcessController::Panel2StartPreview, panel2,

@@ -141,7 +141,8 @@ bool CProjectFiles::LoadScript(const QString& path)
         Warn(tr("Could not load script."));
         return false;
     }
-    for (const QString& refused : qAsConst(script.RejectedImages))
+    refusedPhotos = script.RefusedNames();
+    for (const QString& refused : qAsConst(refusedPhotos))
         LogDebug(QStringLiteral("MainWindow::LoadScript"), QStringLiteral("! not added: ") + refused);
     Profile->Step1.SortColumn = -1;
     Profile->Step1.SortOrder = 0;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CMainPanel1;
 class CMainPanel2;
@@ -70,6 +71,8 @@ public:
     QString profileName;
     QString profileDescription;
     QString scriptName;
+    // The photos of the last loaded script that the project could not take.
+    QStringList refusedPhotos;
 
 signals:
     // The window title names the open file; TitleReset gives it back the plain name.

@@ -2,6 +2,7 @@
 
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
+#include "model/PanelNaming.h"
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -32,6 +33,7 @@ CMainPanel2::~CMainPanel2() = default;
 void CMainPanel2::Init()
 {
     LogDebug(QStringLiteral("CMainPanel2::Init"));
+    ResetStep2Naming(*Profile);
     UpdateRenamePreview();
     ShowFilterCount();
 }
@@ -55,6 +57,7 @@ void CMainPanel2::RefreshPanel()
 void CMainPanel2::ResetPanel()
 {
     RemoveAllFilters(false);
+    ResetStep2Naming(*Profile);
     UpdateRenamePreview();
     CleanUp();
     PanelChanged = false;
@@ -76,8 +79,10 @@ void CMainPanel2::SignalPanelChanged(uint8_t tag)
     emit SignalChanges();
 }
 
+// The naming preview itself comes with the page's form; the naming record is what the batch uses.
 void CMainPanel2::UpdateRenamePreview()
 {
+    ApplyStep2Naming(*Profile);
 }
 
 void CMainPanel2::CleanUp(bool)

@@ -1,5 +1,6 @@
 #include "step3/MainPanel3.h"
 
+#include "model/PanelNaming.h"
 #include "model/SettingsStore.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
@@ -137,7 +138,7 @@ void CMainPanel3::SetOutputFormats(bool skipDefault)
 void CMainPanel3::SelectOutputFormat(const QString& name)
 {
     Profile->Output.OutputFormat = name;
-    Profile->Rename.Extension = name.toLower();
+    ApplyOutputExtension(*Profile);
 }
 
 void CMainPanel3::ShowOutput()

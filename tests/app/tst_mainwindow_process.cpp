@@ -12,7 +12,8 @@
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "process/ProcessController.h"
+#include "process/RunLog.h"
+#include "batchui/ProcessController.h"
 #include "step1/MainPanel1.h"
 #include "step3/MainPanel3.h"
 
@@ -210,6 +211,13 @@ void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
     WriteSettingInt(ApplicationOptions::RawDemosaic.Key, 2);
     MainWindow* window = Fixture.Start();
     const QString script = SaveScript(window);
+    // The script also names a file that is no photo: the project leaves it out, and the run's
+    // log lists it as a failure.
+    const QString notes = Fixture.Folder->filePath("notes.txt");
+    QVERIFY(TestSupport::writeFile(notes, "not a photo\n"));
+    QByteArray text = TestSupport::readFile(script);
+    text.replace("\t</Images>", "\t\t<Image Path=\"" + notes.toUtf8() + "\" />\n\t</Images>");
+    QVERIFY(TestSupport::writeFile(script, text));
     AppTest::CModalDriver confirm;
     confirm.Answer(QMessageBox::Yes);
     AppTest::Action(window, "actionNew")->trigger();
@@ -229,6 +237,8 @@ void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
     QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 2);
     QVERIFY(window->ScriptFinished());
     QCOMPARE(window->ScriptExitStatus(), 0);
+    const QString log = QString::fromUtf8(TestSupport::readFile(RunLog::MainLogPath()));
+    QVERIFY2(log.contains("Failed to load " + notes), qPrintable(log));
 
     // A script run writes no options back.
     Fixture.Window.reset();
