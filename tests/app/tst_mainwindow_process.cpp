@@ -41,6 +41,8 @@ private slots:
     void checksThatStopTheRun();
     void runCreatesTheFolderAndWritesThePhotos();
     void missingFolderCreatedWithoutAskingWhenNotificationsAreOff();
+    void socialLinksAfterTheFirstRunOfEveryThirdLaunch_data();
+    void socialLinksAfterTheFirstRunOfEveryThirdLaunch();
     void scriptHandedOverAsksAndRuns();
     void scriptHandedOverDeclinedRunsNothing();
 
@@ -204,6 +206,45 @@ void TestMainWindowProcess::missingFolderCreatedWithoutAskingWhenNotificationsAr
     QVERIFY(driver.Done());
     QCOMPARE(driver.Texts, QStringList{"Ready to process 2 photos?"});
     QCOMPARE(QDir(Output()).entryList(QDir::Files).size(), 2);
+}
+
+void TestMainWindowProcess::socialLinksAfterTheFirstRunOfEveryThirdLaunch_data()
+{
+    QTest::addColumn<int>("launch");        // this launch's number
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QList<bool>>("offered");   // after each of two runs
+
+    QTest::newRow("third launch") << 3 << false << QList<bool>{true, false};
+    QTest::newRow("fourth launch") << 4 << false << QList<bool>{false, false};
+    QTest::newRow("third launch, hidden runs") << 3 << true << QList<bool>{false, false};
+}
+
+void TestMainWindowProcess::socialLinksAfterTheFirstRunOfEveryThirdLaunch()
+{
+    QFETCH(int, launch);
+    QFETCH(bool, hidden);
+    QFETCH(QList<bool>, offered);
+
+    WriteSettingInt(ApplicationOptions::LaunchCounterKey, launch - 1);
+    MainWindow* window = Fixture.Start();
+    Prepare(window);
+    CUserProfile::GetInstance()->Output.DisableNotifications = true;
+    CUserProfile::GetInstance()->Output.HideProcessing = hidden;
+    for (bool expected : offered) {
+        AppTest::CModalDriver driver;
+        QString social;
+        driver.Answer(QMessageBox::Yes);
+        if (!hidden)
+            driver.Then<QDialog>(FinishRun);
+        driver.Then<QDialog>([&social](QDialog* dialog) {
+            social = dialog->metaObject()->className();
+            dialog->reject();
+        });
+        AppTest::Action(window, "actionProcess")->trigger();
+        QCOMPARE(social == "CDialogSocial", expected);
+        QCOMPARE(driver.Unexpected.size(), 0);
+    }
+    QCOMPARE(CUserProfile::GetInstance()->RunCount, 2);
 }
 
 void TestMainWindowProcess::scriptHandedOverAsksAndRuns()
