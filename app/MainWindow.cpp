@@ -571,14 +571,7 @@ void MainWindow::on_actionRedo_triggered()
 // The pages show the restored state; their changed flags and the title stay as they are.
 void MainWindow::RebuildPanelsAfterUndo()
 {
-    statesList->Suspended = true;
-    panel1->ClearLists();
-    for (const SImageRecord& record : qAsConst(listImages->Images))
-        panel1->AddImageToLists(record);
-    panel1->RefreshPanel();
-    panel2->RefreshPanel();
-    panel3->RefreshPanel();
-    statesList->Suspended = false;
+    files->RebuildPages();
 }
 
 void MainWindow::ResetAppTitle()

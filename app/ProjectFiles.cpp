@@ -116,6 +116,8 @@ bool CProjectFiles::LoadProfile(const QString& path)
     script.VersionWarningHandler = [this](const QString& text) { Warn(text); };
     if (!script.Load()) {
         Warn(tr("Could not load profile."));
+        // The project is as it was; its views were emptied for the load.
+        RebuildPages();
         return false;
     }
     RefreshPanels();
@@ -139,6 +141,7 @@ bool CProjectFiles::LoadScript(const QString& path)
     script.VersionWarningHandler = [this](const QString& text) { Warn(text); };
     if (!script.Load()) {
         Warn(tr("Could not load script."));
+        RebuildPages();
         return false;
     }
     refusedPhotos = script.RefusedNames();
@@ -159,15 +162,29 @@ bool CProjectFiles::LoadScript(const QString& path)
 void CProjectFiles::RefreshPanels()
 {
     LogDebug(QStringLiteral("MainWindow::RefreshPanels"));
+    // Step 2 starts no delayed preview for the rows its rebuild fills.
+    Page2->RefreshingPanel = true;
+    FillPages();
+    Page2->RefreshingPanel = false;
+    UnsignalPanels();
+}
+
+void CProjectFiles::RebuildPages()
+{
+    const bool wasSuspended = States->Suspended;
+    States->Suspended = true;
+    FillPages();
+    States->Suspended = wasSuspended;
+}
+
+void CProjectFiles::FillPages()
+{
     Page1->ClearLists();
     for (const SImageRecord& record : qAsConst(CListImages::GetInstance()->Images))
         Page1->AddImageToLists(record);
     Page1->RefreshPanel();
-    Page2->RefreshingPanel = true;
     Page2->RefreshPanel();
-    Page2->RefreshingPanel = false;
     Page3->RefreshPanel();
-    UnsignalPanels();
 }
 
 void CProjectFiles::UnsignalPanels()

@@ -50,6 +50,9 @@ public:
     bool SaveScript(const QString& path);
     // Reloads the three pages from the project after a load and clears their changed flags.
     void RefreshPanels();
+    // Shows the project as it is on the three pages again (after an undo or a redo, or a load
+    // that failed after the views were emptied). Records no state; flags and title stay.
+    void RebuildPages();
 
     // The commands.
     void New();
@@ -80,6 +83,8 @@ signals:
     void TitleReset();
 
 private:
+    // Step 1's views refilled photo by photo, then every page reloaded from the project.
+    void FillPages();
     void UnsignalPanels();
     void Warn(const QString& text);
 

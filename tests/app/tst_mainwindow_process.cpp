@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileOpenEvent>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private slots:
     void socialLinksAfterTheFirstRunOfEveryThirdLaunch();
     void scriptHandedOverAsksAndRuns();
     void scriptHandedOverDeclinedRunsNothing();
+    void unreadableScriptRunsNothing();
 
 private:
     // Two photos in the project, a Resize filter, JPEG outputs into Output().
@@ -298,6 +300,30 @@ void TestMainWindowProcess::scriptHandedOverDeclinedRunsNothing()
     QVERIFY(!window->ScriptFinished());
     QCOMPARE(window->ProjectFiles()->projectKind, 0);
     QVERIFY(!QDir(Output()).exists());
+}
+
+// A script that cannot be read runs nothing: not the project that happens to be open either.
+void TestMainWindowProcess::unreadableScriptRunsNothing()
+{
+    MainWindow* window = Fixture.Start();
+    Prepare(window);
+    const QString script = Fixture.Folder->filePath("broken.gls");
+    QVERIFY(TestSupport::writeFile(script, "<Script Version=\"1\"><Images>"));
+    QSignalSpy finished(window, &MainWindow::ScriptRunFinished);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes).Answer(QMessageBox::Ok);
+    QFileOpenEvent open(script);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Done());
+    QCOMPARE(driver.Texts.at(1), QString("Could not load script."));
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!window->ScriptFinished());
+    QVERIFY(!QDir(Output()).exists());
+    QCOMPARE(CListImages::GetInstance()->Images.size(), 2);
+    QVERIFY(!CUserProfile::GetInstance()->ScriptRunning);
+    // The page shows the project again after the failed load emptied it.
+    QVERIFY(window->Panel1()->findChild<QLabel*>("labelPhotos")->text().endsWith(": 2"));
 }
 
 QTEST_MAIN(TestMainWindowProcess)
