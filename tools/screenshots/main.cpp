@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "engine/Fonts.h"
 #include "engine/MagickSetup.h"
+#include "gui/Theme.h"
 #include "model/Utils.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int main(int argc, char* argv[])
     SetupFonts();
     StartUp::CreateSingletons();
     StartUp::InitModel();
+    // The look the program gives itself at start-up, for every picture alike.
+    Theme::Apply(Theme::EKind::Light);
 
     QList<SShot> shots = AllShots();
     std::sort(shots.begin(), shots.end(),

@@ -86,14 +86,14 @@ QWidget* WindowWithMenu(const char* menuName)
     return label;
 }
 
-ShotRegistrar step1({QStringLiteral("main-step1"), [] { return MakeWindow(0); }});
-ShotRegistrar step2({QStringLiteral("main-step2"), [] { return MakeWindow(1); }});
-ShotRegistrar step3({QStringLiteral("main-step3"), [] { return MakeWindow(2); }});
-ShotRegistrar menuFile({QStringLiteral("main-menu-file"), [] { return WindowWithMenu("menuFile"); }});
-ShotRegistrar menuEdit({QStringLiteral("main-menu-edit"), [] { return WindowWithMenu("menuEdit"); }});
-ShotRegistrar menuView({QStringLiteral("main-menu-view"), [] { return WindowWithMenu("menuView"); }});
-ShotRegistrar menuWizard({QStringLiteral("main-menu-wizard"), [] { return WindowWithMenu("menuWizard"); }});
-ShotRegistrar menuHelp({QStringLiteral("main-menu-help"), [] { return WindowWithMenu("menuHelp"); }});
-ShotRegistrar savePrompt({QStringLiteral("dialog-save-project"), [] { return new CDialogSaveProject(); }});
+ShotRegistrar step1({QStringLiteral("app-main-step1"), [] { return MakeWindow(0); }});
+ShotRegistrar step2({QStringLiteral("app-main-step2"), [] { return MakeWindow(1); }});
+ShotRegistrar step3({QStringLiteral("app-main-step3"), [] { return MakeWindow(2); }});
+ShotRegistrar menuFile({QStringLiteral("app-main-menu-file"), [] { return WindowWithMenu("menuFile"); }});
+ShotRegistrar menuEdit({QStringLiteral("app-main-menu-edit"), [] { return WindowWithMenu("menuEdit"); }});
+ShotRegistrar menuView({QStringLiteral("app-main-menu-view"), [] { return WindowWithMenu("menuView"); }});
+ShotRegistrar menuWizard({QStringLiteral("app-main-menu-wizard"), [] { return WindowWithMenu("menuWizard"); }});
+ShotRegistrar menuHelp({QStringLiteral("app-main-menu-help"), [] { return WindowWithMenu("menuHelp"); }});
+ShotRegistrar savePrompt({QStringLiteral("app-save-project"), [] { return new CDialogSaveProject(); }});
 
 }
