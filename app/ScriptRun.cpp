@@ -6,7 +6,6 @@
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/FileNames.h"
 #include "process/BatchRun.h"
 #include "process/OverwriteAnswer.h"
 #include "process/ProcessCommand.h"
@@ -96,12 +95,7 @@ int LoadAndRun(const QString& path)
     }
     // Named in the run log (and here, for a run that does not start): nothing is left out
     // without a word.
-    QStringList refused;
-    for (const QString& path : qAsConst(script.RejectedImages))
-        refused.append(Platform::ReadableName(path));
-    refused += script.UnreadableNames;
-    // An Image entry and a Search entry may both name the same refused file.
-    refused.removeDuplicates();
+    const QStringList refused = script.RefusedNames();
     for (const QString& name : qAsConst(refused))
         Tell(tr("Failed to load") + " " + name);
     profile.Step1.SortColumn = -1;

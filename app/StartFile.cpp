@@ -13,14 +13,12 @@ SStartFile::EKind SStartFile::Kind() const
     return Other;
 }
 
-SStartFile StartFileFromArguments(const QStringList& arguments, const QString& startFolder)
+namespace {
+
+SStartFile StartFileAt(QString path, const QString& startFolder)
 {
     SStartFile file;
-    if (arguments.size() < 2)
-        return file;
     file.FileGiven = true;
-    QString path = arguments.at(1);
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!path.isEmpty() && QDir::isRelativePath(path))
         path = QDir(startFolder).absoluteFilePath(path);
     file.FilePath = path;
@@ -29,4 +27,22 @@ SStartFile StartFileFromArguments(const QStringList& arguments, const QString& s
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     file.Extension = dot < 0 ? name : name.mid(dot + 1);
     return file;
+}
+
+}
+
+SStartFile StartFileFromArguments(const QStringList& arguments, const QString& startFolder)
+{
+    if (arguments.size() < 2)
+        return SStartFile();
+    QString path = arguments.at(1);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return StartFileAt(path, startFolder);
+}
+
+SStartFile StartFileForPath(const QString& path)
+{
+    if (path.isEmpty())
+        return SStartFile();
+    return StartFileAt(path, QDir::currentPath());
 }

@@ -21,3 +21,8 @@ struct SStartFile
 // against startFolder, the folder the program was started in, so that "glimmerset job.gls"
 // finds job.gls although start-up then changes the current folder.
 SStartFile StartFileFromArguments(const QStringList& arguments, const QString& startFolder);
+
+// The same for one path as the desktop hands it over (a file-open event's): separators are
+// kept as they are, a relative path is made absolute against the current folder, and an empty
+// path gives no file.
+SStartFile StartFileForPath(const QString& path);

@@ -11,6 +11,9 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 
+#include <QDir>
+#include <QFile>
+
 void StartUp::CreateSingletons()
 {
     CListImages::GetInstance();
@@ -27,12 +30,35 @@ void StartUp::InitModel()
     LogDebug("StartUp::InitModel");
     CUserProfile* profile = CUserProfile::GetInstance();
     profile->LoadSettings();
+    FillCatalogues();
+    CountLaunch();
+}
+
+void StartUp::FillCatalogues()
+{
     CFormatsEnum::GetInstance()->GenerateList();
     CFiltersEnum::GetInstance()->GenerateList();
+}
 
+void StartUp::CountLaunch()
+{
     const int launches = ReadSettingInt(ApplicationOptions::LaunchCounterKey, 0) + 1;
     WriteSettingInt(ApplicationOptions::LaunchCounterKey, launches);
-    profile->LaunchCount = launches;
+    CUserProfile::GetInstance()->LaunchCount = launches;
+}
+
+void StartUp::CleanMagickTempFiles()
+{
+    LogDebug(QStringLiteral("Check & clean IM temporary files"));
+    const QDir temp(QDir::tempPath());
+    const QStringList names = temp.entryList({QStringLiteral("magick-*")},
+                                             QDir::AllEntries | QDir::Hidden | QDir::System
+                                                 | QDir::NoDotAndDotDot,
+                                             QDir::Unsorted);
+    for (const QString& name : names) {
+        QFile::remove(temp.filePath(name));
+        LogDebug(name + QStringLiteral("deleted"));
+    }
 }
 
 void StartUp::DeleteSingletons()

@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "app/NativeLookingApplication.h"
 #include "app/RunHooks.h"
 #include "app/ScriptRun.h"
@@ -8,21 +9,23 @@
 #include "platform/TempFolder.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 
 namespace {
 
-// Stands in for the main window until it exists.
+// The interactive program: the main window and the event loop. The window is destroyed before
+// the application object, and its destruction writes the application options back.
 int RunWindow(const SStartFile& start)
 {
-    QMainWindow window;
-    window.setWindowTitle(APPLICATION_NAME);
-    window.setCentralWidget(new QLabel(QObject::tr("Glimmerset")));
-    window.resize(800, 600);
+    MainWindow window;
+    // Once the event loop runs, a script handed over by the desktop ends the program.
+    QObject::connect(&window, &MainWindow::ScriptRunFinished, qApp,
+                     [](int status) { QCoreApplication::exit(status); }, Qt::QueuedConnection);
     if (start.FileGiven)
-        LogDebug("MainWindow::StartLoadingFile", start.FilePath);
+        window.StartLoadingFileWindows(start.FilePath);
     window.show();
+    // A script handed over before start-up ended has already run.
+    if (window.ScriptFinished())
+        return window.ScriptExitStatus();
     return QApplication::exec();
 }
 

@@ -5,6 +5,7 @@
 #include "model/ListImages.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,16 @@ CScripts::CScripts(const QString& filePath)
 }
 
 CScripts::~CScripts() = default;
+
+QStringList CScripts::RefusedNames() const
+{
+    QStringList names;
+    for (const QString& path : RejectedImages)
+        names.append(Platform::ReadableName(path));
+    names += UnreadableNames;
+    names.removeDuplicates();
+    return names;
+}
 
 namespace {
 

@@ -43,6 +43,9 @@ public:
     // Files that Search entries found but could not add because their names are not valid
     // UTF-8 (no path made from such a name leads back to the file), as readable escaped names.
     QStringList UnreadableNames;
+    // Both of the above as names a person can read, each once (an Image entry and a Search
+    // entry may name the same file): the photos of the file that the project left out.
+    QStringList RefusedNames() const;
 
     // Shows the version warning for this reader; when unset, the default handler does, and
     // without that the warning becomes a trace line.

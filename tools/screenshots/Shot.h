@@ -22,3 +22,6 @@ struct ShotRegistrar
 };
 
 QList<SShot>& AllShots();
+
+// Lets the event loop run for ms milliseconds (timers, layouts, pictures being painted).
+void Settle(int ms);

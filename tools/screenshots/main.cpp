@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "engine/Fonts.h"
 #include "engine/MagickSetup.h"
+#include "gui/Theme.h"
 #include "model/Utils.h"
 
 #include <QApplication>
@@ -25,16 +26,12 @@ ShotRegistrar::ShotRegistrar(SShot shot)
     AllShots().append(std::move(shot));
 }
 
-namespace {
-
 void Settle(int ms)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 }
 
 // glimmerset_screenshots OUTDIR [NAME-FILTER]
@@ -56,6 +53,8 @@ int main(int argc, char* argv[])
     SetupFonts();
     StartUp::CreateSingletons();
     StartUp::InitModel();
+    // The look the program gives itself at start-up, for every picture alike.
+    Theme::Apply(Theme::EKind::Light);
 
     QList<SShot> shots = AllShots();
     std::sort(shots.begin(), shots.end(),
