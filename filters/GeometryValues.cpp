@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace GeometryValues {
 
@@ -13,18 +12,6 @@ double Clamped(double value, double low, double high)
     if (std::isnan(value))
         return low;
     return std::clamp(value, low, high);
-}
-
-QRgb ColorFromValue(double value)
-{
-    // Outside values (a hand-edited profile) must not reach an undefined double-to-int cast.
-    const double held = Clamped(std::trunc(value), -9.2e18, 9.2e18);
-    return QRgb(uint32_t(uint64_t(int64_t(held)) & 0xFFFFFFFFu));
-}
-
-bool CheckedFromValue(double value)
-{
-    return value != 0.0;  // NaN compares unequal, so it counts as checked
 }
 
 int WrappedDegrees(int degrees)

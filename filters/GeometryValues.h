@@ -1,5 +1,4 @@
 #pragma once
-#include <QRgb>
 #include <QtGlobal>
 
 // The numbers behind the rotate, crop, resize, border, shadow, raise and frame settings pages,
@@ -7,15 +6,10 @@
 // photo, unit switches and links. A photo size of 0 means the preview photo could not be read.
 namespace GeometryValues {
 
-// --- stored values -------------------------------------------------------------------------
+// --- stored values (integers, colours and boxes: filters/FilterValues.h) ---------------------
 
 // A stored number as a finite double held inside [low, high]; NaN gives low.
 double Clamped(double value, double low, double high);
-// The colour of a stored number: NaN gives 0, the number is held inside the 64-bit range and
-// its low 32 bits are the colour (4278190080 is opaque black).
-QRgb ColorFromValue(double value);
-// A check box from a stored number: checked when it is not 0 (NaN counts as checked).
-bool CheckedFromValue(double value);
 
 // --- angles --------------------------------------------------------------------------------
 

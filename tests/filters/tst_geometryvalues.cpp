@@ -13,44 +13,6 @@ class TestGeometryValues : public QObject
     Q_OBJECT
 
 private slots:
-    void storedColours_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<quint32>("colour");
-        QTest::newRow("black") << 4278190080.0 << 0xFF000000u;
-        QTest::newRow("white") << 4294967295.0 << 0xFFFFFFFFu;
-        QTest::newRow("border blue") << 4290493439.0 << 0xFFBBBBFFu;
-        QTest::newRow("fraction truncated") << 4278190080.9 << 0xFF000000u;
-        QTest::newRow("above 32 bits keeps the low word") << 4294967296.0 + 4278190080.0 << 0xFF000000u;
-        QTest::newRow("negative one") << -1.0 << 0xFFFFFFFFu;
-        QTest::newRow("not a number") << qQNaN() << 0u;
-        QTest::newRow("infinite") << qInf() << quint32(uint64_t(int64_t(9.2e18)) & 0xFFFFFFFFu);
-        QTest::newRow("huge") << 1e300 << quint32(uint64_t(int64_t(9.2e18)) & 0xFFFFFFFFu);
-    }
-    void storedColours()
-    {
-        QFETCH(double, value);
-        QFETCH(quint32, colour);
-        QCOMPARE(quint32(ColorFromValue(value)), colour);
-    }
-
-    void checkBoxes_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("checked");
-        QTest::newRow("0") << 0.0 << false;
-        QTest::newRow("1") << 1.0 << true;
-        QTest::newRow("half") << 0.5 << true;
-        QTest::newRow("negative") << -3.0 << true;
-        QTest::newRow("not a number") << qQNaN() << true;
-    }
-    void checkBoxes()
-    {
-        QFETCH(double, value);
-        QFETCH(bool, checked);
-        QCOMPARE(CheckedFromValue(value), checked);
-    }
-
     void clamping_data()
     {
         QTest::addColumn<double>("value");
