@@ -4,6 +4,9 @@
 
 // Widget classes, one include each.
 #include "filters/FilterBlank.h"
+#include "filters/FilterCustomMask.h"
+#include "filters/FilterLogo.h"
+#include "filters/FilterText.h"
 
 namespace {
 
@@ -20,6 +23,15 @@ SFilterWidget Make(int32_t typeId, QWidget* parent)
 SFilterWidget CreateFilterWidget(int32_t typeId, QWidget* parent)
 {
     switch (typeId) {
+
+    case FilterId::Text:
+        return Make<CFilterText>(typeId, parent);
+
+    case FilterId::Logo:
+        return Make<CFilterLogo>(typeId, parent);
+
+    case FilterId::Mask:
+        return Make<CFilterCustomMask>(typeId, parent);
 
     case FilterId::AutoRotate:
         return Make<CFilterBlank>(typeId, parent);
