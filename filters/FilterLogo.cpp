@@ -1,6 +1,7 @@
 #include "filters/FilterLogo.h"
 
 #include "filters/FilterValues.h"
+#include "filters/GeometryValues.h"
 #include "filters/PictureBrowse.h"
 #include "filters/PlacementNames.h"
 #include "filters/RecordControls.h"
@@ -176,13 +177,13 @@ void CFilterLogo::on_sliderBlur_valueChanged(int)
 // restarts it at 500 ms.
 void CFilterLogo::on_dialRotation_valueChanged(int value)
 {
-    ui->spinRotation->setValue(WatermarkValues::FoldedDialAngle(value));
+    ui->spinRotation->setValue(GeometryValues::WrappedDegrees(value));
     Restart(Short);
 }
 
 void CFilterLogo::on_spinRotation_valueChanged(int value)
 {
-    if (WatermarkValues::FoldedDialAngle(ui->dialRotation->value()) != value)
+    if (GeometryValues::WrappedDegrees(ui->dialRotation->value()) != value)
         ui->dialRotation->setValue(value);
     Restart(Long);
 }
@@ -236,13 +237,13 @@ void CFilterLogo::on_sliderShadowBlur_valueChanged(int)
 
 void CFilterLogo::on_dialShadowAngle_valueChanged(int value)
 {
-    ui->spinShadowAngle->setValue(WatermarkValues::FoldedDialAngle(value));
+    ui->spinShadowAngle->setValue(GeometryValues::WrappedDegrees(value));
     Restart(Short);
 }
 
 void CFilterLogo::on_spinShadowAngle_valueChanged(int value)
 {
-    if (WatermarkValues::FoldedDialAngle(ui->dialShadowAngle->value()) != value)
+    if (GeometryValues::WrappedDegrees(ui->dialShadowAngle->value()) != value)
         ui->dialShadowAngle->setValue(value);
     Restart(Long);
 }

@@ -1,6 +1,7 @@
 #include "filters/FilterText.h"
 
 #include "filters/FilterValues.h"
+#include "filters/GeometryValues.h"
 #include "filters/KeywordTable.h"
 #include "filters/PictureBrowse.h"
 #include "filters/PlacementNames.h"
@@ -237,27 +238,27 @@ void CFilterText::on_checkUseShadow_clicked(bool)
 
 void CFilterText::on_spinRotation_valueChanged(int value)
 {
-    if (WatermarkValues::FoldedDialAngle(ui->dialRotation->value()) != value)
+    if (GeometryValues::WrappedDegrees(ui->dialRotation->value()) != value)
         ui->dialRotation->setValue(value);
     Restart();
 }
 
 void CFilterText::on_dialRotation_valueChanged(int value)
 {
-    ui->spinRotation->setValue(WatermarkValues::FoldedDialAngle(value));
+    ui->spinRotation->setValue(GeometryValues::WrappedDegrees(value));
     Restart();
 }
 
 void CFilterText::on_spinShadowAngle_valueChanged(int value)
 {
-    if (WatermarkValues::FoldedDialAngle(ui->dialShadowAngle->value()) != value)
+    if (GeometryValues::WrappedDegrees(ui->dialShadowAngle->value()) != value)
         ui->dialShadowAngle->setValue(value);
     Restart();
 }
 
 void CFilterText::on_dialShadowAngle_valueChanged(int value)
 {
-    ui->spinShadowAngle->setValue(WatermarkValues::FoldedDialAngle(value));
+    ui->spinShadowAngle->setValue(GeometryValues::WrappedDegrees(value));
     Restart();
 }
 

@@ -4,8 +4,15 @@
 
 // Widget classes, one include each.
 #include "filters/FilterBlank.h"
+#include "filters/FilterCrop.h"
 #include "filters/FilterCustomMask.h"
+#include "filters/FilterFrame.h"
 #include "filters/FilterLogo.h"
+#include "filters/FilterRaise.h"
+#include "filters/FilterResize.h"
+#include "filters/FilterRotate.h"
+#include "filters/FilterShadow.h"
+#include "filters/FilterSimpleBorder.h"
 #include "filters/FilterText.h"
 
 namespace {
@@ -35,6 +42,36 @@ SFilterWidget CreateFilterWidget(int32_t typeId, QWidget* parent)
 
     case FilterId::AutoRotate:
         return Make<CFilterBlank>(typeId, parent);
+
+    case FilterId::Rotate:
+        return Make<CFilterRotate>(typeId, parent);
+
+    case FilterId::Crop:
+        return Make<CFilterCrop>(typeId, parent);
+
+    case FilterId::Resize:
+        return Make<CFilterResize>(typeId, parent);
+
+    case FilterId::ShapeFrame:
+        return Make<CFilterShapeFrame>(typeId, parent);
+
+    case FilterId::GrungeFrame:
+        return Make<CFilterGrungeFrame>(typeId, parent);
+
+    case FilterId::PictureFrame:
+        return Make<CFilterPictureFrame>(typeId, parent);
+
+    case FilterId::VintageFrame:
+        return Make<CFilterVintageFrame>(typeId, parent);
+
+    case FilterId::SimpleBorder:
+        return Make<CFilterSimpleBorder>(typeId, parent);
+
+    case FilterId::Shadow:
+        return Make<CFilterShadow>(typeId, parent);
+
+    case FilterId::Raise:
+        return Make<CFilterRaise>(typeId, parent);
 
     default:
         break;

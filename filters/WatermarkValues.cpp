@@ -1,6 +1,7 @@
 #include "filters/WatermarkValues.h"
 
 #include "filters/FilterValues.h"
+#include "filters/GeometryValues.h"
 #include "model/Rounding.h"
 #include "platform/DataFolder.h"
 
@@ -124,15 +125,8 @@ double ShownValue(const SSlot& slot, double stored, ELoadRule rule)
 
 int ControlAngle(double stored, ELoadRule rule)
 {
-    const int whole = rule == ELoadRule::Truncate ? TruncateTowardZero(stored) : RoundHalfUp(stored);
-    const int degrees = whole % 360;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
-int FoldedDialAngle(int dialValue)
-{
-    const int degrees = dialValue % 360;
-    return degrees < 0 ? degrees + 360 : degrees;
+    return GeometryValues::WrappedDegrees(rule == ELoadRule::Truncate ? TruncateTowardZero(stored)
+                                                                      : RoundHalfUp(stored));
 }
 
 int ControlFontSize(double stored)

@@ -58,10 +58,6 @@ double ShownValue(const SSlot& slot, double stored, ELoadRule rule);
 // shows 270): the engine turns by the same amount either way.
 int ControlAngle(double stored, ELoadRule rule);
 
-// A dial runs 0-360 so that one step past 359 lands on 360 (a dial from 0 to 359 counts 0 and
-// 359 as one position and would jump to 1); 360 is shown as 0.
-int FoldedDialAngle(int dialValue);
-
 // The largest font size a text watermark takes; larger sizes are typing slips that would ask
 // for pictures of many gigabytes.
 constexpr int MaxFontSize = 1000;

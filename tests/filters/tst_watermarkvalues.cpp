@@ -178,23 +178,6 @@ private slots:
         QCOMPARE(ShownValue(*slot, stored, t.Rule), shown);
     }
 
-    void dialFolds_data()
-    {
-        QTest::addColumn<int>("dial");
-        QTest::addColumn<int>("angle");
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("359") << 359 << 359;
-        QTest::newRow("one step past 359") << 360 << 0;
-        QTest::newRow("below 0") << -1 << 359;
-    }
-
-    void dialFolds()
-    {
-        QFETCH(int, dial);
-        QFETCH(int, angle);
-        QCOMPARE(FoldedDialAngle(dial), angle);
-    }
-
     void defaultTexts()
     {
         QCOMPARE(DefaultText(), QString("Copyright [Copyright] Hollowbrook"));
