@@ -3,6 +3,7 @@
 #include "filters/FilterWidgets.h"
 #include "preview/PreviewTestPhotos.h"
 #include "preview/PreviewViewHost.h"
+#include "support/FilterRecords.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -41,20 +42,6 @@ class TestFilterBlank : public QObject
         rec.Texts[15] = "last";
         rec.Active = false;
         return rec;
-    }
-
-    static bool SameRecord(const SFilterRecord& a, const SFilterRecord& b)
-    {
-        if (a.Id != b.Id || a.Name != b.Name || a.Description != b.Description
-            || a.ValueCount != b.ValueCount || a.TextCount != b.TextCount || a.Active != b.Active)
-            return false;
-        for (int i = 0; i < SFilterRecord::MaxValues; ++i)
-            if (a.Values[i] != b.Values[i])
-                return false;
-        for (int i = 0; i < SFilterRecord::MaxTexts; ++i)
-            if (a.Texts[i] != b.Texts[i])
-                return false;
-        return true;
     }
 
     // A widget hosted the way the dialog hosts it: on a filtered view showing the photo.
@@ -316,7 +303,7 @@ private slots:
         widget.Save(&rec);
         SFilterRecord expected = Stored();
         expected.ValueCount = 0;
-        QVERIFY(SameRecord(rec, expected));
+        QVERIFY(TestSupport::SameFilterRecord(rec, expected));
     }
 
     void withoutViewOrPhotoNothingBreaks()
