@@ -3,6 +3,7 @@
 // settings dialog hosts it, modal steps for the file dialog, the pop-up menus a person clicks
 // through, and the trace lines the program writes.
 #include "preview/PreviewViewHost.h"
+#include "support/FilterRecords.h"
 #include "support/ModalDriver.h"
 
 #include <QApplication>
@@ -39,16 +40,7 @@ struct SHosted
 
 inline bool SameRecord(const SFilterRecord& a, const SFilterRecord& b)
 {
-    if (a.Id != b.Id || a.Name != b.Name || a.Description != b.Description || a.ValueCount != b.ValueCount
-        || a.TextCount != b.TextCount || a.Active != b.Active)
-        return false;
-    for (int i = 0; i < SFilterRecord::MaxValues; ++i)
-        if (!(a.Values[i] == b.Values[i] || (qIsNaN(a.Values[i]) && qIsNaN(b.Values[i]))))
-            return false;
-    for (int i = 0; i < SFilterRecord::MaxTexts; ++i)
-        if (a.Texts[i] != b.Texts[i])
-            return false;
-    return true;
+    return TestSupport::SameFilterRecord(a, b);
 }
 
 // A person types the file's path into the file dialog and presses Enter.
