@@ -30,8 +30,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int fi
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    // At least the form's width; a language or font with wider text widens the column
+    // rather than cutting the label.
     if (fixedWidth > 0)
-        label->setFixedWidth(fixedWidth);
+        label->setMinimumWidth(fixedWidth);
     return label;
 }
 

@@ -10,6 +10,7 @@
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
 #include "model/PanelNaming.h"
+#include "model/SharedTexts.h"
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "step1/MainPanel1.h"
@@ -54,7 +55,7 @@ QList<SFilterRecord> FiveFilters()
     text.Texts[1] = QStringLiteral("Arial");
     return {Filter(5000, {}),
             Filter(5020, {4, 4, 92, 92, 1}),
-            Filter(5040, {1600, 1200, 1, 0, 0}),
+            Filter(5040, {1024, 768, 1, 0, 0}),
             text,
             Filter(2030, {24, 24, 24, 24, 0, double(qRgb(255, 255, 255)), 1}, false)};
 }
@@ -77,6 +78,8 @@ MainWindow* Step2Window(int page)
         CListImages::GetInstance()->AddImage(TestPhoto(QString::fromLatin1(photo)), refused);
     CListFilters::GetInstance()->Filters = FiveFilters();
     CUserProfile::GetInstance()->Step2.PresetRename = 1;
+    // The first-launch tips are shown on the picture of the original view only.
+    CUserProfile::GetInstance()->LaunchCount = page == 1 ? 1 : 5;
     CStatesList::GetInstance()->PushState(0);
     window->Panel2()->RefreshPanel();
     window->Panel1()->RefreshPanel();
@@ -94,6 +97,7 @@ ShotRegistrar original({QStringLiteral("step2-page-original"), [] { return Step2
 
 ShotRegistrar rename({QStringLiteral("step2-rename"), [] {
     PrepareImageCache();
+    CUserProfile::GetInstance()->Output.OutputFormat = SharedTexts::KeepOriginalFormatText();
     CUserProfile& p = *CUserProfile::GetInstance();
     ResetStep2Naming(p);
     p.Step2.FilenameFormat = QStringLiteral("[FolderName]_[Counter]_[DateTime]");
