@@ -2,6 +2,7 @@
 # Draws every page and dialog into PNG files under Xvfb, at 1x and at 2x:
 #   bash scripts/screenshots.sh [FOLDER]   ->  FOLDER/{1x,2x}/*.png (default build/screenshots)
 # SHOTS_FILTER=text draws only the pictures whose name contains text.
+# SHOTS_LANGUAGE=De (Fr, Es, It, Ja) draws them in that interface language.
 # Runs with its own empty settings, so the pictures show a first start.
 set -euo pipefail
 out=$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")

@@ -13,6 +13,8 @@ PACKAGES=(
   # imaging
   libmagick++-6.q16-dev libraw-dev libexif-dev liblcms2-dev liblcms2-utils icc-profiles-free
   ghostscript libgs-common fonts-liberation2
+  # the Japanese interface needs a font with its characters
+  fonts-ipafont-gothic
   # delivery
   libcurl4-openssl-dev qtkeychain-qt6-dev
   # test servers and tools

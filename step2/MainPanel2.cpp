@@ -16,7 +16,9 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
+#include "step2/DialogFilterSelection.h"
 #include "step2/DialogRename.h"
+#include "step2/FilterSettings.h"
 #include "step2/FilterListRules.h"
 #include "step2/SamplePhotoDate.h"
 
@@ -510,14 +512,21 @@ void CMainPanel2::CancelFilteredPreview()
 
 bool CMainPanel2::ChooseFilter(QString& name)
 {
-    Q_UNUSED(name);
-    return false;
+    CDialogFilterSelection selection(this);
+    if (selection.exec() == 0)
+        return false;
+    name = selection.ChosenName;
+    return true;
 }
 
 bool CMainPanel2::RunFilterSettings(SFilterRecord& record)
 {
-    Q_UNUSED(record);
-    return false;
+    // The photo the previews show; an empty record when it is not in the list.
+    SImageRecord photo;
+    const int row = PreviewPhotoRow();
+    if (row >= 0)
+        photo = Images->Images.at(row);
+    return CFilterSettings::EditFilter(this, record, photo, SwitchingFlag);
 }
 
 void CMainPanel2::on_buttonAddFilter_clicked()

@@ -17,6 +17,9 @@
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -95,6 +98,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void addThenEditThroughTheDialogs();
+    void cancelledDialogsChangeNothing_data();
+    void cancelledDialogsChangeNothing();
     void listEditsAreUndoSteps_data();
     void listEditsAreUndoSteps();
     void editsWithoutASelectionWarn_data();
@@ -204,6 +210,151 @@ void TestStep2Page::ClickCheckBox(int row)
     const int margin = List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1;
     QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(rect.left() + margin + indicator / 2, rect.center().y()));
+}
+
+namespace {
+
+template <typename T>
+T* Child(QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// In "Select Filter": the category, then a double-click on the filter's icon.
+void PickFilter(QDialog* dialog, const char* category, const QString& name)
+{
+    QTest::mouseClick(Child<QToolButton>(dialog, category), Qt::LeftButton);
+    auto* list = Child<CListThumb>(dialog, "listFilters");
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == name) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    dialog->reject();
+}
+
+// In the Rotate filter's settings: the angle typed in, then OK.
+void SetDegreesAndOk(QDialog* dialog, const QString& degrees)
+{
+    auto* spin = Child<QSpinBox>(dialog, "spinDegrees");
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, degrees);
+    QTest::keyClick(spin, Qt::Key_Tab);
+    QTest::mouseClick(Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void CancelSettings(QDialog* dialog)
+{
+    QTest::mouseClick(Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
+                      Qt::LeftButton);
+}
+
+}
+
+// Add: "Select Filter", then the filter's settings; Edit: the settings of the current row. Each
+// accepted dialog is one undo step.
+void TestStep2Page::addThenEditThroughTheDialogs()
+{
+    StartOnStep2({Record(5000)});
+    CStatesList* states = CStatesList::GetInstance();
+    const int statesBefore = states->Count;
+    QSignalSpy listChanged(Page, &CMainPanel2::SignalListFiltersChanged);
+
+    AppTest::CModalDriver add;
+    add.Then<QDialog>([](QDialog* d) { PickFilter(d, "buttonTransform", "Rotate"); });
+    add.Then<QDialog>([](QDialog* d) { SetDegreesAndOk(d, "30"); });
+    QTest::mouseClick(Child<QPushButton>(Page, "buttonAddFilter"), Qt::LeftButton);
+    QTRY_VERIFY(add.Done());
+    QVERIFY2(add.Unexpected.isEmpty(), qPrintable(add.Unexpected.join("; ")));
+    QCOMPARE(ListText(), QString("5000:0 5070:30"));
+    QCOMPARE(RowsText(List), QString("Auto Rotate Rotate"));
+    QCOMPARE(CListFilters::GetInstance()->Filters.at(1).Name, QString("Rotate"));
+    QCOMPARE(states->Count, statesBefore + 1);
+    QCOMPARE(listChanged.count(), 1);
+
+    // Return on the page edits the current row.
+    List->setCurrentRow(1);
+    AppTest::CModalDriver edit;
+    edit.Then<QDialog>([](QDialog* d) { SetDegreesAndOk(d, "45"); });
+    QTest::keyClick(Page, Qt::Key_Return);
+    QTRY_VERIFY(edit.Done());
+    QCOMPARE(ListText(), QString("5000:0 5070:45"));
+    QCOMPARE(states->Count, statesBefore + 2);
+    // An edit leaves the rows (and the list's count in the title) as they are.
+    QCOMPARE(listChanged.count(), 1);
+
+    AppTest::Action(Window, "actionUndo")->trigger();
+    QCOMPARE(ListText(), QString("5000:0 5070:30"));
+    AppTest::Action(Window, "actionUndo")->trigger();
+    QCOMPARE(ListText(), QString("5000:0"));
+    QCOMPARE(RowsText(List), QString("Auto Rotate"));
+    AppTest::Action(Window, "actionRedo")->trigger();
+    AppTest::Action(Window, "actionRedo")->trigger();
+    QCOMPARE(ListText(), QString("5000:0 5070:45"));
+    QCOMPARE(RowsText(List), QString("Auto Rotate Rotate"));
+
+    // The Edit button after an undo edits what the list shows now.
+    AppTest::Action(Window, "actionUndo")->trigger();
+    List->setCurrentRow(1);
+    AppTest::CModalDriver again;
+    QString shown;
+    again.Then<QDialog>([&shown](QDialog* d) {
+        shown = Child<QSpinBox>(d, "spinDegrees")->text();
+        SetDegreesAndOk(d, "90");
+    });
+    QTest::mouseClick(Child<QPushButton>(Page, "buttonEditFilters"), Qt::LeftButton);
+    QTRY_VERIFY(again.Done());
+    QCOMPARE(shown, QString("30°"));
+    QCOMPARE(ListText(), QString("5000:0 5070:90"));
+    QVERIFY(!AppTest::Action(Window, "actionRedo")->isEnabled());
+}
+
+void TestStep2Page::cancelledDialogsChangeNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("selection cancelled") << "selection";
+    QTest::newRow("settings cancelled during Add") << "settings";
+    QTest::newRow("settings cancelled during Edit (double-click)") << "edit";
+    QTest::newRow("click on the empty list, then cancel") << "empty";
+}
+
+void TestStep2Page::cancelledDialogsChangeNothing()
+{
+    QFETCH(QString, how);
+    StartOnStep2(how == "empty" ? QList<SFilterRecord>{} : QList<SFilterRecord>{Record(5000)});
+    const QString before = ListText();
+    const int statesBefore = CStatesList::GetInstance()->Count;
+    AppTest::CModalDriver driver;
+    if (how == "selection" || how == "empty") {
+        driver.Then<QDialog>([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    } else if (how == "settings") {
+        driver.Then<QDialog>([](QDialog* d) { PickFilter(d, "buttonTransform", "Rotate"); });
+        driver.Then<QDialog>([](QDialog* d) { CancelSettings(d); });
+    } else {
+        driver.Then<QDialog>([](QDialog* d) { CancelSettings(d); });
+    }
+    if (how == "edit") {
+        const QRect rect = List->visualItemRect(List->item(0));
+        const QPoint at = rect.center() + QPoint(rect.width() / 4, 0);
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(List->viewport(), Qt::LeftButton, {}, at);
+    } else if (how == "empty") {
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    } else {
+        QTest::keyClick(Page, Qt::Key_Insert);
+    }
+    QTRY_VERIFY(driver.Done());
+    QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join("; ")));
+    QCOMPARE(ListText(), before);
+    QCOMPARE(List->count(), CListFilters::GetInstance()->Filters.size());
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+    QVERIFY(!CStatesList::GetInstance()->Suspended);
 }
 
 // One edit, then Undo and Redo through the Edit menu: each edit is one state, restored exactly.

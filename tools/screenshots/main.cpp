@@ -1,9 +1,12 @@
 #include "tools/screenshots/Shot.h"
 
+#include "app/Language.h"
 #include "app/StartUp.h"
 #include "engine/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "gui/Theme.h"
+#include "model/ApplicationOptions.h"
+#include "model/SettingsStore.h"
 #include "model/Utils.h"
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTextStream>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,6 +52,23 @@ int main(int argc, char* argv[])
     const QString outDir = args.at(1);
     const QString filter = args.size() > 2 ? args.at(2) : QString();
     QDir().mkpath(outDir);
+
+    // SHOTS_LANGUAGE=De (Fr, Es, It, Ja) draws every picture in that interface language: the
+    // main window loads it from the stored choice as at a start, the other windows get it here.
+    const QString language = qEnvironmentVariable("SHOTS_LANGUAGE");
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        if (language != QLatin1String("En") && Language::IdForCode(language) == 1033) {
+            QTextStream(stderr) << "unknown language " << language << "\n";
+            return 2;
+        }
+        WriteSettingInt(QLatin1String(ApplicationOptions::LanguageId.Key), Language::IdForCode(language));
+        if (!Language::LoadTranslation(translator, language)) {
+            QTextStream(stderr) << "no translation for " << language << "\n";
+            return 2;
+        }
+        QApplication::installTranslator(&translator);
+    }
 
     MagickSetup::Initialize(argv[0]);
     SetupFonts();
