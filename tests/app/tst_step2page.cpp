@@ -5,7 +5,9 @@
 #include "app/MainWindow.h"
 #include "listview/ListFixture.h"
 #include "listview/ListThumb.h"
+#include "model/ApplicationOptions.h"
 #include "model/FiltersEnum.h"
+#include "model/SettingsStore.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
 #include "model/SharedTexts.h"
@@ -16,6 +18,7 @@
 #include "step2/MainPanel2.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QSpinBox>
@@ -109,6 +112,9 @@ private slots:
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
     void previewsShowTheFilteredPhoto();
+    void showPreviewBoxIsNoUndoStep();
+    void addFilterTipOnFirstLaunches_data();
+    void addFilterTipOnFirstLaunches();
     void namingPresetPreviewsTheName_data();
     void namingPresetPreviewsTheName();
 
@@ -573,6 +579,63 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
     QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 1);
     QVERIFY(original->IsImageShown());
+}
+
+// Unchecking "Show preview" empties both views, is stored for the next start and marks the
+// project changed, but is no undo step.
+void TestStep2Page::showPreviewBoxIsNoUndoStep()
+{
+    StartOnStep2({Record(5000)});
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* filtered = Page->findChild<CControlImage*>("scrollImageFilters");
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!filtered->IsBusy(), 15000);
+    const int statesBefore = CStatesList::GetInstance()->Count;
+    Page->UnsignalPanelChanged();
+
+    auto* box = Page->findChild<QCheckBox*>("checkShowPreview");
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QVERIFY(!box->isChecked());
+    QTRY_VERIFY(!filtered->IsImageShown());
+    QVERIFY(!filtered->IsPreviewEnabled());
+    QVERIFY(!CUserProfile::GetInstance()->Step2.Step2Preview);
+    QCOMPARE(ReadSettingInt("GUI/Step2.ShowPreview", 1), 0);
+    QVERIFY(Page->PanelChanged);
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QCOMPARE(ReadSettingInt("GUI/Step2.ShowPreview", 0), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown(), 15000);
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+}
+
+void TestStep2Page::addFilterTipOnFirstLaunches_data()
+{
+    QTest::addColumn<int>("launches");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("first launch") << 1 << true;
+    QTest::newRow("second launch") << 2 << true;
+    QTest::newRow("third launch") << 3 << false;
+}
+
+void TestStep2Page::addFilterTipOnFirstLaunches()
+{
+    QFETCH(int, launches);
+    QFETCH(bool, shown);
+    WriteSettingInt(QString::fromLatin1(ApplicationOptions::LaunchCounterKey), launches - 1);
+    Window = Fixture.Start();
+    QCOMPARE(CUserProfile::GetInstance()->LaunchCount, launches);
+    AppTest::Action(Window, "actionStep_2_Edit_Photos")->trigger();
+    auto* tip = Window->Panel2()->findChild<QWidget*>("tipAddFilter");
+    QVERIFY(tip);
+    // The tip comes up two seconds after the page is shown.
+    QTest::qWait(2600);
+    QCOMPARE(tip->isVisible(), shown);
+    // Leaving the page hides it.
+    AppTest::Action(Window, "actionStep_3_Setup")->trigger();
+    QTRY_VERIFY(!tip->isVisible());
 }
 
 void TestStep2Page::namingPresetPreviewsTheName_data()
