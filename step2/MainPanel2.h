@@ -123,6 +123,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The stored choice of the "Show preview" box.
+    static constexpr const char* ShowPreviewKey = "GUI/Step2.ShowPreview";
+
     void BuildForm();
     void SetUpPreview(CControlImage* view, QLabel* label);
     void SetButtonIcons();
