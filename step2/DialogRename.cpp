@@ -251,20 +251,22 @@ void CDialogRename::FillControls(const SStep2Settings& o)
     editReplaceWith->setText(o.ReplaceWith);
 }
 
+// A stored choice outside a combo's rows (a hand-edited profile) shows no row; it reads as the
+// first one, so nothing out of range reaches the naming.
 SStep2Settings CDialogRename::OptionsOfControls() const
 {
     SStep2Settings o = Profile->Step2;
     o.FilenameFormat = editKeywords->text();
-    o.ChangeCase = comboChangeCasesTo->currentIndex();
+    o.ChangeCase = qMax(0, comboChangeCasesTo->currentIndex());
     o.LowerCaseExt = checkLowerCaseExt->isChecked();
     o.CounterStart = spinStartAt->value();
     o.CountStep = spinStepBy->value();
     o.CounterDigits = spinDigits->value();
     o.CounterReset = checkResetCounter->isChecked();
-    o.DateType = comboUse->currentIndex();
-    o.DateFormat = comboDateFormat->currentIndex();
-    o.ShowTime = comboShowTimeAs->currentIndex();
-    o.TimeFormat = comboTimeFormat->currentIndex();
+    o.DateType = qMax(0, comboUse->currentIndex());
+    o.DateFormat = qMax(0, comboDateFormat->currentIndex());
+    o.ShowTime = qMax(0, comboShowTimeAs->currentIndex());
+    o.TimeFormat = qMax(0, comboTimeFormat->currentIndex());
     o.SearchFor = editSearchFor->text();
     o.ReplaceWith = editReplaceWith->text();
     return o;

@@ -130,6 +130,9 @@ private slots:
     void okStoresTheOptions();
     void cancelRestoresTheWorkingRecord_data();
     void cancelRestoresTheWorkingRecord();
+    void counterLimits_data();
+    void counterLimits();
+    void storedChoiceOutsideTheRows();
     void enterInAnEditPressesOk();
     void extensionFollowsTheOutputFormat_data();
     void extensionFollowsTheOutputFormat();
@@ -357,6 +360,60 @@ void TestDialogRename::cancelRestoresTheWorkingRecord()
         QCOMPARE(resetPreview, QString("olympus-c3000.jpg"));
     QCOMPARE(OptionsText(p.Step2), savedOptions);
     QCOMPARE(RecordText(p.Rename), savedRecord);
+}
+
+// What a person can type into the counter's boxes.
+void TestDialogRename::counterLimits_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("step -1000") << "spinStepBy" << "-1000" << -1000;
+    QTest::newRow("step -1001 stops at -100") << "spinStepBy" << "-1001" << -100;
+    QTest::newRow("step 1000") << "spinStepBy" << "1000" << 1000;
+    QTest::newRow("digits 0 refused") << "spinDigits" << "0" << 2;
+    QTest::newRow("digits 1000") << "spinDigits" << "1000" << 1000;
+    QTest::newRow("start 9999") << "spinStartAt" << "9999" << 9999;
+    QTest::newRow("start 10000 stops at 1000") << "spinStartAt" << "10000" << 1000;
+}
+
+void TestDialogRename::counterLimits()
+{
+    QFETCH(QString, spin);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    CDialogRename dialog;
+    CModalDriver driver;
+    int seen = 0;
+    driver.Then([&](QWidget* modal) {
+        auto* box = Child<QSpinBox>(modal, spin.toLatin1().constData());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        seen = box->value();
+        QTest::mouseClick(Child<QPushButton>(modal, "buttonOK"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(seen, value);
+    const SStep2Settings& s = CUserProfile::GetInstance()->Step2;
+    QCOMPARE(spin == "spinStepBy" ? s.CountStep : spin == "spinDigits" ? s.CounterDigits : s.CounterStart, value);
+}
+
+// A hand-edited profile may hold a choice no combo row shows; the dialog stores the first row.
+void TestDialogRename::storedChoiceOutsideTheRows()
+{
+    CUserProfile& p = *CUserProfile::GetInstance();
+    p.Step2.ChangeCase = 9;
+    p.Step2.DateFormat = -4;
+    CDialogRename dialog;
+    UseSample(dialog, Photo);
+    CModalDriver driver;
+    driver.Then([&](QWidget* modal) { QTest::mouseClick(Child<QPushButton>(modal, "buttonOK"), Qt::LeftButton); });
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(p.Step2.ChangeCase, 0);
+    QCOMPARE(p.Step2.DateFormat, 0);
+    QCOMPARE(p.Rename.Result, QString("olympus-c3000.jpg"));
 }
 
 void TestDialogRename::enterInAnEditPressesOk()
