@@ -127,12 +127,15 @@ void CBatchRun::StartThreads()
         ThreadLimitSet = true;
     }
 
+    // Several workers take the photos one at a time in list order, each as soon as it is free.
     const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
+    Queue.reset(ThreadCount > 1 ? new CPhotoQueue(Images->Images) : nullptr);
     Workers.clear();
     for (int z = 0; z < ThreadCount; ++z) {
         auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
         CProcessThread* w = worker.get();
         w->Jobs = jobs.at(z);
+        w->Queue = Queue.get();
         connect(w, &CProcessThread::IncProgressOperation, this, &CBatchRun::OnOperation, Qt::QueuedConnection);
         connect(w, &CProcessThread::IncProgressImage, this, &CBatchRun::OnPhoto, Qt::QueuedConnection);
         connect(w, &CProcessThread::ThreadFinished, this, &CBatchRun::OnWorkerFinished, Qt::QueuedConnection);

@@ -21,8 +21,9 @@ class CListFilters;
 class CListImages;
 class CUserProfile;
 
-// One batch run, without any window. Start() decides the number of workers, gives the photo
-// with ListIndex k to worker k mod n and starts them; the run counts their progress, keeps the
+// One batch run, without any window. Start() decides the number of workers and starts them;
+// one worker takes every photo in list order, several take the photos one at a time from a
+// shared queue in list order, each as soon as it is free; the run counts their progress, keeps the
 // elapsed time (paused time not counted) and the estimate, collects the screen and file log,
 // pauses, resumes and stops them, and answers their overwrite questions. When the last worker
 // has ended it writes the summary, hands the results to the mail client or the upload thread,
@@ -161,6 +162,7 @@ private:
     CListFilters* Filters;
     CUserProfile* Profile;
     CFormatsEnum* Formats;
+    std::unique_ptr<CPhotoQueue> Queue;
     std::vector<std::unique_ptr<CProcessThread>> Workers;
     std::unique_ptr<CUploadThread> UploadThread;
     QMutex PromptMutex, FolderMutex, ReservedMutex;

@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/PixelMemory.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/BatchRules.h"
@@ -18,6 +19,8 @@ void CBatchRun::OnWorkerFinished()
         MagickSetup::SetThreadLimit(0);
         ThreadLimitSet = false;
     }
+    // The photos' buffers kept for the next photo go back to the system.
+    PixelMemory::ReleaseKept();
     PhotosWritten = 0;
     for (auto& worker : Workers) {
         ErrorCount += worker->ErrorCount;

@@ -63,9 +63,9 @@ void CProcessThread::run()
 {
     LogDebug(QStringLiteral("CProcessThread::run"));
     StartRun();
-    for (const SImageRecord& job : Jobs) {
-        if (!Poll())
-            break;
+    qsizetype taken = 0;
+    SImageRecord job;
+    while (Poll() && NextJob(taken, job)) {
         const EStep step = ProcessPhoto(job);
         if (step == EStep::EndNow) {
             // The single document may not be overwritten: nothing is written, no folder opened.
@@ -81,6 +81,16 @@ void CProcessThread::run()
     Engine.Reset();
     Engine.ClearPages();
     PostProcessing();
+}
+
+bool CProcessThread::NextJob(qsizetype& taken, SImageRecord& job)
+{
+    if (Queue)
+        return Queue->Take(job);
+    if (taken >= Jobs.size())
+        return false;
+    job = Jobs.at(taken++);
+    return true;
 }
 
 void CProcessThread::StartRun()

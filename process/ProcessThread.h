@@ -3,6 +3,7 @@
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
 #include "process/OutputPaths.h"
+#include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
 
 #include <QList>
@@ -46,7 +47,9 @@ public:
     QStringList* ReservedNames = nullptr;
     QStringList* OutputFiles = nullptr;
     int32_t ThreadIndex = 0;
+    // The photos of this worker; with a Queue set, it takes them from the queue instead.
     QList<SImageRecord> Jobs;
+    CPhotoQueue* Queue = nullptr;
     QString CommonFolder;
 
     // Read by the run dialog once the worker has ended.
@@ -71,6 +74,7 @@ protected:
 
 private:
     enum class EStep { Next, Stop, EndNow };
+    bool NextJob(qsizetype& taken, SImageRecord& job);
     // How a clash with an existing output was settled for the photo in hand.
     enum class EDecision { None, Overwrite, Skip, Rename };
 
