@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/PixelLimits.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -35,6 +36,7 @@ CBatchRun::CBatchRun(QObject* parent)
     OpsPerPhoto = Filters->GetActiveCount() + 2;
     TotalOps = int64_t(OpsPerPhoto) * Photos;
     UploadThread = std::make_unique<CUploadThread>(Profile);
+    Budget = std::make_unique<CPixelBudget>(PixelLimits::MemoryBudget());
 }
 
 CBatchRun::~CBatchRun()
@@ -136,6 +138,7 @@ void CBatchRun::StartThreads()
         CProcessThread* w = worker.get();
         w->Jobs = jobs.at(z);
         w->Queue = Queue.get();
+        w->Budget = Budget.get();
         connect(w, &CProcessThread::IncProgressOperation, this, &CBatchRun::OnOperation, Qt::QueuedConnection);
         connect(w, &CProcessThread::IncProgressImage, this, &CBatchRun::OnPhoto, Qt::QueuedConnection);
         connect(w, &CProcessThread::ThreadFinished, this, &CBatchRun::OnWorkerFinished, Qt::QueuedConnection);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/PixelBudget.h"
 #include "process/HostKeyCheck.h"
 #include "process/ProcessThread.h"
 #include "process/RunSummary.h"
@@ -103,6 +104,11 @@ public:
     // "elapsed / estimate" for the display.
     QString TimeText() const;
 
+    // The pixel memory the workers may hold at once (see CPixelBudget), and the most they held
+    // at once so far.
+    qint64 PixelBudgetBytes() const { return Budget->Total(); }
+    qint64 PeakPixelBytes() const { return Budget->Peak(); }
+
     SRunSummary Summary() const;
     // The run's text for the log file, as far as it goes.
     const QString& RunLogText() const { return LogText; }
@@ -163,6 +169,7 @@ private:
     CUserProfile* Profile;
     CFormatsEnum* Formats;
     std::unique_ptr<CPhotoQueue> Queue;
+    std::unique_ptr<CPixelBudget> Budget;
     std::vector<std::unique_ptr<CProcessThread>> Workers;
     std::unique_ptr<CUploadThread> UploadThread;
     QMutex PromptMutex, FolderMutex, ReservedMutex;

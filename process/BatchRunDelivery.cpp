@@ -21,6 +21,9 @@ void CBatchRun::OnWorkerFinished()
     }
     // The photos' buffers kept for the next photo go back to the system.
     PixelMemory::ReleaseKept();
+    LogDebug(QStringLiteral("CBatchRun::OnWorkerFinished"),
+             QStringLiteral("pixel memory: at most %1 MiB held at once, of %2 MiB")
+                 .arg(Budget->Peak() >> 20).arg(Budget->Total() >> 20));
     PhotosWritten = 0;
     for (auto& worker : Workers) {
         ErrorCount += worker->ErrorCount;

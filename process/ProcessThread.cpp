@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 namespace {
 
@@ -177,6 +178,10 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     if (LightProcessing())
         return EStep::Next;
 
+    if (!ReservePixels())
+        return Poll() ? EStep::Next : EStep::Stop;
+    // The photo's share of the pixel memory is given back however it ends.
+    const auto release = qScopeGuard([this] { ReleasePixels(); });
     if (!ReadImage())
         return EStep::Next;
     if (!Poll() || !ApplyFilters()) {
