@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Check for new versions at startup</source>
-        <translation>Rechercher les nouvelles versions au démarrage</translation>
+        <translation>Vérifier au démarrage</translation>
     </message>
     <message>
         <source>OK</source>

@@ -831,7 +831,7 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation>Luci</translation>
+        <translation>Alte luci</translation>
     </message>
     <message>
         <source>OK</source>
