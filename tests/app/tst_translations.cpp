@@ -220,6 +220,8 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QCOMPARE(CUserProfile::GetInstance()->LanguageId, int(Language::IdForCode(code)));
     QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), fileMenu);
     const TTexts translatedWindow = WindowTexts(window);
+    const QStringList cutSteps = CutOff(window->findChild<QToolBar*>(QStringLiteral("Wizard Steps")));
+    QVERIFY2(cutSteps.isEmpty(), qPrintable(cutSteps.join(", ")));
     const TTexts translatedSettings = RunSettings(window, -1);
 
     for (const auto& [english, translated] : {std::pair{englishWindow, translatedWindow},
