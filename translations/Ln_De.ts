@@ -405,7 +405,7 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
-        <translation>Originalgröße des Bildes:</translation>
+        <translation>Originalgröße:</translation>
     </message>
     <message>
         <source>in Pixels</source>
@@ -476,7 +476,7 @@ Größe sind, nicht vergrößern</translation>
     </message>
     <message>
         <source>Original image size:</source>
-        <translation>Originalgröße des Bildes:</translation>
+        <translation>Originalgröße:</translation>
     </message>
     <message>
         <source>in Pixels</source>

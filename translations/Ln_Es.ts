@@ -405,7 +405,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
-        <translation>Tamaño original de la imagen:</translation>
+        <translation>Tamaño original:</translation>
     </message>
     <message>
         <source>in Pixels</source>
@@ -476,7 +476,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Original image size:</source>
-        <translation>Tamaño original de la imagen:</translation>
+        <translation>Tamaño original:</translation>
     </message>
     <message>
         <source>in Pixels</source>

@@ -405,7 +405,7 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
-        <translation>Taille d&apos;origine de l&apos;image :</translation>
+        <translation>Taille d&apos;origine :</translation>
     </message>
     <message>
         <source>in Pixels</source>
@@ -476,7 +476,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Original image size:</source>
-        <translation>Taille d&apos;origine de l&apos;image :</translation>
+        <translation>Taille d&apos;origine :</translation>
     </message>
     <message>
         <source>in Pixels</source>

@@ -405,7 +405,7 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
-        <translation>Dimensioni originali dell&apos;immagine:</translation>
+        <translation>Dimensioni originali:</translation>
     </message>
     <message>
         <source>in Pixels</source>
@@ -476,7 +476,7 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Original image size:</source>
-        <translation>Dimensioni originali dell&apos;immagine:</translation>
+        <translation>Dimensioni originali:</translation>
     </message>
     <message>
         <source>in Pixels</source>

@@ -405,7 +405,7 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
-        <translation>元の画像サイズ:</translation>
+        <translation>元のサイズ:</translation>
     </message>
     <message>
         <source>in Pixels</source>
@@ -476,7 +476,7 @@ than specified size</source>
     </message>
     <message>
         <source>Original image size:</source>
-        <translation>元の画像サイズ:</translation>
+        <translation>元のサイズ:</translation>
     </message>
     <message>
         <source>in Pixels</source>
