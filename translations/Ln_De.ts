@@ -553,7 +553,7 @@ Größe sind, nicht vergrößern</translation>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Markierungen</translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Transform</source>

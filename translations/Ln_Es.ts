@@ -553,7 +553,7 @@ que el tamaño indicado</translation>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marcas</translation>
+        <translation>Marcas de agua</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -691,7 +691,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposición</translation>
+        <translation>Tiempo de exposición</translation>
     </message>
     <message>
         <source>ISO</source>

@@ -553,7 +553,7 @@ que la taille indiquée</translation>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marquages</translation>
+        <translation>Filigranes</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -691,7 +691,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposition</translation>
+        <translation>Temps de pose</translation>
     </message>
     <message>
         <source>ISO</source>

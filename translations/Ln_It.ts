@@ -553,7 +553,7 @@ delle dimensioni indicate</translation>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marchi</translation>
+        <translation>Filigrane</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -691,7 +691,7 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Esposizione</translation>
+        <translation>Tempo di esposizione</translation>
     </message>
     <message>
         <source>ISO</source>

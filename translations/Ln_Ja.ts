@@ -553,7 +553,7 @@ than specified size</source>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>マーク</translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <source>Transform</source>
