@@ -8,9 +8,6 @@
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 
