@@ -94,6 +94,11 @@ private slots:
         QCOMPARE(state.Texts[2], Platform::DataFile("Sample.png"));
         QCOMPARE(Control<QComboBox>(hosted.widget, "comboPlacement")->currentText(), QString("Bottom-Center"));
         QCOMPARE(Control<QComboBox>(hosted.widget, "comboAlignment")->currentText(), QString("Align Center"));
+        // Texture, box and tile off; stroke and shadow on.
+        for (const char* name : {"buttonBrowseTexture", "editTexturePath", "CPBoxColor", "sliderTileOffsetX"})
+            QVERIFY2(!Control<QWidget>(hosted.widget, name)->isEnabled(), name);
+        for (const char* name : {"CPFontColor", "CPStrokeColor", "dialShadowAngle", "comboPlacement"})
+            QVERIFY2(Control<QWidget>(hosted.widget, name)->isEnabled(), name);
         // The first preview starts at once, with the widget's type and the catalogue's name.
         QCOMPARE(hosted.host.view->Filters().size(), 1);
         QCOMPARE(hosted.host.view->Filters().first().Id, int32_t(FilterId::Text));
