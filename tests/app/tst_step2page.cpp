@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QSpinBox>
 #include <QToolButton>
@@ -115,6 +116,8 @@ private slots:
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
     void addFilterTipOnFirstLaunches();
+    void customNamesFromThePage_data();
+    void customNamesFromThePage();
     void namingPresetPreviewsTheName_data();
     void namingPresetPreviewsTheName();
 
@@ -636,6 +639,65 @@ void TestStep2Page::addFilterTipOnFirstLaunches()
     // Leaving the page hides it.
     AppTest::Action(Window, "actionStep_3_Setup")->trigger();
     QTRY_VERIFY(!tip->isVisible());
+}
+
+// "Edit Names" from the pencil button or from the combo's "Custom Defined": OK makes the pattern
+// the preset in force; Cancel leaves everything as it was.
+void TestStep2Page::customNamesFromThePage_data()
+{
+    QTest::addColumn<bool>("fromCombo");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("button, OK") << false << true << "olympus-c3000-web.jpg" << 0;
+    QTest::newRow("button, Cancel") << false << false << "camera 001.jpg" << -1;
+    QTest::newRow("combo, OK") << true << true << "olympus-c3000-web.jpg" << 1;
+    QTest::newRow("combo, Cancel") << true << false << "Oct-25-2021 10-07 AM.jpg" << -1;
+}
+
+void TestStep2Page::customNamesFromThePage()
+{
+    QFETCH(bool, fromCombo);
+    QFETCH(bool, accept);
+    QFETCH(QString, expected);
+    QFETCH(int, tag);
+    StartOnStep2({});
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg"), refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* combo = Page->findChild<QComboBox*>("comboPreset");
+    auto* preview = Page->findChild<QLineEdit*>("editPreview");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTRY_COMPARE(preview->text(), QString("camera 001.jpg"));
+    // From the combo, "Custom Defined" is the next row after "Rename to Photo's Date".
+    if (fromCombo)
+        QTest::keyClick(combo, Qt::Key_Down);
+    const int before = combo->currentIndex();
+    const int statesBefore = CStatesList::GetInstance()->Count;
+
+    AppTest::CModalDriver driver;
+    driver.Then<QDialog>([accept](QDialog* d) {
+        auto* keywords = Child<QLineEdit>(d, "editKeywords");
+        keywords->selectAll();
+        QTest::keyClicks(keywords, "[Filename]-web");
+        QTest::mouseClick(Child<QPushButton>(d, accept ? "buttonOK" : "buttonCancel"), Qt::LeftButton);
+    });
+    if (fromCombo) {
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        QTest::mouseClick(Child<QCommandLinkButton>(Page, "buttonCustom"), Qt::LeftButton);
+    }
+    QTRY_VERIFY(driver.Done());
+    QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join("; ")));
+    QCOMPARE(preview->text(), expected);
+    QCOMPARE(combo->currentIndex(), accept ? 3 : before);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, accept ? 3 : before);
+    QCOMPARE(CUserProfile::GetInstance()->Rename.PresetPattern, accept ? 3 : before);
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + (accept ? 1 : 0));
+    if (tag >= 0)
+        QCOMPARE(int(CStatesList::GetInstance()->GetStateTag()), tag);
 }
 
 void TestStep2Page::namingPresetPreviewsTheName_data()
