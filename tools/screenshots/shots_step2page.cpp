@@ -43,12 +43,12 @@ SFilterRecord Filter(int id, std::initializer_list<double> values, bool active =
 
 QList<SFilterRecord> FiveFilters()
 {
-    // The shared copyright line, larger for a web-sized result.
+    // The shared copyright line, on a web-sized result.
     SFilterRecord text = SampleTextWatermark();
     const SFilterInfo info = CFiltersEnum::GetInstance()->GetFilterById(uint16_t(text.Id));
     text.Name = info.Name;
     text.Description = info.Description;
-    text.Values[9] = 30;
+    text.Values[9] = 14;
     text.Texts[0] = QStringLiteral("\u00A9 Anna Lind 2026");
     return {Filter(5000, {}),
             Filter(5020, {4, 4, 92, 92, 1}),
