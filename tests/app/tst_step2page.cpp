@@ -577,6 +577,17 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
     QCOMPARE(filtered->ResultSize(), QSize(1300, 980));
     QCOMPARE(original->ResultSize(), QSize(1280, 960));
 
+    // Undo of a filter change renders the restored list; the strip keeps its rows.
+    QListWidgetItem* firstRow = Page->findChild<CListThumb*>("listThumbnails")->item(0);
+    ClickCheckBox(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!filtered->Filters().isEmpty() && !filtered->Filters().first().Active, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1280, 960), 15000);
+    AppTest::Action(Window, "actionUndo")->trigger();
+    QVERIFY(CListFilters::GetInstance()->Filters.first().Active);
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->Filters().first().Active, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1300, 980), 15000);
+    QCOMPARE(Page->findChild<CListThumb*>("listThumbnails")->item(0), firstRow);
+
     // The switch shows the other page, which already shows this photo.
     auto* stack = Page->findChild<QStackedWidget*>("stackedWidget");
     QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
