@@ -110,6 +110,9 @@ private slots:
     void editsWithoutASelectionWarn_data();
     void editsWithoutASelectionWarn();
     void removeAnsweredNoChangesNothing();
+    void menuWithoutASelection();
+    void moveDownOnTheLastRowDoesNothing();
+    void newProjectEmptiesThePage();
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
     void previewsShowTheFilteredPhoto();
@@ -503,6 +506,65 @@ void TestStep2Page::removeAnsweredNoChangesNothing()
     ClickCheckBox(0);
     QCOMPARE(ListText(), QString("1000-:0 5040:0"));
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + 1);
+}
+
+// The list's menu offers only what needs no row when none is selected.
+void TestStep2Page::menuWithoutASelection()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    List->clearSelection();
+    QStringList enabled;
+    QTimer::singleShot(50, [&enabled] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->objectName();
+        menu->close();
+    });
+    const QPoint at(20, List->viewport()->height() - 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, List->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(List->viewport(), &event);
+    QCOMPARE(enabled, (QStringList{"actionAddFilter", "actionRemoveAll"}));
+}
+
+void TestStep2Page::moveDownOnTheLastRowDoesNothing()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    const int statesBefore = CStatesList::GetInstance()->Count;
+    Select({1});
+    RightClickMenu("actionMoveDown");
+    QTest::qWait(300);
+    QCOMPARE(ListText(), QString("1000:0 5040:0"));
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+    // Later edits record as usual.
+    Select({1});
+    RightClickMenu("actionMoveUp");
+    QTRY_COMPARE(ListText(), QString("5040:0 1000:0"));
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + 1);
+}
+
+// File > New: the filters go without a question and the naming is back to its defaults.
+void TestStep2Page::newProjectEmptiesThePage()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    auto* combo = Page->findChild<QComboBox*>("comboPreset");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, 1);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes);
+    AppTest::Action(Window, "actionNew")->trigger();
+    QTRY_VERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Your settings will be discarded. Continue?"});
+    QCOMPARE(ListText(), QString());
+    QCOMPARE(List->count(), 0);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, 0);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.FilenameFormat, QString("[Filename]"));
+    QVERIFY(!Page->PanelChanged);
+    QVERIFY(!AppTest::Action(Window, "actionUndo")->isEnabled());
 }
 
 // Files from outside or a drag with no row selected report no move: nothing changes.
