@@ -1,6 +1,7 @@
 #include "filters/FilterFrame.h"
 
 #include "engine/FrameStyles.h"
+#include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "gui/ImageCache.h"
 
@@ -33,6 +34,8 @@ CFilterFrame::CFilterFrame(QWidget* parent, int32_t typeId, const char* classNam
 {
     ui->setupUi(this);
     setObjectName(QString::fromLatin1(className));
+    FitCheckBoxText(ui->checkTranspBackground, width());
+    FitCheckBoxText(ui->checkRandomFrame, width());
     if (!withEdges) {
         delete ui->label_3;
         delete ui->comboEdges;

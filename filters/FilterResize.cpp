@@ -1,5 +1,6 @@
 #include "filters/FilterResize.h"
 
+#include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "filters/GeometryValues.h"
 #include "model/Utils.h"
@@ -17,6 +18,8 @@ CFilterResize::CFilterResize(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    FitCheckBoxText(ui->checkAspectRatio, width());
+    FitCheckBoxText(ui->checkNoUpscale, width());
     // One preview timer (and picker connection) for the widget's whole life.
     connect(timer, &QTimer::timeout, this, &CFilterResize::OnTimer);
 }

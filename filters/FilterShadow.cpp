@@ -1,5 +1,6 @@
 #include "filters/FilterShadow.h"
 
+#include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 
 #include "ui_FilterShadow.h"
@@ -13,6 +14,7 @@ CFilterShadow::CFilterShadow(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    FitCheckBoxText(ui->checkWhiteBackground, width());
     connect(timer, &QTimer::timeout, this, &CFilterShadow::OnTimer);
     connect(ui->CPColor, &CColorPicker::ColorChanged, this, &CFilterShadow::CPColorChanged);
 }

@@ -1,5 +1,6 @@
 #include "filters/FilterSimpleBorder.h"
 
+#include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "filters/GeometryValues.h"
 
@@ -14,6 +15,7 @@ CFilterSimpleBorder::CFilterSimpleBorder(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    FitCheckBoxText(ui->checkUniformDimensions, width());
     // One preview timer (and picker connection) for the widget's whole life.
     connect(timer, &QTimer::timeout, this, &CFilterSimpleBorder::OnTimer);
     connect(ui->CPColor, &CColorPicker::ColorChanged, this, &CFilterSimpleBorder::CPColorChanged);

@@ -5,12 +5,15 @@
 // Widget classes, one include each.
 #include "filters/FilterBlank.h"
 #include "filters/FilterCrop.h"
+#include "filters/FilterCustomMask.h"
 #include "filters/FilterFrame.h"
+#include "filters/FilterLogo.h"
 #include "filters/FilterRaise.h"
 #include "filters/FilterResize.h"
 #include "filters/FilterRotate.h"
 #include "filters/FilterShadow.h"
 #include "filters/FilterSimpleBorder.h"
+#include "filters/FilterText.h"
 
 namespace {
 
@@ -27,6 +30,15 @@ SFilterWidget Make(int32_t typeId, QWidget* parent)
 SFilterWidget CreateFilterWidget(int32_t typeId, QWidget* parent)
 {
     switch (typeId) {
+
+    case FilterId::Text:
+        return Make<CFilterText>(typeId, parent);
+
+    case FilterId::Logo:
+        return Make<CFilterLogo>(typeId, parent);
+
+    case FilterId::Mask:
+        return Make<CFilterCustomMask>(typeId, parent);
 
     case FilterId::AutoRotate:
         return Make<CFilterBlank>(typeId, parent);

@@ -402,10 +402,158 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     </message>
 </context>
 <context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Weich</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Erhaben</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Größe ändern nach</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Bilder, die kleiner als die angegebene
+Größe sind, nicht vergrößern</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Feste Breite</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Feste Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Feste Breite und Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Alle Fotos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Nur Hochformat</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Nur Querformat</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Markierungen</translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -1005,6 +1153,128 @@ Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Anleitung - Größe ändern und drehen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Für diesen Filter gibt es keine Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Auf transparentem Hintergrund zeichnen</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Zufälligen Rahmen anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Auf weißem Hintergrund zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Einheitliche Maße verwenden</translation>
     </message>
 </context>
 <context>

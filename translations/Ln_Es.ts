@@ -402,10 +402,158 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
 </context>
 <context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Tamaño original:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Nítidos</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Difuminados</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Hundido</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>En relieve</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Cambiar tamaño por</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Mantener la proporción</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>No ampliar las imágenes más pequeñas
+que el tamaño indicado</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Tamaño original:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Ancho y alto</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Ancho fijo</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Alto fijo</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Ancho y alto fijos</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Todas las fotos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Solo verticales</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Solo horizontales</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marcas</translation>
+        <translation>Marcas de agua</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +691,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposición</translation>
+        <translation>Tiempo de exposición</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1005,6 +1153,128 @@ Pulse «Siguiente» para ver los tutoriales.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutorial - Cómo cambiar el tamaño y girar</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Este filtro no tiene ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Dibujar sobre un fondo transparente</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Aplicar un marco al azar</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efecto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Dibujar sobre un fondo blanco</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Usar medidas uniformes</translation>
     </message>
 </context>
 <context>

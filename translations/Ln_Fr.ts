@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Check for new versions at startup</source>
-        <translation>Rechercher les nouvelles versions au démarrage</translation>
+        <translation>Vérifier au démarrage</translation>
     </message>
     <message>
         <source>OK</source>
@@ -402,10 +402,158 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
 </context>
 <context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Taille d&apos;origine :</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Nets</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Flous</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>En creux</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>En relief</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Redimensionner selon</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Ne pas agrandir les images plus petites
+que la taille indiquée</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Taille d&apos;origine :</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Largeur et hauteur</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Largeur fixe</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Hauteur fixe</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Largeur et hauteur fixes</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Toutes les photos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Portrait uniquement</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Paysage uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marquages</translation>
+        <translation>Filigranes</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +691,7 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposition</translation>
+        <translation>Temps de pose</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1005,6 +1153,128 @@ Cliquez sur « Suivant » pour voir les tutoriels.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutoriel - Redimensionner et faire pivoter</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Ce filtre n&apos;a aucun paramètre</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Dessiner sur un fond transparent</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Appliquer un cadre au hasard</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Dessiner sur un fond blanc</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Utiliser des dimensions uniformes</translation>
     </message>
 </context>
 <context>

@@ -402,10 +402,158 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
 </context>
 <context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Dimensioni originali:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Netti</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Sfumati</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Incassato</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>In rilievo</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Ridimensiona per</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Mantieni le proporzioni</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Non ingrandire le immagini più piccole
+delle dimensioni indicate</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Dimensioni originali:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Larghezza e altezza</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Larghezza fissa</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Altezza fissa</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Larghezza e altezza fisse</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Tutte le foto</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Solo verticali</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Solo orizzontali</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marchi</translation>
+        <translation>Filigrane</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +691,7 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Esposizione</translation>
+        <translation>Tempo di esposizione</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -831,7 +979,7 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation>Luci</translation>
+        <translation>Alte luci</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1005,6 +1153,128 @@ Premi &apos;Avanti&apos; per vedere i tutorial.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutorial - Come ridimensionare e ruotare</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Questo filtro non ha impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Disegna su uno sfondo trasparente</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Applica una cornice casuale</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Disegna su uno sfondo bianco</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Usa dimensioni uniformi</translation>
     </message>
 </context>
 <context>

@@ -402,10 +402,158 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
 </context>
 <context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>ぼかし</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>沈み込み</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>浮き上がり</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>サイズ変更の基準</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>縦横比を維持する</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>指定サイズより小さい画像は
+拡大しない</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>幅と高さ</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>幅を固定</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>高さを固定</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>幅と高さを固定</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>すべての写真</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>縦位置のみ</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>横位置のみ</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>マーク</translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -1005,6 +1153,128 @@ Press &apos;Next&apos; to see the tutorials.</source>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>チュートリアル - サイズ変更と回転</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>このフィルターには設定がありません</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>縁</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>透明な背景の上に描く</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>ランダムなフレームを適用</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>枠</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>白い背景の上に描く</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>すべての辺を同じ幅にする</translation>
     </message>
 </context>
 <context>

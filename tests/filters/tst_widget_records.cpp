@@ -16,6 +16,7 @@
 // description, active flag and, for widgets without texts, the string count.
 #include "filters/FilterUI.h"
 #include "filters/FilterWidgets.h"
+#include "platform/DataFolder.h"
 #include "preview/PreviewTestPhotos.h"
 #include "preview/PreviewViewHost.h"
 #include "support/TestSupport.h"
@@ -89,6 +90,66 @@ private slots:
         QTest::addColumn<QStringList>("savedTexts");
         const QSize landscape(400, 300);
         const QSize small(200, 150);
+
+        // --- Text: 32 values (truncated), texts: text, font family, texture path ---
+        const QString sample = Platform::DataFile("Sample.png");
+        const double TextBlue = 4282568191.0;
+        AddRow("text: defaults", FilterId::Text, landscape, {}, {},
+               {1, 7, 0, 100, 0, 0, 0, 0, 0, 48, 0, 0, 0, 0, TextBlue, 0, 20, 0, 1, Black, 10, 1, 0, White, 0, 10,
+                1, Black, 50, 15, 315, 5},
+               {"Copyright [Copyright] Hollowbrook", "Arial", sample});
+        const QList<double> textStored{2, 3, -40, 25, 270, 12, 1, 30, 40, 72, 1, 1, 1, 1, Black, 1, 55, 4, 0, White,
+                                       30, 6, 1, TextBlue, 45, 250, 0, White, 80, 60, 90, 9};
+        AddRow("text: as stored", FilterId::Text, landscape, textStored,
+               {"Line one\n[Filename] [CameraModel]", "Liberation Serif", "/pictures/wood.png"}, textStored,
+               {"Line one\n[Filename] [CameraModel]", "Liberation Serif", "/pictures/wood.png"});
+        AddRow("text: hand-edited values are held in range", FilterId::Text, landscape,
+               {2.9, 12, 99999, -Inf, 370.5, NaN, 0.5, 150, -1, 36.7, NaN, 0.2, -1, 0, 1e20, 0, 101, 10.9, 1, -5,
+                55.5, 40000, 2, 255, -3, 600, 0, Black, 100.2, 99.9, -45, 11},
+               {"", "Arial", "C:\\Pictures\\Wood\\oak.png"},
+               {2, 8, 30000, -30000, 10, 0, 1, 100, 0, 36, 1, 1, 1, 0, White, 0, 100, 10, 1, Black, 55, 30000, 1,
+                4278190335.0, 0, 500, 0, Black, 100, 99, 315, 10},
+               {"", "Arial", "C:/Pictures/Wood/oak.png"});
+        AddRow("text: font size without its sign, capped at 1000", FilterId::Text, landscape,
+               {1, 7, 0, 100, 0, 0, 0, 0, 0, -36, 0, 0, 0, 0, TextBlue, 0, 20, 0, 1, Black, 10, 1, 0, White, 0, 10,
+                1, Black, 50, 15, 315, 5},
+               {"a", "Arial", sample},
+               {1, 7, 0, 100, 0, 0, 0, 0, 0, 36, 0, 0, 0, 0, TextBlue, 0, 20, 0, 1, Black, 10, 1, 0, White, 0, 10,
+                1, Black, 50, 15, 315, 5},
+               {"a", "Arial", sample});
+        AddRow("text: a typed size of 100000 is capped", FilterId::Text, landscape,
+               {1, 7, 0, 100, 0, 0, 0, 0, 0, 100000, 0, 0, 0, 0, TextBlue, 0, 20, 0, 1, Black, 10, 1, 0, White, 0,
+                10, 1, Black, 50, 15, 315, 5},
+               {"a", "Arial", sample},
+               {1, 7, 0, 100, 0, 0, 0, 0, 0, 1000, 0, 0, 0, 0, TextBlue, 0, 20, 0, 1, Black, 10, 1, 0, White, 0, 10,
+                1, Black, 50, 15, 315, 5},
+               {"a", "Arial", sample});
+
+        // --- Logo: 20 values (truncated), text: the picture's path ---
+        AddRow("logo: defaults", FilterId::Logo, landscape, {}, {},
+               {8, 50, 50, 0, 0, 0, 100, 0, 15, 0, 0, Black, 10, 1, 1, Black, 50, 15, 315, 5}, {sample});
+        const QList<double> logoStored{4, -120, 300, 1, 25, 75, 250, 90, 60, 3, 1, White, 20, 4, 0, White, 5, 40, 45, 2};
+        AddRow("logo: as stored", FilterId::Logo, landscape, logoStored, {"/logos/mark one.png"}, logoStored,
+               {"/logos/mark one.png"});
+        AddRow("logo: hand-edited values are held in range", FilterId::Logo, landscape,
+               {9.5, 1e300, NaN, 0.5, 100.9, -4, 0, 45.9, 200, -1, NaN, 4294967296.0 + Black, 100, 30001, 0.1,
+                -1, 50.5, 150, 720, 10.5},
+               {"D:\\Logos\\mark.png"},
+               {8, 30000, 0, 1, 100, 0, 1, 45, 100, 0, 1, White, 100, 30000, 1, Black, 50, 99, 0, 10},
+               {"D:/Logos/mark.png"});
+        AddRow("logo: scale below 1 is 1", FilterId::Logo, landscape,
+               {8, 50, 50, 0, 0, 0, 0.4, 0, 15, 0, 0, Black, 10, 1, 1, Black, 50, 15, 315, 5}, {sample},
+               {8, 50, 50, 0, 0, 0, 1, 0, 15, 0, 0, Black, 10, 1, 1, Black, 50, 15, 315, 5}, {sample});
+
+        // --- Mask: p0 turn for portraits (rounded), p1 transparency (rounded); texts: the masks ---
+        AddRow("mask: defaults on a fresh installation", FilterId::Mask, landscape, {}, {}, {1, 0}, {"", ""});
+        AddRow("mask: as stored", FilterId::Mask, landscape, {0, 35}, {"/masks/a.png", "/masks/b.png"}, {0, 35},
+               {"/masks/a.png", "/masks/b.png"});
+        AddRow("mask: 0.5 rounds to turning", FilterId::Mask, landscape, {0.5, 49.5}, {"/m.png", ""}, {1, 50},
+               {"/m.png", ""});
+        AddRow("mask: 0.4 rounds to the portrait mask, held at 100", FilterId::Mask, landscape, {0.4, 100.6},
+               {"/m.png", "/p.png"}, {0, 100}, {"/m.png", "/p.png"});
+        AddRow("mask: an empty mask stays empty", FilterId::Mask, landscape, {1, 0}, {"", ""}, {1, 0}, {"", ""});
 
         // --- Rotate: p0 degrees (rounded half up), p1 condition (truncated) ---
         AddValues("rotate: defaults", FilterId::Rotate, landscape, {}, {0, 0});

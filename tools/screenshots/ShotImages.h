@@ -18,7 +18,7 @@ inline void PrepareImageCache()
     cache->SetTheme(0);
 }
 
-// The project's test photos (tests/data), found from the build's bin folder upward.
+// One of the project's test photos (tests/data), found from the build's bin folder upward.
 inline QString TestPhoto(const QString& relative)
 {
     QDir dir(QCoreApplication::applicationDirPath());

@@ -1,0 +1,32 @@
+#include "preview/PreviewViewSetup.h"
+
+#include "preview/ControlImage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+QLabel* SetUpFormPreview(CControlImage* view, QSize size, int themeId)
+{
+    view->setObjectName(QStringLiteral("scrollImage"));
+    view->setFixedSize(size);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWidgetResizable(true);
+    view->setAlignment(Qt::AlignCenter);
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(contents);
+    label->setObjectName(QStringLiteral("viewImage"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setBackgroundRole(QPalette::Base);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(label, 0, Qt::AlignCenter);
+    view->setWidget(contents);
+    view->SetViewLabel(label);
+    view->setStyleSheet(themeId != 0 ? QStringLiteral("background-color: rgb( 30, 30, 30 );")
+                                     : QStringLiteral("background-color: rgb( 255, 255, 255 );"));
+    view->SetPreviewEnabled(true);
+    return label;
+}
