@@ -269,7 +269,11 @@ void MainWindow::LoadLocalizedResource()
     LogDebug(QStringLiteral("MainWindow::LoadLocalizedResource"));
     const QString code = Language::CodeForId(userProfile->LanguageId);
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
     ChangeLanguage(code);
+    // Qt's own texts first, so that the program's translation, installed after it, wins.
+    if (Language::LoadQtTranslation(qtTranslator, code))
+        QCoreApplication::installTranslator(&qtTranslator);
     if (Language::LoadTranslation(translator, code)) {
         QCoreApplication::installTranslator(&translator);
         ui->retranslateUi(this);

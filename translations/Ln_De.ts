@@ -1,4 +1,1838 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>CBatchRun</name>
+    <message>
+        <source>Failed to load</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process started at %1</source>
+        <translation>Verarbeitung gestartet um %1</translation>
+    </message>
+    <message>
+        <source>Processing %1 images with %2 graphical filter(s) per image.</source>
+        <translation>%1 Bilder werden mit %2 Grafikfilter(n) pro Bild verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Creating a single multi-page document.</source>
+        <translation>Ein einziges mehrseitiges Dokument wird erstellt.</translation>
+    </message>
+    <message>
+        <source>System: %1 CPU core(s) detected.</source>
+        <translation>System: %1 CPU-Kern(e) erkannt.</translation>
+    </message>
+    <message>
+        <source>Launching %1 thread(s) of execution.</source>
+        <translation>%1 Ausführungs-Thread(s) werden gestartet.</translation>
+    </message>
+    <message>
+        <source>Process interrupted by the user.</source>
+        <translation>Verarbeitung vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Warning: Process completed with %1 errors. For details see the log above.</source>
+        <translation>Warnung: Verarbeitung mit %1 Fehlern abgeschlossen. Einzelheiten stehen im Protokoll oben.</translation>
+    </message>
+    <message>
+        <source>Process completed without errors.</source>
+        <translation>Verarbeitung ohne Fehler abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation>Verstrichene Zeit</translation>
+    </message>
+    <message>
+        <source>Uploading to </source>
+        <translation>Hochladen nach </translation>
+    </message>
+    <message>
+        <source>Successfully uploaded %1 picture(s).<byte value="xd"/>
+</source>
+        <translation>%1 Bild(er) erfolgreich hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Deleting temporary files...</source>
+        <translation>Temporäre Dateien werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Upload completed.</source>
+        <translation>Hochladen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Upload failed.</source>
+        <translation>Hochladen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CCheckNew</name>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Nach neuer Version suchen</translation>
+    </message>
+    <message>
+        <source>Check for new versions at startup</source>
+        <translation>Beim Start nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Glimmerset will now check if a newer version of the program is available. No information about you or your computer will be sent to our servers. Please select &apos;Yes&apos; if a firewall warning will be displayed.</source>
+        <translation>Glimmerset prüft jetzt, ob eine neuere Version des Programms verfügbar ist. Es werden keine Informationen über Sie oder Ihren Computer an unsere Server gesendet. Wählen Sie „Ja“, falls eine Firewall-Warnung erscheint.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>A newer version of Glimmerset is available for download.</source>
+        <translation>Eine neuere Version von Glimmerset steht zum Herunterladen bereit.</translation>
+    </message>
+    <message>
+        <source>Note: You can update to the latest version of Glimmerset free of charge!
+
+Update Instructions:
+1. Click on &apos;Update&apos; to launch the download of the new setup file
+2. After completing the download, launch the setup and follow the instruction on screen</source>
+        <translation>Hinweis: Sie können kostenlos auf die neueste Version von Glimmerset aktualisieren!
+
+So aktualisieren Sie:
+1. Klicken Sie auf „Aktualisieren“, um die neue Installationsdatei herunterzuladen
+2. Starten Sie nach dem Herunterladen die Installation und folgen Sie den Anweisungen auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>You already have the latest version of Glimmerset installed on your computer.<byte value="xd"/>
+Please check back in a few weeks.</source>
+        <translation>Auf Ihrem Computer ist bereits die neueste Version von Glimmerset installiert.</translation>
+    </message>
+    <message>
+        <source>This is the version you have installed on your computer.</source>
+        <translation>Dies ist die auf Ihrem Computer installierte Version.</translation>
+    </message>
+    <message>
+        <source>We are unable to access Glimmerset&apos;s site. Your firewall may be blocking this connection. Please check your firewall&apos;s settings and try again.
+
+In case you don&apos;t want Glimmerset to automatically check for updates at startup please disable the checkbox below.</source>
+        <translation>Die Website von Glimmerset ist nicht erreichbar. Möglicherweise blockiert Ihre Firewall diese Verbindung. Bitte prüfen Sie die Einstellungen Ihrer Firewall und versuchen Sie es erneut.
+
+Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivieren Sie das Kontrollkästchen unten.</translation>
+    </message>
+</context>
+<context>
+    <name>CControlImageThread</name>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Applying &apos;%1&apos; filter</source>
+        <translation>Filter „%1“ wird angewendet</translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation>Zoomen</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 255, 255);</source>
+        <translation>background-color: rgb(255, 255, 255);</translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation>Danksagungen</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogAskReview</name>
+    <message>
+        <source>Feedback Request</source>
+        <translation>Bitte um Feedback</translation>
+    </message>
+    <message>
+        <source>Thank you for using Glimmerset. If you are encountering problems, need support or have suggestions for us, please let us know.</source>
+        <translation>Vielen Dank, dass Sie Glimmerset verwenden. Wenn Sie auf Probleme stoßen, Unterstützung brauchen oder Vorschläge für uns haben, lassen Sie es uns bitte wissen.</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>If you are enjoying Glimmerset we will greatly appreciate a review on the Mac App Store.</source>
+        <translation>Wenn Ihnen Glimmerset gefällt, freuen wir uns sehr über eine Bewertung im Mac App Store.</translation>
+    </message>
+    <message>
+        <source>Review on App Store</source>
+        <translation>Im App Store bewerten</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Maybe Later</source>
+        <translation>Vielleicht später</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogFont</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Strike Out</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogGSWarning</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogProfileSave</name>
+    <message>
+        <source>Profile&apos;s Properties</source>
+        <translation>Profileigenschaften</translation>
+    </message>
+    <message>
+        <source>Specify a name and description for this profile</source>
+        <translation>Geben Sie einen Namen und eine Beschreibung für dieses Profil an</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new profile</source>
+        <translation>Bitte geben Sie einen Namen für das neue Profil an</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogProfileSelection</name>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>All Profiles</source>
+        <translation>Alle Profile</translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation>Meine Profile</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No profile selected</source>
+        <translation>Kein Profil ausgewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>The profile file could not be changed:
+%1</source>
+        <translation>Die Profildatei konnte nicht geändert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this profile?</source>
+        <translation>Möchten Sie dieses Profil wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSaveProject</name>
+    <message>
+        <source>Save Settings?</source>
+        <translation>Einstellungen speichern?</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have to setup Glimmerset each time for the same tasks, you can just save your settings and load them later. Would you like to save your settings now?</source>
+        <translation>Sie müssen Glimmerset nicht jedes Mal für dieselben Aufgaben neu einrichten: Speichern Sie Ihre Einstellungen und laden Sie sie später wieder. Möchten Sie Ihre Einstellungen jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSocial</name>
+    <message>
+        <source>Connect with Us</source>
+        <translation>Folgen Sie uns</translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation>Soziale Netzwerke</translation>
+    </message>
+    <message>
+        <source>Connect with us and be the first to learn about new versions and features, you will also help us spread the word about Glimmerset:</source>
+        <translation>Folgen Sie uns und erfahren Sie als Erste von neuen Versionen und Funktionen; so helfen Sie uns auch, Glimmerset bekannter zu machen:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Sign up to our newsletter to receive news and discounts for our products:</source>
+        <translation>Abonnieren Sie unseren Newsletter für Neuigkeiten und Rabatte auf unsere Produkte:</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Abonnieren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this window again</source>
+        <translation>Dieses Fenster nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Maybe Later</source>
+        <translation>Vielleicht später</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTip</name>
+    <message>
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Tip text</source>
+        <translation>Tipptext</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this tip again</source>
+        <translation>Diesen Tipp nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Weich</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Erhaben</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Größe ändern nach</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Bilder, die kleiner als die angegebene
+Größe sind, nicht vergrößern</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Feste Breite</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Feste Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Feste Breite und Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Alle Fotos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Nur Hochformat</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Nur Querformat</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>CFiltersEnum</name>
+    <message>
+        <source>Marks</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Shape Frame</source>
+        <translation>Formrahmen</translation>
+    </message>
+    <message>
+        <source>Grunge Frame</source>
+        <translation>Grunge-Rahmen</translation>
+    </message>
+    <message>
+        <source>Picture Frame</source>
+        <translation>Bilderrahmen</translation>
+    </message>
+    <message>
+        <source>Vintage Frame</source>
+        <translation>Vintage-Rahmen</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Simple Border</source>
+        <translation>Einfacher Rand</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Automatisch drehen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+</context>
+<context>
+    <name>CListThumb</name>
+    <message>
+        <source>Top-Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Left-Top</source>
+        <translation>Links oben</translation>
+    </message>
+    <message>
+        <source>Right-Top</source>
+        <translation>Rechts oben</translation>
+    </message>
+    <message>
+        <source>Right-Bottom</source>
+        <translation>Rechts unten</translation>
+    </message>
+    <message>
+        <source>Left-Bottom</source>
+        <translation>Links unten</translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel1</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Step 1 - Add Photos</source>
+        <translation>Schritt 1 - Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>Photos in the project: %1</source>
+        <translation>Fotos im Projekt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel2</name>
+    <message>
+        <source>Step 2 - Edit Photos</source>
+        <translation>Schritt 2 - Fotos bearbeiten</translation>
+    </message>
+    <message>
+        <source>Filters in the project: %1</source>
+        <translation>Filter im Projekt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel3</name>
+    <message>
+        <source>Select a folder for saving the resulting photos</source>
+        <translation>Wählen Sie einen Ordner zum Speichern der fertigen Fotos</translation>
+    </message>
+    <message>
+        <source>Step 3 - Setup</source>
+        <translation>Schritt 3 - Einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>CProcessController</name>
+    <message>
+        <source>Glimmerset - Processing</source>
+        <translation>Glimmerset - Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Could not save log.</source>
+        <translation>Das Protokoll konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Upload not completed. Abort the operation?</source>
+        <translation>Das Hochladen ist nicht abgeschlossen. Vorgang abbrechen?</translation>
+    </message>
+    <message>
+        <source>Photo processing not completed. Abort the operation?</source>
+        <translation>Die Fotoverarbeitung ist nicht abgeschlossen. Vorgang abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>CProcessThread</name>
+    <message>
+        <source>Failed to load</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to Rename and Move</source>
+        <translation>Umbenennen und Verschieben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to Move</source>
+        <translation>Verschieben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to Rename and Copy</source>
+        <translation>Umbenennen und Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to Copy</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to apply &apos;%1&apos; filter to</source>
+        <translation>Filter „%1“ konnte nicht angewendet werden auf</translation>
+    </message>
+    <message>
+        <source>Failed to write</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CProfileCatalogue</name>
+    <message>
+        <source>All Profiles</source>
+        <translation>Alle Profile</translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation>Meine Profile</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectFiles</name>
+    <message>
+        <source>Could not load profile.</source>
+        <translation>Das Profil konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Could not load script.</source>
+        <translation>Das Skript konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
+
+When you are done select Process.</source>
+        <translation>Fügen Sie nun in Schritt 1 Ihre Fotos hinzu und passen Sie bei Bedarf die Einstellungen in Schritt 2 und Schritt 3 an.
+
+Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
+    </message>
+    <message>
+        <source>Your settings will be discarded. Continue?</source>
+        <translation>Ihre Einstellungen werden verworfen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Could not save profile.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Do you want to disable all notifications when running the script?</source>
+        <translation>Sollen beim Ausführen des Skripts alle Benachrichtigungen abgeschaltet werden?</translation>
+    </message>
+    <message>
+        <source>Could not save script.</source>
+        <translation>Das Skript konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <translation>Skript speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>CScripts</name>
+    <message>
+        <source>The property &quot;%1&quot; is &quot;%2&quot;; it must be %3.</source>
+        <translation>Die Eigenschaft „%1“ ist „%2“; sie muss %3 sein.</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>the name of a format this program writes</source>
+        <translation>der Name eines Formats, das dieses Programm schreibt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>elements are nested more than %1 deep</source>
+        <translation>Elemente sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 elements</source>
+        <translation>sie enthält mehr als %1 Elemente</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Help with translation</source>
+        <translation>Bei der Übersetzung helfen</translation>
+    </message>
+    <message>
+        <source>Use multicore processors for speeding up image processing</source>
+        <translation>Mehrkernprozessoren zur schnelleren Bildverarbeitung nutzen</translation>
+    </message>
+    <message>
+        <source>Create detailed log file with the processed images</source>
+        <translation>Ausführliches Protokoll der verarbeiteten Bilder anlegen</translation>
+    </message>
+    <message>
+        <source>Show profiles window at startup</source>
+        <translation>Profilfenster beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>Show wizard window at startup</source>
+        <translation>Assistenten beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>Check for new versions at startup</source>
+        <translation>Beim Start nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>Image Formats</source>
+        <translation>Bildformate</translation>
+    </message>
+    <message>
+        <source>Multipage Settings</source>
+        <translation>Mehrseitige Dateien</translation>
+    </message>
+    <message>
+        <source>Layer Configuration</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>RAW Settings</source>
+        <translation>RAW-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Demosaicing</source>
+        <translation>Farbinterpolation</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Einmal pro Woche</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Einmal pro Monat</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Save each layer as a separate image (default)</source>
+        <translation>Jede Ebene als eigenes Bild speichern (Standard)</translation>
+    </message>
+    <message>
+        <source>Flatten all layers</source>
+        <translation>Alle Ebenen zusammenführen</translation>
+    </message>
+    <message>
+        <source>Save the first layer only</source>
+        <translation>Nur die erste Ebene speichern</translation>
+    </message>
+    <message>
+        <source>Auto, best algorithm for camera model</source>
+        <translation>Automatisch, bestes Verfahren für das Kameramodell</translation>
+    </message>
+    <message>
+        <source>Use camera&apos;s settings</source>
+        <translation>Kameraeinstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>Average the entire image</source>
+        <translation>Mittelwert des ganzen Bildes</translation>
+    </message>
+    <message>
+        <source>Don&apos;t apply</source>
+        <translation>Nicht anwenden</translation>
+    </message>
+    <message>
+        <source>Clip all</source>
+        <translation>Alle beschneiden</translation>
+    </message>
+    <message>
+        <source>Leave unclipped</source>
+        <translation>Nicht beschneiden</translation>
+    </message>
+    <message>
+        <source>Blend clipped and unclipped values</source>
+        <translation>Beschnittene und unbeschnittene Werte mischen</translation>
+    </message>
+    <message>
+        <source>Reconstruct</source>
+        <translation>Rekonstruieren</translation>
+    </message>
+    <message>
+        <source>You need to restart Glimmerset for the changes to take effect.</source>
+        <translation>Starten Sie Glimmerset neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CStepToolBar</name>
+    <message>
+        <source>Wizard Steps</source>
+        <translation>Assistentenschritte</translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation>Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Photos</source>
+        <translation>Fotos bearbeiten</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>Step 1 - Add all the photos you want to edit</source>
+        <translation>Schritt 1 - Fügen Sie alle Fotos hinzu, die Sie bearbeiten möchten</translation>
+    </message>
+    <message>
+        <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
+        <translation>Schritt 2 - Legen Sie die Grafikfilter fest, die auf alle ausgewählten Fotos angewendet werden</translation>
+    </message>
+    <message>
+        <source>Step 3 - Select the output path and image format for the edited photos</source>
+        <translation>Schritt 3 - Wählen Sie Zielordner und Bildformat für die bearbeiteten Fotos</translation>
+    </message>
+    <message>
+        <source>When you are ready select Process to have all your photos edited</source>
+        <translation>Wenn Sie bereit sind, wählen Sie „Verarbeiten“, um alle Fotos zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>CUpload</name>
+    <message>
+        <source>The photos that were not uploaded are kept in %1</source>
+        <translation>Die nicht hochgeladenen Fotos liegen in %1</translation>
+    </message>
+    <message>
+        <source>Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
+        <translation>Die Dateien wurden angehängt. Wir empfehlen, die temporären Dateien zu löschen, die Glimmerset dabei eventuell angelegt hat (aber erst, nachdem Sie Ihre E-Mail gesendet haben). Temporäre Dateien jetzt löschen?</translation>
+    </message>
+    <message>
+        <source>Could not open default mail client.</source>
+        <translation>Das Standard-E-Mail-Programm konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Your photos are kept in %1</source>
+        <translation>Ihre Fotos liegen in %1</translation>
+    </message>
+    <message>
+        <source>The composed message is %1</source>
+        <translation>Die verfasste Nachricht ist %1</translation>
+    </message>
+</context>
+<context>
+    <name>CWizardStart</name>
+    <message>
+        <source>Welcome to Glimmerset!</source>
+        <translation>Willkommen bei Glimmerset!</translation>
+    </message>
+    <message>
+        <source>Glimmerset&apos;s interface is designed as a three-step wizard, so you just need to follow the predefined steps in order to edit your photos!</source>
+        <translation>Die Oberfläche von Glimmerset ist ein Assistent in drei Schritten: Folgen Sie einfach den vorgegebenen Schritten, um Ihre Fotos zu bearbeiten!</translation>
+    </message>
+    <message>
+        <source>To get help press the F1 key anywhere in the interface for a detailed description of the settings.
+
+Press &apos;Next&apos; to see the tutorials.</source>
+        <translation>Hilfe erhalten Sie überall mit der Taste F1: Sie zeigt eine ausführliche Beschreibung der Einstellungen.
+
+Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this wizard again</source>
+        <translation>Diesen Assistenten nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>For a more in-depth, hands-on experience we recommend the following tutorial:</source>
+        <translation>Für einen gründlicheren, praktischen Einstieg empfehlen wir diese Anleitung:</translation>
+    </message>
+    <message>
+        <source>Tutorial - How to Resize and Rotate</source>
+        <translation>Anleitung - Größe ändern und drehen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Für diesen Filter gibt es keine Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Auf transparentem Hintergrund zeichnen</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Zufälligen Rahmen anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Auf weißem Hintergrund zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Einheitliche Maße verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>GhostscriptNotice</name>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset kann keine %1-Dokumente lesen.</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>Um %1-Dokumente zu lesen, benötigt Glimmerset das Programm Ghostscript auf Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>GhostScript herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemTexts</name>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+</context>
+<context>
+    <name>MagickSetup</name>
+    <message>
+        <source>PDF and EPS files are switched off by ImageMagick&apos;s security policy on this system.</source>
+        <translation>PDF- und EPS-Dateien sind auf diesem System durch die Sicherheitsrichtlinie von ImageMagick abgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>MailHandOffBoxes</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Glimmerset</source>
+        <translation>Glimmerset</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Wi&amp;zard</source>
+        <translation>Assis&amp;tent</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorials</source>
+        <translation>&amp;Anleitungen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Load Profile</source>
+        <translation>Profil &amp;laden</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation>Skript speichern</translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <translation>Skript speichern unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
+        <translation>&amp;Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Select Pr&amp;ofile</source>
+        <translation>Pr&amp;ofil auswählen</translation>
+    </message>
+    <message>
+        <source>Step 1 - Add &amp;Photos</source>
+        <translation>Schritt 1 - &amp;Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>Step 2 - Edit P&amp;hotos</source>
+        <translation>Schritt 2 - Fotos &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Step 3 - &amp;Setup</source>
+        <translation>Schritt 3 - &amp;Einrichten</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>How to &amp;Resize and Rotate Photos</source>
+        <translation>Fotos in der Größe ändern und &amp;drehen</translation>
+    </message>
+    <message>
+        <source>Check for &amp;New Version</source>
+        <translation>Nach &amp;neuer Version suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation>&amp;Online-Support</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Our Web Site</source>
+        <translation>&amp;Unsere Website besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Us</source>
+        <translation>Ü&amp;ber uns</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard Steps</source>
+        <translation>&amp;Assistentenschritte</translation>
+    </message>
+    <message>
+        <source>You need to restart Glimmerset for the changes to take effect.</source>
+        <translation>Starten Sie Glimmerset neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Would you like to save your settings?</source>
+        <translation>Möchten Sie Ihre Einstellungen speichern?</translation>
+    </message>
+    <message>
+        <source>Run the script &quot;%1&quot; now?
+
+Its photos are processed as the script says and Glimmerset then closes without saving your current settings.</source>
+        <translation>Skript „%1“ jetzt ausführen?
+
+Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimmerset geschlossen, ohne Ihre aktuellen Einstellungen zu speichern.</translation>
+    </message>
+    <message>
+        <source>The log file will be created after the first processing session.</source>
+        <translation>Die Protokolldatei wird nach der ersten Verarbeitung angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>Es gibt keine Fotos zu verarbeiten.</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation>Bereit, %1 Fotos zu verarbeiten?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation>Vor der Verarbeitung muss ein Zielordner für die bearbeiteten Fotos ausgewählt werden (Schritt 3 &gt; Ziel &gt; Ordner auf meinem Computer)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation>Der ausgewählte Ordner existiert nicht. Möchten Sie ihn jetzt anlegen?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation>Sie haben gewählt, die Originalfotos nach dem Schreiben der bearbeiteten Fotos zu löschen. Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>The SFTP server %1 is not known yet. Its %2 key fingerprint is:
+
+%3
+
+Only go on if this is the fingerprint of your server. Trust this key and connect?</source>
+        <translation>Der SFTP-Server %1 ist noch nicht bekannt. Der Fingerabdruck seines %2-Schlüssels lautet:
+
+%3
+
+Fahren Sie nur fort, wenn dies der Fingerabdruck Ihres Servers ist. Diesem Schlüssel vertrauen und verbinden?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The project was created with a different program version so it may not be correctly imported.
+In order to correct any potential problems adjust the settings and save.</source>
+        <translation>Das Projekt wurde mit einer anderen Programmversion erstellt und wird möglicherweise nicht korrekt übernommen.
+Um mögliche Probleme zu beheben, passen Sie die Einstellungen an und speichern Sie.</translation>
+    </message>
+    <message>
+        <source>Adds a text copyright notice</source>
+        <translation>Fügt einen Copyright-Hinweis als Text hinzu</translation>
+    </message>
+    <message>
+        <source>Adds a copyright logo</source>
+        <translation>Fügt ein Copyright-Logo hinzu</translation>
+    </message>
+    <message>
+        <source>Adds different masks for portrait and landscape photos</source>
+        <translation>Fügt unterschiedliche Masken für Hoch- und Querformatfotos hinzu</translation>
+    </message>
+    <message>
+        <source>Adds a simple shaped frame</source>
+        <translation>Fügt einen einfachen Formrahmen hinzu</translation>
+    </message>
+    <message>
+        <source>Adds a grunge frame</source>
+        <translation>Fügt einen Grunge-Rahmen hinzu</translation>
+    </message>
+    <message>
+        <source>Adds a classic picture frame</source>
+        <translation>Fügt einen klassischen Bilderrahmen hinzu</translation>
+    </message>
+    <message>
+        <source>Adds a vintage frame</source>
+        <translation>Fügt einen Vintage-Rahmen hinzu</translation>
+    </message>
+    <message>
+        <source>Lightens or darkens image edges to give a 3D raised or lowered effect</source>
+        <translation>Hellt die Bildränder auf oder dunkelt sie ab, für einen erhabenen oder vertieften 3D-Effekt</translation>
+    </message>
+    <message>
+        <source>Gives picture a shadow effect around the edges</source>
+        <translation>Gibt dem Bild einen Schatteneffekt an den Rändern</translation>
+    </message>
+    <message>
+        <source>Adds a simple border around the picture</source>
+        <translation>Fügt einen einfachen Rand um das Bild hinzu</translation>
+    </message>
+    <message>
+        <source>Automatically rotates photos based on the information embedded by the digital camera</source>
+        <translation>Dreht Fotos automatisch anhand der Angaben, die die Digitalkamera eingebettet hat</translation>
+    </message>
+    <message>
+        <source>Cuts a rectangular subregion from the image</source>
+        <translation>Schneidet einen rechteckigen Ausschnitt aus dem Bild</translation>
+    </message>
+    <message>
+        <source>Adjusts image size using pixels or percents</source>
+        <translation>Ändert die Bildgröße in Pixeln oder Prozent</translation>
+    </message>
+    <message>
+        <source>Rotates by a specified number of degrees</source>
+        <translation>Dreht um eine bestimmte Gradzahl</translation>
+    </message>
+    <message>
+        <source>Keep original image format (if possible)</source>
+        <translation>Ursprüngliches Bildformat beibehalten (wenn möglich)</translation>
+    </message>
+    <message>
+        <source>Automatically adjusts contrast</source>
+        <translation>Passt den Kontrast automatisch an</translation>
+    </message>
+    <message>
+        <source>Transforms from true colors to grayscale colors</source>
+        <translation>Wandelt Farben in Graustufen um</translation>
+    </message>
+    <message>
+        <source>Transforms picture to a charcoal sketch</source>
+        <translation>Verwandelt das Bild in eine Kohlezeichnung</translation>
+    </message>
+    <message>
+        <source>Stamps picture with date and time information</source>
+        <translation>Stempelt Datum und Uhrzeit in das Bild</translation>
+    </message>
+    <message>
+        <source>Creates an implosion effect in the center of the image</source>
+        <translation>Erzeugt einen Implosionseffekt in der Bildmitte</translation>
+    </message>
+    <message>
+        <source>Adds noise to picture</source>
+        <translation>Fügt dem Bild Rauschen hinzu</translation>
+    </message>
+    <message>
+        <source>Makes picture look like an oil painting</source>
+        <translation>Lässt das Bild wie ein Ölgemälde aussehen</translation>
+    </message>
+    <message>
+        <source>Reduces noise caused by poor lighting conditions or mobile digital cameras</source>
+        <translation>Verringert Bildrauschen durch schlechte Lichtverhältnisse oder Handykameras</translation>
+    </message>
+    <message>
+        <source>Makes picture look older, in warmer colors</source>
+        <translation>Lässt das Bild älter und in wärmeren Farben erscheinen</translation>
+    </message>
+    <message>
+        <source>Makes picture look like a sculpture in grayscale or true colors</source>
+        <translation>Lässt das Bild wie eine Skulptur in Graustufen oder Farbe aussehen</translation>
+    </message>
+    <message>
+        <source>Sharpens picture by enhancing edge contrast</source>
+        <translation>Schärft das Bild durch stärkeren Kantenkontrast</translation>
+    </message>
+    <message>
+        <source>Makes picture blurry by spreading pixels randomly</source>
+        <translation>Macht das Bild unscharf, indem Pixel zufällig verstreut werden</translation>
+    </message>
+    <message>
+        <source>Creates a twisting motion</source>
+        <translation>Erzeugt einen Wirbeleffekt</translation>
+    </message>
+    <message>
+        <source>Creates a horizontal wave effect</source>
+        <translation>Erzeugt einen waagerechten Welleneffekt</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is not in %1; an unattended run does not accept new keys.</source>
+        <translation>Der Host-Schlüssel des Servers steht nicht in %1; ein unbeaufsichtigter Lauf nimmt keine neuen Schlüssel an.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key was not trusted.</source>
+        <translation>Dem Host-Schlüssel des Servers wurde nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>WARNING: the server&apos;s host key differs from the one recorded in %1. The connection was refused; someone may be impersonating the server.</source>
+        <translation>WARNUNG: Der Host-Schlüssel des Servers weicht von dem in %1 gespeicherten ab. Die Verbindung wurde abgelehnt; möglicherweise gibt sich jemand als dieser Server aus.</translation>
+    </message>
+    <message>
+        <source>Auto Gamma</source>
+        <translation>Auto-Gamma</translation>
+    </message>
+    <message>
+        <source>Automatically adjusts gamma level</source>
+        <translation>Passt den Gammawert automatisch an</translation>
+    </message>
+    <message>
+        <source>Convert to JPEG with High Quality</source>
+        <translation>In JPEG mit hoher Qualität umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert to JPEG file format with high quality (90%) which will result in larger file sizes.</source>
+        <translation>In das JPEG-Format mit hoher Qualität (90 %) umwandeln; die Dateien werden größer.</translation>
+    </message>
+    <message>
+        <source>Convert to JPEG with Medium Quality</source>
+        <translation>In JPEG mit mittlerer Qualität umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert to JPEG file format with medium quality (75%) which will result in medium file sizes.</source>
+        <translation>In das JPEG-Format mit mittlerer Qualität (75 %) umwandeln; die Dateien werden mittelgroß.</translation>
+    </message>
+    <message>
+        <source>Convert to PDF Album</source>
+        <translation>In PDF-Album umwandeln</translation>
+    </message>
+    <message>
+        <source>Create a single PDF album from all the photos added</source>
+        <translation>Aus allen hinzugefügten Fotos ein einziges PDF-Album erstellen</translation>
+    </message>
+    <message>
+        <source>Convert to PNG</source>
+        <translation>In PNG umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert to PNG file format for the best quality.</source>
+        <translation>Für beste Qualität in das PNG-Format umwandeln.</translation>
+    </message>
+    <message>
+        <source>Convert to TIFF</source>
+        <translation>In TIFF umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert to TIFF file format for the best quality.</source>
+        <translation>Für beste Qualität in das TIFF-Format umwandeln.</translation>
+    </message>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>Auto-Kontrast</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Automatisch drehen</translation>
+    </message>
+    <message>
+        <source>Add Date and Time</source>
+        <translation>Datum und Uhrzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reduce Noise</source>
+        <translation>Rauschen verringern</translation>
+    </message>
+    <message>
+        <source>Adjust Sharpness</source>
+        <translation>Schärfe anpassen</translation>
+    </message>
+    <message>
+        <source>Effect Black &amp; White</source>
+        <translation>Effekt Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Effect Charcoal</source>
+        <translation>Effekt Kohlezeichnung</translation>
+    </message>
+    <message>
+        <source>Effect Implode</source>
+        <translation>Effekt Implosion</translation>
+    </message>
+    <message>
+        <source>Effect Oil Painting</source>
+        <translation>Effekt Ölgemälde</translation>
+    </message>
+    <message>
+        <source>Effect Raise</source>
+        <translation>Effekt Relief</translation>
+    </message>
+    <message>
+        <source>Effect Sepia</source>
+        <translation>Effekt Sepia</translation>
+    </message>
+    <message>
+        <source>Effect Shade</source>
+        <translation>Effekt Schattierung</translation>
+    </message>
+    <message>
+        <source>Effect Spread</source>
+        <translation>Effekt Streuung</translation>
+    </message>
+    <message>
+        <source>Effect Swirl</source>
+        <translation>Effekt Wirbel</translation>
+    </message>
+    <message>
+        <source>Effect Wave</source>
+        <translation>Effekt Welle</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>Nach Ordnernamen umbenennen</translation>
+    </message>
+    <message>
+        <source>If photos are organized into a folder with a meaningful name, this profile will rename all contained pictures to the folder&apos;s name</source>
+        <translation>Liegen Fotos in einem Ordner mit aussagekräftigem Namen, benennt dieses Profil alle enthaltenen Bilder nach dem Ordner um</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>Nach Aufnahmedatum umbenennen</translation>
+    </message>
+    <message>
+        <source>Change the names for a set of photos to the original dates when they were taken and also adds a counter to differentiate between photos taken at the same time</source>
+        <translation>Benennt Fotos nach ihrem ursprünglichen Aufnahmedatum um und fügt einen Zähler hinzu, um gleichzeitig aufgenommene Fotos zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>Resize for Auction Site</source>
+        <translation>Verkleinern für Auktionsseiten</translation>
+    </message>
+    <message>
+        <source>Make photos very small (400x300) for uploading to auction sites like eBay</source>
+        <translation>Fotos sehr klein machen (400x300) zum Hochladen auf Auktionsseiten wie eBay</translation>
+    </message>
+    <message>
+        <source>Resize for Sending via Email</source>
+        <translation>Verkleinern für den E-Mail-Versand</translation>
+    </message>
+    <message>
+        <source>Make photos smaller (1280x960) for sending as attachment via email</source>
+        <translation>Fotos verkleinern (1280x960) zum Versand als E-Mail-Anhang</translation>
+    </message>
+    <message>
+        <source>Resize for Uploading Online</source>
+        <translation>Verkleinern zum Hochladen ins Internet</translation>
+    </message>
+    <message>
+        <source>Make photos smaller (1600x1200) for uploading online to sites like Facebook, Picasa, or for sharing with friends</source>
+        <translation>Fotos verkleinern (1600x1200) zum Hochladen auf Seiten wie Facebook, Picasa oder zum Teilen mit Freunden</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Send photos via E-mail</source>
+        <translation>Fotos per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Upload to Twitpic</source>
+        <translation>Zu Twitpic hochladen</translation>
+    </message>
+    <message>
+        <source>Upload photos to Twitpic</source>
+        <translation>Fotos zu Twitpic hochladen</translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation>Zu Picasa hochladen</translation>
+    </message>
+    <message>
+        <source>Upload photos to Picasa</source>
+        <translation>Fotos zu Picasa hochladen</translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation>Zu Facebook hochladen</translation>
+    </message>
+    <message>
+        <source>Upload photos to Facebook</source>
+        <translation>Fotos zu Facebook hochladen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,1819 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>CBatchRun</name>
+    <message>
+        <source>Failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process started at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing %1 images with %2 graphical filter(s) per image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating a single multi-page document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System: %1 CPU core(s) detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launching %1 thread(s) of execution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process interrupted by the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Process completed with %1 errors. For details see the log above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process completed without errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully uploaded %1 picture(s).<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting temporary files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCheckNew</name>
+    <message>
+        <source>Check for New Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for new versions at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset will now check if a newer version of the program is available. No information about you or your computer will be sent to our servers. Please select &apos;Yes&apos; if a firewall warning will be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer version of Glimmerset is available for download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: You can update to the latest version of Glimmerset free of charge!
+
+Update Instructions:
+1. Click on &apos;Update&apos; to launch the download of the new setup file
+2. After completing the download, launch the setup and follow the instruction on screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have the latest version of Glimmerset installed on your computer.<byte value="xd"/>
+Please check back in a few weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the version you have installed on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are unable to access Glimmerset&apos;s site. Your firewall may be blocking this connection. Please check your firewall&apos;s settings and try again.
+
+In case you don&apos;t want Glimmerset to automatically check for updates at startup please disable the checkbox below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CControlImageThread</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying &apos;%1&apos; filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background-color: rgb(255, 255, 255);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledgements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogAskReview</name>
+    <message>
+        <source>Feedback Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for using Glimmerset. If you are encountering problems, need support or have suggestions for us, please let us know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are enjoying Glimmerset we will greatly appreciate a review on the Mac App Store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review on App Store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maybe Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogFont</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strike Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogGSWarning</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogProfileSave</name>
+    <message>
+        <source>Profile&apos;s Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify a name and description for this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a name for the new profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogProfileSelection</name>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile file could not be changed:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSaveProject</name>
+    <message>
+        <source>Save Settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have to setup Glimmerset each time for the same tasks, you can just save your settings and load them later. Would you like to save your settings now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask me again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSocial</name>
+    <message>
+        <source>Connect with Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect with us and be the first to learn about new versions and features, you will also help us spread the word about Glimmerset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up to our newsletter to receive news and discounts for our products:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this window again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maybe Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogTip</name>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this tip again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFiltersEnum</name>
+    <message>
+        <source>Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grunge Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vintage Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CListThumb</name>
+    <message>
+        <source>Top-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel1</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1 - Add Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos in the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel2</name>
+    <message>
+        <source>Step 2 - Edit Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filters in the project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainPanel3</name>
+    <message>
+        <source>Select a folder for saving the resulting photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3 - Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProcessController</name>
+    <message>
+        <source>Glimmerset - Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload not completed. Abort the operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo processing not completed. Abort the operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProcessThread</name>
+    <message>
+        <source>Failed to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Rename and Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Rename and Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to apply &apos;%1&apos; filter to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProfileCatalogue</name>
+    <message>
+        <source>All Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CProjectFiles</name>
+    <message>
+        <source>Could not load profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
+
+When you are done select Process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings will be discarded. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to disable all notifications when running the script?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save script.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CScripts</name>
+    <message>
+        <source>The property &quot;%1&quot; is &quot;%2&quot;; it must be %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of a format this program writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements are nested more than %1 deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more than %1 elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help with translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use multicore processors for speeding up image processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create detailed log file with the processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show profiles window at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show wizard window at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for new versions at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multipage Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demosaicing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save each layer as a separate image (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatten all layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the first layer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto, best algorithm for camera model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use camera&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average the entire image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave unclipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend clipped and unclipped values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconstruct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to restart Glimmerset for the changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStepToolBar</name>
+    <message>
+        <source>Wizard Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1 - Add all the photos you want to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3 - Select the output path and image format for the edited photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you are ready select Process to have all your photos edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUpload</name>
+    <message>
+        <source>The photos that were not uploaded are kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open default mail client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your photos are kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The composed message is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWizardStart</name>
+    <message>
+        <source>Welcome to Glimmerset!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset&apos;s interface is designed as a three-step wizard, so you just need to follow the predefined steps in order to edit your photos!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To get help press the F1 key anywhere in the interface for a detailed description of the settings.
+
+Press &apos;Next&apos; to see the tutorials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this wizard again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a more in-depth, hands-on experience we recommend the following tutorial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial - How to Resize and Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GhostscriptNotice</name>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListItemTexts</name>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MagickSetup</name>
+    <message>
+        <source>PDF and EPS files are switched off by ImageMagick&apos;s security policy on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MailHandOffBoxes</name>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Glimmerset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wi&amp;zard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Pr&amp;ofile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1 - Add &amp;Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2 - Edit P&amp;hotos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3 - &amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to &amp;Resize and Rotate Photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;New Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Online Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Our Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wizard Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to restart Glimmerset for the changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to save your settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the script &quot;%1&quot; now?
+
+Its photos are processed as the script says and Glimmerset then closes without saving your current settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log file will be created after the first processing session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>The SFTP server %1 is not known yet. Its %2 key fingerprint is:
+
+%3
+
+Only go on if this is the fingerprint of your server. Trust this key and connect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The project was created with a different program version so it may not be correctly imported.
+In order to correct any potential problems adjust the settings and save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a text copyright notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a copyright logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds different masks for portrait and landscape photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a simple shaped frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a grunge frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a classic picture frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a vintage frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightens or darkens image edges to give a 3D raised or lowered effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives picture a shadow effect around the edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds a simple border around the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically rotates photos based on the information embedded by the digital camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuts a rectangular subregion from the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusts image size using pixels or percents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotates by a specified number of degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep original image format (if possible)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjusts contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transforms from true colors to grayscale colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transforms picture to a charcoal sketch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stamps picture with date and time information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates an implosion effect in the center of the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds noise to picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes picture look like an oil painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduces noise caused by poor lighting conditions or mobile digital cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes picture look older, in warmer colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes picture look like a sculpture in grayscale or true colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpens picture by enhancing edge contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes picture blurry by spreading pixels randomly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates a twisting motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates a horizontal wave effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key is not in %1; an unattended run does not accept new keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s host key was not trusted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: the server&apos;s host key differs from the one recorded in %1. The connection was refused; someone may be impersonating the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically adjusts gamma level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to JPEG with High Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to JPEG file format with high quality (90%) which will result in larger file sizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to JPEG with Medium Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to JPEG file format with medium quality (75%) which will result in medium file sizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to PDF Album</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a single PDF album from all the photos added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to PNG file format for the best quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to TIFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to TIFF file format for the best quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduce Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Black &amp; White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Charcoal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Implode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Oil Painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Shade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Swirl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Wave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If photos are organized into a folder with a meaningful name, this profile will rename all contained pictures to the folder&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the names for a set of photos to the original dates when they were taken and also adds a counter to differentiate between photos taken at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize for Auction Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make photos very small (400x300) for uploading to auction sites like eBay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize for Sending via Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make photos smaller (1280x960) for sending as attachment via email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize for Uploading Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make photos smaller (1600x1200) for uploading online to sites like Facebook, Picasa, or for sharing with friends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send photos via E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Twitpic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload photos to Twitpic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Picasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload photos to Picasa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload photos to Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -3,9 +3,12 @@
 #include "tools/screenshots/Shot.h"
 #include "tools/screenshots/ShotImages.h"
 
+#include "gui/ColorPicker.h"
+#include "gui/DialogFont.h"
 #include "gui/DialogTip.h"
 #include "gui/TextWidget.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
@@ -123,6 +126,40 @@ QWidget* MakeTip()
     return tip;
 }
 
+// Colour pickers as the settings widgets place them: 70 pixels wide beside their labels.
+QWidget* MakeColorPickers()
+{
+    auto* page = new QWidget;
+    page->setWindowTitle(QStringLiteral("Colour pickers"));
+    auto* form = new QFormLayout(page);
+    const std::pair<const char*, QRgb> rows[] = {
+        {"Font colour", qRgb(255, 255, 255)}, {"Stroke colour", qRgb(0, 0, 0)},
+        {"Box colour", qRgb(66, 205, 255)},  {"Shadow colour", qRgb(187, 187, 255)},
+        {"Background", qRgb(200, 40, 30)},
+    };
+    for (const auto& [label, colour] : rows) {
+        auto* picker = new CColorPicker(page);
+        picker->setMinimumWidth(70);
+        picker->setMaximumWidth(70);
+        picker->SetColor(colour);
+        form->addRow(QLatin1String(label), picker);
+    }
+    page->resize(260, 0);
+    return page;
+}
+
+QWidget* MakeFontDialog()
+{
+    auto* dialog = new CDialogFont;
+    dialog->Family = QStringLiteral("Arial");
+    dialog->Size = QStringLiteral("36");
+    dialog->Bold = true;
+    dialog->FillControls();
+    return dialog;
+}
+
+ShotRegistrar pickers({QStringLiteral("gui-color-pickers"), MakeColorPickers});
+ShotRegistrar font({QStringLiteral("gui-dialog-font"), MakeFontDialog});
 ShotRegistrar sheet({QStringLiteral("gui-interface-images"), [] {
                          PrepareImageCache();
                          return static_cast<QWidget*>(new CImageSheet);

@@ -1,6 +1,7 @@
 // The shared preview view: placeholder, a photo at the fit and at 100 %, and the on-photo
 // frames of the text, logo, crop and resize filters with their handles.
 #include "tools/screenshots/Shot.h"
+#include "tools/screenshots/ShotImages.h"
 
 #include "gui/ImageCache.h"
 #include "model/UserProfile.h"
@@ -16,19 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The project's test photos, found from the build's bin folder upward.
-QString TestPhoto(const QString& relative)
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 4; ++up) {
-        const QString candidate = dir.filePath(QStringLiteral("tests/data/") + relative);
-        if (QFileInfo::exists(candidate))
-            return candidate;
-        dir.cdUp();
-    }
-    return QString();
-}
 
 struct SPreviewShot
 {

@@ -1,0 +1,286 @@
+#include "filters/FilterText.h"
+
+#include "filters/FilterValues.h"
+#include "filters/GeometryValues.h"
+#include "filters/KeywordTable.h"
+#include "filters/PictureBrowse.h"
+#include "filters/PlacementNames.h"
+#include "filters/RecordControls.h"
+#include "filters/WatermarkValues.h"
+#include "gui/DialogFont.h"
+#include "model/Utils.h"
+
+#include "ui_FilterText.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+const QString TextureFolderKey = QStringLiteral("GUI/WatermarkTextTexturePath");
+constexpr int Interval = 1000;
+
+void EnableAll(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(enabled);
+}
+
+}
+
+CFilterText::CFilterText(QWidget* parent, int32_t typeId)
+    : QWidget(parent)
+    , CFilterUI(typeId)
+    , ui(new Ui::CFilterText)
+    , defaultTexturePath(WatermarkValues::SamplePicturePath())
+{
+    ui->setupUi(this);
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+CFilterText::~CFilterText()
+{
+    delete ui;
+}
+
+void CFilterText::InitControls()
+{
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &CFilterText::OnTimer);
+        connect(ui->CPFontColor, &CColorPicker::ColorChanged, this, &CFilterText::CPFontColorChanged);
+        connect(ui->CPStrokeColor, &CColorPicker::ColorChanged, this, &CFilterText::CPStrokeColorChanged);
+        connect(ui->CPBoxColor, &CColorPicker::ColorChanged, this, &CFilterText::CPBoxColorChanged);
+        connect(ui->CPShadowColor, &CColorPicker::ColorChanged, this, &CFilterText::CPShadowColorChanged);
+    }
+    ui->comboAlignment->clear();
+    ui->comboAlignment->addItems({tr("Align Left"), tr("Align Center"), tr("Align Right")});
+    FillPlacementCombo(ui->comboPlacement, "CFilterText");
+}
+
+void CFilterText::Initialize()
+{
+    InitControls();
+    SFilterRecord defaults = WatermarkValues::DefaultValues(WatermarkValues::Text());
+    defaults.Texts[0] = WatermarkValues::DefaultText();
+    defaults.Texts[1] = WatermarkValues::DefaultFontFamily();
+    defaults.Texts[2] = defaultTexturePath;
+    ShowRecord(defaults);
+    timer->start(0);
+}
+
+void CFilterText::Load(SFilterRecord rec, bool startTimer)
+{
+    loaded = startTimer;
+    InitControls();
+    ShowRecord(rec);
+    loaded = true;
+    if (startTimer)
+        timer->start(0);
+    else
+        emit SaveState(rec);
+}
+
+void CFilterText::ShowRecord(const SFilterRecord& rec)
+{
+    ui->editText->setPlainText(rec.Texts[0]);
+    RecordControls::Show(this, WatermarkValues::Text(), rec);
+    ui->editTexturePath->setText(FilterValues::PathForDisplay(rec.Texts[2]));
+    ui->editTexturePath->setToolTip(ui->editTexturePath->text());
+    fontFamily = rec.Texts[1];
+    fontSize = WatermarkValues::ControlFontSize(rec.Values[9]);
+    fontBold = FilterValues::IsChecked(rec.Values[10]);
+    fontItalic = FilterValues::IsChecked(rec.Values[11]);
+    fontUnderline = FilterValues::IsChecked(rec.Values[12]);
+    fontStrikeOut = FilterValues::IsChecked(rec.Values[13]);
+    ApplyEnabling();
+}
+
+void CFilterText::Save(SFilterRecord* out)
+{
+    const WatermarkValues::STable& table = WatermarkValues::Text();
+    out->ValueCount = uint8_t(table.ValueCount);
+    RecordControls::Read(this, table, out);
+    out->Values[9] = fontSize;
+    out->Values[10] = FilterValues::FromChecked(fontBold);
+    out->Values[11] = FilterValues::FromChecked(fontItalic);
+    out->Values[12] = FilterValues::FromChecked(fontUnderline);
+    out->Values[13] = FilterValues::FromChecked(fontStrikeOut);
+    out->TextCount = uint8_t(table.TextCount);
+    out->Texts[0] = ui->editText->toPlainText();
+    out->Texts[1] = fontFamily;
+    // Kept while the texture is off, so that ticking it again finds the picture.
+    out->Texts[2] = FilterValues::PathForRecord(ui->editTexturePath->text());
+}
+
+void CFilterText::OnTimer()
+{
+    SFilterRecord rec;
+    Save(&rec);
+    emit SaveState(rec);
+    PreviewFilter(rec);
+    timer->stop();
+}
+
+void CFilterText::ApplyEnabling()
+{
+    const bool tile = ui->checkUseTile->isChecked();
+    EnableAll({ui->comboPlacement, ui->spinDeltaX, ui->spinDeltaY}, !tile);
+    EnableAll({ui->sliderTileOffsetX, ui->sliderTileOffsetY}, tile);
+    const bool texture = ui->checkUseTexture->isChecked();
+    EnableAll({ui->buttonBrowseTexture, ui->editTexturePath}, texture);
+    ui->CPFontColor->setEnabled(!texture);
+    EnableAll({ui->CPStrokeColor, ui->spinStrokeAlpha, ui->spinStrokeWidth},
+              ui->checkUseStroke->isChecked());
+    EnableAll({ui->CPBoxColor, ui->spinBoxAlpha, ui->spinBoxOffset}, ui->checkUseBox->isChecked());
+    EnableAll({ui->CPShadowColor, ui->spinShadowAlpha, ui->sliderShadowDistance, ui->spinShadowAngle,
+               ui->dialShadowAngle, ui->sliderShadowBlur},
+              ui->checkUseShadow->isChecked());
+}
+
+void CFilterText::Restart()
+{
+    if (loaded && timer)
+        timer->start(Interval);
+}
+
+void CFilterText::SlotKeyword(int id)
+{
+    LogDebug(QStringLiteral("CFilterText::SlotKeyword"), QStringLiteral("[%1]").arg(id));
+    // The whole text is set again: the token goes to the very end, whatever the cursor.
+    ui->editText->setPlainText(KeywordTable::Appended(ui->editText->toPlainText(), id));
+}
+
+void CFilterText::on_buttonAddKeyword_clicked()
+{
+    const QPoint point = ui->buttonAddKeyword->mapToGlobal(ui->buttonAddKeyword->contentsRect().bottomLeft());
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("menuKeywords"));
+    QList<QMenu*> groups;
+    for (const KeywordTable::SGroup& group : KeywordTable::Groups()) {
+        const QString title = group.Translated ? QCoreApplication::translate(KeywordTable::Context, group.Title)
+                                               : QString::fromLatin1(group.Title);
+        QMenu* submenu = menu.addMenu(title);
+        submenu->setObjectName(QStringLiteral("menuKeywords") + QString::fromLatin1(group.Title));
+        groups.append(submenu);
+    }
+    for (const KeywordTable::SKeyword& keyword : KeywordTable::Keywords()) {
+        QString text = QCoreApplication::translate(KeywordTable::Context, keyword.MenuText);
+        if (keyword.Sign)
+            text += QLatin1Char(' ') + QChar(keyword.Sign);
+        QAction* action = groups.at(keyword.Group)->addAction(text);
+        action->setObjectName(QStringLiteral("actionKeyword%1").arg(keyword.Id));
+        const int id = keyword.Id;
+        connect(action, &QAction::triggered, this, [this, id] { SlotKeyword(id); });
+    }
+    menu.exec(point);
+}
+
+void CFilterText::on_buttonFont_clicked()
+{
+    CDialogFont dialog(this);
+    dialog.Family = fontFamily;
+    dialog.Size = QString::number(fontSize);
+    dialog.Bold = fontBold;
+    dialog.Italic = fontItalic;
+    dialog.Underline = fontUnderline;
+    dialog.StrikeOut = fontStrikeOut;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    fontFamily = dialog.Family;
+    fontSize = WatermarkValues::ControlFontSize(dialog.Size.toInt());
+    fontBold = dialog.Bold;
+    fontItalic = dialog.Italic;
+    fontUnderline = dialog.Underline;
+    fontStrikeOut = dialog.StrikeOut;
+    Restart();
+}
+
+void CFilterText::on_buttonBrowseTexture_clicked()
+{
+    const QString path = BrowseForPicture(this, tr("Select Watermark Image"), TextureFolderKey, ERemember::Folder);
+    if (path.isEmpty())
+        return;
+    ui->editTexturePath->setText(FilterValues::PathForDisplay(path));
+    ui->editTexturePath->setToolTip(ui->editTexturePath->text());
+    Restart();
+}
+
+void CFilterText::on_checkUseTile_clicked(bool)
+{
+    ApplyEnabling();
+    Restart();
+}
+
+void CFilterText::on_checkUseTexture_clicked(bool)
+{
+    ApplyEnabling();
+    Restart();
+}
+
+void CFilterText::on_checkUseStroke_clicked(bool)
+{
+    ApplyEnabling();
+    Restart();
+}
+
+void CFilterText::on_checkUseBox_clicked(bool)
+{
+    ApplyEnabling();
+    Restart();
+}
+
+void CFilterText::on_checkUseShadow_clicked(bool)
+{
+    ApplyEnabling();
+    Restart();
+}
+
+void CFilterText::on_spinRotation_valueChanged(int value)
+{
+    if (GeometryValues::WrappedDegrees(ui->dialRotation->value()) != value)
+        ui->dialRotation->setValue(value);
+    Restart();
+}
+
+void CFilterText::on_dialRotation_valueChanged(int value)
+{
+    ui->spinRotation->setValue(GeometryValues::WrappedDegrees(value));
+    Restart();
+}
+
+void CFilterText::on_spinShadowAngle_valueChanged(int value)
+{
+    if (GeometryValues::WrappedDegrees(ui->dialShadowAngle->value()) != value)
+        ui->dialShadowAngle->setValue(value);
+    Restart();
+}
+
+void CFilterText::on_dialShadowAngle_valueChanged(int value)
+{
+    ui->spinShadowAngle->setValue(GeometryValues::WrappedDegrees(value));
+    Restart();
+}
+
+// Changes that only ask for a new preview.
+void CFilterText::on_editText_textChanged() { Restart(); }
+void CFilterText::on_comboAlignment_activated(int) { Restart(); }
+void CFilterText::on_comboPlacement_activated(int) { Restart(); }
+void CFilterText::on_spinDeltaX_valueChanged(int) { Restart(); }
+void CFilterText::on_spinDeltaY_valueChanged(int) { Restart(); }
+void CFilterText::on_sliderTileOffsetX_valueChanged(int) { Restart(); }
+void CFilterText::on_sliderTileOffsetY_valueChanged(int) { Restart(); }
+void CFilterText::on_spinLineSpacing_valueChanged(int) { Restart(); }
+void CFilterText::CPFontColorChanged() { Restart(); }
+void CFilterText::on_spinAlpha_valueChanged(int) { Restart(); }
+void CFilterText::on_sliderBlur_valueChanged(int) { Restart(); }
+void CFilterText::CPStrokeColorChanged() { Restart(); }
+void CFilterText::on_spinStrokeAlpha_valueChanged(int) { Restart(); }
+void CFilterText::on_spinStrokeWidth_valueChanged(int) { Restart(); }
+void CFilterText::CPBoxColorChanged() { Restart(); }
+void CFilterText::on_spinBoxAlpha_valueChanged(int) { Restart(); }
+void CFilterText::on_spinBoxOffset_valueChanged(int) { Restart(); }
+void CFilterText::CPShadowColorChanged() { Restart(); }
+void CFilterText::on_spinShadowAlpha_valueChanged(int) { Restart(); }
+void CFilterText::on_sliderShadowDistance_valueChanged(int) { Restart(); }
+void CFilterText::on_sliderShadowBlur_valueChanged(int) { Restart(); }

@@ -1,0 +1,256 @@
+// The five interface languages beside English, end to end: a language chosen in the settings
+// dialog shows at the next start, and then every visible text of the main window (menus, step
+// buttons and their tips) and of the settings dialog is translated: none is left in English
+// and none is empty, and none is cut off.
+#include "AppTestSupport.h"
+#include "app/Language.h"
+#include "app/Settings.h"
+#include "gui/DialogFont.h"
+#include "model/UserProfile.h"
+#include "support/ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+using TTexts = QMap<QString, QString>;   // where the text is shown -> the text
+
+// Words that are spelt the same in English and in the language.
+bool SameWord(const QString& language, const QString& english)
+{
+    if (english == QLatin1String("OK"))
+        return true;
+    return (language == QLatin1String("It") && english == QLatin1String("&File"))
+           || (language == QLatin1String("Es") && english == QLatin1String("General"));
+}
+
+// Combo rows that name fixed things and stay as they are in every language: the language
+// names and the demosaicing methods after the first.
+bool FixedRow(const QString& combo, int row)
+{
+    return combo == QLatin1String("comboLang") || (combo == QLatin1String("comboDemosaic") && row > 0);
+}
+
+void CollectMenu(QMenu* menu, const QString& path, TTexts& texts)
+{
+    texts.insert(path, menu->title());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu())
+            CollectMenu(action->menu(), path + "/" + action->menu()->objectName(), texts);
+        else
+            texts.insert(path + "/" + action->objectName(), action->text());
+    }
+}
+
+TTexts WindowTexts(MainWindow* window)
+{
+    TTexts texts;
+    for (QAction* action : window->menuBar()->actions())
+        if (action->menu())
+            CollectMenu(action->menu(), action->menu()->objectName(), texts);
+    auto* steps = window->findChild<QToolBar*>(QStringLiteral("Wizard Steps"));
+    if (!steps)
+        return texts;
+    texts.insert(QStringLiteral("toolbar"), steps->windowTitle());
+    int i = 0;
+    for (QAction* action : steps->actions()) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        const QString key = QStringLiteral("toolbar/%1").arg(i++);
+        texts.insert(key, action->text());
+        if (action->toolTip() != action->text())
+            texts.insert(key + "/tip", action->toolTip());
+    }
+    return texts;
+}
+
+TTexts DialogTexts(QDialog* dialog)
+{
+    TTexts texts;
+    texts.insert(QStringLiteral("title"), dialog->windowTitle());
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts.insert(label->objectName(), label->text());
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (!button->text().isEmpty())
+            texts.insert(button->objectName(), button->text());
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        texts.insert(group->objectName(), group->title());
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts.insert(QStringLiteral("%1/%2").arg(tabs->objectName()).arg(i), tabs->tabText(i));
+    for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+        for (int row = 0; row < combo->count(); ++row)
+            if (!FixedRow(combo->objectName(), row))
+                texts.insert(QStringLiteral("%1/%2").arg(combo->objectName()).arg(row), combo->itemText(row));
+    return texts;
+}
+
+// Labels and buttons narrower than their text needs: a translated text cut off.
+QStringList CutOff(QWidget* root)
+{
+    QStringList cut;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if ((label && !label->wordWrap() && !label->text().isEmpty()) || (button && !button->text().isEmpty())) {
+            if (widget->width() < widget->sizeHint().width())
+                cut << QStringLiteral("%1 (%2 < %3)").arg(widget->objectName()).arg(widget->width()).arg(widget->sizeHint().width());
+        }
+    }
+    return cut;
+}
+
+}
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void chosenLanguageShowsAtTheNextStart_data();
+    void chosenLanguageShowsAtTheNextStart();
+
+private:
+    // Opens the settings dialog from the Edit menu, keeps its texts, and either picks the
+    // language row and presses OK (answering the restart warning) or cancels.
+    TTexts RunSettings(MainWindow* window, int languageRow);
+
+    AppTest::SWindowFixture Fixture;
+};
+
+void TestTranslations::initTestCase()
+{
+    AppTest::SWindowFixture::NameApplication();
+    QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMMERSET_DATA"), "GLIMMERSET_DATA is not set");
+}
+
+void TestTranslations::init()
+{
+    Fixture.Prepare();
+}
+
+void TestTranslations::cleanup()
+{
+    Fixture.Reset();
+}
+
+TTexts TestTranslations::RunSettings(MainWindow* window, int languageRow)
+{
+    TTexts texts;
+    bool warned = false;
+    CModalDriver driver;
+    driver.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CSettings*>(modal);
+        QVERIFY(dialog);
+        texts = DialogTexts(dialog);
+        const QStringList cut = CutOff(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        if (languageRow < 0) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+            return;
+        }
+        auto* languages = dialog->findChild<QComboBox*>(QStringLiteral("comboLang"));
+        languages->setFocus();
+        QTest::keyClick(languages, Qt::Key_Home);
+        for (int i = 0; i < languageRow; ++i)
+            QTest::keyClick(languages, Qt::Key_Down);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    });
+    if (languageRow > 0) {
+        driver.Then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            warned = true;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+    }
+    AppTest::Action(window, "actionSettings")->trigger();
+    if (driver.StepsLeft() != 0 || (languageRow > 0 && !warned))
+        qWarning("the settings dialog did not run as expected");
+    return texts;
+}
+
+void TestTranslations::chosenLanguageShowsAtTheNextStart_data()
+{
+    QTest::addColumn<int>("row");          // the row of the settings dialog's language list
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fileMenu"); // one text to see that the language is there
+
+    QTest::newRow("German") << 1 << "De" << "&Datei";
+    QTest::newRow("French") << 2 << "Fr" << "&Fichier";
+    QTest::newRow("Spanish") << 3 << "Es" << "&Archivo";
+    QTest::newRow("Italian") << 4 << "It" << "&File";
+    QTest::newRow("Japanese") << 5 << "Ja" << QString::fromUtf8("ファイル(&F)");
+}
+
+void TestTranslations::chosenLanguageShowsAtTheNextStart()
+{
+    QFETCH(int, row);
+    QFETCH(QString, code);
+    QFETCH(QString, fileMenu);
+
+    // First start, in English: choose the language; it waits for the next start.
+    MainWindow* window = Fixture.Start();
+    const TTexts englishWindow = WindowTexts(window);
+    const TTexts englishSettings = RunSettings(window, row);
+    QVERIFY(englishWindow.size() > 20);
+    QVERIFY(englishSettings.size() > 20);
+    QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), QStringLiteral("&File"));
+    Fixture.Window.reset();
+
+    // Next start, in the chosen language.
+    window = Fixture.Start();
+    QCOMPARE(CUserProfile::GetInstance()->LanguageId, int(Language::IdForCode(code)));
+    QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), fileMenu);
+    const TTexts translatedWindow = WindowTexts(window);
+    const QStringList cutSteps = CutOff(window->findChild<QToolBar*>(QStringLiteral("Wizard Steps")));
+    QVERIFY2(cutSteps.isEmpty(), qPrintable(cutSteps.join(", ")));
+    const TTexts translatedSettings = RunSettings(window, -1);
+
+    for (const auto& [english, translated] : {std::pair{englishWindow, translatedWindow},
+                                              std::pair{englishSettings, translatedSettings}}) {
+        QCOMPARE(translated.keys(), english.keys());
+        QStringList untranslated;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString shown = translated.value(it.key());
+            if (shown.trimmed().isEmpty() || (shown == it.value() && !SameWord(code, it.value())))
+                untranslated << it.key() + ": \"" + shown + "\"";
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("\n")));
+    }
+
+    // Qt's own texts come in the language too: the standard buttons of a question.
+    QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::Cancel, window);
+    QVERIFY(question.button(QMessageBox::Yes)->text() != QLatin1String("&Yes"));
+    QVERIFY(question.button(QMessageBox::Cancel)->text() != QLatin1String("Cancel"));
+
+    // The font dialog of the text watermark, fixed in size, still shows its words whole.
+    CDialogFont font(window);
+    font.FillControls();
+    font.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&font));
+    QCOMPARE(font.findChild<QCheckBox*>(QStringLiteral("checkStrikeOut"))->text(),
+             QCoreApplication::translate("CDialogFont", "Strike Out"));
+    const QStringList cut = CutOff(&font);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
