@@ -41,7 +41,8 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-// 30 copies of the project's test photos under names a camera would give them.
+// 30 copies of the project's camera photos (each with its EXIF thumbnail) and one PNG under
+// names a camera would give them.
 QStringList ThirtyPhotos()
 {
     static QStringList photos;
@@ -49,12 +50,10 @@ QStringList ThirtyPhotos()
         return photos;
     const QDir data(TestData());
     QStringList sources;
-    for (const char* folder : {"camera", "orientation"}) {
-        const QDir dir(data.filePath(QLatin1String(folder)));
-        for (const QString& name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-            sources.append(dir.filePath(name));
-    }
-    sources.append(data.filePath(QStringLiteral("other/alpha-dice.png")));
+    for (const char* name : {"camera/olympus-c3000.jpg", "camera/sony-hx5v-gps.jpg", "camera/kodak-dc280-no-iso.jpg",
+                             "camera/nikon-d3100-orient8.jpg", "camera/iphone5-gps-orient3.jpg",
+                             "other/alpha-dice.png"})
+        sources.append(data.filePath(QLatin1String(name)));
     const QString target = Folder().path() + QStringLiteral("/Summer 2026");
     QDir().mkpath(target);
     for (int i = 0; i < 30 && !sources.isEmpty(); ++i) {
@@ -107,6 +106,7 @@ ShotRegistrar empty({QStringLiteral("step1-empty"), [] {
     PrepareCache();
     CListImages::GetInstance()->Images.clear();
     WriteSettingInt(QStringLiteral("GUI/Step1.ViewType"), 2);
+    CUserProfile::GetInstance()->CurrentPhotoPath.clear();
     auto* page = new CMainPanel1;
     page->resize(900, 600);
     return static_cast<QWidget*>(page);
