@@ -157,7 +157,8 @@ run_program() {
     /usr/bin/time -f "%M %U %S" -o "$out.time" "$program" "$out.gls" 2> "$out.trace" &
     pid=$!
     while kill -0 "$pid" 2> /dev/null; do
-        seen=$(find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null | wc -l)
+        # Folders come and go while find walks them: a failed walk counts what it saw.
+        seen=$( { find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null || true; } | wc -l)
         [ "$seen" -gt "$cached" ] && cached=$seen
         sleep 0.05
     done
