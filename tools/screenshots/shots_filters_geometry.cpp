@@ -16,18 +16,6 @@
 
 namespace {
 
-QString TestPhoto(const QString& relative)
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 4; ++up) {
-        const QString candidate = dir.filePath(QStringLiteral("tests/data/") + relative);
-        if (QFileInfo::exists(candidate))
-            return candidate;
-        dir.cdUp();
-    }
-    return QString();
-}
-
 const QString Photo = QStringLiteral("camera/olympus-c3000.jpg");
 
 // The page of a filter beside its filtered preview; values empty: a new filter (defaults).
