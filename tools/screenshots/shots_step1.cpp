@@ -73,10 +73,9 @@ CMainPanel1* Page(int viewType)
     auto* page = new CMainPanel1;
     page->resize(900, 600);
     page->ListThumbDragDropFiles(ThirtyPhotos());
-    if (viewType == 0)
-        page->listImagesDetails->selectRow(2);
-    else
-        page->listImages->setCurrentRow(2);
+    // The third photo is the current one, as after a click on it: the page selects and
+    // previews it when it is shown.
+    CUserProfile::GetInstance()->CurrentPhotoPath = ThirtyPhotos().at(2);
     return page;
 }
 
