@@ -358,28 +358,35 @@ private slots:
     void qualityEnabling_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("row");   // -1: as the page was filled
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("PDF Jpeg") << int(CFormatSettings::TypePDF) << "comboCompressionPDF" << 0 << true;
-        QTest::newRow("PDF Zip") << int(CFormatSettings::TypePDF) << "comboCompressionPDF" << 3 << false;
-        QTest::newRow("TIFF Jpeg") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 3 << true;
-        QTest::newRow("TIFF LZW") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 0 << false;
-        QTest::newRow("TIFF none") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 6 << false;
+        QTest::newRow("PDF Jpeg") << int(CFormatSettings::TypePDF) << 1 << "comboCompressionPDF" << 0 << true;
+        QTest::newRow("PDF Zip") << int(CFormatSettings::TypePDF) << 0 << "comboCompressionPDF" << 3 << false;
+        QTest::newRow("PDF filled LZW") << int(CFormatSettings::TypePDF) << 1 << "" << -1 << false;
+        QTest::newRow("PDF filled Jpeg") << int(CFormatSettings::TypePDF) << 0 << "" << -1 << true;
+        QTest::newRow("TIFF Jpeg") << int(CFormatSettings::TypeTIFF) << 0 << "comboCompressionTIF" << 3 << true;
+        QTest::newRow("TIFF LZW") << int(CFormatSettings::TypeTIFF) << 3 << "comboCompressionTIF" << 0 << false;
+        QTest::newRow("TIFF none") << int(CFormatSettings::TypeTIFF) << 3 << "comboCompressionTIF" << 6 << false;
+        QTest::newRow("TIFF filled LZW") << int(CFormatSettings::TypeTIFF) << 0 << "" << -1 << false;
+        QTest::newRow("TIFF filled Jpeg") << int(CFormatSettings::TypeTIFF) << 3 << "" << -1 << true;
     }
 
     void qualityEnabling()
     {
         QFETCH(int, type);
+        QFETCH(int, stored);
         QFETCH(QString, list);
         QFETCH(int, row);
         QFETCH(bool, enabled);
-        P->PdfAlg = 1;
-        P->TiffAlg = 3;
+        P->PdfAlg = stored;
+        P->TiffAlg = stored;
         bool slider = !enabled;
         bool spin = !enabled;
         RunDialog(type, [&](CFormatSettings* d) {
-            Choose(d->findChild<QComboBox*>(list), row);
+            if (row >= 0)
+                Choose(d->findChild<QComboBox*>(list), row);
             const QString suffix = type == CFormatSettings::TypePDF ? "PDF" : "TIF";
             slider = d->findChild<QSlider*>("sliderSizeQuality" + suffix)->isEnabled();
             spin = d->findChild<QSpinBox*>("spinSizeQuality" + suffix)->isEnabled();
