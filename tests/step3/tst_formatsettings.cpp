@@ -5,6 +5,7 @@
 #include "model/UserProfile.h"
 #include "step3/FormatSettings.h"
 #include "support/ModalDriver.h"
+#include "support/UrlCatcher.h"
 #include "PanelTestSupport.h"
 
 #include <QCheckBox>
@@ -426,6 +427,47 @@ private slots:
         QCOMPARE(spinAfterSlider, 100);
         QCOMPARE(sliderAfterSpin, 17);
         QCOMPARE(P->Quality, 17);
+    }
+
+    // F1 opens the page's help topic; the page without settings has none.
+    void helpTopic_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("no settings") << 0 << "";
+        QTest::newRow("keep original") << 1 << "formats_original.htm";
+        QTest::newRow("JPEG") << 4 << "formats_jpg.htm";
+        QTest::newRow("TIFF") << 7 << "formats_tiff.htm";
+        QTest::newRow("AVIF") << 11 << "formats_avif.html";
+    }
+
+    void helpTopic()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, topic);
+        QTemporaryDir data;
+        QDir(data.path()).mkpath(QStringLiteral("help"));
+        for (const char* page : {"formats_original.htm", "formats_jpg.htm", "formats_tiff.htm", "formats_avif.html"}) {
+            QFile f(data.filePath(QStringLiteral("help/") + QLatin1String(page)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray before = qgetenv("GLIMMERSET_DATA");
+        qputenv("GLIMMERSET_DATA", QFile::encodeName(data.path()));
+        CUrlCatcher catcher({QStringLiteral("file")});
+        bool stillOpen = false;
+        RunDialog(type, [&](CFormatSettings* d) {
+            QTest::keyClick(d, Qt::Key_F1);
+            stillOpen = d->isVisible();
+            Click(d, "buttonCancel");
+        });
+        qputenv("GLIMMERSET_DATA", before);
+        QVERIFY(stillOpen);
+        if (topic.isEmpty()) {
+            QCOMPARE(catcher.Opened.size(), 0);
+        } else {
+            QCOMPARE(catcher.Opened.size(), 1);
+            QCOMPARE(catcher.Opened.first().fileName(), topic);
+        }
     }
 
     // "Custom" opens a real file dialog that lists .icc and .icm files; a chosen file becomes
