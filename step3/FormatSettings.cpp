@@ -243,6 +243,12 @@ CFormatSettings::SQuality CFormatSettings::QualityOfPage() const
 int CFormatSettings::exec()
 {
     LogDebug(QStringLiteral("CFormatSettings::exec"), QString::number(Type));
+    ShowPage();
+    return QDialog::exec();
+}
+
+void CFormatSettings::ShowPage()
+{
     if (Type < 0 || Type >= TypeCount)
         Type = TypeNoSettings;
     Pages->setCurrentIndex(Type);
@@ -262,7 +268,6 @@ int CFormatSettings::exec()
         setTabOrder(last, ButtonOK);
     setTabOrder(ButtonOK, ButtonCancel);
     setTabOrder(ButtonCancel, ButtonReset);
-    return QDialog::exec();
 }
 
 void CFormatSettings::FillPage()

@@ -29,6 +29,8 @@ public:
     void SetFormatType(int type) { Type = type; }
     int GetFormatType() const { return Type; }
 
+    // Shows the page of the format type, filled from the project (exec does this first).
+    void ShowPage();
     int exec() override;
     void accept() override;
 

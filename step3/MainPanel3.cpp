@@ -141,7 +141,7 @@ void CMainPanel3::on_comboDestination_activated(int index)
     const int row = int(texts.indexOf(comboDestination->currentText()));
     if (row >= 0) {
         Profile->Output.Destination = row + 1;
-        swDestinations->setCurrentIndex(row);
+        ShowDestinationPage(row);
         if (row == 1)
             checkSaveOnDiskMail->setChecked(Profile->Output.SaveOnDiskMail);
         else if (row == 2)
@@ -150,6 +150,17 @@ void CMainPanel3::on_comboDestination_activated(int index)
     SetOutputFormats(false);
     ResumeHistory(was);
     SignalPanelChanged();
+}
+
+void CMainPanel3::ShowDestinationPage(int page)
+{
+    swDestinations->setCurrentIndex(page);
+    // Only the shown page takes room: the folder page does not keep the upload page's height.
+    for (int i = 0; i < swDestinations->count(); ++i) {
+        const QSizePolicy::Policy policy = i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        swDestinations->widget(i)->setSizePolicy(policy, policy);
+    }
+    swDestinations->adjustSize();
 }
 
 void CMainPanel3::SetOutputFormats(bool skipDefault)

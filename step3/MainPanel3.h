@@ -108,6 +108,7 @@ private:
     bool SuspendHistory();
     void ResumeHistory(bool wasSuspended);
 
+    void ShowDestinationPage(int page);
     void FillFtpPage();
     void ResetFtpPage();
     // Puts the typed password into the keyring for the current host and user, and says on

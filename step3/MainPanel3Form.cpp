@@ -210,7 +210,7 @@ QWidget* CMainPanel3::BuildFtpPage()
     grid->addWidget(checkRecreateFolderStruct, 4, 0, 1, 3);
     grid->addWidget(buttonTestFTPConnection, 4, 4, Qt::AlignRight);
     grid->addWidget(checkSaveOnDiskFTP, 5, 0, 1, 3);
-    grid->addWidget(labelResultTestConnection, 5, 4);
+    grid->addWidget(labelResultTestConnection, 5, 4, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 0);
     grid->setColumnMinimumWidth(2, 20);

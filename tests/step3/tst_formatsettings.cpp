@@ -5,6 +5,7 @@
 #include "model/UserProfile.h"
 #include "step3/FormatSettings.h"
 #include "support/ModalDriver.h"
+#include "support/UrlCatcher.h"
 #include "PanelTestSupport.h"
 
 #include <QCheckBox>
@@ -358,28 +359,35 @@ private slots:
     void qualityEnabling_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("list");
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("row");   // -1: as the page was filled
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("PDF Jpeg") << int(CFormatSettings::TypePDF) << "comboCompressionPDF" << 0 << true;
-        QTest::newRow("PDF Zip") << int(CFormatSettings::TypePDF) << "comboCompressionPDF" << 3 << false;
-        QTest::newRow("TIFF Jpeg") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 3 << true;
-        QTest::newRow("TIFF LZW") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 0 << false;
-        QTest::newRow("TIFF none") << int(CFormatSettings::TypeTIFF) << "comboCompressionTIF" << 6 << false;
+        QTest::newRow("PDF Jpeg") << int(CFormatSettings::TypePDF) << 1 << "comboCompressionPDF" << 0 << true;
+        QTest::newRow("PDF Zip") << int(CFormatSettings::TypePDF) << 0 << "comboCompressionPDF" << 3 << false;
+        QTest::newRow("PDF filled LZW") << int(CFormatSettings::TypePDF) << 1 << "" << -1 << false;
+        QTest::newRow("PDF filled Jpeg") << int(CFormatSettings::TypePDF) << 0 << "" << -1 << true;
+        QTest::newRow("TIFF Jpeg") << int(CFormatSettings::TypeTIFF) << 0 << "comboCompressionTIF" << 3 << true;
+        QTest::newRow("TIFF LZW") << int(CFormatSettings::TypeTIFF) << 3 << "comboCompressionTIF" << 0 << false;
+        QTest::newRow("TIFF none") << int(CFormatSettings::TypeTIFF) << 3 << "comboCompressionTIF" << 6 << false;
+        QTest::newRow("TIFF filled LZW") << int(CFormatSettings::TypeTIFF) << 0 << "" << -1 << false;
+        QTest::newRow("TIFF filled Jpeg") << int(CFormatSettings::TypeTIFF) << 3 << "" << -1 << true;
     }
 
     void qualityEnabling()
     {
         QFETCH(int, type);
+        QFETCH(int, stored);
         QFETCH(QString, list);
         QFETCH(int, row);
         QFETCH(bool, enabled);
-        P->PdfAlg = 1;
-        P->TiffAlg = 3;
+        P->PdfAlg = stored;
+        P->TiffAlg = stored;
         bool slider = !enabled;
         bool spin = !enabled;
         RunDialog(type, [&](CFormatSettings* d) {
-            Choose(d->findChild<QComboBox*>(list), row);
+            if (row >= 0)
+                Choose(d->findChild<QComboBox*>(list), row);
             const QString suffix = type == CFormatSettings::TypePDF ? "PDF" : "TIF";
             slider = d->findChild<QSlider*>("sliderSizeQuality" + suffix)->isEnabled();
             spin = d->findChild<QSpinBox*>("spinSizeQuality" + suffix)->isEnabled();
@@ -419,6 +427,47 @@ private slots:
         QCOMPARE(spinAfterSlider, 100);
         QCOMPARE(sliderAfterSpin, 17);
         QCOMPARE(P->Quality, 17);
+    }
+
+    // F1 opens the page's help topic; the page without settings has none.
+    void helpTopic_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("no settings") << 0 << "";
+        QTest::newRow("keep original") << 1 << "formats_original.htm";
+        QTest::newRow("JPEG") << 4 << "formats_jpg.htm";
+        QTest::newRow("TIFF") << 7 << "formats_tiff.htm";
+        QTest::newRow("AVIF") << 11 << "formats_avif.html";
+    }
+
+    void helpTopic()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, topic);
+        QTemporaryDir data;
+        QDir(data.path()).mkpath(QStringLiteral("help"));
+        for (const char* page : {"formats_original.htm", "formats_jpg.htm", "formats_tiff.htm", "formats_avif.html"}) {
+            QFile f(data.filePath(QStringLiteral("help/") + QLatin1String(page)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QByteArray before = qgetenv("GLIMMERSET_DATA");
+        qputenv("GLIMMERSET_DATA", QFile::encodeName(data.path()));
+        CUrlCatcher catcher({QStringLiteral("file")});
+        bool stillOpen = false;
+        RunDialog(type, [&](CFormatSettings* d) {
+            QTest::keyClick(d, Qt::Key_F1);
+            stillOpen = d->isVisible();
+            Click(d, "buttonCancel");
+        });
+        qputenv("GLIMMERSET_DATA", before);
+        QVERIFY(stillOpen);
+        if (topic.isEmpty()) {
+            QCOMPARE(catcher.Opened.size(), 0);
+        } else {
+            QCOMPARE(catcher.Opened.size(), 1);
+            QCOMPARE(catcher.Opened.first().fileName(), topic);
+        }
     }
 
     // "Custom" opens a real file dialog that lists .icc and .icm files; a chosen file becomes

@@ -428,6 +428,46 @@ private slots:
         }
     }
 
+    // A destination from an old file that this program has no page for (4 or 5) is refused
+    // with a message; the project and the page stay as they were.
+    void unknownDestinationRefused_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("4") << "4";
+        QTest::newRow("5") << "5";
+        QTest::newRow("0") << "0";
+    }
+
+    void unknownDestinationRefused()
+    {
+        QFETCH(QString, destination);
+        PanelTest::ChooseRow(W<QComboBox>("comboDestination"), 1);
+        const QString file = Folder.filePath(QStringLiteral("old.glf"));
+        {
+            CScripts writer(file);
+            writer.ProfileName = QStringLiteral("Old");
+            QVERIFY(writer.Save(CScripts::TypeProfile));
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const QByteArray stored = "<Property Name=\"Destination\">2</Property>";
+        QVERIFY2(bytes.contains(stored), bytes.constData());
+        bytes.replace(stored, "<Property Name=\"Destination\">" + destination.toLatin1() + "</Property>");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+
+        CScripts reader(file);
+        QVERIFY(!reader.Load());
+        QVERIFY2(reader.LoadError.contains(QStringLiteral("Destination")), qPrintable(reader.LoadError));
+        QCOMPARE(P->Output.Destination, 2);
+        Panel->RefreshPanel();
+        QCOMPARE(W<QComboBox>("comboDestination")->currentIndex(), 1);
+        QCOMPARE(P->Output.OutputFormat, QStringLiteral("JPG"));
+    }
+
     // A cancelled folder chooser changes nothing; the next change records its undo step.
     void selectCancelledThenChange()
     {
