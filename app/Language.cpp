@@ -3,6 +3,7 @@
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace Language {
@@ -54,6 +55,14 @@ bool LoadTranslation(QTranslator& translator, const QString& code)
         }
     }
     return false;
+}
+
+bool LoadQtTranslation(QTranslator& translator, const QString& code)
+{
+    if (code == QLatin1String("En"))
+        return false;
+    return translator.load(QStringLiteral("qtbase_") + code.toLower(),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }

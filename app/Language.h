@@ -23,4 +23,9 @@ QStringList TranslationFolders();
 // fallbacks of one load apply). False when no folder has it.
 bool LoadTranslation(QTranslator& translator, const QString& code);
 
+// Loads Qt's own texts in the language (standard buttons of message boxes, the colour, file and
+// wizard dialogs) from Qt's translations folder. False for English, which needs none, and when
+// the file is not installed.
+bool LoadQtTranslation(QTranslator& translator, const QString& code);
+
 }

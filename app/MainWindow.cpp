@@ -14,6 +14,7 @@
 #include "app/StepToolBar.h"
 #include "app/WebLinks.h"
 #include "app/WizardStart.h"
+#include "batchui/DialogOverwrite.h"
 #include "batchui/ProcessController.h"
 #include "gui/ImageCache.h"
 #include "gui/Theme.h"
@@ -167,6 +168,8 @@ void MainWindow::Init()
     imageCache->SetTheme(userProfile->ThemeId);
     LoadLocalizedResource();
     StartUp::FillCatalogues();
+    // Interactive runs ask before they replace an existing output.
+    CDialogOverwrite::Register();
 
     panel1 = new CMainPanel1(this);
     panel2 = new CMainPanel2(this);
@@ -266,7 +269,11 @@ void MainWindow::LoadLocalizedResource()
     LogDebug(QStringLiteral("MainWindow::LoadLocalizedResource"));
     const QString code = Language::CodeForId(userProfile->LanguageId);
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
     ChangeLanguage(code);
+    // Qt's own texts first, so that the program's translation, installed after it, wins.
+    if (Language::LoadQtTranslation(qtTranslator, code))
+        QCoreApplication::installTranslator(&qtTranslator);
     if (Language::LoadTranslation(translator, code)) {
         QCoreApplication::installTranslator(&translator);
         ui->retranslateUi(this);

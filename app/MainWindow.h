@@ -157,6 +157,7 @@ private:
     QLabel* labelStatus = nullptr;
     int currentStep = 0;
     QTranslator translator;
+    QTranslator qtTranslator;   // Qt's own texts (standard buttons and dialogs) in the language
     bool panelSwitching = false;
     std::unique_ptr<CProjectFiles> files;
     bool initialized = false;

@@ -1,31 +1,42 @@
 #!/bin/bash
-# Batch speed of the program against the command-line peers, on the same large photos:
+# Batch speed of the program against command-line peers doing the same work on the same photos:
 #
-#   glimmerset    one script run of the whole batch (its own worker threads)
-#   convert       one ImageMagick process per photo, as many at a time as there are cores,
-#                 each on one thread; once plain and once with a "jpeg:size" hint fitted to
-#                 the photo, so that the JPEG decoder shrinks while it reads
-#   vipsthumbnail one process per photo, as many at a time as there are cores
+#   glimmerset      one script run of the whole batch (its own worker threads)
+#   same work       convert per photo, one thread each, with the "jpeg:size" hint fitted to the
+#                   photo and the box scale the Resize filter uses: it writes the same pixels
+#                   as the program (checked below with compare -metric AE)
+#   vipsthumbnail   one process per photo, one thread each
+#   convert -resize convert per photo with the hint and its usual (heavier) Lanczos resize
 #
-# Two jobs: resize to fit 1600 px as JPEG quality 85; the same plus a text watermark.
-# Prints photos per second for each, the ratios, and the program's peak memory. The resize job
-# runs once more on fewer photos, to show whether the peak grows with the number of photos
-# (it should grow with the number of workers only), and both runs watch ImageMagick's
-# temporary folder for photos pushed into a disk cache.
+# The peers run as many processes at a time as there are cores. Job: resize to fit 1600 px,
+# JPEG quality 85, for each photo size in BENCH_SIZES. The runs of the program and the peers
+# are interleaved and repeated (BENCH_REPEAT times), and the medians are printed: other work on
+# the machine then slows every side alike. For the program it also prints how many cores were
+# busy on average (CPU time / wall time) and how long after the first worker the last one ended.
+# A second job adds a text watermark (first size only).
+# The resize job runs once more on fewer photos, to show whether the peak memory grows with the
+# number of photos (it should grow with the number of workers only), and every program run
+# watches ImageMagick's temporary folder for photos pushed into a disk cache.
 #
 #   bench/batch_bench.sh [BUILD_FOLDER] [PHOTO_COUNT]
 #
-# BENCH_JOBS sets the number of parallel peer processes (default: the number of cores).
-# BENCH_SMALL_COUNT sets the photo count of the second run (default: a third of PHOTO_COUNT).
-# The photos (12 MP JPEGs, every fourth one portrait) are made here and kept in $BENCH_WORK
-# (default: a folder under /tmp) for later runs.
+# BENCH_SIZES    photo sizes (default "4000x3000 6000x4000 8660x5773": 12, 24 and 50 MP)
+# BENCH_REPEAT   interleaved rounds per size (default 3)
+# BENCH_JOBS     parallel peer processes (default: the number of cores)
+# BENCH_MARK     0 skips the watermark job
+# BENCH_SMALL_COUNT  photo count of the memory-growth run (default: a third of PHOTO_COUNT)
+# The photos (every fourth one portrait) are made here and kept in $BENCH_WORK (default: a
+# folder under /tmp) for later runs. This is not a test: ctest does not run it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-count=${2:-36}
+count=${2:-24}
+sizes=${BENCH_SIZES:-4000x3000 6000x4000 8660x5773}
+repeat=${BENCH_REPEAT:-3}
 small_count=${BENCH_SMALL_COUNT:-$(( count / 3 > 0 ? count / 3 : 1 ))}
 jobs=${BENCH_JOBS:-$(nproc)}
+with_mark=${BENCH_MARK:-1}
 work=${BENCH_WORK:-${TMPDIR:-/tmp}/glimmerset-batch-bench}
 program=$build/bin/glimmerset
 . "$root/scripts/imagemagick.sh"
@@ -35,6 +46,7 @@ if [ ! -x "$program" ]; then
     exit 1
 fi
 convert=$(find_convert)
+compare=$(dirname "$convert")/compare
 command -v vipsthumbnail > /dev/null || install_packages libvips-tools
 command -v vipsthumbnail > /dev/null || { echo "no vipsthumbnail" >&2; exit 1; }
 [ -x /usr/bin/time ] || install_packages time
@@ -45,25 +57,33 @@ box=1600
 quality=85
 mark="Glimmerset bench"
 
-mkdir -p "$work/photos"
-photos=()
-hints=$work/hints.txt
-: > "$hints"
-for i in $(seq 1 "$count"); do
-    size=4000x3000
-    if [ $((i % 4)) -eq 0 ]; then size=3000x4000; fi
-    photo=$work/photos/bench_$i.jpg
-    [ -s "$photo" ] || make_photo "$convert" "$i" "$size" "$photo" 92
-    photos+=("$photo")
-    # The hint is the photo fitted into the box, so the decoder never goes below the output.
-    w=${size%x*}
-    h=${size#*x}
-    if [ "$w" -ge "$h" ]; then hint="${box}x$((h * box / w))"; else hint="$((w * box / h))x${box}"; fi
-    echo "$photo $hint" >> "$hints"
-done
-
 now_ms() { date +%s%3N; }
 rate() { awk -v n="$1" -v ms="$2" 'BEGIN { printf "%.2f", n * 1000 / (ms > 0 ? ms : 1) }'; }
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+# make_set SIZE: the photos of one size and their hints ("photo hint" lines) in $work/SIZE
+photos=()
+hints=
+make_set() {
+    local size=$1 dir=$work/$1 i w h pw ph photo hint
+    mkdir -p "$dir/photos"
+    photos=()
+    hints=$dir/hints.txt
+    : > "$hints"
+    w=${size%x*}
+    h=${size#*x}
+    for i in $(seq 1 "$count"); do
+        pw=$w ph=$h
+        if [ $((i % 4)) -eq 0 ]; then pw=$h ph=$w; fi
+        photo=$dir/photos/bench_$i.jpg
+        [ -s "$photo" ] || make_photo "$convert" "$i" "${pw}x${ph}" "$photo" 92
+        photos+=("$photo")
+        # The hint is the photo fitted into the box, as the program plans its reduced decode.
+        if [ "$pw" -ge "$ph" ]; then hint="${box}x$(( (ph * box + pw / 2) / pw ))"
+        else hint="$(( (pw * box + ph / 2) / ph ))x${box}"; fi
+        echo "$photo $hint" >> "$hints"
+    done
+}
 
 # --- the program ---------------------------------------------------------------------------
 
@@ -126,28 +146,39 @@ write_script() {
 # of them is a pixel cache on disk.
 magick_temp=${TMPDIR:-/tmp}/glimmerset-$(id -u)
 
-# run_program JOB FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files"
+# run_program OUT_FOLDER FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files cpu_ms tail_ms"
 run_program() {
-    local job=$1 filters=$2 n=${3:-$count} out=$work/glimmerset-$1
+    local out=$1 filters=$2 n=${3:-$count}
     rm -rf "$out"
     mkdir -p "$out"
-    write_script "$work/$job.gls" "$out" "$filters" "$n"
+    write_script "$out.gls" "$out" "$filters" "$n"
     local start end pid status=0 cached=0 seen
     start=$(now_ms)
-    /usr/bin/time -f "%M" -o "$work/$job.peak" "$program" "$work/$job.gls" 2> "$work/$job.trace" &
+    /usr/bin/time -f "%M %U %S" -o "$out.time" "$program" "$out.gls" 2> "$out.trace" &
     pid=$!
     while kill -0 "$pid" 2> /dev/null; do
-        seen=$(find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null | wc -l)
+        # Folders come and go while find walks them: a failed walk counts what it saw.
+        seen=$( { find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null || true; } | wc -l)
         [ "$seen" -gt "$cached" ] && cached=$seen
-        sleep 0.1
+        sleep 0.05
     done
     wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || { echo "glimmerset failed, trace in $work/$job.trace" >&2; exit 1; }
+    [ "$status" -eq 0 ] || { echo "glimmerset failed, trace in $out.trace" >&2; exit 1; }
     end=$(now_ms)
-    local made
+    local made peak user sys
     made=$(find "$out" -name '*.jpg' | wc -l)
     [ "$made" -eq "$n" ] || echo "warning: glimmerset wrote $made of $n photos" >&2
-    echo "$((end - start)) $(cat "$work/$job.peak") $cached"
+    read -r peak user sys < "$out.time"
+    echo "$((end - start)) $peak $cached $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }') $(worker_tail "$out.trace")"
+}
+
+# worker_tail TRACE: ms between the first and the last worker ending (the trace's time stamps)
+worker_tail() {
+    grep 'CProcessThread::PostProcessing' "$1" | awk '{
+        split($1, t, ":"); ms = ((t[1] * 60 + t[2]) * 60 + t[3]) * 1000
+        if (NR == 1) first = ms
+        last = ms
+    } END { printf "%d", (NR > 0 ? last - first : 0) }'
 }
 
 # --- the peers -----------------------------------------------------------------------------
@@ -156,24 +187,26 @@ export MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1
 export convert font box quality mark
 
 # A prepared watermark for vips (which has no text stroke), drawn once like the text above.
+mkdir -p "$work"
 "$convert" -background none -font "$font" -pointsize 60 -fill white -stroke black \
     -strokewidth 2 label:"$mark" "$work/mark.png"
 
-# peer_convert OUT_FOLDER HINT(0/1) WATERMARK(0/1) < hints
+# peer_convert OUT_FOLDER RESIZE(scale/resize) WATERMARK(0/1) < hints
 peer_convert() {
     local out=$1
     rm -rf "$out"
     mkdir -p "$out"
-    export out hint_on=$2 mark_on=$3
+    export out how=$2 mark_on=$3
     xargs -P "$jobs" -L 1 sh -c '
         photo=$0 hint=$1
-        set --
-        [ "$hint_on" = 1 ] && set -- -define "jpeg:size=$hint"
-        if [ "$mark_on" = 1 ]; then
-            set -- "$@" "$photo" -resize "${box}x${box}>" -gravity south -font "$font" \
-                -pointsize 60 -fill white -stroke black -strokewidth 2 -annotate +0+100 "$mark"
+        if [ "$how" = scale ]; then
+            set -- -limit thread 1 -define "jpeg:size=$hint" "$photo" -scale "${box}x${box}"
         else
-            set -- "$@" "$photo" -resize "${box}x${box}>"
+            set -- -define "jpeg:size=$hint" "$photo" -resize "${box}x${box}>"
+        fi
+        if [ "$mark_on" = 1 ]; then
+            set -- "$@" -gravity south -font "$font" -pointsize 60 -fill white -stroke black \
+                -strokewidth 2 -annotate +0+100 "$mark"
         fi
         exec "$convert" "$@" -quality "$quality" "$out/$(basename "$photo")"'
 }
@@ -205,62 +238,108 @@ time_ms() {
     echo $((end - start))
 }
 
-first_size=$("$convert" "${photos[0]}" -format '%wx%h' info:)
-echo "== $count photos of $first_size, $(nproc) cores, $jobs parallel peer processes"
-
-declare -A ms
-read -r ms[resize_program] peak_resize cached_resize < <(run_program resize "$resize_filter")
-[ -n "${peak_resize:-}" ] || exit 1
-ms[resize_convert]=$(time_ms peer_convert "$work/convert-resize" 0 0)
-ms[resize_convert_hint]=$(time_ms peer_convert "$work/convert-resize-hint" 1 0)
-ms[resize_vips]=$(time_ms peer_vips "$work/vips-resize" 0)
-
-read -r ms[mark_program] peak_mark cached_mark < <(run_program mark "$resize_filter"$'\n'"$text_filter")
-[ -n "${peak_mark:-}" ] || exit 1
-read -r _ peak_small cached_small < <(run_program resize-small "$resize_filter" "$small_count")
-[ -n "${peak_small:-}" ] || exit 1
-ms[mark_convert]=$(time_ms peer_convert "$work/convert-mark" 0 1)
-ms[mark_convert_hint]=$(time_ms peer_convert "$work/convert-mark-hint" 1 1)
-ms[mark_vips]=$(time_ms peer_vips "$work/vips-mark" 1)
-
-echo
-printf "%-34s %10s %12s %14s\n" "" "ms" "photos/s" "glimmerset ×"
-for job in resize mark; do
-    if [ "$job" = resize ]; then echo "resize to fit $box px, quality $quality"; else echo "resize + text watermark"; fi
-    base=$(rate "$count" "${ms[${job}_program]}")
-    for peer in program convert convert_hint vips; do
-        case $peer in
-            program) label="glimmerset (one script run)" ;;
-            convert) label="convert per photo" ;;
-            convert_hint) label="convert per photo, jpeg:size hint" ;;
-            vips) label="vipsthumbnail per photo" ;;
-        esac
-        r=$(rate "$count" "${ms[${job}_$peer]}")
-        ratio=$(awk -v a="$base" -v b="$r" 'BEGIN { printf "%.2f", a / b }')
-        printf "  %-32s %10d %12s %14s\n" "$label" "${ms[${job}_$peer]}" "$r" "$ratio"
+# same_pixels A_FOLDER B_FOLDER: how many of the photos differ in any pixel
+same_pixels() {
+    local differ=0 photo name ae
+    for photo in "${photos[@]}"; do
+        name=$(basename "$photo")
+        ae=$("$compare" -metric AE "$1/$name" "$2/$name" null: 2>&1 || true)
+        [ "$ae" = 0 ] || differ=$((differ + 1))
     done
-done
-echo
-echo "glimmerset peak memory: resize $((peak_resize / 1024)) MiB, with watermark $((peak_mark / 1024)) MiB"
-# A photo's pixels are tens of MiB: more than 1 MiB a photo more is growth with the count.
-if [ "$count" -ne "$small_count" ]; then
-    fewer=$(( count < small_count ? count : small_count ))
-    more=$(( count < small_count ? small_count : count ))
-    peak_fewer=$(( count < small_count ? peak_resize : peak_small ))
-    peak_more=$(( count < small_count ? peak_small : peak_resize ))
-    per_photo=$(awk -v a="$peak_fewer" -v b="$peak_more" -v n=$((more - fewer)) \
-        'BEGIN { printf "%.2f", (b - a) / 1024 / n }')
-    echo "glimmerset peak memory, resize: $((peak_fewer / 1024)) MiB for $fewer photos," \
-        "$((peak_more / 1024)) MiB for $more photos ($per_photo MiB per added photo)"
-    if awk -v p="$per_photo" 'BEGIN { exit !(p > 1) }'; then
-        echo "memory grew with the photo count"
-    else
-        echo "memory did not grow with the photo count"
+    echo "$differ"
+}
+
+label_of() {
+    case $1 in
+        program) echo "glimmerset (one script run)" ;;
+        same) echo "same work: convert -scale, hint" ;;
+        vips) echo "vipsthumbnail per photo" ;;
+        resize) echo "convert -resize, hint" ;;
+    esac
+}
+
+# print_table TITLE KEY_PREFIX: medians and "glimmerset ×" for each peer
+print_table() {
+    local title=$1 key=$2 peer base r ratio
+    echo "$title"
+    base=$(rate "$count" "${med[${key}_program]}")
+    for peer in program same vips resize; do
+        [ -n "${med[${key}_$peer]:-}" ] || continue
+        r=$(rate "$count" "${med[${key}_$peer]}")
+        ratio=$(awk -v a="$base" -v b="$r" 'BEGIN { printf "%.2f", a / b }')
+        printf "  %-34s %8d %10s %14s\n" "$(label_of "$peer")" "${med[${key}_$peer]}" "$r" "$ratio"
+    done
+}
+
+declare -A med
+declare -A all
+cached_total=0
+set_no=0
+summary=()
+for size in $sizes; do
+    set_no=$((set_no + 1))
+    make_set "$size"
+    dir=$work/$size
+    mp=$(awk -v s="$size" 'BEGIN { split(s, a, "x"); printf "%.0f", a[1] * a[2] / 1e6 }')
+    echo "== $count photos of $size ($mp MP), $(nproc) cores, $jobs parallel peer processes, $repeat rounds"
+    for round in $(seq 1 "$repeat"); do
+        read -r t peak cached cpu tail < <(run_program "$dir/glimmerset" "$resize_filter")
+        [ -n "${tail:-}" ] || exit 1
+        all[${size}_program]+=" $t"
+        all[${size}_tail]+=" $tail"
+        all[${size}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
+        all[${size}_peak]+=" $peak"
+        cached_total=$((cached_total + cached))
+        all[${size}_same]+=" $(time_ms peer_convert "$dir/same" scale 0)"
+        all[${size}_vips]+=" $(time_ms peer_vips "$dir/vips" 0)"
+        all[${size}_resize]+=" $(time_ms peer_convert "$dir/resize" resize 0)"
+        echo "   round $round: glimmerset $t ms, same work ${all[${size}_same]##* } ms," \
+            "vipsthumbnail ${all[${size}_vips]##* } ms, convert -resize ${all[${size}_resize]##* } ms"
+    done
+    for peer in program same vips resize cores peak tail; do
+        # shellcheck disable=SC2086
+        med[${size}_$peer]=$(median ${all[${size}_$peer]})
+    done
+    differ=$(same_pixels "$dir/glimmerset" "$dir/same")
+    print_table "resize to fit $box px, quality $quality (medians: ms, photos/s, glimmerset ×)" "$size"
+    echo "  glimmerset: $(awk -v c="${med[${size}_cores]}" 'BEGIN { printf "%.1f", c / 100 }') cores busy on average," \
+        "the last worker ended ${med[${size}_tail]} ms after the first," \
+        "peak memory $((med[${size}_peak] / 1024)) MiB;" \
+        "$differ of $count photos differ in pixels from the same-work peer"
+    summary+=("$mp MP: $(awk -v a="${med[${size}_same]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x the same work, $(awk -v a="${med[${size}_vips]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x vipsthumbnail")
+
+    if [ "$set_no" -eq 1 ] && [ "$with_mark" = 1 ]; then
+        for round in $(seq 1 "$repeat"); do
+            read -r t _ cached _ _ < <(run_program "$dir/glimmerset-mark" "$resize_filter"$'\n'"$text_filter")
+            all[mark_program]+=" $t"
+            cached_total=$((cached_total + cached))
+            all[mark_same]+=" $(time_ms peer_convert "$dir/same-mark" scale 1)"
+            all[mark_vips]+=" $(time_ms peer_vips "$dir/vips-mark" 1)"
+        done
+        for peer in program same vips; do
+            # shellcheck disable=SC2086
+            med[mark_$peer]=$(median ${all[mark_$peer]})
+        done
+        print_table "resize + text watermark (medians)" mark
+
+        read -r _ peak_small cached _ _ < <(run_program "$dir/glimmerset-small" "$resize_filter" "$small_count")
+        cached_total=$((cached_total + cached))
+        peak_full=${med[${size}_peak]}
+        if [ "$count" -ne "$small_count" ]; then
+            per_photo=$(awk -v a="$peak_small" -v b="$peak_full" -v n=$((count - small_count)) \
+                'BEGIN { printf "%.2f", (b - a) / 1024 / n }')
+            echo "  peak memory: $((peak_small / 1024)) MiB for $small_count photos," \
+                "$((peak_full / 1024)) MiB for $count photos ($per_photo MiB per added photo)"
+        fi
     fi
-fi
-if [ "$((cached_resize + cached_mark + cached_small))" -eq 0 ]; then
+    echo
+done
+
+echo "glimmerset against the peers (medians, resize job):"
+for line in "${summary[@]}"; do echo "  $line"; done
+if [ "$cached_total" -eq 0 ]; then
     echo "no photo went to ImageMagick's disk cache"
 else
-    echo "photos went to ImageMagick's disk cache (up to $((cached_resize + cached_mark + cached_small)) files seen)"
+    echo "photos went to ImageMagick's disk cache (up to $cached_total files seen)"
 fi
 echo "(\"glimmerset ×\" is the program's photos per second divided by the peer's; above 1 the program is faster)"

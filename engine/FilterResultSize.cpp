@@ -125,4 +125,42 @@ qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height)
     return qint64(size.Width * size.Height) * PixelLimits::BytesPerPixel;
 }
 
+namespace {
+qint64 PictureBytes(double width, double height)
+{
+    const double most = double(std::numeric_limits<qint64>::max() / PixelLimits::BytesPerPixel);
+    if (!(width * height < most))
+        return std::numeric_limits<qint64>::max();
+    return qint64(std::max(0.0, width) * std::max(0.0, height)) * PixelLimits::BytesPerPixel;
+}
+
+qint64 Sum(qint64 a, qint64 b)
+{
+    return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
+}
+}
+
+qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
+                 qint64 decodedBytes)
+{
+    double w = double(width), h = double(height);
+    // What the photo holds beside the picture the records work on: its other pages, the
+    // CMYK photo's RGB copy.
+    const qint64 beside = std::max<qint64>(0, decodedBytes - PictureBytes(w, h));
+    qint64 peak = std::max<qint64>(0, decodedBytes);
+    for (const SFilterRecord& record : records) {
+        if (!record.Active)
+            continue;
+        const SSize next = Of(record, w, h);
+        // The filter engine refuses such a result before making any of it: the photo goes on
+        // as it was.
+        if (!PixelLimits::WithinLimits(next.Width, next.Height))
+            continue;
+        peak = std::max(peak, Sum(beside, Sum(PictureBytes(w, h), PictureBytes(next.Width, next.Height))));
+        w = next.Width;
+        h = next.Height;
+    }
+    return peak;
+}
+
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/FilterRecord.h"
 
+#include <QList>
 #include <QtGlobal>
 
 // The size of the picture a filter record makes of a photo, known before the filter runs, so
@@ -21,5 +22,13 @@ SSize Of(const SFilterRecord& record, double width, double height);
 
 // Bytes of pixel memory of that picture.
 qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height);
+
+// Bytes of pixel memory a photo takes at its peak while the active records run on it in
+// order: the decoded photo (decodedBytes: all its pages, a CMYK photo's RGB copy), and at each
+// record the picture in hand with the record's result beside it. width × height is the size of
+// the decoded picture the first record gets. A record whose result is over the pixel limits
+// counts nothing: it is refused before it makes anything. Saturates instead of overflowing.
+qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
+                 qint64 decodedBytes);
 
 }

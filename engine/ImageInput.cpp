@@ -114,11 +114,32 @@ qint64 ImageInput::SPing::Bytes() const
     return bytes;
 }
 
+namespace {
+
+// The last ping of this thread: a batch worker learns what a photo will take in memory and
+// then reads it, and the read checks its limits with the same ping.
+struct SLastPing
+{
+    QByteArray File;
+    bool AllFrames = false;
+    QSize JpegSize;
+    SFileState State;
+    ImageInput::SPing Ping;
+};
+thread_local SLastPing lastPing;
+
+}
+
 ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const QSize& jpegSize)
 {
     SPing result;
     if (file.isEmpty() || file.size() >= MagickPathExtent)
         return result;
+    const SFileState state = StateOf(QFileInfo(QFile::decodeName(file)));
+    if (lastPing.File == file && lastPing.AllFrames == allFrames && lastPing.JpegSize == jpegSize
+        && lastPing.State == state && state.Size >= 0)
+        return lastPing.Ping;
+    lastPing = SLastPing();
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
@@ -143,6 +164,8 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
     MagickCore::DestroyImageInfo(info);
     if (result.Frames.isEmpty())
         NoteGhostscriptFailure(file);
+    else
+        lastPing = {file, allFrames, jpegSize, state, result};
     return result;
 }
 

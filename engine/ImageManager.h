@@ -95,8 +95,9 @@ public:
     // it (a ping, or the RAW decoder's identify step). Honours a reduced-decode plan (the JPEG
     // is decoded at the smaller size) and, with allPages, counts every page. -1 when the file
     // cannot be pinged.
+    // With size, also the size of the decoded picture (the first page).
     qint64 DecodedBytes(const QString& path, const SReducedDecode& plan = SReducedDecode(),
-                        bool allPages = false) const;
+                        bool allPages = false, QSize* size = nullptr) const;
 
     // ---- state
     Magick::Image& Image() { return image; }

@@ -3,6 +3,8 @@
 #include "engine/ImageInput.h"
 #include "engine/PixelLimits.h"
 
+#include <climits>
+
 namespace {
 
 // LibRaw holds the raw samples (2 bytes a pixel), its working picture (8) and the finished
@@ -13,12 +15,14 @@ constexpr qint64 RawDecodeBytesPerPixel = 16;
 }
 
 qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
-                                   bool allPages) const
+                                   bool allPages, QSize* decodedSize) const
 {
     if (GetReader(photoPath) == 2) {
         const QSize size = RawSize(photoPath);
         if (size.isEmpty())
             return -1;
+        if (decodedSize)
+            *decodedSize = size;
         const qint64 pixels = qint64(size.width()) * size.height();
         return pixels * RawDecodeBytesPerPixel;
     }
@@ -29,5 +33,8 @@ qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecod
         ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
     if (ping.Frames.isEmpty())
         return -1;
+    if (decodedSize)
+        *decodedSize = QSize(int(qMin<qint64>(ping.Frames.first().Width, INT_MAX)),
+                             int(qMin<qint64>(ping.Frames.first().Height, INT_MAX)));
     return ping.Bytes();
 }

@@ -1,5 +1,7 @@
 #include "engine/PixelLimits.h"
 
+#include <QByteArray>
+
 #include <Magick++.h>
 #include <magick/resource_.h>
 
@@ -27,9 +29,12 @@ qint64 MemoryBudget()
     const qint64 magick = limit > MagickCore::MagickSizeType(std::numeric_limits<qint64>::max())
                               ? std::numeric_limits<qint64>::max()
                               : qint64(limit);
-    if (half <= 0)
-        return magick;
-    return std::min(half, magick);
+    const qint64 budget = half <= 0 ? magick : std::min(half, magick);
+    bool ok = false;
+    const qint64 mib = qgetenv(BudgetVariable).toLongLong(&ok);
+    if (ok && mib >= 0 && mib < (budget >> 20))
+        return mib << 20;
+    return budget;
 }
 
 qint64 AreaForBudget(qint64 budget, qint64 policyArea)

@@ -18,7 +18,9 @@ constexpr qint64 BytesPerPixel = 8;
 qint64 PhysicalMemory();
 
 // The pixel memory the program may use: half the physical memory, within ImageMagick's memory
-// limit.
+// limit. The environment variable GLIMMERSET_PIXEL_BUDGET_MB may lower it (never raise it), for
+// a machine shared with other work.
+constexpr const char* BudgetVariable = "GLIMMERSET_PIXEL_BUDGET_MB";
 qint64 MemoryBudget();
 
 // The most pixels one picture may have: room for a photo and one filter result of that size

@@ -1,17 +1,27 @@
 #pragma once
+#include <QtGlobal>
 
 // Memory for ImageMagick's large buffers (pixel caches, filter results).
 //
 // A 12 MP photo is about 92 MiB of Q16 pixels, and every fresh buffer of that size costs tens
-// of thousands of page faults, which took more time than decoding the JPEG. Large blocks are
-// therefore asked to be backed by transparent huge pages where the system offers them
-// (madvise mode); the memory itself and what it holds are unchanged. Small blocks are left
-// as ImageMagick allocates them.
+// of thousands of page faults and the kernel's zeroing of every page, which took more time than
+// decoding the JPEG. Large blocks are therefore asked to be backed by transparent huge pages
+// where the system offers them (madvise mode), and a batch that frees a photo's buffers hands
+// them to the next photo instead of back to the system: a few released large blocks are kept
+// (at most KeptBytes in all) and reused for a request of up to their size. The memory and what
+// it holds are unchanged; small blocks are left as ImageMagick allocates them.
 namespace PixelMemory {
 
 // Installs the allocator once per process; later calls do nothing. Safe to call from any
 // thread, before or after ImageMagick starts: blocks from either allocator may be released
 // by the other (both use posix_memalign and free).
 void Install();
+
+// Hands the kept blocks back to the system (at the end of a batch).
+void ReleaseKept();
+
+// Bytes of released blocks kept for reuse now, and the most that may be kept.
+qint64 KeptBytes();
+qint64 MostKeptBytes();
 
 }

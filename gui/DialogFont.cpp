@@ -4,6 +4,7 @@
 #include "model/UserProfile.h"
 #include "ui_DialogFont.h"
 
+#include <QLayout>
 #include <QLineEdit>
 
 #include <cmath>
@@ -22,6 +23,8 @@ CDialogFont::CDialogFont(QWidget* parent)
     SetupFonts();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // Fixed at its designed size, or wider where a language's words need more room.
+    setFixedSize(layout()->totalMinimumSize().expandedTo(size()));
     // A typed size is a value, not a new entry of the list.
     ui->comboFontSize->setInsertPolicy(QComboBox::NoInsert);
     // No inline completion: a typed "7" must stay 7, not become "72".

@@ -4,7 +4,11 @@
 
 void ResetStep2Naming(CUserProfile& profile)
 {
-    SStep2Settings& s = profile.Step2;
+    ResetStep2Naming(profile.Step2);
+}
+
+void ResetStep2Naming(SStep2Settings& s)
+{
     s.FilenameFormat = QStringLiteral("[Filename]");
     s.PresetRename = 0;
     s.CounterStart = 1;
@@ -23,8 +27,11 @@ void ResetStep2Naming(CUserProfile& profile)
 
 void ApplyStep2Naming(CUserProfile& profile)
 {
-    const SStep2Settings& s = profile.Step2;
-    SRenameSettings& r = profile.Rename;
+    ApplyStep2Naming(profile.Step2, profile.Rename);
+}
+
+void ApplyStep2Naming(const SStep2Settings& s, SRenameSettings& r)
+{
     r.Pattern = s.FilenameFormat + QStringLiteral(".[Extension]");
     r.FirstNumber = s.CounterStart;
     r.Step = s.CountStep;

@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/PixelLimits.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -35,6 +36,7 @@ CBatchRun::CBatchRun(QObject* parent)
     OpsPerPhoto = Filters->GetActiveCount() + 2;
     TotalOps = int64_t(OpsPerPhoto) * Photos;
     UploadThread = std::make_unique<CUploadThread>(Profile);
+    Budget = std::make_unique<CPixelBudget>(PixelLimits::MemoryBudget());
 }
 
 CBatchRun::~CBatchRun()
@@ -86,7 +88,7 @@ void CBatchRun::StartThreads()
     LogDebug(QStringLiteral("CProcessController::StartThreads"));
     const SOutputSettings& out = Profile->Output;
     const int ideal = QThread::idealThreadCount();
-    ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.Multipage);
+    ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.WritesSingleDocument());
 
     const QDateTime now = QDateTime::currentDateTime();
     LogText += tr("Process started at %1")
@@ -98,7 +100,7 @@ void CBatchRun::StartThreads()
                                    .arg(Photos)
                                    .arg(Filters->GetActiveCount());
     AddLine(processing + QStringLiteral("\r\n"), processing + QStringLiteral("\r\n\r\n"));
-    if (out.Multipage) {
+    if (out.WritesSingleDocument()) {
         const QString single = tr("Creating a single multi-page document.");
         AddLine(single, single + QStringLiteral("\r\n"));
     } else {
@@ -127,12 +129,16 @@ void CBatchRun::StartThreads()
         ThreadLimitSet = true;
     }
 
+    // Several workers take the photos one at a time in list order, each as soon as it is free.
     const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
+    Queue.reset(ThreadCount > 1 ? new CPhotoQueue(Images->Images) : nullptr);
     Workers.clear();
     for (int z = 0; z < ThreadCount; ++z) {
         auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
         CProcessThread* w = worker.get();
         w->Jobs = jobs.at(z);
+        w->Queue = Queue.get();
+        w->Budget = Budget.get();
         connect(w, &CProcessThread::IncProgressOperation, this, &CBatchRun::OnOperation, Qt::QueuedConnection);
         connect(w, &CProcessThread::IncProgressImage, this, &CBatchRun::OnPhoto, Qt::QueuedConnection);
         connect(w, &CProcessThread::ThreadFinished, this, &CBatchRun::OnWorkerFinished, Qt::QueuedConnection);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/PixelBudget.h"
 #include "process/HostKeyCheck.h"
 #include "process/ProcessThread.h"
 #include "process/RunSummary.h"
@@ -21,8 +22,9 @@ class CListFilters;
 class CListImages;
 class CUserProfile;
 
-// One batch run, without any window. Start() decides the number of workers, gives the photo
-// with ListIndex k to worker k mod n and starts them; the run counts their progress, keeps the
+// One batch run, without any window. Start() decides the number of workers and starts them;
+// one worker takes every photo in list order, several take the photos one at a time from a
+// shared queue in list order, each as soon as it is free; the run counts their progress, keeps the
 // elapsed time (paused time not counted) and the estimate, collects the screen and file log,
 // pauses, resumes and stops them, and answers their overwrite questions. When the last worker
 // has ended it writes the summary, hands the results to the mail client or the upload thread,
@@ -102,6 +104,11 @@ public:
     // "elapsed / estimate" for the display.
     QString TimeText() const;
 
+    // The pixel memory the workers may hold at once (see CPixelBudget), and the most they held
+    // at once so far.
+    qint64 PixelBudgetBytes() const { return Budget->Total(); }
+    qint64 PeakPixelBytes() const { return Budget->Peak(); }
+
     SRunSummary Summary() const;
     // The run's text for the log file, as far as it goes.
     const QString& RunLogText() const { return LogText; }
@@ -161,6 +168,8 @@ private:
     CListFilters* Filters;
     CUserProfile* Profile;
     CFormatsEnum* Formats;
+    std::unique_ptr<CPhotoQueue> Queue;
+    std::unique_ptr<CPixelBudget> Budget;
     std::vector<std::unique_ptr<CProcessThread>> Workers;
     std::unique_ptr<CUploadThread> UploadThread;
     QMutex PromptMutex, FolderMutex, ReservedMutex;

@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/PixelMemory.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/BatchRules.h"
@@ -18,6 +19,11 @@ void CBatchRun::OnWorkerFinished()
         MagickSetup::SetThreadLimit(0);
         ThreadLimitSet = false;
     }
+    // The photos' buffers kept for the next photo go back to the system.
+    PixelMemory::ReleaseKept();
+    LogDebug(QStringLiteral("CBatchRun::OnWorkerFinished"),
+             QStringLiteral("pixel memory: at most %1 MiB held at once, of %2 MiB")
+                 .arg(Budget->Peak() >> 20).arg(Budget->Total() >> 20));
     PhotosWritten = 0;
     for (auto& worker : Workers) {
         ErrorCount += worker->ErrorCount;
@@ -85,6 +91,7 @@ void CBatchRun::StartUpload()
         out.FTPFolder.append(QLatin1Char('/'));
 
     UploadThread->Files = OutputFiles;
+    UploadThread->LookUpPassword(out);
     UploadThread->Uploader.KeepFiles = KeepOnDisk;
     UploadThread->Uploader.Interactive = !HiddenRun;
     // Unknown host keys are put to the user only when someone listens; otherwise refused.

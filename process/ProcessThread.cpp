@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 namespace {
 
@@ -63,9 +64,9 @@ void CProcessThread::run()
 {
     LogDebug(QStringLiteral("CProcessThread::run"));
     StartRun();
-    for (const SImageRecord& job : Jobs) {
-        if (!Poll())
-            break;
+    qsizetype taken = 0;
+    SImageRecord job;
+    while (Poll() && NextJob(taken, job)) {
         const EStep step = ProcessPhoto(job);
         if (step == EStep::EndNow) {
             // The single document may not be overwritten: nothing is written, no folder opened.
@@ -81,6 +82,16 @@ void CProcessThread::run()
     Engine.Reset();
     Engine.ClearPages();
     PostProcessing();
+}
+
+bool CProcessThread::NextJob(qsizetype& taken, SImageRecord& job)
+{
+    if (Queue)
+        return Queue->Take(job);
+    if (taken >= Jobs.size())
+        return false;
+    job = Jobs.at(taken++);
+    return true;
 }
 
 void CProcessThread::StartRun()
@@ -136,7 +147,7 @@ bool CProcessThread::Poll()
 
 CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 {
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     ResultLogged = false;
     Written = false;
     ++PhotoCounter;
@@ -167,6 +178,10 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     if (LightProcessing())
         return EStep::Next;
 
+    if (!ReservePixels())
+        return Poll() ? EStep::Next : EStep::Stop;
+    // The photo's share of the pixel memory is given back however it ends.
+    const auto release = qScopeGuard([this] { ReleasePixels(); });
     if (!ReadImage())
         return EStep::Next;
     if (!Poll() || !ApplyFilters()) {
@@ -197,12 +212,12 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 bool CProcessThread::GeneratePathName()
 {
     const SOutputSettings& out = Profile->Output;
-    if (out.Multipage && Paths.DocumentStarted)
+    if (out.WritesSingleDocument() && Paths.DocumentStarted)
         return true;
     // Light processing and the page count come first: they decide which files are written.
     Light = CheckLightProcessing();
     PageCount = 1;
-    if (!out.Multipage && !Light) {
+    if (!out.WritesSingleDocument() && !Light) {
         const int pages = Engine.GetPageCount(Photo.Path);
         PageCount = pages > 1 ? pages : 1;
     }
@@ -215,7 +230,7 @@ bool CProcessThread::GeneratePathName()
 
 QStringList CProcessThread::TargetsFor(const QString& outputPath) const
 {
-    if (MultiPageSource && !Profile->Output.Multipage && Profile->MultipageWriteMode() == 0) {
+    if (MultiPageSource && !Profile->Output.WritesSingleDocument() && Profile->MultipageWriteMode() == 0) {
         QStringList pages;
         for (int p = 0; p < PageCount; ++p)
             pages.append(ImageWriter::PageFileName(outputPath, p));

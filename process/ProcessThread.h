@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/ImageManager.h"
+#include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
 #include "process/OutputPaths.h"
+#include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
 
 #include <QList>
@@ -46,7 +48,11 @@ public:
     QStringList* ReservedNames = nullptr;
     QStringList* OutputFiles = nullptr;
     int32_t ThreadIndex = 0;
+    // The photos of this worker; with a Queue set, it takes them from the queue instead.
     QList<SImageRecord> Jobs;
+    CPhotoQueue* Queue = nullptr;
+    // The run's pixel memory; without one, photos are read without waiting for memory.
+    CPixelBudget* Budget = nullptr;
     QString CommonFolder;
 
     // Read by the run dialog once the worker has ended.
@@ -71,6 +77,7 @@ protected:
 
 private:
     enum class EStep { Next, Stop, EndNow };
+    bool NextJob(qsizetype& taken, SImageRecord& job);
     // How a clash with an existing output was settled for the photo in hand.
     enum class EDecision { None, Overwrite, Skip, Rename };
 
@@ -100,6 +107,11 @@ private:
     bool CopyOver(const QString& source, const QString& target) const;
     bool MoveOver(const QString& source, const QString& target) const;
 
+    // Plans the read and takes the pixel memory the photo needs from Budget, waiting while the
+    // other workers hold too much; false (after a failure line) when the photo can never fit,
+    // or when the run stops while waiting (StopRequested is then set).
+    bool ReservePixels();
+    void ReleasePixels();
     bool ReadImage();
     bool ApplyFilters();
     bool WriteImage();
@@ -136,5 +148,6 @@ private:
     int32_t PhotoCounter = 0;
     QStringList Targets;          // the files this photo writes: OutputPath or its page files
     SReducedDecode Reduced;
+    qint64 PixelsHeld = 0;   // taken from Budget for the photo in hand
     QList<SDocumentPage> DocumentPages;
 };

@@ -1,5 +1,6 @@
 #include "process/ProcessThread.h"
 
+#include "engine/FilterResultSize.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/UserProfile.h"
@@ -20,18 +21,17 @@ void CProcessThread::MakeWritable(const QString& path) const
 bool CProcessThread::ReadImage()
 {
     LogDebug(QStringLiteral("CProcessThread::ReadImage"));
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     bool ok = false;
     if (single) {
         ok = Engine.ReadAsPage(Photo.Path);
     } else if (MultiPageSource) {
         ok = Engine.ReadAllPages(Photo.Path);
     } else {
-        // A JPEG that a later Resize shrinks at least twofold is decoded at a reduced size.
-        if (Filters && CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced))
+        // Planned by ReservePixels: a JPEG that a later Resize shrinks at least twofold is
+        // decoded at a reduced size.
+        if (Reduced.Hint.isValid())
             Engine.SetReducedDecode(Reduced);
-        else
-            Reduced = SReducedDecode();
         ok = Engine.Read(Photo.Path);
     }
     if (ok) {
@@ -45,12 +45,60 @@ bool CProcessThread::ReadImage()
     return false;
 }
 
+bool CProcessThread::ReservePixels()
+{
+    const bool single = Profile->Output.Multipage;
+    Reduced = SReducedDecode();
+    if (!single && !MultiPageSource && Filters)
+        CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced);
+    if (!Budget)
+        return true;
+    QSize size;
+    const qint64 decoded = Engine.DecodedBytes(Photo.Path, Reduced, MultiPageSource && !single, &size);
+    if (decoded < 0)
+        return true;   // not even a ping works: the read fails with its own line
+    QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
+    if (Reduced.Hint.isValid() && Reduced.ResizeIndex >= 0 && Reduced.ResizeIndex < records.size())
+        records[Reduced.ResizeIndex] = Reduced.Resize;
+    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded);
+    switch (Budget->Acquire(need, [this] { return StopRequested.load(); })) {
+    case CPixelBudget::EGrant::Granted:
+        PixelsHeld = need;
+        return true;
+    case CPixelBudget::EGrant::TooLarge:
+        LogDebug(QStringLiteral("CProcessThread::ReservePixels"),
+                 QStringLiteral("! needs %1 MiB of pixel memory, the batch may use %2 MiB: ")
+                         .arg(need >> 20).arg(Budget->Total() >> 20)
+                     + Photo.Path);
+        Reduced = SReducedDecode();
+        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        return false;
+    case CPixelBudget::EGrant::Stopped:
+        break;
+    }
+    Reduced = SReducedDecode();
+    return false;
+}
+
+void CProcessThread::ReleasePixels()
+{
+    if (PixelsHeld <= 0)
+        return;
+    // The photo's pixels go before its share of the budget does.
+    Engine.Reset();
+    if (!Profile->Output.Multipage)
+        Engine.ClearPages();
+    if (Budget)
+        Budget->Release(PixelsHeld);
+    PixelsHeld = 0;
+}
+
 bool CProcessThread::ApplyFilters()
 {
     LogDebug(QStringLiteral("CProcessThread::ApplyFilters"));
     if (!Filters)
         return true;
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     const QList<SFilterRecord> records = Filters->Filters;
     for (int i = 0; i < records.size(); ++i) {
         if (!Poll())

@@ -23,6 +23,7 @@ with "#" are comments. Only texts still waiting for a translation are filled, so
 done in Qt Linguist stays; --refresh writes every text the table holds. The texts that remain
 without a translation are listed at the end.
 """
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -75,8 +76,20 @@ def read_table(path):
         key = (context, source)
         if key in table:
             sys.exit(f"{path}:{number}: {source!r} is in the table twice")
+        check_entry(path, number, source, entry)
         table[key] = entry
     return table
+
+
+def check_entry(path, number, source, entry):
+    """A translation keeps every %1..%9 of its text and has an accelerator when the text has."""
+    places = sorted(re.findall(r"%\d", source))
+    accelerator = re.search(r"&[^&\s]", source.replace("&&", "")) is not None
+    for lang, text in entry.items():
+        if sorted(re.findall(r"%\d", text)) != places:
+            sys.exit(f"{path}:{number}: the {lang} text of {source!r} does not keep {' '.join(places)}")
+        if accelerator and re.search(r"&[^&\s]", text.replace("&&", "")) is None:
+            sys.exit(f"{path}:{number}: the {lang} text of {source!r} has no accelerator")
 
 
 def lookup(table, context, source, lang):

@@ -9,6 +9,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   # Qt 6.4
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own texts (standard buttons and dialogs) in the interface languages
+  qt6-translations-l10n
   libgl-dev
   # imaging
   libmagick++-6.q16-dev libraw-dev libexif-dev liblcms2-dev liblcms2-utils icc-profiles-free

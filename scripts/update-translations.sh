@@ -13,7 +13,11 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 folders=(platform model engine process gui batchui listview preview filters step1 step2 step3 app forms)
 existing=()
 for f in "${folders[@]}"; do [ -d "$f" ] && existing+=("$f"); done
+# Classes that translate through Q_DECLARE_TR_FUNCTIONS make lupdate say that they lack
+# Q_OBJECT or name an unknown class; their texts are found all the same, so those lines are
+# left out and every other warning is shown.
 "$lupdate" -silent -locations none -I . "${existing[@]}" \
   -ts translations/Ln_En.ts translations/Ln_De.ts translations/Ln_Fr.ts \
-      translations/Ln_Es.ts translations/Ln_It.ts translations/Ln_Ja.ts
+      translations/Ln_Es.ts translations/Ln_It.ts translations/Ln_Ja.ts \
+  2> >(grep -v -e "lacks Q_OBJECT macro" -e "Qualifying with unknown namespace/class" >&2)
 python3 scripts/fill-translations.py translations/Interface-texts.txt translations

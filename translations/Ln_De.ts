@@ -191,6 +191,41 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     </message>
 </context>
 <context>
+    <name>CDialogFilterSelection</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Filter auswählen</translation>
+    </message>
+    <message>
+        <source>All Filters</source>
+        <translation>Alle Filter</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Decorate</source>
+        <translation>Dekorieren</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Kein Filter ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFont</name>
     <message>
         <source>Font</source>
@@ -230,6 +265,70 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwrite</name>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Y&amp;es</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>N&amp;o</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes to All</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;No to All</source>
+        <translation>Nein, a&amp;lle</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Image %1
+already exists, do you want to overwrite it?</source>
+        <translation>Das Bild %1
+existiert bereits. Möchten Sie es überschreiben?</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwriteRename</name>
+    <message>
+        <source>Rename Photo</source>
+        <translation>Foto umbenennen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>A photo with the same name already exists</source>
+        <translation>Ein Foto mit diesem Namen existiert bereits</translation>
     </message>
 </context>
 <context>
@@ -317,6 +416,141 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     </message>
 </context>
 <context>
+    <name>CDialogRename</name>
+    <message>
+        <source>Edit Names</source>
+        <translation>Namen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Add a keyword</source>
+        <translation>Schlüsselwort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove the last keyword</source>
+        <translation>Letztes Schlüsselwort entfernen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>Change cases to</source>
+        <translation>Schreibweise ändern in</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>lowercases</source>
+        <translation>kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>UPPERCASES</source>
+        <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>Mixed Cases</source>
+        <translation>Gemischte Schreibweise</translation>
+    </message>
+    <message>
+        <source>Use lower-case for extensions</source>
+        <translation>Dateiendungen in Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Start at</source>
+        <translation>Beginnen bei</translation>
+    </message>
+    <message>
+        <source>Step by</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Reset for each input folder</source>
+        <translation>Für jeden Quellordner neu beginnen</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Original photo date</source>
+        <translation>Aufnahmedatum des Fotos</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Uhrzeit als</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace</source>
+        <translation>Suchen und ersetzen</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Quelldateiname</translation>
+    </message>
+    <message>
+        <source>Source Folder Name</source>
+        <translation>Name des Quellordners</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Quelldateiendung</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSaveProject</name>
     <message>
         <source>Save Settings?</source>
@@ -341,6 +575,41 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSearch</name>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search in subfolders</source>
+        <translation>In Unterordnern suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Path</source>
+        <translation>Suchpfad</translation>
+    </message>
+    <message>
+        <source>Search Mask</source>
+        <translation>Suchmuster</translation>
+    </message>
+    <message>
+        <source>Select a folder and press Ok to add it to your search path.</source>
+        <translation>Wählen Sie einen Ordner und klicken Sie auf OK, um ihn als Suchpfad zu übernehmen.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +671,610 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     </message>
 </context>
 <context>
+    <name>CDialogUnsupportedFormat</name>
+    <message>
+        <source>Unsupported Formats</source>
+        <translation>Nicht unterstützte Formate</translation>
+    </message>
+    <message>
+        <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation>Sie versuchen, Dateiformate hinzuzufügen, die Glimmerset nicht unterstützt; deshalb wurden einige Dateien nicht in die Liste aufgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCustomMask</name>
+    <message>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Rotate mask for portrait images</source>
+        <translation>Maske für Hochformatbilder drehen</translation>
+    </message>
+    <message>
+        <source>Use a different mask for portrait images</source>
+        <translation>Eigene Maske für Hochformatbilder verwenden</translation>
+    </message>
+    <message>
+        <source>Portrait Mask</source>
+        <translation>Hochformatmaske</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparenz (%)</translation>
+    </message>
+    <message>
+        <source>Select Mask</source>
+        <translation>Maske auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Weich</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLogo</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Logo Path</source>
+        <translation>Logo-Datei</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Abstand X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Abstand Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Abstand X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Abstand Y</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparenz (%)</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Skalierung (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Drehung (°)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Kontur zeichnen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Schatten zeichnen</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Wasserzeichenbild auswählen</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Oben Mitte</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Unten Mitte</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Erhaben</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Größe ändern nach</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Bilder, die kleiner als die angegebene
+Größe sind, nicht vergrößern</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Originalgröße:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Feste Breite</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Feste Höhe</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Feste Breite und Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Alle Fotos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Nur Hochformat</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Nur Querformat</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>in Pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in Prozent</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterText</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Add Keyword</source>
+        <translation>Schlüsselwort einfügen</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Abstand X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Abstand Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Abstand X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Abstand Y</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Drehung (°)</translation>
+    </message>
+    <message>
+        <source>Line spacing (px)</source>
+        <translation>Zeilenabstand (px)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparenz (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Kontur zeichnen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Kasten</translation>
+    </message>
+    <message>
+        <source>Draw Bounding-Box</source>
+        <translation>Kasten um den Text zeichnen</translation>
+    </message>
+    <message>
+        <source>Offset (%)</source>
+        <translation>Abstand (%)</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Schatten zeichnen</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Wasserzeichenbild auswählen</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Eingetragene Marke</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Servicemark</source>
+        <translation>Dienstleistungsmarke</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Quelldateiname</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Quelldateiendung</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>Source Path</source>
+        <translation>Quellpfad</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Fotograf</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Camera Maker</source>
+        <translation>Kamerahersteller</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Kameramodell</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Oben Mitte</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Unten Mitte</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Markierungen</translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -567,22 +1436,254 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     </message>
     <message>
         <source>Step 1 - Add Photos</source>
-        <translation>Schritt 1 - Fotos hinzufügen</translation>
+        <translation type="vanished">Schritt 1 - Fotos hinzufügen</translation>
     </message>
     <message>
         <source>Photos in the project: %1</source>
-        <translation>Fotos im Projekt: %1</translation>
+        <translation type="vanished">Fotos im Projekt: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Photos</source>
+        <translation>Fotos &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>A&amp;dd...</source>
+        <translation>Hin&amp;zufügen...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop Your Photos Here</source>
+        <translation>Fotos hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Or Click To Add Photos</source>
+        <translation>oder klicken, um Fotos hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>No photos selected</source>
+        <translation>Keine Fotos ausgewählt</translation>
+    </message>
+    <message>
+        <source>Remove selected photo(s) from the list?</source>
+        <translation>Ausgewählte Fotos aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove all photos from the list?</source>
+        <translation>Alle Fotos aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Add the photos you want to edit</source>
+        <translation>Fügen Sie die Fotos hinzu, die Sie bearbeiten möchten</translation>
+    </message>
+    <message>
+        <source>Go to Step 2 and define the edits you want to apply to your photos</source>
+        <translation>Legen Sie in Schritt 2 fest, wie Ihre Fotos bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Select Photo(s)</source>
+        <translation>Fotos auswählen</translation>
+    </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Ordner</translation>
+    </message>
+    <message>
+        <source>F&amp;older with Subfolders</source>
+        <translation>Ordner mit &amp;Unterordnern</translation>
+    </message>
+    <message>
+        <source>&amp;Search &amp;&amp; Add</source>
+        <translation>&amp;Suchen und hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Ausgewählte</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>A&amp;lle</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>&amp;Kleine Symbole</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Icons</source>
+        <translation>&amp;Mittlere Symbole</translation>
+    </message>
+    <message>
+        <source>&amp;Large Icons</source>
+        <translation>&amp;Große Symbole</translation>
+    </message>
+    <message>
+        <source>Add &amp;Photo(s)</source>
+        <translation>&amp;Fotos hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>&amp;Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove S&amp;elected</source>
+        <translation>Ausgewählte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>&amp;Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>Ein&amp;fügen</translation>
     </message>
 </context>
 <context>
     <name>CMainPanel2</name>
     <message>
         <source>Step 2 - Edit Photos</source>
-        <translation>Schritt 2 - Fotos bearbeiten</translation>
+        <translation type="vanished">Schritt 2 - Fotos bearbeiten</translation>
     </message>
     <message>
         <source>Filters in the project: %1</source>
-        <translation>Filter im Projekt: %1</translation>
+        <translation type="vanished">Filter im Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Add Filter</source>
+        <translation>Filter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow preview</source>
+        <translation>V&amp;orschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom auf 100 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ansicht &amp;wechseln</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit Names</source>
+        <translation>Namen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Keep Unchanged</source>
+        <translation>Unverändert lassen</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>Nach Ordnernamen umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>Nach Aufnahmedatum umbenennen</translation>
+    </message>
+    <message>
+        <source>Custom Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Kein Filter ausgewählt</translation>
+    </message>
+    <message>
+        <source>Remove selected filter(s)?</source>
+        <translation>Ausgewählte Filter entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove all filters?</source>
+        <translation>Alle Filter entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Ausgewählte entfernen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Filter</source>
+        <translation>Filter &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Selected</source>
+        <translation>Ausgewählte &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>A&amp;lle entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
+        <translation>Fügen Sie einen Grafikfilter hinzu, der auf alle Fotos aus Schritt 1 angewendet wird</translation>
+    </message>
+    <message>
+        <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
+        <translation>Wählen Sie in Schritt 3 Zielordner und Bildformat für die bearbeiteten Fotos</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +2106,175 @@ Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Anleitung - Größe ändern und drehen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Für diesen Filter gibt es keine Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Kanten</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Auf transparentem Hintergrund zeichnen</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Zufälligen Rahmen anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSettings</name>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Fit in window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ansicht &amp;wechseln</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Auf weißem Hintergrund zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Einheitliche Maße verwenden</translation>
     </message>
 </context>
 <context>

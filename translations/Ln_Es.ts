@@ -191,6 +191,41 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
 </context>
 <context>
+    <name>CDialogFilterSelection</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Seleccionar filtro</translation>
+    </message>
+    <message>
+        <source>All Filters</source>
+        <translation>Todos los filtros</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas de agua</translation>
+    </message>
+    <message>
+        <source>Decorate</source>
+        <translation>Decorar</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>No se ha seleccionado ningún filtro</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFont</name>
     <message>
         <source>Font</source>
@@ -230,6 +265,70 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwrite</name>
+    <message>
+        <source>Overwrite?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Y&amp;es</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>N&amp;o</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes to All</source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;No to All</source>
+        <translation>No a t&amp;odo</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>Image %1
+already exists, do you want to overwrite it?</source>
+        <translation>La imagen %1
+ya existe. ¿Desea sobrescribirla?</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwriteRename</name>
+    <message>
+        <source>Rename Photo</source>
+        <translation>Renombrar foto</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A photo with the same name already exists</source>
+        <translation>Ya existe una foto con ese nombre</translation>
     </message>
 </context>
 <context>
@@ -317,6 +416,141 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
 </context>
 <context>
+    <name>CDialogRename</name>
+    <message>
+        <source>Edit Names</source>
+        <translation>Editar nombres</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Palabras clave</translation>
+    </message>
+    <message>
+        <source>Add a keyword</source>
+        <translation>Añadir una palabra clave</translation>
+    </message>
+    <message>
+        <source>Remove the last keyword</source>
+        <translation>Quitar la última palabra clave</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Change cases to</source>
+        <translation>Cambiar a</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>lowercases</source>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>UPPERCASES</source>
+        <translation>MAYÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Mixed Cases</source>
+        <translation>Mayúsculas Iniciales</translation>
+    </message>
+    <message>
+        <source>Use lower-case for extensions</source>
+        <translation>Extensiones en minúsculas</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>Start at</source>
+        <translation>Empezar en</translation>
+    </message>
+    <message>
+        <source>Step by</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Reset for each input folder</source>
+        <translation>Reiniciar en cada carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Fecha/hora</translation>
+    </message>
+    <message>
+        <source>Original photo date</source>
+        <translation>Fecha original de la foto</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Fecha actual</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Mostrar hora como</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace</source>
+        <translation>Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nombre del archivo de origen</translation>
+    </message>
+    <message>
+        <source>Source Folder Name</source>
+        <translation>Nombre de la carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Extensión de origen</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSaveProject</name>
     <message>
         <source>Save Settings?</source>
@@ -341,6 +575,41 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSearch</name>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Search in subfolders</source>
+        <translation>Buscar en subcarpetas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Path</source>
+        <translation>Ruta de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search Mask</source>
+        <translation>Patrón de búsqueda</translation>
+    </message>
+    <message>
+        <source>Select a folder and press Ok to add it to your search path.</source>
+        <translation>Seleccione una carpeta y pulse Aceptar para añadirla a la ruta de búsqueda.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +671,610 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
 </context>
 <context>
+    <name>CDialogUnsupportedFormat</name>
+    <message>
+        <source>Unsupported Formats</source>
+        <translation>Formatos no compatibles</translation>
+    </message>
+    <message>
+        <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation>Está intentando añadir formatos de archivo que Glimmerset no admite; por ello algunos archivos no se han añadido a la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Tamaño original:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCustomMask</name>
+    <message>
+        <source>Mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Rotate mask for portrait images</source>
+        <translation>Girar la máscara para las imágenes verticales</translation>
+    </message>
+    <message>
+        <source>Use a different mask for portrait images</source>
+        <translation>Usar otra máscara para las imágenes verticales</translation>
+    </message>
+    <message>
+        <source>Portrait Mask</source>
+        <translation>Máscara vertical</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparencia (%)</translation>
+    </message>
+    <message>
+        <source>Select Mask</source>
+        <translation>Seleccionar máscara</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Nítidos</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Difuminados</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLogo</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Logo Path</source>
+        <translation>Archivo del logotipo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Desplazamiento X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Desplazamiento Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Separación X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Separación Y</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformación</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparencia (%)</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Escala (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Giro (°)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Activar contorno</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Dibujar sombra</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Seleccionar imagen de marca de agua</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Superior izquierda</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Superior centro</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Superior derecha</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Centro izquierda</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Centro derecha</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Inferior izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Inferior centro</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Inferior derecha</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Hundido</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>En relieve</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Cambiar tamaño por</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Mantener la proporción</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>No ampliar las imágenes más pequeñas
+que el tamaño indicado</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Tamaño original:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Ancho y alto</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Ancho fijo</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Alto fijo</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Ancho y alto fijos</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Grados</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Todas las fotos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Solo verticales</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Solo horizontales</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>en píxeles</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterText</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Add Keyword</source>
+        <translation>Insertar palabra clave</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Desplazamiento X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Desplazamiento Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Separación X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Separación Y</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Giro (°)</translation>
+    </message>
+    <message>
+        <source>Line spacing (px)</source>
+        <translation>Interlineado (px)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textura</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparencia (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Activar contorno</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Recuadro</translation>
+    </message>
+    <message>
+        <source>Draw Bounding-Box</source>
+        <translation>Dibujar recuadro alrededor del texto</translation>
+    </message>
+    <message>
+        <source>Offset (%)</source>
+        <translation>Margen (%)</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Dibujar sombra</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Seleccionar imagen de marca de agua</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Marca registrada</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>Marca comercial</translation>
+    </message>
+    <message>
+        <source>Servicemark</source>
+        <translation>Marca de servicio</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nombre del archivo de origen</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Extensión de origen</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>Carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Source Path</source>
+        <translation>Ruta de origen</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Fecha de captura</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Camera Maker</source>
+        <translation>Fabricante de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Modelo de la cámara</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>Diafragma</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Distancia focal</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Superior izquierda</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Superior centro</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Superior derecha</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Centro izquierda</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Centro derecha</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Inferior izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Inferior centro</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Inferior derecha</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marcas</translation>
+        <translation>Marcas de agua</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +1412,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposición</translation>
+        <translation>Tiempo de exposición</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -567,22 +1436,254 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>Step 1 - Add Photos</source>
-        <translation>Paso 1 - Añadir fotos</translation>
+        <translation type="vanished">Paso 1 - Añadir fotos</translation>
     </message>
     <message>
         <source>Photos in the project: %1</source>
-        <translation>Fotos en el proyecto: %1</translation>
+        <translation type="vanished">Fotos en el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Photos</source>
+        <translation>&amp;Añadir fotos</translation>
+    </message>
+    <message>
+        <source>A&amp;dd...</source>
+        <translation>Aña&amp;dir...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>&amp;Vista</translation>
+    </message>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Mostrar vista previa</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop Your Photos Here</source>
+        <translation>Arrastre sus fotos aquí</translation>
+    </message>
+    <message>
+        <source>Or Click To Add Photos</source>
+        <translation>o haga clic para añadir fotos</translation>
+    </message>
+    <message>
+        <source>No photos selected</source>
+        <translation>No hay fotos seleccionadas</translation>
+    </message>
+    <message>
+        <source>Remove selected photo(s) from the list?</source>
+        <translation>¿Quitar de la lista las fotos seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Remove all photos from the list?</source>
+        <translation>¿Quitar todas las fotos de la lista?</translation>
+    </message>
+    <message>
+        <source>Add the photos you want to edit</source>
+        <translation>Añada las fotos que desea editar</translation>
+    </message>
+    <message>
+        <source>Go to Step 2 and define the edits you want to apply to your photos</source>
+        <translation>Vaya al paso 2 y defina los cambios que desea aplicar a sus fotos</translation>
+    </message>
+    <message>
+        <source>Select Photo(s)</source>
+        <translation>Seleccionar fotos</translation>
+    </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Buscar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Carpeta</translation>
+    </message>
+    <message>
+        <source>F&amp;older with Subfolders</source>
+        <translation>Carpeta con s&amp;ubcarpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Search &amp;&amp; Add</source>
+        <translation>&amp;Buscar y añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Seleccionadas</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>Iconos &amp;pequeños</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Icons</source>
+        <translation>Iconos &amp;medianos</translation>
+    </message>
+    <message>
+        <source>&amp;Large Icons</source>
+        <translation>Iconos &amp;grandes</translation>
+    </message>
+    <message>
+        <source>Add &amp;Photo(s)</source>
+        <translation>Añadir &amp;fotos</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>Añadir &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Remove S&amp;elected</source>
+        <translation>Quitar s&amp;eleccionadas</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>Quitar &amp;todas</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>&amp;Pegar</translation>
     </message>
 </context>
 <context>
     <name>CMainPanel2</name>
     <message>
         <source>Step 2 - Edit Photos</source>
-        <translation>Paso 2 - Editar fotos</translation>
+        <translation type="vanished">Paso 2 - Editar fotos</translation>
     </message>
     <message>
         <source>Filters in the project: %1</source>
-        <translation>Filtros en el proyecto: %1</translation>
+        <translation type="vanished">Filtros en el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Add Filter</source>
+        <translation>Añadir filtro</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow preview</source>
+        <translation>M&amp;ostrar vista previa</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom al 100%</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ca&amp;mbiar vista</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Edit Names</source>
+        <translation>Editar nombres</translation>
+    </message>
+    <message>
+        <source>Keep Unchanged</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>Renombrar con el nombre de la carpeta</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>Renombrar con la fecha de la foto</translation>
+    </message>
+    <message>
+        <source>Custom Defined</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>No se ha seleccionado ningún filtro</translation>
+    </message>
+    <message>
+        <source>Remove selected filter(s)?</source>
+        <translation>¿Quitar los filtros seleccionados?</translation>
+    </message>
+    <message>
+        <source>Remove all filters?</source>
+        <translation>¿Quitar todos los filtros?</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Quitar seleccionados</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Quitar todos</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Add Filter</source>
+        <translation>&amp;Añadir filtro</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Selected</source>
+        <translation>Quitar &amp;seleccionados</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>Quitar t&amp;odos</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplicar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
+        <translation>Añada un filtro gráfico que se aplicará a todas las fotos añadidas en el paso 1</translation>
+    </message>
+    <message>
+        <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
+        <translation>Vaya al paso 3 y seleccione la carpeta de destino y el formato de las fotos editadas</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +2106,175 @@ Pulse «Siguiente» para ver los tutoriales.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutorial - Cómo cambiar el tamaño y girar</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Este filtro no tiene ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Dibujar sobre un fondo transparente</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Aplicar un marco al azar</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efecto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSettings</name>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Mostrar vista previa</translation>
+    </message>
+    <message>
+        <source>Fit in window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ca&amp;mbiar vista</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Dibujar sobre un fondo blanco</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Usar medidas uniformes</translation>
     </message>
 </context>
 <context>

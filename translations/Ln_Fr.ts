@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Check for new versions at startup</source>
-        <translation>Rechercher les nouvelles versions au démarrage</translation>
+        <translation>Vérifier au démarrage</translation>
     </message>
     <message>
         <source>OK</source>
@@ -191,6 +191,41 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
 </context>
 <context>
+    <name>CDialogFilterSelection</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Choisir un filtre</translation>
+    </message>
+    <message>
+        <source>All Filters</source>
+        <translation>Tous les filtres</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Filigranes</translation>
+    </message>
+    <message>
+        <source>Decorate</source>
+        <translation>Décorer</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Aucun filtre sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFont</name>
     <message>
         <source>Font</source>
@@ -230,6 +265,70 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwrite</name>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Remplacer ?</translation>
+    </message>
+    <message>
+        <source>Y&amp;es</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>N&amp;o</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Yes to All</source>
+        <translation>Oui pour &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;No to All</source>
+        <translation>Non pour to&amp;ut</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Interrompre</translation>
+    </message>
+    <message>
+        <source>Image %1
+already exists, do you want to overwrite it?</source>
+        <translation>L&apos;image %1
+existe déjà. Voulez-vous la remplacer ?</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwriteRename</name>
+    <message>
+        <source>Rename Photo</source>
+        <translation>Renommer la photo</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>A photo with the same name already exists</source>
+        <translation>Une photo portant ce nom existe déjà</translation>
     </message>
 </context>
 <context>
@@ -317,6 +416,141 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
 </context>
 <context>
+    <name>CDialogRename</name>
+    <message>
+        <source>Edit Names</source>
+        <translation>Modifier les noms</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+    <message>
+        <source>Add a keyword</source>
+        <translation>Ajouter un mot-clé</translation>
+    </message>
+    <message>
+        <source>Remove the last keyword</source>
+        <translation>Retirer le dernier mot-clé</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Casse</translation>
+    </message>
+    <message>
+        <source>Change cases to</source>
+        <translation>Changer la casse en</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inchangée</translation>
+    </message>
+    <message>
+        <source>lowercases</source>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>UPPERCASES</source>
+        <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Mixed Cases</source>
+        <translation>Casse Mixte</translation>
+    </message>
+    <message>
+        <source>Use lower-case for extensions</source>
+        <translation>Extensions en minuscules</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>Start at</source>
+        <translation>Commencer à</translation>
+    </message>
+    <message>
+        <source>Step by</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Reset for each input folder</source>
+        <translation>Recommencer pour chaque dossier source</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/heure</translation>
+    </message>
+    <message>
+        <source>Original photo date</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Format d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Afficher l&apos;heure en</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace</source>
+        <translation>Rechercher et remplacer</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nom du fichier source</translation>
+    </message>
+    <message>
+        <source>Source Folder Name</source>
+        <translation>Nom du dossier source</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Extension source</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSaveProject</name>
     <message>
         <source>Save Settings?</source>
@@ -341,6 +575,41 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSearch</name>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Search in subfolders</source>
+        <translation>Rechercher dans les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Path</source>
+        <translation>Chemin de recherche</translation>
+    </message>
+    <message>
+        <source>Search Mask</source>
+        <translation>Masque de recherche</translation>
+    </message>
+    <message>
+        <source>Select a folder and press Ok to add it to your search path.</source>
+        <translation>Choisissez un dossier et cliquez sur OK pour l&apos;ajouter au chemin de recherche.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +671,610 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
 </context>
 <context>
+    <name>CDialogUnsupportedFormat</name>
+    <message>
+        <source>Unsupported Formats</source>
+        <translation>Formats non pris en charge</translation>
+    </message>
+    <message>
+        <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation>Vous essayez d&apos;ajouter des formats de fichier que Glimmerset ne prend pas en charge ; certains fichiers n&apos;ont donc pas été ajoutés à la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Taille d&apos;origine :</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCustomMask</name>
+    <message>
+        <source>Mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Rotate mask for portrait images</source>
+        <translation>Faire pivoter le masque pour les images en portrait</translation>
+    </message>
+    <message>
+        <source>Use a different mask for portrait images</source>
+        <translation>Utiliser un autre masque pour les images en portrait</translation>
+    </message>
+    <message>
+        <source>Portrait Mask</source>
+        <translation>Masque portrait</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparence (%)</translation>
+    </message>
+    <message>
+        <source>Select Mask</source>
+        <translation>Choisir un masque</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Nets</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Flous</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLogo</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Logo Path</source>
+        <translation>Fichier du logo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Décalage X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Décalage Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Espacement X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Espacement Y</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparence (%)</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Échelle (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Rotation (°)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Activer le contour</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Dessiner une ombre</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Choisir l&apos;image du filigrane</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Haut gauche</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Haut centre</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Haut droite</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Milieu gauche</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Milieu droite</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Bas gauche</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Bas centre</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Bas droite</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>En creux</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>En relief</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Redimensionner selon</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Ne pas agrandir les images plus petites
+que la taille indiquée</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Taille d&apos;origine :</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Largeur et hauteur</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Largeur fixe</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Hauteur fixe</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Largeur et hauteur fixes</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Toutes les photos</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Portrait uniquement</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Paysage uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>en pixels</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>en pourcentage</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterText</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Add Keyword</source>
+        <translation>Insérer un mot-clé</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Décalage X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Décalage Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Espacement X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Espacement Y</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Rotation (°)</translation>
+    </message>
+    <message>
+        <source>Line spacing (px)</source>
+        <translation>Interligne (px)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Transparence (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Activer le contour</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Draw Bounding-Box</source>
+        <translation>Dessiner un cadre autour du texte</translation>
+    </message>
+    <message>
+        <source>Offset (%)</source>
+        <translation>Marge (%)</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Dessiner une ombre</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Choisir l&apos;image du filigrane</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Marque déposée</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>Marque commerciale</translation>
+    </message>
+    <message>
+        <source>Servicemark</source>
+        <translation>Marque de service</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nom du fichier source</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Extension source</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Source Path</source>
+        <translation>Chemin source</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Camera Maker</source>
+        <translation>Fabricant de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Modèle de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Temps de pose</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focale</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>Haut gauche</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>Haut centre</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>Haut droite</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Milieu gauche</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Milieu droite</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>Bas gauche</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>Bas centre</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>Bas droite</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marquages</translation>
+        <translation>Filigranes</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +1412,7 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Exposition</translation>
+        <translation>Temps de pose</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -567,22 +1436,254 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     </message>
     <message>
         <source>Step 1 - Add Photos</source>
-        <translation>Étape 1 - Ajouter des photos</translation>
+        <translation type="vanished">Étape 1 - Ajouter des photos</translation>
     </message>
     <message>
         <source>Photos in the project: %1</source>
-        <translation>Photos du projet : %1</translation>
+        <translation type="vanished">Photos du projet : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Photos</source>
+        <translation>&amp;Ajouter des photos</translation>
+    </message>
+    <message>
+        <source>A&amp;dd...</source>
+        <translation>A&amp;jouter...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Afficher l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop Your Photos Here</source>
+        <translation>Glissez vos photos ici</translation>
+    </message>
+    <message>
+        <source>Or Click To Add Photos</source>
+        <translation>ou cliquez pour ajouter des photos</translation>
+    </message>
+    <message>
+        <source>No photos selected</source>
+        <translation>Aucune photo sélectionnée</translation>
+    </message>
+    <message>
+        <source>Remove selected photo(s) from the list?</source>
+        <translation>Retirer les photos sélectionnées de la liste ?</translation>
+    </message>
+    <message>
+        <source>Remove all photos from the list?</source>
+        <translation>Retirer toutes les photos de la liste ?</translation>
+    </message>
+    <message>
+        <source>Add the photos you want to edit</source>
+        <translation>Ajoutez les photos à modifier</translation>
+    </message>
+    <message>
+        <source>Go to Step 2 and define the edits you want to apply to your photos</source>
+        <translation>Passez à l&apos;étape 2 et définissez les retouches à appliquer à vos photos</translation>
+    </message>
+    <message>
+        <source>Select Photo(s)</source>
+        <translation>Choisir des photos</translation>
+    </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Dossier</translation>
+    </message>
+    <message>
+        <source>F&amp;older with Subfolders</source>
+        <translation>Dossier et s&amp;ous-dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Search &amp;&amp; Add</source>
+        <translation>&amp;Rechercher et ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Toutes</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Détails</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>&amp;Petites icônes</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Icons</source>
+        <translation>Icônes &amp;moyennes</translation>
+    </message>
+    <message>
+        <source>&amp;Large Icons</source>
+        <translation>&amp;Grandes icônes</translation>
+    </message>
+    <message>
+        <source>Add &amp;Photo(s)</source>
+        <translation>Ajouter des &amp;photos</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>Ajouter un &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Remove S&amp;elected</source>
+        <translation>Retirer la s&amp;élection</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>&amp;Tout retirer</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
     <name>CMainPanel2</name>
     <message>
         <source>Step 2 - Edit Photos</source>
-        <translation>Étape 2 - Modifier les photos</translation>
+        <translation type="vanished">Étape 2 - Modifier les photos</translation>
     </message>
     <message>
         <source>Filters in the project: %1</source>
-        <translation>Filtres du projet : %1</translation>
+        <translation type="vanished">Filtres du projet : %1</translation>
+    </message>
+    <message>
+        <source>Add Filter</source>
+        <translation>Ajouter un filtre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow preview</source>
+        <translation>Affic&amp;her l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom à 100 %</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>C&amp;hanger de vue</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Edit Names</source>
+        <translation>Modifier les noms</translation>
+    </message>
+    <message>
+        <source>Keep Unchanged</source>
+        <translation>Ne pas modifier</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>Renommer d&apos;après le dossier</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>Renommer d&apos;après la date</translation>
+    </message>
+    <message>
+        <source>Custom Defined</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Aucun filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>Remove selected filter(s)?</source>
+        <translation>Supprimer les filtres sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Remove all filters?</source>
+        <translation>Supprimer tous les filtres ?</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Add Filter</source>
+        <translation>&amp;Ajouter un filtre</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Selected</source>
+        <translation>&amp;Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>&amp;Tout supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
+        <translation>Ajoutez un filtre graphique qui sera appliqué à toutes les photos de l&apos;étape 1</translation>
+    </message>
+    <message>
+        <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
+        <translation>Passez à l&apos;étape 3 et choisissez le dossier de destination et le format des photos modifiées</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +2106,175 @@ Cliquez sur « Suivant » pour voir les tutoriels.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutoriel - Redimensionner et faire pivoter</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Ce filtre n&apos;a aucun paramètre</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Dessiner sur un fond transparent</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Appliquer un cadre au hasard</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSettings</name>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Afficher l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Fit in window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>C&amp;hanger de vue</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Dessiner sur un fond blanc</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Utiliser des dimensions uniformes</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,41 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
 </context>
 <context>
+    <name>CDialogFilterSelection</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>Seleziona filtro</translation>
+    </message>
+    <message>
+        <source>All Filters</source>
+        <translation>Tutti i filtri</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Decorate</source>
+        <translation>Decora</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Trasforma</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Nessun filtro selezionato</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFont</name>
     <message>
         <source>Font</source>
@@ -230,6 +265,70 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwrite</name>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>Y&amp;es</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>N&amp;o</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Yes to All</source>
+        <translation>Sì a &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&amp;No to All</source>
+        <translation>No a t&amp;utto</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>&amp;Interrompi</translation>
+    </message>
+    <message>
+        <source>Image %1
+already exists, do you want to overwrite it?</source>
+        <translation>L&apos;immagine %1
+esiste già. Sovrascriverla?</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwriteRename</name>
+    <message>
+        <source>Rename Photo</source>
+        <translation>Rinomina foto</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuovo nome:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>A photo with the same name already exists</source>
+        <translation>Esiste già una foto con lo stesso nome</translation>
     </message>
 </context>
 <context>
@@ -317,6 +416,141 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
 </context>
 <context>
+    <name>CDialogRename</name>
+    <message>
+        <source>Edit Names</source>
+        <translation>Modifica nomi</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Parole chiave</translation>
+    </message>
+    <message>
+        <source>Add a keyword</source>
+        <translation>Aggiungi una parola chiave</translation>
+    </message>
+    <message>
+        <source>Remove the last keyword</source>
+        <translation>Rimuovi l&apos;ultima parola chiave</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Maiuscole</translation>
+    </message>
+    <message>
+        <source>Change cases to</source>
+        <translation>Cambia in</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Invariate</translation>
+    </message>
+    <message>
+        <source>lowercases</source>
+        <translation>minuscole</translation>
+    </message>
+    <message>
+        <source>UPPERCASES</source>
+        <translation>MAIUSCOLE</translation>
+    </message>
+    <message>
+        <source>Mixed Cases</source>
+        <translation>Iniziali Maiuscole</translation>
+    </message>
+    <message>
+        <source>Use lower-case for extensions</source>
+        <translation>Estensioni in minuscolo</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <source>Start at</source>
+        <translation>Inizia da</translation>
+    </message>
+    <message>
+        <source>Step by</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Cifre</translation>
+    </message>
+    <message>
+        <source>Reset for each input folder</source>
+        <translation>Ricomincia per ogni cartella di origine</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/ora</translation>
+    </message>
+    <message>
+        <source>Original photo date</source>
+        <translation>Data originale della foto</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>Data corrente</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>Formato ora</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>Mostra ora come</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace</source>
+        <translation>Cerca e sostituisci</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Sostituisci con</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nome del file di origine</translation>
+    </message>
+    <message>
+        <source>Source Folder Name</source>
+        <translation>Nome della cartella di origine</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Estensione di origine</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSaveProject</name>
     <message>
         <source>Save Settings?</source>
@@ -341,6 +575,41 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSearch</name>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Search in subfolders</source>
+        <translation>Cerca nelle sottocartelle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Path</source>
+        <translation>Percorso di ricerca</translation>
+    </message>
+    <message>
+        <source>Search Mask</source>
+        <translation>Maschera di ricerca</translation>
+    </message>
+    <message>
+        <source>Select a folder and press Ok to add it to your search path.</source>
+        <translation>Seleziona una cartella e premi OK per aggiungerla al percorso di ricerca.</translation>
     </message>
 </context>
 <context>
@@ -402,10 +671,610 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
 </context>
 <context>
+    <name>CDialogUnsupportedFormat</name>
+    <message>
+        <source>Unsupported Formats</source>
+        <translation>Formati non supportati</translation>
+    </message>
+    <message>
+        <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation>Stai cercando di aggiungere formati di file non supportati da Glimmerset, quindi alcuni file non sono stati aggiunti all&apos;elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>Dimensioni originali:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCustomMask</name>
+    <message>
+        <source>Mask</source>
+        <translation>Maschera</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Rotate mask for portrait images</source>
+        <translation>Ruota la maschera per le immagini verticali</translation>
+    </message>
+    <message>
+        <source>Use a different mask for portrait images</source>
+        <translation>Usa una maschera diversa per le immagini verticali</translation>
+    </message>
+    <message>
+        <source>Portrait Mask</source>
+        <translation>Maschera verticale</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Trasparenza (%)</translation>
+    </message>
+    <message>
+        <source>Select Mask</source>
+        <translation>Seleziona maschera</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>Netti</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>Sfumati</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLogo</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Logo Path</source>
+        <translation>File del logo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Scostamento X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Scostamento Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Affianca</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Spaziatura X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Spaziatura Y</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>Trasformazione</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Trasparenza (%)</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Scala (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Rotazione (°)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Attiva contorno</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Disegna ombra</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Seleziona l&apos;immagine della filigrana</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>In alto al centro</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Al centro a sinistra</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Al centro a destra</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>In basso al centro</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>In basso a destra</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>Incassato</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>In rilievo</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>Ridimensiona per</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>Mantieni le proporzioni</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>Non ingrandire le immagini più piccole
+delle dimensioni indicate</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>Dimensioni originali:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>Larghezza e altezza</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>Larghezza fissa</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>Altezza fissa</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>Larghezza e altezza fisse</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condizione</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>Tutte le foto</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>Solo verticali</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>Solo orizzontali</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>in pixel</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>in percentuale</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterText</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Add Keyword</source>
+        <translation>Inserisci parola chiave</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>Scostamento X (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Scostamento Y (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Affianca</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>Spaziatura X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>Spaziatura Y</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>Rotazione (°)</translation>
+    </message>
+    <message>
+        <source>Line spacing (px)</source>
+        <translation>Interlinea (px)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>Trasparenza (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>Attiva contorno</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>Draw Bounding-Box</source>
+        <translation>Disegna riquadro attorno al testo</translation>
+    </message>
+    <message>
+        <source>Offset (%)</source>
+        <translation>Margine (%)</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>Disegna ombra</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Allinea al centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>Seleziona l&apos;immagine della filigrana</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>Marchio registrato</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>Marchio</translation>
+    </message>
+    <message>
+        <source>Servicemark</source>
+        <translation>Marchio di servizio</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>Nome del file di origine</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>Estensione di origine</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>Cartella di origine</translation>
+    </message>
+    <message>
+        <source>Source Path</source>
+        <translation>Percorso di origine</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Data di scatto</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Camera Maker</source>
+        <translation>Produttore della fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>Modello della fotocamera</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>Diaframma</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Lunghezza focale</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitudine</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>In alto al centro</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>Al centro a sinistra</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>Al centro</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>Al centro a destra</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>In basso al centro</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>In basso a destra</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>Marchi</translation>
+        <translation>Filigrane</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -543,7 +1412,7 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
     <message>
         <source>Exposure</source>
-        <translation>Esposizione</translation>
+        <translation>Tempo di esposizione</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -567,22 +1436,254 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     </message>
     <message>
         <source>Step 1 - Add Photos</source>
-        <translation>Passo 1 - Aggiungi foto</translation>
+        <translation type="vanished">Passo 1 - Aggiungi foto</translation>
     </message>
     <message>
         <source>Photos in the project: %1</source>
-        <translation>Foto nel progetto: %1</translation>
+        <translation type="vanished">Foto nel progetto: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Photos</source>
+        <translation>&amp;Aggiungi foto</translation>
+    </message>
+    <message>
+        <source>A&amp;dd...</source>
+        <translation>Ag&amp;giungi...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Mostra anteprima</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop Your Photos Here</source>
+        <translation>Trascina qui le tue foto</translation>
+    </message>
+    <message>
+        <source>Or Click To Add Photos</source>
+        <translation>oppure fai clic per aggiungere foto</translation>
+    </message>
+    <message>
+        <source>No photos selected</source>
+        <translation>Nessuna foto selezionata</translation>
+    </message>
+    <message>
+        <source>Remove selected photo(s) from the list?</source>
+        <translation>Rimuovere dall&apos;elenco le foto selezionate?</translation>
+    </message>
+    <message>
+        <source>Remove all photos from the list?</source>
+        <translation>Rimuovere tutte le foto dall&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>Add the photos you want to edit</source>
+        <translation>Aggiungi le foto da modificare</translation>
+    </message>
+    <message>
+        <source>Go to Step 2 and define the edits you want to apply to your photos</source>
+        <translation>Vai al passo 2 e definisci le modifiche da applicare alle foto</translation>
+    </message>
+    <message>
+        <source>Select Photo(s)</source>
+        <translation>Seleziona foto</translation>
+    </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>&amp;Cartella</translation>
+    </message>
+    <message>
+        <source>F&amp;older with Subfolders</source>
+        <translation>Cartella con s&amp;ottocartelle</translation>
+    </message>
+    <message>
+        <source>&amp;Search &amp;&amp; Add</source>
+        <translation>&amp;Cerca e aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Selezionate</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tutte</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Dettagli</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>Icone &amp;piccole</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Icons</source>
+        <translation>Icone &amp;medie</translation>
+    </message>
+    <message>
+        <source>&amp;Large Icons</source>
+        <translation>Icone &amp;grandi</translation>
+    </message>
+    <message>
+        <source>Add &amp;Photo(s)</source>
+        <translation>Aggiungi &amp;foto</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>Aggiungi &amp;cartella</translation>
+    </message>
+    <message>
+        <source>Remove S&amp;elected</source>
+        <translation>Rimuovi s&amp;elezionate</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>Rimuovi &amp;tutte</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>In&amp;colla</translation>
     </message>
 </context>
 <context>
     <name>CMainPanel2</name>
     <message>
         <source>Step 2 - Edit Photos</source>
-        <translation>Passo 2 - Modifica foto</translation>
+        <translation type="vanished">Passo 2 - Modifica foto</translation>
     </message>
     <message>
         <source>Filters in the project: %1</source>
-        <translation>Filtri nel progetto: %1</translation>
+        <translation type="vanished">Filtri nel progetto: %1</translation>
+    </message>
+    <message>
+        <source>Add Filter</source>
+        <translation>Aggiungi filtro</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow preview</source>
+        <translation>M&amp;ostra anteprima</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom al 100%</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ca&amp;mbia vista</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Edit Names</source>
+        <translation>Modifica nomi</translation>
+    </message>
+    <message>
+        <source>Keep Unchanged</source>
+        <translation>Lascia invariati</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>Rinomina col nome della cartella</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>Rinomina con la data della foto</translation>
+    </message>
+    <message>
+        <source>Custom Defined</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>Nessun filtro selezionato</translation>
+    </message>
+    <message>
+        <source>Remove selected filter(s)?</source>
+        <translation>Rimuovere i filtri selezionati?</translation>
+    </message>
+    <message>
+        <source>Remove all filters?</source>
+        <translation>Rimuovere tutti i filtri?</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Rimuovi selezionati</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Rimuovi tutti</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Add Filter</source>
+        <translation>&amp;Aggiungi filtro</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Selected</source>
+        <translation>Rimuovi &amp;selezionati</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>Rimuovi t&amp;utti</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplica</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta &amp;su</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
+        <translation>Aggiungi un filtro grafico da applicare a tutte le foto aggiunte nel passo 1</translation>
+    </message>
+    <message>
+        <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
+        <translation>Vai al passo 3 e seleziona la cartella di destinazione e il formato delle foto modificate</translation>
     </message>
 </context>
 <context>
@@ -831,7 +1932,7 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation>Luci</translation>
+        <translation>Alte luci</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1005,6 +2106,175 @@ Premi &apos;Avanti&apos; per vedere i tutorial.</translation>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>Tutorial - Come ridimensionare e ruotare</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>Questo filtro non ha impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>Bordi</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>Disegna su uno sfondo trasparente</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>Applica una cornice casuale</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetto</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSettings</name>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>&amp;Mostra anteprima</translation>
+    </message>
+    <message>
+        <source>Fit in window</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>Ca&amp;mbia vista</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Trasparenza</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>Disegna su uno sfondo bianco</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>Usa dimensioni uniformi</translation>
     </message>
 </context>
 <context>

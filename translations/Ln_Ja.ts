@@ -191,6 +191,41 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
 </context>
 <context>
+    <name>CDialogFilterSelection</name>
+    <message>
+        <source>Select Filter</source>
+        <translation>フィルターの選択</translation>
+    </message>
+    <message>
+        <source>All Filters</source>
+        <translation>すべてのフィルター</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>透かし</translation>
+    </message>
+    <message>
+        <source>Decorate</source>
+        <translation>装飾</translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>フィルターが選択されていません</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFont</name>
     <message>
         <source>Font</source>
@@ -230,6 +265,70 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwrite</name>
+    <message>
+        <source>Overwrite?</source>
+        <translation>上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Y&amp;es</source>
+        <translation>はい(&amp;E)</translation>
+    </message>
+    <message>
+        <source>N&amp;o</source>
+        <translation>いいえ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>名前を変更(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes to All</source>
+        <translation>すべてはい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No to All</source>
+        <translation>すべていいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Abort</source>
+        <translation>中止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Image %1
+already exists, do you want to overwrite it?</source>
+        <translation>画像 %1
+は既に存在します。上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogOverwriteRename</name>
+    <message>
+        <source>Rename Photo</source>
+        <translation>写真の名前を変更</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>新しい名前:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>A photo with the same name already exists</source>
+        <translation>同じ名前の写真が既に存在します</translation>
     </message>
 </context>
 <context>
@@ -317,6 +416,141 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
 </context>
 <context>
+    <name>CDialogRename</name>
+    <message>
+        <source>Edit Names</source>
+        <translation>名前の編集</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>Add a keyword</source>
+        <translation>キーワードを追加</translation>
+    </message>
+    <message>
+        <source>Remove the last keyword</source>
+        <translation>最後のキーワードを削除</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>大文字/小文字</translation>
+    </message>
+    <message>
+        <source>Change cases to</source>
+        <translation>変換先</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>変更しない</translation>
+    </message>
+    <message>
+        <source>lowercases</source>
+        <translation>小文字</translation>
+    </message>
+    <message>
+        <source>UPPERCASES</source>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>Mixed Cases</source>
+        <translation>先頭のみ大文字</translation>
+    </message>
+    <message>
+        <source>Use lower-case for extensions</source>
+        <translation>拡張子を小文字にする</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>連番</translation>
+    </message>
+    <message>
+        <source>Start at</source>
+        <translation>開始番号</translation>
+    </message>
+    <message>
+        <source>Step by</source>
+        <translation>増分</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>桁数</translation>
+    </message>
+    <message>
+        <source>Reset for each input folder</source>
+        <translation>入力フォルダーごとにリセット</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>日付/時刻</translation>
+    </message>
+    <message>
+        <source>Original photo date</source>
+        <translation>写真の撮影日時</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <translation>現在の日付</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用する日付</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>日付の形式</translation>
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation>時刻の形式</translation>
+    </message>
+    <message>
+        <source>Show time as</source>
+        <translation>時刻の表示</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Search for</source>
+        <translation>検索する文字列</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>置換後の文字列</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>元のファイル名</translation>
+    </message>
+    <message>
+        <source>Source Folder Name</source>
+        <translation>元のフォルダー名</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>元の拡張子</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSaveProject</name>
     <message>
         <source>Save Settings?</source>
@@ -341,6 +575,41 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSearch</name>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Search in subfolders</source>
+        <translation>サブフォルダーも検索する</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search Path</source>
+        <translation>検索するフォルダー</translation>
+    </message>
+    <message>
+        <source>Search Mask</source>
+        <translation>検索パターン</translation>
+    </message>
+    <message>
+        <source>Select a folder and press Ok to add it to your search path.</source>
+        <translation>フォルダーを選択して OK を押すと、検索するフォルダーに追加されます。</translation>
     </message>
 </context>
 <context>
@@ -402,10 +671,610 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
 </context>
 <context>
+    <name>CDialogUnsupportedFormat</name>
+    <message>
+        <source>Unsupported Formats</source>
+        <translation>対応していない形式</translation>
+    </message>
+    <message>
+        <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation>Glimmerset が対応していない形式のファイルを追加しようとしたため、一部のファイルはリストに追加されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCrop</name>
+    <message>
+        <source>Original image size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterCustomMask</name>
+    <message>
+        <source>Mask</source>
+        <translation>マスク</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Rotate mask for portrait images</source>
+        <translation>縦位置の画像ではマスクを回転する</translation>
+    </message>
+    <message>
+        <source>Use a different mask for portrait images</source>
+        <translation>縦位置の画像には別のマスクを使う</translation>
+    </message>
+    <message>
+        <source>Portrait Mask</source>
+        <translation>縦位置用マスク</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Select Mask</source>
+        <translation>マスクの選択</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterFrame</name>
+    <message>
+        <source>Sharp</source>
+        <translation>くっきり</translation>
+    </message>
+    <message>
+        <source>Blurred</source>
+        <translation>ぼかし</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterLogo</name>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Logo Path</source>
+        <translation>ロゴのファイル</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>X 方向のずれ (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Y 方向のずれ (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>タイル</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>間隔 X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>間隔 Y</translation>
+    </message>
+    <message>
+        <source>Transformation</source>
+        <translation>変形</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>拡大率 (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>回転 (°)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>縁取り</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>縁取りを付ける</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>影を付ける</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>透かし画像の選択</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>中央左</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>中央右</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>右下</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRaise</name>
+    <message>
+        <source>Lower</source>
+        <translation>沈み込み</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>浮き上がり</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterResize</name>
+    <message>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Resize by</source>
+        <translation>サイズ変更の基準</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Maintain aspect ratio</source>
+        <translation>縦横比を維持する</translation>
+    </message>
+    <message>
+        <source>Don’t upscale images that are smaller
+than specified size</source>
+        <translation>指定サイズより小さい画像は
+拡大しない</translation>
+    </message>
+    <message>
+        <source>Original image size:</source>
+        <translation>元のサイズ:</translation>
+    </message>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+    <message>
+        <source>Width &amp; Height</source>
+        <translation>幅と高さ</translation>
+    </message>
+    <message>
+        <source>Fixed Width</source>
+        <translation>幅を固定</translation>
+    </message>
+    <message>
+        <source>Fixed Height</source>
+        <translation>高さを固定</translation>
+    </message>
+    <message>
+        <source>Fixed Width &amp; Height</source>
+        <translation>幅と高さを固定</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterRotate</name>
+    <message>
+        <source>Degrees</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>条件</translation>
+    </message>
+    <message>
+        <source>All Photos</source>
+        <translation>すべての写真</translation>
+    </message>
+    <message>
+        <source>Only Portrait</source>
+        <translation>縦位置のみ</translation>
+    </message>
+    <message>
+        <source>Only Landscape</source>
+        <translation>横位置のみ</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterSimpleBorder</name>
+    <message>
+        <source>in Pixels</source>
+        <translation>ピクセル単位</translation>
+    </message>
+    <message>
+        <source>in Percents</source>
+        <translation>パーセント単位</translation>
+    </message>
+</context>
+<context>
+    <name>CFilterText</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Add Keyword</source>
+        <translation>キーワードを挿入</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Delta X (px)</source>
+        <translation>X 方向のずれ (px)</translation>
+    </message>
+    <message>
+        <source>Delta Y (px)</source>
+        <translation>Y 方向のずれ (px)</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>タイル</translation>
+    </message>
+    <message>
+        <source>Offset X</source>
+        <translation>間隔 X</translation>
+    </message>
+    <message>
+        <source>Offset Y</source>
+        <translation>間隔 Y</translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation>回転 (°)</translation>
+    </message>
+    <message>
+        <source>Line spacing (px)</source>
+        <translation>行間 (px)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>テクスチャ</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Alpha (%)</source>
+        <translation>透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>縁取り</translation>
+    </message>
+    <message>
+        <source>Enable Stroke</source>
+        <translation>縁取りを付ける</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>Draw Bounding-Box</source>
+        <translation>テキストを囲むボックスを描く</translation>
+    </message>
+    <message>
+        <source>Offset (%)</source>
+        <translation>余白 (%)</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>影</translation>
+    </message>
+    <message>
+        <source>Draw Shadow</source>
+        <translation>影を付ける</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Select Watermark Image</source>
+        <translation>透かし画像の選択</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>元ファイル</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>著作権</translation>
+    </message>
+    <message>
+        <source>Registered</source>
+        <translation>登録商標</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>商標</translation>
+    </message>
+    <message>
+        <source>Servicemark</source>
+        <translation>サービスマーク</translation>
+    </message>
+    <message>
+        <source>Source Filename</source>
+        <translation>元のファイル名</translation>
+    </message>
+    <message>
+        <source>Source Extension</source>
+        <translation>元の拡張子</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>元のフォルダー</translation>
+    </message>
+    <message>
+        <source>Source Path</source>
+        <translation>元のパス</translation>
+    </message>
+    <message>
+        <source>Artist</source>
+        <translation>撮影者</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>撮影日時</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>Camera Maker</source>
+        <translation>カメラのメーカー</translation>
+    </message>
+    <message>
+        <source>Camera Model</source>
+        <translation>カメラの機種</translation>
+    </message>
+    <message>
+        <source>F-stop</source>
+        <translation>絞り値</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦点距離</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Top-Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top-Center</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>Top-Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Middle-Left</source>
+        <translation>中央左</translation>
+    </message>
+    <message>
+        <source>Middle-Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Middle-Right</source>
+        <translation>中央右</translation>
+    </message>
+    <message>
+        <source>Bottom-Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom-Center</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>Bottom-Right</source>
+        <translation>右下</translation>
+    </message>
+</context>
+<context>
     <name>CFiltersEnum</name>
     <message>
         <source>Marks</source>
-        <translation>マーク</translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <source>Transform</source>
@@ -567,22 +1436,254 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
     <message>
         <source>Step 1 - Add Photos</source>
-        <translation>ステップ 1 - 写真の追加</translation>
+        <translation type="vanished">ステップ 1 - 写真の追加</translation>
     </message>
     <message>
         <source>Photos in the project: %1</source>
-        <translation>プロジェクト内の写真: %1</translation>
+        <translation type="vanished">プロジェクト内の写真: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Add Photos</source>
+        <translation>写真を追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A&amp;dd...</source>
+        <translation>追加(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>R&amp;emove</source>
+        <translation>削除(&amp;E)</translation>
+    </message>
+    <message>
+        <source>V&amp;iew</source>
+        <translation>表示(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>プレビューを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Drag &amp; Drop Your Photos Here</source>
+        <translation>ここに写真をドラッグ＆ドロップ</translation>
+    </message>
+    <message>
+        <source>Or Click To Add Photos</source>
+        <translation>またはクリックして写真を追加</translation>
+    </message>
+    <message>
+        <source>No photos selected</source>
+        <translation>写真が選択されていません</translation>
+    </message>
+    <message>
+        <source>Remove selected photo(s) from the list?</source>
+        <translation>選択した写真をリストから削除しますか?</translation>
+    </message>
+    <message>
+        <source>Remove all photos from the list?</source>
+        <translation>すべての写真をリストから削除しますか?</translation>
+    </message>
+    <message>
+        <source>Add the photos you want to edit</source>
+        <translation>編集したい写真を追加します</translation>
+    </message>
+    <message>
+        <source>Go to Step 2 and define the edits you want to apply to your photos</source>
+        <translation>ステップ 2 で写真に加える編集を指定します</translation>
+    </message>
+    <message>
+        <source>Select Photo(s)</source>
+        <translation>写真の選択</translation>
+    </message>
+    <message>
+        <source>Browse For Folder</source>
+        <translation>フォルダーの参照</translation>
+    </message>
+    <message>
+        <source>&amp;Folder</source>
+        <translation>フォルダー(&amp;F)</translation>
+    </message>
+    <message>
+        <source>F&amp;older with Subfolders</source>
+        <translation>サブフォルダーを含むフォルダー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Search &amp;&amp; Add</source>
+        <translation>検索して追加(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>選択した写真(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>すべて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>詳細(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Small Icons</source>
+        <translation>小アイコン(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Icons</source>
+        <translation>中アイコン(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Large Icons</source>
+        <translation>大アイコン(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Photo(s)</source>
+        <translation>写真を追加(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>フォルダーを追加(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Remove S&amp;elected</source>
+        <translation>選択したものを削除(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>すべて削除(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Pas&amp;te</source>
+        <translation>貼り付け(&amp;T)</translation>
     </message>
 </context>
 <context>
     <name>CMainPanel2</name>
     <message>
         <source>Step 2 - Edit Photos</source>
-        <translation>ステップ 2 - 写真の編集</translation>
+        <translation type="vanished">ステップ 2 - 写真の編集</translation>
     </message>
     <message>
         <source>Filters in the project: %1</source>
-        <translation>プロジェクト内のフィルター: %1</translation>
+        <translation type="vanished">プロジェクト内のフィルター: %1</translation>
+    </message>
+    <message>
+        <source>Add Filter</source>
+        <translation>フィルターを追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow preview</source>
+        <translation>プレビューを表示(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>全体を表示</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>100% で表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>表示の切り替え(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Edit Names</source>
+        <translation>名前の編集</translation>
+    </message>
+    <message>
+        <source>Keep Unchanged</source>
+        <translation>変更しない</translation>
+    </message>
+    <message>
+        <source>Rename to Folder&apos;s Name</source>
+        <translation>フォルダー名に変更</translation>
+    </message>
+    <message>
+        <source>Rename to Photo&apos;s Date</source>
+        <translation>撮影日に名前を変更</translation>
+    </message>
+    <message>
+        <source>Custom Defined</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>No filter selected</source>
+        <translation>フィルターが選択されていません</translation>
+    </message>
+    <message>
+        <source>Remove selected filter(s)?</source>
+        <translation>選択したフィルターを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Remove all filters?</source>
+        <translation>すべてのフィルターを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>選択したものを削除</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Filter</source>
+        <translation>フィルターを追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Selected</source>
+        <translation>選択したものを削除(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>すべて削除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>複製(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>上へ移動(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>下へ移動(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
+        <translation>ステップ 1 で追加したすべての写真に適用するフィルターを追加します</translation>
+    </message>
+    <message>
+        <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
+        <translation>ステップ 3 で編集した写真の出力フォルダーと画像形式を選択します</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +2106,175 @@ Press &apos;Next&apos; to see the tutorials.</source>
     <message>
         <source>Tutorial - How to Resize and Rotate</source>
         <translation>チュートリアル - サイズ変更と回転</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBlank</name>
+    <message>
+        <source>There are no settings for this filter</source>
+        <translation>このフィルターには設定がありません</translation>
+    </message>
+</context>
+<context>
+    <name>FilterCrop</name>
+    <message>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>FilterFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Edges</source>
+        <translation>縁</translation>
+    </message>
+    <message>
+        <source>Draw over a transparent background</source>
+        <translation>透明な背景の上に描く</translation>
+    </message>
+    <message>
+        <source>Apply random frame</source>
+        <translation>ランダムなフレームを適用</translation>
+    </message>
+</context>
+<context>
+    <name>FilterRaise</name>
+    <message>
+        <source>Border</source>
+        <translation>枠</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>効果</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSettings</name>
+    <message>
+        <source>&amp;Show preview</source>
+        <translation>プレビューを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Fit in window</source>
+        <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>S&amp;witch View</source>
+        <translation>表示の切り替え(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+</context>
+<context>
+    <name>FilterShadow</name>
+    <message>
+        <source>Transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Draw over a white background</source>
+        <translation>白い背景の上に描く</translation>
+    </message>
+</context>
+<context>
+    <name>FilterSimpleBorder</name>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Use uniform dimensions</source>
+        <translation>すべての辺を同じ幅にする</translation>
     </message>
 </context>
 <context>

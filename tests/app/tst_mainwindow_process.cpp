@@ -14,6 +14,7 @@
 #include "model/Utils.h"
 #include "process/RunLog.h"
 #include "batchui/ProcessController.h"
+#include "listview/ListThumb.h"
 #include "step1/MainPanel1.h"
 #include "step3/MainPanel3.h"
 
@@ -323,7 +324,7 @@ void TestMainWindowProcess::unreadableScriptRunsNothing()
     QCOMPARE(CListImages::GetInstance()->Images.size(), 2);
     QVERIFY(!CUserProfile::GetInstance()->ScriptRunning);
     // The page shows the project again after the failed load emptied it.
-    QVERIFY(window->Panel1()->findChild<QLabel*>("labelPhotos")->text().endsWith(": 2"));
+    QCOMPARE(window->Panel1()->listImages->count(), 2);
 }
 
 QTEST_MAIN(TestMainWindowProcess)

@@ -1,14 +1,16 @@
 // The five interface languages beside English, end to end: a language chosen in the settings
 // dialog shows at the next start, and then every visible text of the main window (menus, step
 // buttons and their tips) and of the settings dialog is translated: none is left in English
-// and none is empty.
+// and none is empty, and none is cut off.
 #include "AppTestSupport.h"
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "gui/DialogFont.h"
 #include "model/UserProfile.h"
 #include "support/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,6 +97,23 @@ TTexts DialogTexts(QDialog* dialog)
     return texts;
 }
 
+// Labels and buttons narrower than their text needs: a translated text cut off.
+QStringList CutOff(QWidget* root)
+{
+    QStringList cut;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if ((label && !label->wordWrap() && !label->text().isEmpty()) || (button && !button->text().isEmpty())) {
+            if (widget->width() < widget->sizeHint().width())
+                cut << QStringLiteral("%1 (%2 < %3)").arg(widget->objectName()).arg(widget->width()).arg(widget->sizeHint().width());
+        }
+    }
+    return cut;
+}
+
 }
 
 class TestTranslations : public QObject
@@ -141,6 +160,8 @@ TTexts TestTranslations::RunSettings(MainWindow* window, int languageRow)
         auto* dialog = qobject_cast<CSettings*>(modal);
         QVERIFY(dialog);
         texts = DialogTexts(dialog);
+        const QStringList cut = CutOff(dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         if (languageRow < 0) {
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
             return;
@@ -199,6 +220,8 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QCOMPARE(CUserProfile::GetInstance()->LanguageId, int(Language::IdForCode(code)));
     QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), fileMenu);
     const TTexts translatedWindow = WindowTexts(window);
+    const QStringList cutSteps = CutOff(window->findChild<QToolBar*>(QStringLiteral("Wizard Steps")));
+    QVERIFY2(cutSteps.isEmpty(), qPrintable(cutSteps.join(", ")));
     const TTexts translatedSettings = RunSettings(window, -1);
 
     for (const auto& [english, translated] : {std::pair{englishWindow, translatedWindow},
@@ -212,6 +235,21 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("\n")));
     }
+
+    // Qt's own texts come in the language too: the standard buttons of a question.
+    QMessageBox question(QMessageBox::Question, QString(), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::Cancel, window);
+    QVERIFY(question.button(QMessageBox::Yes)->text() != QLatin1String("&Yes"));
+    QVERIFY(question.button(QMessageBox::Cancel)->text() != QLatin1String("Cancel"));
+
+    // The font dialog of the text watermark, fixed in size, still shows its words whole.
+    CDialogFont font(window);
+    font.FillControls();
+    font.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&font));
+    QCOMPARE(font.findChild<QCheckBox*>(QStringLiteral("checkStrikeOut"))->text(),
+             QCoreApplication::translate("CDialogFont", "Strike Out"));
+    const QStringList cut = CutOff(&font);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -131,6 +131,49 @@ private slots:
                  std::numeric_limits<qint64>::max());
     }
 
+    // A photo's peak while its records run in order: the picture in hand beside each result,
+    // the decoded pages and copies beside them; inactive records do not count.
+    void peakBytes_data()
+    {
+        QTest::addColumn<QList<SFilterRecord>>("records");
+        QTest::addColumn<qint64>("decoded");
+        QTest::addColumn<qint64>("peak");
+        const qint64 photo = qint64(1200) * 800 * 8;
+        SFilterRecord inactive = Record(FilterId::SimpleBorder, {100, 0, 0, 0, 0, 0, 1});
+        inactive.Active = false;
+        QTest::newRow("no filter: the decoded photo") << QList<SFilterRecord>{} << photo << photo;
+        QTest::newRow("crop: photo and result") << QList<SFilterRecord>{Record(FilterId::Crop, {0, 0, 10, 10, 0})}
+                                                << photo << 2 * photo;
+        QTest::newRow("shrink, then border on the small one")
+            << QList<SFilterRecord>{Record(FilterId::Resize, {600, 400, 0, 0, 0, 0}),
+                                    Record(FilterId::SimpleBorder, {10, 0, 0, 0, 0, 0, 1})}
+            << photo << photo + qint64(600) * 400 * 8;
+        QTest::newRow("border, then shrink")
+            << QList<SFilterRecord>{Record(FilterId::SimpleBorder, {10, 0, 0, 0, 0, 0, 1}),
+                                    Record(FilterId::Resize, {600, 400, 0, 0, 0, 0})}
+            << photo << photo + qint64(1220) * 820 * 8;
+        QTest::newRow("inactive border") << QList<SFilterRecord>{inactive} << photo << photo;
+        QTest::newRow("three more pages beside") << QList<SFilterRecord>{Record(FilterId::Crop, {0, 0, 10, 10, 0})}
+                                                 << 4 * photo << 5 * photo;
+        // Refused before it is made: the photo goes on without it.
+        QTest::newRow("negative sigma, refused") << QList<SFilterRecord>{Record(FilterId::Shadow, {80, -10, 0, 0})}
+                                                 << photo << photo;
+        QTest::newRow("30000 px border, refused, then crop")
+            << QList<SFilterRecord>{Record(FilterId::SimpleBorder, {30000, 30000, 30000, 30000, 0, 0, 0}),
+                                    Record(FilterId::Crop, {0, 0, 10, 10, 0})}
+            << photo << 2 * photo;
+        QTest::newRow("more pages than a number holds") << QList<SFilterRecord>{Record(FilterId::Crop, {0, 0, 10, 10, 0})}
+                                                        << std::numeric_limits<qint64>::max()
+                                                        << std::numeric_limits<qint64>::max();
+    }
+    void peakBytes()
+    {
+        QFETCH(QList<SFilterRecord>, records);
+        QFETCH(qint64, decoded);
+        QFETCH(qint64, peak);
+        QCOMPARE(FilterResultSize::PeakBytes(records, 1200, 800, decoded), peak);
+    }
+
     // The machine's own limits: the cases of the report fail at once.
     void overTheRealLimitsFailsAtOnce_data()
     {

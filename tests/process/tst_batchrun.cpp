@@ -85,6 +85,7 @@ private slots:
     void outputFolderOnce_data();
     void outputFolderOnce();
     void interruptedMailComposesNothing();
+    void waitingWorkerHoldsBackNoPhoto();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -391,6 +392,41 @@ void TestBatchRun::interruptedMailComposesNothing()
     QCOMPARE(mailQuestions, 0);
     QVERIFY(QDir(temp).entryList({"*.eml"}, QDir::Files).isEmpty());
     QCOMPARE(watch.Saves, 1);
+}
+
+// A worker that waits for an answer holds back no other photo: the free workers take every
+// other photo of the list, also those a fixed share would have left to the waiting worker.
+void TestBatchRun::waitingWorkerHoldsBackNoPhoto()
+{
+    CUserProfile::GetInstance()->UseMulticore = true;
+    const int workers = qMax(2, QThread::idealThreadCount());
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one core: a batch runs one worker");
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    const QStringList photos = m_run.Photos("q", 3 * workers);
+    Existing("q0.jpg");
+
+    CBatchRun run;
+    SWatch watch(run);
+    QSignalSpy question(&run, &CBatchRun::OverwriteQuestion);
+    run.Start();
+    QVERIFY(question.wait(10000));
+    // Every other photo is written while the question is open (the bound only ends a hang).
+    for (int i = 1; i < photos.size(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(PixelSize(Dest(QString("q%1.jpg").arg(i))) == QSize(8, 6), 30000);
+    QCOMPARE(ReadAll(Dest("q0.jpg")), QByteArray("old"));
+    QVERIFY(!run.IsProcessingFinished());
+
+    run.AnswerOverwrite(question.first().at(1).toInt(), OverwriteYes, Dest("q0.jpg"));
+    QVERIFY(WaitForEnd(run));
+    const SRunSummary s = run.Summary();
+    QCOMPARE(s.PhotosDone, int(photos.size()));
+    QCOMPARE(s.Errors, 0);
+    QCOMPARE(PixelSize(Dest("q0.jpg")), QSize(8, 6));
+    for (const QString& photo : photos)
+        QCOMPARE(watch.SavedText.count(" - Processed " + photo + "\r\n")
+                     + watch.SavedText.count(" - Processed and replaced " + photo + "\r\n"),
+                 1);
 }
 
 QTEST_GUILESS_MAIN(TestBatchRun)

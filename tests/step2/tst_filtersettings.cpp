@@ -9,8 +9,11 @@
 #include "support/UrlCatcher.h"
 
 #include "model/SettingsStore.h"
+#include "model/UserProfile.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +32,7 @@ class TestFilterSettings : public QObject
 
     QTemporaryDir dir;
     QString bigPhoto;   // 4000 x 3000, slow enough to be busy when Cancel comes
+    QString photo;      // 1600 x 1200
 
     template <class T>
     static T* Child(QWidget* parent, const char* name)
@@ -112,6 +116,62 @@ class TestFilterSettings : public QObject
         return WaitForState(dialog, count, count);
     }
 
+    // Mouse events as a hand makes them, on the label under the mouse inside the filtered view;
+    // positions are in the view's contents.
+    static void Mouse(CControlImage* view, QEvent::Type type, QPoint position, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+    {
+        QWidget* contents = view->widget();
+        QWidget* target = contents->childAt(position);
+        if (!target)
+            target = contents;
+        const QPointF local = target->mapFrom(contents, position);
+        QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    static void DragOnPhoto(CControlImage* view, QPoint from, QPoint to, int steps = 4)
+    {
+        Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= steps; ++i)
+            Mouse(view, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+        Mouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The crop frame on the filtered view, once the photo and the frame are shown.
+    static QRect CropFrame(QWidget* dialog)
+    {
+        auto* view = Child<CControlImage>(dialog, "scrollFilter");
+        auto* frame = Child<QLabel>(dialog, "viewWatermark");
+        if (!QTest::qWaitFor([&] { return view->IsImageShown() && !view->IsBusy() && frame->isVisible(); },
+                             20000))
+            return QRect();
+        return frame->geometry();
+    }
+
+    // Left, top, width, height in pixels of the 1600 x 1200 photo.
+    static SFilterRecord Crop()
+    {
+        SFilterRecord rec;
+        rec.Id = FilterId::Crop;
+        rec.Name = "Crop";
+        rec.Active = true;
+        rec.ValueCount = 5;
+        rec.Values[0] = 400;
+        rec.Values[1] = 300;
+        rec.Values[2] = 800;
+        rec.Values[3] = 600;
+        rec.Values[4] = 0;
+        return rec;
+    }
+
+    static void DragRightEdge(QWidget* dialog, int by)
+    {
+        const QRect frame = CropFrame(dialog);
+        const QPoint from(frame.right() - 4, frame.center().y());
+        DragOnPhoto(Child<CControlImage>(dialog, "scrollFilter"), from, from + QPoint(by, 0));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -121,9 +181,16 @@ private slots:
         QVERIFY(dir.isValid());
         bigPhoto = dir.filePath("big.jpg");
         QVERIFY(MakePhoto(bigPhoto, 4000, 3000));
+        photo = dir.filePath("photo.jpg");
+        QVERIFY(MakePhoto(photo, 1600, 1200));
     }
 
-    void init() { WriteSettingInt("GUI/FilterSettings.ShowPreview", 1); }
+    void init()
+    {
+        WriteSettingInt("GUI/FilterSettings.ShowPreview", 1);
+        // The Step 2 page's preview photo: the frames are drawn only while there is one.
+        CUserProfile::GetInstance()->CurrentPhotoPath = photo;
+    }
 
     void helpTopics_data()
     {
@@ -417,6 +484,114 @@ private slots:
         QCOMPARE(ReadSettingInt("GUI/FilterSettings.ShowPreview", 1), 0);
         CFilterSettings::EditFilter(nullptr, record, Photo(bigPhoto));
         QVERIFY(reopenedUnchecked);
+    }
+
+    void overlayDragReachesTheControlsOnceItPauses()
+    {
+        CModalDriver driver;
+        QList<int> counts;
+        double shownWidth = 0;
+        double firstWidth = 0;
+        bool zoomHidden = false;
+        driver.Then([&](QWidget* w) {
+            SCloseOnExit closer{w};
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            QVERIFY(!CropFrame(w).isEmpty());
+            QVERIFY(WaitForCount(dialog, 1));
+            zoomHidden = !Child<QPushButton>(w, "buttonZoomIn")->isVisible()
+                         && !Child<QLabel>(w, "textZoomPercent")->isVisible()
+                         && Child<QPushButton>(w, "buttonSwitchView")->isVisible();
+            // One drag in many small steps, then a pause: one state.
+            DragRightEdge(w, 30);
+            QVERIFY(WaitForCount(dialog, 2));
+            QTest::qWait(300);
+            counts << dialog->States().Count;
+            firstWidth = dialog->States().At(1).Values[2];
+            shownWidth = Child<QDoubleSpinBox>(w, "spinWidth")->value();
+            // A second drag, a second state; Undo brings the first drag back to the controls.
+            DragRightEdge(w, 30);
+            QVERIFY(WaitForCount(dialog, 3));
+            QTest::qWait(300);
+            counts << dialog->States().Count;
+            Click(w, "buttonUndo");
+            QTest::qWait(300);
+            counts << dialog->States().Count;
+            ClickOk(w);
+        });
+        CFilterSettings dialog;
+        dialog.Record = Crop();
+        dialog.Image = Photo(photo);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(zoomHidden);
+        QCOMPARE(counts, (QList<int>{2, 3, 3}));
+        // A third of the photo on screen: 30 screen pixels are about 90 photo pixels.
+        QVERIFY2(firstWidth > 850 && firstWidth < 950, qPrintable(QString::number(firstWidth)));
+        // The pixel box shows whole pixels.
+        QVERIFY(qAbs(shownWidth - firstWidth) <= 0.5);
+        // OK wrote the state Undo went back to.
+        QCOMPARE(dialog.Record.Values[2], shownWidth);
+        QCOMPARE(dialog.Record.Values[0], 400.0);
+    }
+
+    void okRightAfterADragKeepsIt()
+    {
+        CModalDriver driver;
+        driver.Then([&](QWidget* w) {
+            SCloseOnExit closer{w};
+            QVERIFY(WaitForCount(static_cast<CFilterSettings*>(w), 1));
+            DragRightEdge(w, 30);
+            // Before the pause that hands the drag to the controls.
+            ClickOk(w);
+        });
+        SFilterRecord record = Crop();
+        QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo(photo)));
+        QVERIFY2(record.Values[2] > 850 && record.Values[2] < 950, qPrintable(QString::number(record.Values[2])));
+        QCOMPARE(record.Values[0], 400.0);
+        QCOMPARE(record.Id, int32_t(FilterId::Crop));
+    }
+
+    void cancelAfterADragLeavesTheRecord()
+    {
+        CModalDriver driver;
+        driver.Then([&](QWidget* w) {
+            SCloseOnExit closer{w};
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            QVERIFY(WaitForCount(dialog, 1));
+            DragRightEdge(w, 30);
+            QVERIFY(WaitForCount(dialog, 2));
+            ClickCancel(w);
+        });
+        SFilterRecord record = Crop();
+        QVERIFY(!CFilterSettings::EditFilter(nullptr, record, Photo(photo)));
+        QVERIFY(TestSupport::SameFilterRecord(record, Crop()));
+    }
+
+    void pageViewOutlivesTheDialogsRenders()
+    {
+        // The Step 2 page's view renders while the dialog opens, renders itself and closes:
+        // each render thread reports to itself only, so the page's view still shows its photo.
+        QWidget page;
+        page.resize(400, 300);
+        auto* pageView = new CControlImage(&page);
+        pageView->setGeometry(0, 0, 400, 300);
+        pageView->setWidgetResizable(true);
+        auto* contents = new QWidget;
+        pageView->setWidget(contents);
+        pageView->SetViewLabel(new QLabel(contents));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        CModalDriver driver;
+        driver.Then([&](QWidget* w) {
+            SCloseOnExit closer{w};
+            QTRY_VERIFY_WITH_TIMEOUT(Child<CControlImage>(w, "scrollFilter")->IsBusy(), 5000);
+            QVERIFY(pageView->StartPreview(bigPhoto));
+            ClickCancel(w);
+        });
+        SFilterRecord record = New();
+        QVERIFY(!CFilterSettings::EditFilter(nullptr, record, Photo(bigPhoto)));
+        QTRY_VERIFY_WITH_TIMEOUT(pageView->IsImageShown() && !pageView->IsBusy(), 20000);
+        QCOMPARE(pageView->ResultSize(), QSize(4000, 3000));
     }
 
     void f1OpensTheFiltersHelpAndStays()

@@ -38,7 +38,7 @@ void Settle(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// glimmerset_screenshots OUTDIR [NAME-FILTER]
+// glimmerset_screenshots OUTDIR [NAME-FILTER]   (the filter: parts of names, separated by ",")
 int main(int argc, char* argv[])
 {
     QApplication::setOrganizationName(ORGANIZATION_NAME);
@@ -50,13 +50,14 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString outDir = args.at(1);
-    const QString filter = args.size() > 2 ? args.at(2) : QString();
+    const QStringList filters = args.size() > 2 ? args.at(2).split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
     QDir().mkpath(outDir);
 
     // SHOTS_LANGUAGE=De (Fr, Es, It, Ja) draws every picture in that interface language: the
     // main window loads it from the stored choice as at a start, the other windows get it here.
     const QString language = qEnvironmentVariable("SHOTS_LANGUAGE");
     QTranslator translator;
+    QTranslator qtTranslator;
     if (!language.isEmpty()) {
         if (language != QLatin1String("En") && Language::IdForCode(language) == 1033) {
             QTextStream(stderr) << "unknown language " << language << "\n";
@@ -67,6 +68,8 @@ int main(int argc, char* argv[])
             QTextStream(stderr) << "no translation for " << language << "\n";
             return 2;
         }
+        if (Language::LoadQtTranslation(qtTranslator, language))
+            QApplication::installTranslator(&qtTranslator);
         QApplication::installTranslator(&translator);
     }
 
@@ -82,7 +85,8 @@ int main(int argc, char* argv[])
               [](const SShot& a, const SShot& b) { return a.Name < b.Name; });
     int failures = 0;
     for (const SShot& shot : shots) {
-        if (!filter.isEmpty() && !shot.Name.contains(filter))
+        if (!filters.isEmpty()
+            && std::none_of(filters.begin(), filters.end(), [&](const QString& f) { return shot.Name.contains(f); }))
             continue;
         QWidget* widget = shot.Make();
         if (!widget) {

@@ -42,7 +42,7 @@ SFilterRecord Record(int typeId, std::initializer_list<double> values, QStringLi
 QWidget* DialogOf(const SFilterRecord& record, int tab, const QString& photoName = QStringLiteral("camera/olympus-c3000.jpg"))
 {
     PrepareImageCache();
-    const QString photo = ShotTestPhoto(photoName);
+    const QString photo = TestPhoto(photoName);
     CUserProfile::GetInstance()->CurrentPhotoPath = photo;
     auto* dialog = new CFilterSettings;
     dialog->Record = record;

@@ -1,0 +1,54 @@
+#include "engine/PixelBudget.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+constexpr unsigned long pollMs = 100;
+}
+
+CPixelBudget::CPixelBudget(qint64 bytes)
+    : TotalBytes(std::max<qint64>(0, bytes))
+{
+}
+
+CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<bool()>& stop)
+{
+    if (bytes <= 0)
+        return EGrant::Granted;
+    if (bytes > TotalBytes)
+        return EGrant::TooLarge;
+    QMutexLocker locker(&Lock);
+    while (Held > TotalBytes - bytes) {
+        if (stop && stop())
+            return EGrant::Stopped;
+        Released.wait(&Lock, pollMs);
+    }
+    Held += bytes;
+    Most = std::max(Most, Held);
+    return EGrant::Granted;
+}
+
+void CPixelBudget::Release(qint64 bytes)
+{
+    if (bytes <= 0)
+        return;
+    {
+        QMutexLocker locker(&Lock);
+        Held = std::max<qint64>(0, Held - bytes);
+    }
+    Released.wakeAll();
+}
+
+qint64 CPixelBudget::InUse() const
+{
+    QMutexLocker locker(&Lock);
+    return Held;
+}
+
+qint64 CPixelBudget::Peak() const
+{
+    QMutexLocker locker(&Lock);
+    return Most;
+}

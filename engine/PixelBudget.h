@@ -1,0 +1,41 @@
+#pragma once
+#include <QMutex>
+#include <QWaitCondition>
+#include <QtGlobal>
+
+#include <functional>
+
+// The pixel memory a batch may hold at once, shared by its workers. Before a worker decodes a
+// photo it takes the bytes the photo will need at its peak; when the others hold too much for
+// them to fit it waits until they give theirs back; a photo that needs more than the whole
+// budget is refused at once. Each worker holds at most one photo's bytes at a time, so a
+// waiting worker always gets its turn once the others have finished their photos.
+class CPixelBudget
+{
+public:
+    explicit CPixelBudget(qint64 bytes);
+
+    enum class EGrant
+    {
+        Granted,
+        TooLarge,   // more than the whole budget: the photo can never fit
+        Stopped,    // stop() said so while waiting
+    };
+    // Takes `bytes` (0 or less takes nothing), waiting while they do not fit beside what the
+    // others hold; asks stop() at least every 100 ms while it waits.
+    EGrant Acquire(qint64 bytes, const std::function<bool()>& stop);
+    // Gives back what Acquire took.
+    void Release(qint64 bytes);
+
+    qint64 Total() const { return TotalBytes; }
+    qint64 InUse() const;
+    // The most bytes held at once since the budget was made.
+    qint64 Peak() const;
+
+private:
+    const qint64 TotalBytes;
+    mutable QMutex Lock;
+    QWaitCondition Released;
+    qint64 Held = 0;
+    qint64 Most = 0;
+};

@@ -1,0 +1,146 @@
+// The batch's pixel memory: a worker whose next photo would take the run over the budget waits
+// for the others, a photo that cannot fit even alone fails with its log line while the others
+// are written, and nothing goes to ImageMagick's disk cache. Real photos, real workers; the
+// budget is lowered through its environment variable.
+#include "process/ProcessRunSupport.h"
+
+#include "engine/FilterResultSize.h"
+#include "engine/PixelLimits.h"
+#include "process/BatchRun.h"
+
+#include <magick/resource_.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ProcessRun;
+
+namespace {
+
+// A filter that keeps the photo's size: the photo and its result are held at once.
+SFilterRecord TurnHalfway()
+{
+    SFilterRecord r;
+    r.Id = FilterId::Rotate;
+    r.Name = "Rotate";
+    r.ValueCount = 2;
+    r.Values[0] = 180;
+    r.Values[1] = 0;
+    r.Active = true;
+    return r;
+}
+
+qint64 Need(int w, int h)
+{
+    return FilterResultSize::PeakBytes({TurnHalfway()}, w, h, PixelLimits::PictureBytes(w, h));
+}
+
+struct SBudgetVariable
+{
+    explicit SBudgetVariable(qint64 mib) { qputenv(PixelLimits::BudgetVariable, QByteArray::number(mib)); }
+    ~SBudgetVariable() { qunsetenv(PixelLimits::BudgetVariable); }
+};
+
+}
+
+class TestBatchRunBudget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        SetUp();
+        QVERIFY(m_run.Dir.isValid());
+    }
+    void init() { m_run.Reset(); }
+    void cleanupTestCase()
+    {
+        CListImages::DeleteInstance();
+        CListFilters::DeleteInstance();
+        CUserProfile::DeleteInstance();
+        CFormatsEnum::DeleteInstance();
+    }
+
+    void defaultBudgetIsHalfTheMemoryWithoutDiskCache();
+    void photosWaitForMemory_data();
+    void photosWaitForMemory();
+
+private:
+    SRunFolders m_run;
+};
+
+// Half the physical memory, within ImageMagick's memory limit; a picture that does not fit in
+// memory is refused instead of spilling into a disk cache.
+void TestBatchRunBudget::defaultBudgetIsHalfTheMemoryWithoutDiskCache()
+{
+    qunsetenv(PixelLimits::BudgetVariable);
+    m_run.Photos("d", 1);
+    CBatchRun run;
+    QVERIFY(run.PixelBudgetBytes() > 0);
+    QVERIFY(run.PixelBudgetBytes() <= PixelLimits::PhysicalMemory() / 2);
+    QVERIFY(run.PixelBudgetBytes()
+            <= qint64(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource)));
+    QCOMPARE(qint64(MagickCore::GetMagickResourceLimit(MagickCore::DiskResource)), qint64(0));
+}
+
+// Photos of 600 x 500 need about 4.6 MiB each with a filter that keeps their size: an 8 MiB
+// budget holds one at a time. Each row lists the photos' sides; the large ones cannot fit alone.
+void TestBatchRunBudget::photosWaitForMemory_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    const QSize fits(600, 500), tooLarge(1000, 900);
+    const int workers = qMax(2, QThread::idealThreadCount());
+    QTest::newRow("one at a time") << QList<QSize>(2 * workers, fits);
+    QTest::newRow("one too large among them") << QList<QSize>{fits, tooLarge, fits, fits};
+    QTest::newRow("too large first and last") << QList<QSize>{tooLarge, fits, fits, tooLarge};
+    QTest::newRow("only too large") << QList<QSize>{tooLarge, tooLarge};
+}
+
+void TestBatchRunBudget::photosWaitForMemory()
+{
+    QFETCH(QList<QSize>, sizes);
+    const qint64 budgetMiB = 8;
+    QVERIFY(Need(600, 500) <= (budgetMiB << 20) && 2 * Need(600, 500) > (budgetMiB << 20));
+    QVERIFY(Need(1000, 900) > (budgetMiB << 20));
+
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CListFilters::GetInstance()->Filters.append(TurnHalfway());
+    QStringList photos;
+    for (int i = 0; i < sizes.size(); ++i) {
+        photos.append(m_run.Src(QString("p%1.png").arg(i)));
+        MakePhoto(photos.last(), sizes[i].width(), sizes[i].height());
+    }
+    SetPhotos(photos);
+
+    const SBudgetVariable budget(budgetMiB);
+    CBatchRun run;
+    QCOMPARE(run.PixelBudgetBytes(), budgetMiB << 20);
+    QString saved;
+    connect(&run, &CBatchRun::LogSaved, &run, [&saved](const QString& text, const QStringList&) { saved = text; });
+    QSignalSpy finished(&run, &CBatchRun::Finished);
+    run.Start();
+    QVERIFY(run.IsFinished() || finished.wait(60000));
+
+    int fitting = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString output = m_run.Dest(QString("p%1.jpg").arg(i));
+        if (sizes[i].width() == 600) {
+            ++fitting;
+            QCOMPARE(PixelSize(output), sizes[i]);
+            QCOMPARE(saved.count(" - Processed " + photos[i] + "\r\n"), 1);
+        } else {
+            QVERIFY(!QFileInfo::exists(output));
+            QCOMPARE(saved.count(" - Failed to load " + photos[i] + "\r\n"), 1);
+        }
+    }
+    const SRunSummary s = run.Summary();
+    QCOMPARE(s.PhotosDone, fitting);
+    QCOMPARE(s.Errors, int(sizes.size()) - fitting);
+    // One photo at a time: the most held at once is one photo's need, never two.
+    QCOMPARE(run.PeakPixelBytes(), fitting > 0 ? Need(600, 500) : qint64(0));
+    QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
+}
+
+QTEST_GUILESS_MAIN(TestBatchRunBudget)
+#include "tst_batchrun_budget.moc"
