@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AllPreviewsDelay = 2000;
@@ -60,7 +62,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumWidth(minimumWidth);
+    // Never narrower than its words: a translated text may be longer than the English one.
+    button->setMinimumWidth(std::max(minimumWidth, button->sizeHint().width()));
     return button;
 }
 
@@ -129,6 +132,8 @@ void CMainPanel2::BuildForm()
     listFilters = new CListThumb(groupFilter);
     listFilters->setObjectName(QStringLiteral("listFilters"));
     listFilters->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The list takes what the buttons leave, so that their words are never cut.
+    listFilters->setMinimumWidth(1);
     filterGrid->addWidget(listFilters, 0, 0);
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(20);

@@ -1567,7 +1567,7 @@ Größe sind, nicht vergrößern</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation>Filter hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -1567,7 +1567,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation>Añadir filtro</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1603,11 +1603,11 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Preajuste</translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <source>Edit Names</source>

@@ -1567,7 +1567,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation>Ajouter un filtre</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1603,7 +1603,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Préréglage</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Preview</source>

@@ -1567,7 +1567,7 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation>Aggiungi filtro</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1603,11 +1603,11 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation>Predefinito</translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Anteprima</translation>
+        <translation>Esempio</translation>
     </message>
     <message>
         <source>Edit Names</source>

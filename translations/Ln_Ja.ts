@@ -1567,7 +1567,7 @@ than specified size</source>
     </message>
     <message>
         <source>Add Filter</source>
-        <translation>フィルターを追加</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -1603,11 +1603,11 @@ than specified size</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation>プリセット</translation>
+        <translation>命名規則</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>プレビュー</translation>
+        <translation>表示例</translation>
     </message>
     <message>
         <source>Edit Names</source>

@@ -220,8 +220,21 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QCOMPARE(CUserProfile::GetInstance()->LanguageId, int(Language::IdForCode(code)));
     QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), fileMenu);
     const TTexts translatedWindow = WindowTexts(window);
-    const QStringList cutSteps = CutOff(window->findChild<QToolBar*>(QStringLiteral("Wizard Steps")));
+    auto* steps = window->findChild<QToolBar*>(QStringLiteral("Wizard Steps"));
+    const QStringList cutSteps = CutOff(steps);
     QVERIFY2(cutSteps.isEmpty(), qPrintable(cutSteps.join(", ")));
+    // The Step 1 and Step 2 pages, reached by their toolbar buttons, show their words whole.
+    QList<QAction*> pages;
+    for (QAction* action : steps->actions())
+        if (action->isCheckable())
+            pages << action;
+    QVERIFY(pages.size() >= 2);
+    for (int step = 0; step < 2; ++step) {
+        QTest::mouseClick(steps->widgetForAction(pages[step]), Qt::LeftButton);
+        QCOMPARE(window->CurrentStep(), step);
+        const QStringList cutPage = CutOff(window->centralWidget());
+        QVERIFY2(cutPage.isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step + 1) + cutPage.join(", ")));
+    }
     const TTexts translatedSettings = RunSettings(window, -1);
 
     for (const auto& [english, translated] : {std::pair{englishWindow, translatedWindow},
