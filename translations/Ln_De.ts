@@ -491,7 +491,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Aufnahmedatum des Fotos</translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,7 +503,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Datumsformat</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time format</source>

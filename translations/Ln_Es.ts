@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Glimmerset will now check if a newer version of the program is available. No information about you or your computer will be sent to our servers. Please select &apos;Yes&apos; if a firewall warning will be displayed.</source>
@@ -214,7 +214,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -253,7 +253,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -264,7 +264,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <name>CDialogGSWarning</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -351,7 +351,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -386,7 +386,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -491,7 +491,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Fecha original de la foto</translation>
+        <translation>Fecha de captura</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,15 +503,15 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Formato de fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Formato de hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Mostrar hora como</translation>
+        <translation>Hora como</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>
@@ -531,7 +531,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -589,7 +589,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -667,7 +667,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1709,7 +1709,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Show log</source>
@@ -1936,7 +1936,7 @@ Cuando termine, seleccione «Procesar».</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>

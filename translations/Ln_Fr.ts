@@ -503,15 +503,15 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Format de date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Format d&apos;heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Afficher l&apos;heure en</translation>
+        <translation>Heure en</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>
@@ -601,11 +601,11 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Search Path</source>
-        <translation>Chemin de recherche</translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Search Mask</source>
-        <translation>Masque de recherche</translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Select a folder and press Ok to add it to your search path.</source>

@@ -491,7 +491,7 @@ esiste già. Sovrascriverla?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Data originale della foto</translation>
+        <translation>Data di scatto</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,15 +503,15 @@ esiste già. Sovrascriverla?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Formato data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Formato ora</translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Mostra ora come</translation>
+        <translation>Ora come</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>

@@ -287,11 +287,11 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
     <message>
         <source>&amp;Yes to All</source>
-        <translation>すべてはい(&amp;Y)</translation>
+        <translation>全てはい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No to All</source>
-        <translation>すべていいえ(&amp;N)</translation>
+        <translation>全ていいえ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
