@@ -12,7 +12,8 @@
 # JPEG quality 85, for each photo size in BENCH_SIZES. The runs of the program and the peers
 # are interleaved and repeated (BENCH_REPEAT times), and the medians are printed: other work on
 # the machine then slows every side alike. For the program it also prints how many cores were
-# busy on average (CPU time / wall time). A second job adds a text watermark (first size only).
+# busy on average (CPU time / wall time) and how long after the first worker the last one ended.
+# A second job adds a text watermark (first size only).
 # The resize job runs once more on fewer photos, to show whether the peak memory grows with the
 # number of photos (it should grow with the number of workers only), and every program run
 # watches ImageMagick's temporary folder for photos pushed into a disk cache.
@@ -145,7 +146,7 @@ write_script() {
 # of them is a pixel cache on disk.
 magick_temp=${TMPDIR:-/tmp}/glimmerset-$(id -u)
 
-# run_program OUT_FOLDER FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files cpu_ms"
+# run_program OUT_FOLDER FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files cpu_ms tail_ms"
 run_program() {
     local out=$1 filters=$2 n=${3:-$count}
     rm -rf "$out"
@@ -156,7 +157,8 @@ run_program() {
     /usr/bin/time -f "%M %U %S" -o "$out.time" "$program" "$out.gls" 2> "$out.trace" &
     pid=$!
     while kill -0 "$pid" 2> /dev/null; do
-        seen=$(find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null | wc -l)
+        # Folders come and go while find walks them: a failed walk counts what it saw.
+        seen=$( { find "$magick_temp" -path '*/magick-*/*' -type f 2> /dev/null || true; } | wc -l)
         [ "$seen" -gt "$cached" ] && cached=$seen
         sleep 0.05
     done
@@ -167,7 +169,16 @@ run_program() {
     made=$(find "$out" -name '*.jpg' | wc -l)
     [ "$made" -eq "$n" ] || echo "warning: glimmerset wrote $made of $n photos" >&2
     read -r peak user sys < "$out.time"
-    echo "$((end - start)) $peak $cached $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }')"
+    echo "$((end - start)) $peak $cached $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }') $(worker_tail "$out.trace")"
+}
+
+# worker_tail TRACE: ms between the first and the last worker ending (the trace's time stamps)
+worker_tail() {
+    grep 'CProcessThread::PostProcessing' "$1" | awk '{
+        split($1, t, ":"); ms = ((t[1] * 60 + t[2]) * 60 + t[3]) * 1000
+        if (NR == 1) first = ms
+        last = ms
+    } END { printf "%d", (NR > 0 ? last - first : 0) }'
 }
 
 # --- the peers -----------------------------------------------------------------------------
@@ -272,9 +283,10 @@ for size in $sizes; do
     mp=$(awk -v s="$size" 'BEGIN { split(s, a, "x"); printf "%.0f", a[1] * a[2] / 1e6 }')
     echo "== $count photos of $size ($mp MP), $(nproc) cores, $jobs parallel peer processes, $repeat rounds"
     for round in $(seq 1 "$repeat"); do
-        read -r t peak cached cpu < <(run_program "$dir/glimmerset" "$resize_filter")
-        [ -n "${cpu:-}" ] || exit 1
+        read -r t peak cached cpu tail < <(run_program "$dir/glimmerset" "$resize_filter")
+        [ -n "${tail:-}" ] || exit 1
         all[${size}_program]+=" $t"
+        all[${size}_tail]+=" $tail"
         all[${size}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
         all[${size}_peak]+=" $peak"
         cached_total=$((cached_total + cached))
@@ -284,20 +296,21 @@ for size in $sizes; do
         echo "   round $round: glimmerset $t ms, same work ${all[${size}_same]##* } ms," \
             "vipsthumbnail ${all[${size}_vips]##* } ms, convert -resize ${all[${size}_resize]##* } ms"
     done
-    for peer in program same vips resize cores peak; do
+    for peer in program same vips resize cores peak tail; do
         # shellcheck disable=SC2086
         med[${size}_$peer]=$(median ${all[${size}_$peer]})
     done
     differ=$(same_pixels "$dir/glimmerset" "$dir/same")
     print_table "resize to fit $box px, quality $quality (medians: ms, photos/s, glimmerset ×)" "$size"
     echo "  glimmerset: $(awk -v c="${med[${size}_cores]}" 'BEGIN { printf "%.1f", c / 100 }') cores busy on average," \
+        "the last worker ended ${med[${size}_tail]} ms after the first," \
         "peak memory $((med[${size}_peak] / 1024)) MiB;" \
         "$differ of $count photos differ in pixels from the same-work peer"
     summary+=("$mp MP: $(awk -v a="${med[${size}_same]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x the same work, $(awk -v a="${med[${size}_vips]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x vipsthumbnail")
 
     if [ "$set_no" -eq 1 ] && [ "$with_mark" = 1 ]; then
         for round in $(seq 1 "$repeat"); do
-            read -r t _ cached _ < <(run_program "$dir/glimmerset-mark" "$resize_filter"$'\n'"$text_filter")
+            read -r t _ cached _ _ < <(run_program "$dir/glimmerset-mark" "$resize_filter"$'\n'"$text_filter")
             all[mark_program]+=" $t"
             cached_total=$((cached_total + cached))
             all[mark_same]+=" $(time_ms peer_convert "$dir/same-mark" scale 1)"
@@ -309,7 +322,7 @@ for size in $sizes; do
         done
         print_table "resize + text watermark (medians)" mark
 
-        read -r _ peak_small cached _ < <(run_program "$dir/glimmerset-small" "$resize_filter" "$small_count")
+        read -r _ peak_small cached _ _ < <(run_program "$dir/glimmerset-small" "$resize_filter" "$small_count")
         cached_total=$((cached_total + cached))
         peak_full=${med[${size}_peak]}
         if [ "$count" -ne "$small_count" ]; then

@@ -15,6 +15,7 @@
 #include "step1/MainPanel1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -102,6 +103,18 @@ int List(const QString& folder, int count)
     Wait(300);
     const long baseline = StatusKb("VmRSS:");
 
+    // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QElapsedTimer probe;
+    probe.start();
+    const int probes = int(std::min<qsizetype>(200, names.size()));
+    for (int i = 0; i < probes; ++i) {
+        SListThumbItem item;
+        item.path = folder + QLatin1Char('/') + names.at(i);
+        CListThumb::FillItemInfo(item);
+    }
+    const double detailsPerPhoto = probes > 0 ? double(probe.elapsed()) / probes : 0;
+
     SGapWatch gaps;
     Wait(100);
     QElapsedTimer clock;
@@ -125,6 +138,7 @@ int List(const QString& folder, int count)
 
     Print("photos", count);
     Print("rows_listed_ms", double(rows));
+    Print("details_read_ms_per_photo", detailsPerPhoto);
     Print("visible_thumbnails_ms_after_rows", double(thumbs));
     Print("visible_rows", double(last - first + 1));
     Print("longest_gui_block_ms", double(gaps.longest));

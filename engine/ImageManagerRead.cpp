@@ -39,6 +39,13 @@ bool CImageManager::Read(const QString& photoPath)
         ok = ReadMagick(photoPath);
     }
 
+    // A decode stopped part-way by the abort flag leaves the rows it never reached black: that
+    // is no picture of the photo, to show or to keep in the cache.
+    if (ok && previewMode && status.Abort) {
+        LogDebug("CImageManager::Read", "- Aborted while decoding");
+        image = Magick::Image();
+        ok = false;
+    }
     if (ok && previewMode) {
         LogDebug("CImageManager::Read",
                  QString::asprintf("imageMagick.width x height: %d x %d", int(image.columns()),

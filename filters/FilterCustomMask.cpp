@@ -8,6 +8,8 @@
 
 #include "ui_FilterCustomMask.h"
 
+#include <QFontMetrics>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -15,6 +17,28 @@ namespace {
 const QString MaskKey = QStringLiteral("GUI/Filter.WatermarkMask.MaskPath");
 const QString PortraitMaskKey = QStringLiteral("GUI/Filter.WatermarkMask.MaskPortraitPath");
 constexpr int Interval = 500;
+// Room for a choice's text beside its radio indicator in the settings panel.
+constexpr int ChoiceTextWidth = 200;
+
+// The text broken into lines at spaces so that each line fits width (a word longer than width
+// keeps a line of its own).
+QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
 
 }
 
@@ -27,6 +51,9 @@ CFilterCustomMask::CFilterCustomMask(QWidget* parent, int32_t typeId)
     , defaultPortraitMaskPath(ReadSettingString(PortraitMaskKey, QString()))
 {
     ui->setupUi(this);
+    // The long choices wrap inside the narrow panel instead of being cut off.
+    for (QRadioButton* choice : {ui->radioRotateMask, ui->radioDifferentMask})
+        choice->setText(WrappedToWidth(choice->text(), choice->fontMetrics(), ChoiceTextWidth));
     connect(timer, &QTimer::timeout, this, &CFilterCustomMask::OnTimer);
 }
 

@@ -137,6 +137,17 @@ bool SOutputSettings::KeepsResultsOnDisk() const
     return Destination == 1 || (Destination == 2 && SaveOnDiskMail) || (Destination == 3 && SaveOnDiskFTP);
 }
 
+bool SOutputSettings::AllowsMultipage(const QString& format)
+{
+    const QString name = format.trimmed().toUpper();
+    return name == QLatin1String("PDF") || name == QLatin1String("TIF") || name == QLatin1String("GIF");
+}
+
+bool SOutputSettings::WritesSingleDocument() const
+{
+    return Multipage && AllowsMultipage(OutputFormat);
+}
+
 int32_t CUserProfile::MultipageWriteMode() const
 {
     return MultipageWrite == 1 || MultipageWrite == 2 ? MultipageWrite : 0;

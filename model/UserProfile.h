@@ -64,6 +64,11 @@ struct SOutputSettings
     // Whether a run's results stay on disk: always for the folder destination, for e-mail and
     // FTP only when asked; otherwise they are temporary and go after the delivery.
     bool KeepsResultsOnDisk() const;
+    // Whether a run writes one document of all photos: only when asked and only for the
+    // formats that hold several pages (PDF, TIF, GIF). A profile may remember Multipage for
+    // another format; the run then writes every photo on its own.
+    bool WritesSingleDocument() const;
+    static bool AllowsMultipage(const QString& format);
     // The folder DestPath names: the user's Pictures folder for "#mypictures", else DestPath as
     // it stands. Every check and every write of a run goes through this one answer.
     QString DestinationFolder() const;

@@ -273,9 +273,11 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     }
     if (!ok || IsAborted(job)) {
         LogDebug("CControlImageThread::ThreadOpStartPreview", "- Abort the operation");
+        // A read stopped by the abort flag is no failure of the photo.
+        const bool aborted = ok || IsAborted(job);
         status.Abort = true;
         ShowStatus(&status);
-        return ok ? Outcome::Aborted : Outcome::ReadFailed;
+        return aborted ? Outcome::Aborted : Outcome::ReadFailed;
     }
 
     Magick::Image dimmed;

@@ -3,7 +3,6 @@
 #include "preview/ControlImage.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 QLabel* SetUpFormPreview(CControlImage* view, QSize size, int themeId)
 {
@@ -15,14 +14,11 @@ QLabel* SetUpFormPreview(CControlImage* view, QSize size, int themeId)
     view->setAlignment(Qt::AlignCenter);
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto* layout = new QVBoxLayout(contents);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // No layout: the view places and sizes its label itself.
     auto* label = new QLabel(contents);
     label->setObjectName(QStringLiteral("viewImage"));
-    label->setAlignment(Qt::AlignCenter);
     label->setBackgroundRole(QPalette::Base);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    layout->addWidget(label, 0, Qt::AlignCenter);
     view->setWidget(contents);
     view->SetViewLabel(label);
     view->setStyleSheet(themeId != 0 ? QStringLiteral("background-color: rgb( 30, 30, 30 );")

@@ -88,7 +88,7 @@ void CBatchRun::StartThreads()
     LogDebug(QStringLiteral("CProcessController::StartThreads"));
     const SOutputSettings& out = Profile->Output;
     const int ideal = QThread::idealThreadCount();
-    ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.Multipage);
+    ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.WritesSingleDocument());
 
     const QDateTime now = QDateTime::currentDateTime();
     LogText += tr("Process started at %1")
@@ -100,7 +100,7 @@ void CBatchRun::StartThreads()
                                    .arg(Photos)
                                    .arg(Filters->GetActiveCount());
     AddLine(processing + QStringLiteral("\r\n"), processing + QStringLiteral("\r\n\r\n"));
-    if (out.Multipage) {
+    if (out.WritesSingleDocument()) {
         const QString single = tr("Creating a single multi-page document.");
         AddLine(single, single + QStringLiteral("\r\n"));
     } else {

@@ -91,6 +91,7 @@ void CBatchRun::StartUpload()
         out.FTPFolder.append(QLatin1Char('/'));
 
     UploadThread->Files = OutputFiles;
+    UploadThread->LookUpPassword(out);
     UploadThread->Uploader.KeepFiles = KeepOnDisk;
     UploadThread->Uploader.Interactive = !HiddenRun;
     // Unknown host keys are put to the user only when someone listens; otherwise refused.

@@ -61,7 +61,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
 {
     LogDebug(QStringLiteral("CProcessThread::GeneratePathName"));
     const SOutputSettings& output = Profile->Output;
-    if (output.Multipage && DocumentStarted)
+    if (output.WritesSingleDocument() && DocumentStarted)
         return true;
 
     OutputPath.clear();
@@ -153,7 +153,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
     ResolveDuplicateFilenames(folder, name, extension);
 
     int pages = 0;
-    if (!output.Multipage && Profile->MultipageWriteMode() == 0 && Probe.PageCount)
+    if (!output.WritesSingleDocument() && Profile->MultipageWriteMode() == 0 && Probe.PageCount)
         pages = Probe.PageCount(photo.Path);
     if (pages > 1) {
         // The names the engine gives the pages it writes one by one.

@@ -147,7 +147,7 @@ bool CProcessThread::Poll()
 
 CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 {
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     ResultLogged = false;
     Written = false;
     ++PhotoCounter;
@@ -212,12 +212,12 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 bool CProcessThread::GeneratePathName()
 {
     const SOutputSettings& out = Profile->Output;
-    if (out.Multipage && Paths.DocumentStarted)
+    if (out.WritesSingleDocument() && Paths.DocumentStarted)
         return true;
     // Light processing and the page count come first: they decide which files are written.
     Light = CheckLightProcessing();
     PageCount = 1;
-    if (!out.Multipage && !Light) {
+    if (!out.WritesSingleDocument() && !Light) {
         const int pages = Engine.GetPageCount(Photo.Path);
         PageCount = pages > 1 ? pages : 1;
     }
@@ -230,7 +230,7 @@ bool CProcessThread::GeneratePathName()
 
 QStringList CProcessThread::TargetsFor(const QString& outputPath) const
 {
-    if (MultiPageSource && !Profile->Output.Multipage && Profile->MultipageWriteMode() == 0) {
+    if (MultiPageSource && !Profile->Output.WritesSingleDocument() && Profile->MultipageWriteMode() == 0) {
         QStringList pages;
         for (int p = 0; p < PageCount; ++p)
             pages.append(ImageWriter::PageFileName(outputPath, p));

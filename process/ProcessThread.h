@@ -21,11 +21,12 @@ class CListFilters;
 class CListImages;
 class CUserProfile;
 
-// One batch worker. It turns each photo of its job list into an output file: it plans the
-// path, settles a clash with an existing file (silently in script runs, else by asking the run
-// dialog), copies the file unchanged when nothing touches its pixels, or reads it, applies the
-// active filters in order and writes the result; then it carries the source's file times over
-// and deletes the source when asked. It reads the project model without locks (the modal run
+// One batch worker. It turns each photo it takes (from the run's queue, or from its own job
+// list) into an output file; before it decodes one it waits for the photo's share of the run's
+// pixel memory. For each photo it plans the path, settles a clash with an existing file
+// (silently in script runs, else by asking the run dialog), copies the file unchanged when
+// nothing touches its pixels, or reads it, applies the active filters in order and writes the
+// result; then it carries the source's file times over and deletes the source when asked. It reads the project model without locks (the modal run
 // dialog keeps it still), talks to the dialog only through queued signals and the polled
 // flags of SRunFlags, and never waits on the GUI except while its overwrite question is open.
 //

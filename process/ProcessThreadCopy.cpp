@@ -31,7 +31,7 @@ bool CProcessThread::CheckLightProcessing() const
     if (Photo.Extension.toUpper() != format
         && format != SharedTexts::KeepOriginalFormatText().toUpper())
         return false;
-    return !out.Multipage && !Profile->FixedSize && Profile->Quality >= LIGHT_QUALITY;
+    return !out.WritesSingleDocument() && !Profile->FixedSize && Profile->Quality >= LIGHT_QUALITY;
 }
 
 // The target is either the old file or the whole copy, never a part (a full disk included),

@@ -21,7 +21,7 @@ void CProcessThread::MakeWritable(const QString& path) const
 bool CProcessThread::ReadImage()
 {
     LogDebug(QStringLiteral("CProcessThread::ReadImage"));
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     bool ok = false;
     if (single) {
         ok = Engine.ReadAsPage(Photo.Path);
@@ -98,7 +98,7 @@ bool CProcessThread::ApplyFilters()
     LogDebug(QStringLiteral("CProcessThread::ApplyFilters"));
     if (!Filters)
         return true;
-    const bool single = Profile->Output.Multipage;
+    const bool single = Profile->Output.WritesSingleDocument();
     const QList<SFilterRecord> records = Filters->Filters;
     for (int i = 0; i < records.size(); ++i) {
         if (!Poll())

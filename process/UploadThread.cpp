@@ -57,6 +57,29 @@ void CUploadThread::AnswerHostKey(bool trust)
     QueuedQuestion::Answered(HostKeyWaiting);
 }
 
+void CUploadThread::LookUpPassword(const SOutputSettings& values)
+{
+    KeyringPassword.clear();
+    if (!Base64Decode(values.FTPPassword).isEmpty() || values.FTPHost.isEmpty() || values.FTPUser.isEmpty())
+        return;
+    const QString stored = CPasswordStore::Load(values.FTPHost, values.FTPUser);
+    if (!stored.isEmpty())
+        KeyringPassword = Base64Encode(stored);
+}
+
+bool CUploadThread::StartConnectionTest(SOutputSettings values, bool interactive)
+{
+    if (isRunning())
+        return false;
+    // The copy is taken first: the keyring look-up runs the event loop, where typing goes on.
+    TestValues = std::move(values);
+    LookUpPassword(TestValues);
+    TestInteractive = interactive;
+    TestMode = true;
+    start(QThread::InheritPriority);
+    return true;
+}
+
 void CUploadThread::ProgressImage(double speed)
 {
     emit IncProgressImageUpload(speed);
@@ -71,28 +94,27 @@ void CUploadThread::UploadFinished(int noOfUploadedImages, QString log)
 void CUploadThread::run()
 {
     LogDebug(QStringLiteral("CUploadThread::run"));
-    if (!Profile || Profile->Output.Destination != 3)
+    const bool testing = TestMode;
+    if (testing ? TestValues.Destination != 3 : (!Profile || Profile->Output.Destination != 3))
         return;
-    const SOutputSettings out = Profile->Output;
+    // A test reads only its own copy; an upload reads the settings the run holds still.
+    const SOutputSettings out = testing ? TestValues : Profile->Output;
     bool isNumber = false;
     int port = out.FTPPort.trimmed().toInt(&isNumber);
     if (!isNumber)
         port = 0;
 
-    // The settings store never holds the password; the keyring may.
+    // The settings store never holds the password; the keyring may (looked up before start).
     QString password = out.FTPPassword;
-    if (Base64Decode(password).isEmpty()) {
-        const QString stored = CPasswordStore::Load(out.FTPHost, out.FTPUser);
-        if (!stored.isEmpty())
-            password = Base64Encode(stored);
-    }
+    if (Base64Decode(password).isEmpty() && !KeyringPassword.isEmpty())
+        password = KeyringPassword;
 
-    if (TestMode) {
-        CUpload tester(Profile);
+    if (testing) {
+        CUpload tester(nullptr);
         tester.KnownHostsFile = Uploader.KnownHostsFile;
         tester.TrustPrompt = Uploader.TrustPrompt;
         // The test is started by the user's click, so an unknown key may be offered.
-        tester.Interactive = !Profile->Silent;
+        tester.Interactive = TestInteractive;
         const QString result = tester.TestConnection(out.FTPHost, out.FTPUser, password, port, out.FTPFolder, out.UseSFTP);
         TestMode = false;
         emit ConnectionTestFinished(result);

@@ -1,5 +1,6 @@
 #pragma once
 #include "process/HostKeyCheck.h"
+#include "model/UserProfile.h"
 #include "process/Upload.h"
 
 #include <QString>
@@ -7,8 +8,6 @@
 #include <QThread>
 
 #include <atomic>
-
-class CUserProfile;
 
 // Runs an upload of a run's results, or a connection test, with the upload settings of
 // CUserProfile. The batch run owns one per run and sets Files before start(); the Step 3
@@ -37,6 +36,15 @@ public:
     // GUI thread: the answer to HostKeyQuestion; ignored when nobody waits for it any more.
     void AnswerHostKey(bool trust);
 
+    // Looks the password up in the keyring when the settings hold none. Call it on the thread
+    // that starts this one, before start(): the keyring's jobs need that thread's event loop.
+    void LookUpPassword(const SOutputSettings& values);
+
+    // GUI thread: tests the connection with a copy of the upload settings taken now, so that
+    // typing on while the test runs changes nothing under it. False (nothing started) while
+    // an earlier test or upload still runs.
+    bool StartConnectionTest(SOutputSettings values, bool interactive);
+
     CUserProfile* Profile;
     CUpload Uploader;
     QStringList Files;
@@ -59,6 +67,12 @@ protected:
 private:
     // On the upload thread: asks and waits; true when the user trusts the key.
     bool AskHostKey(const SHostKeyInfo& info);
+
+    // The settings a connection test runs with, copied before start().
+    SOutputSettings TestValues;
+    // Base64, from the keyring (LookUpPassword); used when the settings hold no password.
+    QString KeyringPassword;
+    bool TestInteractive = true;
 
     std::atomic<bool> HostKeyWaiting{false};
     std::atomic<bool> HostKeyTrusted{false};

@@ -159,11 +159,11 @@ void CMainPanel1::BuildForm()
     right->addLayout(zoomRow);
 
     auto* grid = new QGridLayout(groupPhotos);
+    // The icon list and the table share one place; only one of them is shown.
     grid->addWidget(listImages, 0, 0);
-    grid->addWidget(listImagesDetails, 0, 1);
-    grid->addLayout(right, 0, 2);
+    grid->addWidget(listImagesDetails, 0, 0);
+    grid->addLayout(right, 0, 1);
     grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groupPhotos);

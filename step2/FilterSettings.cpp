@@ -134,9 +134,9 @@ void CFilterSettings::SetupViews()
     ui->checkShowPreview->setChecked(show);
     on_checkShowPreview_clicked(show);
 
+    // At least 240 pixels wide; a page that needs more gets it.
     auto* layout = new QHBoxLayout(ui->widgetFilter);
     layout->setContentsMargins(0, 0, 0, 0);
-    ui->widgetFilter->setMinimumWidth(1);
 
     SetupIcons();
     UpdateHistoryButtons();
@@ -164,9 +164,18 @@ void CFilterSettings::SetupIcons()
 
 int CFilterSettings::exec()
 {
+    if (!widget && !Prepare())
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+bool CFilterSettings::Prepare()
+{
+    if (widget)
+        return true;
     const SFilterWidget made = CreateFilterWidget(Record.Id, ui->widgetFilter);
     if (!made)
-        return QDialog::Rejected;
+        return false;
     widget = made.Settings;
     connect(made.Widget, SIGNAL(SaveState(SFilterRecord)), this, SLOT(SaveState(SFilterRecord)),
             Qt::QueuedConnection);
@@ -194,7 +203,7 @@ int CFilterSettings::exec()
     }
     const bool hasPages = made.Widget->findChild<QStackedWidget*>() != nullptr;
     ui->widgetFilter->setContentsMargins(0, hasPages ? 0 : 25, 0, 0);
-    return QDialog::exec();
+    return true;
 }
 
 void CFilterSettings::showEvent(QShowEvent* event)

@@ -43,6 +43,10 @@ public:
     void SetSwitchingFlag(const bool* flag);
     // 0 at once (nothing shown) for a filter type without a settings widget; else the result.
     int exec() override;
+    // What exec does before the dialog shows: makes the settings widget for Record and Image
+    // and shows the record on it. False for a type without a widget. For showing the dialog
+    // without running it (pictures of the program); exec calls it itself.
+    bool Prepare();
 
     // The help page of a filter type (empty for an unknown type).
     static QString HelpTopic(int32_t typeId);

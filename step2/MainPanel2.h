@@ -131,6 +131,8 @@ private:
     void SetButtonIcons();
     void RebuildFilterList();
     void RebuildPhotoStrip(int row);
+    // The strip's rows are the project's photos, in order.
+    bool StripShowsPhotoList() const;
     // Runs the filter settings dialog on a copy of the record; true (and the record changed)
     // when the user accepted it.
     bool RunFilterSettings(SFilterRecord& record);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -201,8 +202,34 @@ void CMainPanel2::UpdateZoomText(int percent)
     textZoomPercent->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
+bool CMainPanel2::StripShowsPhotoList() const
+{
+    QMutexLocker lock(listThumbnails->ptrMutex);
+    const QList<SListThumbItem>& items = *listThumbnails->ptrListThumb;
+    const QList<int32_t>& order = *listThumbnails->ptrListOrder;
+    if (order.size() != Images->Images.size() || listThumbnails->count() != Images->Images.size())
+        return false;
+    for (int i = 0; i < order.size(); ++i) {
+        const int32_t item = order.at(i);
+        if (item < 0 || item >= items.size() || items.at(item).path != Images->Images.at(i).Path)
+            return false;
+    }
+    return true;
+}
+
 void CMainPanel2::RebuildPhotoStrip(int row)
 {
+    // An undo or redo that kept the photos keeps the strip's rows and thumbnails: filling it
+    // again reads every photo's properties on this thread.
+    if (StripShowsPhotoList()) {
+        for (int i = 0; i < Images->Images.size(); ++i)
+            Images->Images[i].ListIndex = i;
+        if (row >= 0 && row < listThumbnails->count() && listThumbnails->currentRow() != row)
+            listThumbnails->setCurrentRow(row);
+        else
+            TimerCurrentPreview->start(500);
+        return;
+    }
     {
         const QSignalBlocker blocker(listThumbnails);
         listThumbnails->clear();

@@ -1,24 +1,57 @@
 #include "step3/MainPanel3.h"
 
+#include "gui/DialogTip.h"
+#include "gui/ImageCache.h"
+#include "gui/TextWidget.h"
+#include "model/FormatsEnum.h"
 #include "model/PanelNaming.h"
 #include "model/SettingsStore.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "process/UploadThread.h"
+#include "step3/FormatSettings.h"
+#include "step3/OutputFormatRules.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 
 namespace {
 
 const char* const OutputPathKey = "GUI/Step3.OutputPath";
+const char* const OutputFolderKey = "GUI/Step3.OutputFolder";
+const char* const OpenFolderKey = "GUI/Step3.OpenOutputFolder";
 
 QString ToSlashes(QString path)
 {
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("CMainPanel3", text);
+}
+
+// The destination rows: folder (1), e-mail (2), FTP or SFTP (3).
+QStringList DestinationTexts()
+{
+    return {Translate("Folder on My Computer (default)"), Translate("Send via E-mail"), Translate("Upload to FTP")};
+}
+
+QStringList FolderStructureTexts()
+{
+    return {Translate("Use selected folder as output destination"),
+            Translate("Recreate original folder structure in selected folder"),
+            Translate("Use original photos' folder as output destination"),
+            Translate("Create a subfolder in the original photos' folder")};
 }
 
 }
@@ -26,71 +59,64 @@ QString ToSlashes(QString path)
 CMainPanel3::CMainPanel3(QWidget* parent)
     : QWidget(parent)
     , Profile(CUserProfile::GetInstance())
+    , Formats(CFormatsEnum::GetInstance())
     , States(CStatesList::GetInstance())
-    , LabelOutput(new QLabel(this))
+    , ImageCache(CImageCache::GetInstance())
+    , UploadThread(std::make_unique<CUploadThread>(CUserProfile::GetInstance()))
 {
     LogDebug(QStringLiteral("CMainPanel3::CMainPanel3"));
     setObjectName(QStringLiteral("CMainPanel3"));
-    // The destination, folder, format and option controls come with the page's own form; until
-    // then it shows where the outputs go.
-    auto* layout = new QVBoxLayout(this);
-    LabelOutput->setObjectName(QStringLiteral("labelOutput"));
-    LabelOutput->setAlignment(Qt::AlignCenter);
-    LabelOutput->setTextFormat(Qt::PlainText);
-    layout->addWidget(LabelOutput);
+    if (Formats->Rows.isEmpty())
+        Formats->GenerateList();
+    BuildForm();
+    QMetaObject::connectSlotsByName(this);
+    TipShown = false;
     Init();
     PanelChanged = false;
 }
 
-CMainPanel3::~CMainPanel3() = default;
+CMainPanel3::~CMainPanel3()
+{
+    // A test still running must not report to a page that is gone.
+    UploadThread->disconnect(this);
+    UploadThread->SetAbort(true);
+}
 
 void CMainPanel3::Init()
 {
     LogDebug(QStringLiteral("CMainPanel3::Init"));
+    TipShowTimer.setSingleShot(true);
+    TipHideTimer.setSingleShot(true);
+    connect(&TipShowTimer, &QTimer::timeout, this, &CMainPanel3::ShowProcessTip);
+    connect(&TipHideTimer, &QTimer::timeout, this, &CMainPanel3::MakeProcessTipInvisible);
+    connect(UploadThread.get(), &CUploadThread::ConnectionTestFinished, this, &CMainPanel3::on_connectionTestFinished,
+            Qt::QueuedConnection);
+    for (QLineEdit* edit : {editFTPUsername, editFTPHost, editFTPPassword})
+        connect(edit, &QLineEdit::editingFinished, this, &CMainPanel3::RememberPassword);
+    // An unknown SFTP server key is put to the user, once, while the test waits.
+    UploadThread->SetAskHostKeys(true);
+    connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CMainPanel3::OnHostKeyQuestion,
+            Qt::QueuedConnection);
+
+    comboDestination->clear();
+    comboDestination->addItems(DestinationTexts());
+    comboFolderStructure->clear();
+    comboFolderStructure->addItems(FolderStructureTexts());
+    CutIcons();
     ResetInterface();
 }
 
-void CMainPanel3::ResetInterface()
+bool CMainPanel3::SuspendHistory()
 {
-    LogDebug(QStringLiteral("CMainPanel3::ResetInterface"));
-    SOutputSettings& output = Profile->Output;
-    output.Destination = 1;
-    output.OutputFolderStruct = 0;
-    output.DestPath = ToSlashes(ReadSettingString(OutputPathKey, GetPicturesFolder()));
-    output.OutputFolder = ToSlashes(ReadSettingString(QStringLiteral("GUI/Step3.OutputFolder"),
-                                                      QStringLiteral("Processed")));
-    SetOutputFormats(false);
-    output.Multipage = false;
-    output.OpenOutputFolder = ReadSettingInt(QStringLiteral("GUI/Step3.OpenOutputFolder"), 1) != 0;
-    output.OriginalDate = true;
-    output.DeleteSource = false;
-    output.SaveOnDiskMail = false;
-    output.SaveOnDiskFacebook = false;
-    output.SaveOnDiskFlickr = false;
-    // The FTP page fills its fields from the remembered "GUI/Upload.FTP." keys with its form.
-    output.DisableNotifications = false;
-    output.HideProcessing = false;
-    ShowOutput();
+    const bool was = States->Suspended;
+    States->Suspended = true;
+    return was;
 }
 
-void CMainPanel3::ResetPanel()
+void CMainPanel3::ResumeHistory(bool wasSuspended)
 {
-    ResetInterface();
-    PanelChanged = false;
-    emit UnsignalChanges();
-}
-
-void CMainPanel3::RefreshPanel()
-{
-    // The format row's choice sets the naming extension; a refresh selects the stored format.
-    SelectOutputFormat(Profile->Output.OutputFormat);
-    ShowOutput();
-}
-
-void CMainPanel3::UnsignalPanelChanged()
-{
-    PanelChanged = false;
-    emit UnsignalChanges();
+    if (!wasSuspended)
+        States->Suspended = false;
 }
 
 void CMainPanel3::SignalPanelChanged()
@@ -99,52 +125,326 @@ void CMainPanel3::SignalPanelChanged()
     if (!States->Suspended)
         States->PushState(0);
     emit SignalChanges();
-    ShowOutput();
+}
+
+void CMainPanel3::UnsignalPanelChanged()
+{
+    PanelChanged = false;
+    emit UnsignalChanges();
+}
+
+void CMainPanel3::on_comboDestination_activated(int index)
+{
+    LogDebug(QStringLiteral("CMainPanel3::on_comboDestination_activated"), QStringLiteral("index: %1").arg(index));
+    const bool was = SuspendHistory();
+    const QStringList texts = DestinationTexts();
+    const int row = int(texts.indexOf(comboDestination->currentText()));
+    if (row >= 0) {
+        Profile->Output.Destination = row + 1;
+        ShowDestinationPage(row);
+        if (row == 1)
+            checkSaveOnDiskMail->setChecked(Profile->Output.SaveOnDiskMail);
+        else if (row == 2)
+            FillFtpPage();
+    }
+    SetOutputFormats(false);
+    ResumeHistory(was);
+    SignalPanelChanged();
+}
+
+void CMainPanel3::ShowDestinationPage(int page)
+{
+    swDestinations->setCurrentIndex(page);
+    // Only the shown page takes room: the folder page does not keep the upload page's height.
+    for (int i = 0; i < swDestinations->count(); ++i) {
+        const QSizePolicy::Policy policy = i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        swDestinations->widget(i)->setSizePolicy(policy, policy);
+    }
+    swDestinations->adjustSize();
+}
+
+void CMainPanel3::SetOutputFormats(bool skipDefault)
+{
+    const int destination = Profile->Output.Destination;
+    LogDebug(QStringLiteral("CMainPanel3::SetOutputFormats"), QStringLiteral("Destination: %1").arg(destination));
+    // The rows' own changes store the format; the caller's action is what marks the project.
+    FillingFormats = true;
+    comboOutputFormat->clear();
+    if (OutputFormatRules::HasKeepOriginalRow(destination))
+        comboOutputFormat->addItem(FormatIcons.value(0), SharedTexts::KeepOriginalFormatText());
+    for (const SFormatRecord& row : std::as_const(Formats->Rows)) {
+        if (row.Writable)
+            comboOutputFormat->addItem(FormatIcons.value(row.Icon), row.Name + QStringLiteral(" - ") + row.Description);
+    }
+    if (!skipDefault)
+        comboOutputFormat->setCurrentIndex(OutputFormatRules::DefaultRow(destination));
+    FillingFormats = false;
+}
+
+void CMainPanel3::on_comboOutputFormat_currentIndexChanged(int index)
+{
+    LogDebug(QStringLiteral("CMainPanel3::on_comboOutputFormat_currentIndexChanged"), QString::number(index));
+    const QString name = OutputFormatRules::NameAtRow(index, Profile->Output.Destination,
+                                                      SharedTexts::KeepOriginalFormatText());
+    LogDebug(QStringLiteral("CMainPanel3::on_comboOutputFormat_currentIndexChanged"), QStringLiteral("Selected: ") + name);
+    Profile->Output.OutputFormat = name;
+    if (SOutputSettings::AllowsMultipage(name)) {
+        checkMultipage->setEnabled(true);
+    } else {
+        Profile->Output.Multipage = false;
+        checkMultipage->setChecked(false);
+        checkMultipage->setEnabled(false);
+    }
+    ApplyOutputExtension(*Profile);
+    if (!FillingFormats)
+        SignalPanelChanged();
+}
+
+void CMainPanel3::on_buttonFormatSettings_clicked()
+{
+    LogDebug(QStringLiteral("CMainPanel3::on_buttonFormatSettings_clicked"));
+    const QString keep = SharedTexts::KeepOriginalFormatText();
+    const QString row = comboOutputFormat->currentText();
+    CFormatSettings dialog(this);
+    dialog.SetFormatType(OutputFormatRules::FormatType(row, keep));
+    dialog.setWindowTitle(OutputFormatRules::FormatTitle(row, keep));
+    if (dialog.exec() == QDialog::Accepted)
+        SignalPanelChanged();
+}
+
+void CMainPanel3::on_comboFolderStructure_activated(int index)
+{
+    LogDebug(QStringLiteral("CMainPanel3::on_comboFolderStructure_activated"), QStringLiteral("index: %1").arg(index));
+    SetFolderStructure(true);
+}
+
+void CMainPanel3::SetFolderStructure(bool showTip)
+{
+    LogDebug(QStringLiteral("CMainPanel3::SetFolderStructure"));
+    const bool was = SuspendHistory();
+    const int mode = comboFolderStructure->currentIndex();
+    Profile->Output.OutputFolderStruct = mode;
+    editDestinationPath->setEnabled(mode != 2);
+    buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
+    if (mode == 3) {
+        editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
+    } else {
+        QString path = Profile->Output.DestPath;
+        if (path.toLower() == QLatin1String("#mypictures"))
+            path = GetPicturesFolder();
+        editDestinationPath->setText(QDir::toNativeSeparators(path));
+    }
+    if (mode == 2 && showTip) {
+        CDialogTip tip(this);
+        tip.SetKey(QStringLiteral("Step3.ShowTipSourcePath"));
+        tip.SetText(tr("You have selected to write the resulting photos in the same folder where the originals reside.\n\n"
+                       "If you'd like to keep the originals but still write the resulting photos in the same folder, "
+                       "you need to change the processed photos' name in Step2 > Names"));
+        tip.exec();
+    }
+    ResumeHistory(was);
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_editDestinationPath_textChanged(const QString& text)
+{
+    if (Profile->Output.OutputFolderStruct == 3) {
+        Profile->Output.OutputFolder = ToSlashes(text);
+        WriteSettingString(QLatin1String(OutputFolderKey), text);
+    } else {
+        Profile->Output.DestPath = ToSlashes(text);
+        WriteSettingString(QLatin1String(OutputPathKey), text);
+    }
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_buttonSelectFolder_clicked()
+{
+    SelectOutputFolder();
 }
 
 bool CMainPanel3::SelectOutputFolder()
 {
     LogDebug(QStringLiteral("CMainPanel3::SelectOutputFolder"));
-    const bool wasSuspended = States->Suspended;
-    States->Suspended = true;
-    const QString start = ReadSettingString(OutputPathKey, GetPicturesFolder());
+    const bool was = SuspendHistory();
+    const QString start = ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder());
     const QString chosen = QFileDialog::getExistingDirectory(
         this, tr("Select a folder for saving the resulting photos"), start,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty()) {
-        States->Suspended = wasSuspended;
+        ResumeHistory(was);
         return false;
     }
     const QString folder = ToSlashes(chosen);
+    editDestinationPath->setText(QDir::toNativeSeparators(folder));
+    // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
     Profile->Output.DestPath = folder;
-    WriteSettingString(OutputPathKey, folder);
-    States->Suspended = wasSuspended;
+    WriteSettingString(QLatin1String(OutputPathKey), folder);
+    ResumeHistory(was);
     SignalPanelChanged();
     return true;
 }
 
-void CMainPanel3::SetOutputFormats(bool skipDefault)
+void CMainPanel3::on_checkMultipage_clicked()
 {
-    LogDebug(QStringLiteral("CMainPanel3::SetOutputFormats"),
-             QStringLiteral("Destination: %1").arg(Profile->Output.Destination));
-    if (skipDefault)
-        return;
-    // The folder destination keeps each photo's own format by default; e-mail and FTP send JPEG.
-    const int destination = Profile->Output.Destination;
-    SelectOutputFormat(destination == 2 || destination == 3 ? QStringLiteral("JPG")
-                                                            : SharedTexts::KeepOriginalFormatText());
+    Profile->Output.Multipage = checkMultipage->isChecked();
+    SignalPanelChanged();
 }
 
-void CMainPanel3::SelectOutputFormat(const QString& name)
+void CMainPanel3::on_checkOpenFolder_clicked()
 {
-    Profile->Output.OutputFormat = name;
-    ApplyOutputExtension(*Profile);
+    Profile->Output.OpenOutputFolder = checkOpenFolder->isChecked();
+    WriteSettingInt(QLatin1String(OpenFolderKey), checkOpenFolder->isChecked() ? 1 : 0);
+    SignalPanelChanged();
 }
 
-void CMainPanel3::ShowOutput()
+void CMainPanel3::on_checkOriginalDate_clicked(bool checked)
 {
-    const SOutputSettings& output = Profile->Output;
-    LabelOutput->setText(tr("Step 3 - Setup") + QStringLiteral("\n\n")
-                         + QDir::toNativeSeparators(output.DestPath) + QStringLiteral("\n")
-                         + output.OutputFormat);
+    Profile->Output.OriginalDate = checked;
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_checkDeleteSource_clicked()
+{
+    if (checkDeleteSource->isChecked()) {
+        CDialogTip tip(this);
+        tip.SetKey(QStringLiteral("Step3.ShowTipDeleteSource"));
+        tip.SetText(tr("You have selected to delete the original photos after writing the processed ones. "
+                       "We advise you to backup the originals before using this option for the first time.\n\n"
+                       "This action will only delete the originals if the processed photos are correctly written.\n\n"
+                       "In case there are no filters selected the photos will actually be moved very fast and "
+                       "eventually renamed with no quality loss"));
+        tip.exec();
+    }
+    Profile->Output.DeleteSource = checkDeleteSource->isChecked();
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_checkSaveOnDiskMail_clicked(bool checked)
+{
+    Profile->Output.SaveOnDiskMail = checked;
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_checkSaveOnDiskFacebook_clicked(bool checked)
+{
+    Profile->Output.SaveOnDiskFacebook = checked;
+    SignalPanelChanged();
+}
+
+void CMainPanel3::on_checkSaveOnDiskFlickr_clicked(bool checked)
+{
+    Profile->Output.SaveOnDiskFlickr = checked;
+    SignalPanelChanged();
+}
+
+void CMainPanel3::ResetInterface()
+{
+    LogDebug(QStringLiteral("CMainPanel3::ResetInterface"));
+    // One reset is no user edit: it records no undo state of its own.
+    const bool was = SuspendHistory();
+    SOutputSettings& output = Profile->Output;
+    comboDestination->setCurrentIndex(0);
+    on_comboDestination_activated(0);
+    comboFolderStructure->setCurrentIndex(0);
+    output.DestPath = ToSlashes(ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder()));
+    output.OutputFolder = ToSlashes(ReadSettingString(QLatin1String(OutputFolderKey), QStringLiteral("Processed")));
+    SetFolderStructure(false);
+    comboOutputFormat->setCurrentIndex(0);
+    output.Multipage = false;
+    checkMultipage->setChecked(false);
+    checkMultipage->setEnabled(false);
+    checkOpenFolder->setChecked(ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
+    checkOriginalDate->setChecked(true);
+    checkDeleteSource->setChecked(false);
+    checkSaveOnDiskMail->setChecked(false);
+    checkSaveOnDiskFacebook->setChecked(false);
+    checkSaveOnDiskFlickr->setChecked(false);
+    ResetFtpPage();
+    output.OpenOutputFolder = checkOpenFolder->isChecked();
+    output.OriginalDate = checkOriginalDate->isChecked();
+    output.DeleteSource = checkDeleteSource->isChecked();
+    output.SaveOnDiskMail = checkSaveOnDiskMail->isChecked();
+    output.SaveOnDiskFacebook = checkSaveOnDiskFacebook->isChecked();
+    output.SaveOnDiskFlickr = checkSaveOnDiskFlickr->isChecked();
+    output.DisableNotifications = false;
+    output.HideProcessing = false;
+    ResumeHistory(was);
+}
+
+void CMainPanel3::ResetPanel()
+{
+    LogDebug(QStringLiteral("CMainPanel3::ResetPanel"));
+    ResetInterface();
+    PanelChanged = false;
+    emit UnsignalChanges();
+}
+
+void CMainPanel3::RefreshPanel()
+{
+    LogDebug(QStringLiteral("CMainPanel3::RefreshPanel"));
+    SOutputSettings& output = Profile->Output;
+    const bool multipage = output.Multipage;
+    const QString format = output.OutputFormat;
+    comboDestination->setCurrentIndex(output.Destination - 1);
+    on_comboDestination_activated(comboDestination->currentIndex());
+    output.OutputFormat = format;
+    comboFolderStructure->setCurrentIndex(output.OutputFolderStruct);
+    SetFolderStructure(false);
+
+    QStringList rows;
+    for (int i = 0; i < comboOutputFormat->count(); ++i)
+        rows << comboOutputFormat->itemText(i);
+    const int row = OutputFormatRules::FindRow(rows, format);
+    if (row == comboOutputFormat->currentIndex())
+        on_comboOutputFormat_currentIndexChanged(row);   // stores the shown row's canonical name
+    else
+        comboOutputFormat->setCurrentIndex(row);
+
+    output.Multipage = multipage;
+    checkMultipage->setChecked(multipage);
+    output.Multipage = checkMultipage->isChecked();
+    SignalPanelChanged();
+    checkOpenFolder->setChecked(output.OpenOutputFolder);
+    checkOriginalDate->setChecked(output.OriginalDate);
+    checkDeleteSource->setChecked(output.DeleteSource);
+}
+
+void CMainPanel3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TipShowTimer.start(2000);
+}
+
+void CMainPanel3::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    TipHideTimer.start(0);
+}
+
+void CMainPanel3::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    TipHideTimer.start(0);
+}
+
+void CMainPanel3::ShowProcessTip()
+{
+    if (Profile->LaunchCount <= 2 && !TipShown) {
+        ProcessTip->SetShape(CreateTipBalloonPath(2));
+        ProcessTip->SetText({tr("When you are ready, go ahead and apply the changes to your photos")});
+        ProcessTip->resize(240, 80);
+        ProcessTip->move(width() / 2 + 95, 0);
+        ProcessTip->show();
+        ProcessTip->raise();
+        TipHideTimer.start(15000);
+        TipShown = true;
+    }
+    TipShowTimer.stop();
+}
+
+void CMainPanel3::MakeProcessTipInvisible()
+{
+    ProcessTip->hide();
+    TipHideTimer.stop();
 }

@@ -1,14 +1,31 @@
 #pragma once
+#include "process/HostKeyCheck.h"
+
+#include <QIcon>
+#include <QList>
+#include <QTimer>
 #include <QWidget>
 
-class CStatesList;
-class CUserProfile;
-class QLabel;
+#include <memory>
 
-// The Step 3 page of the main window: destination, folder layout, output format and options.
-// Its controls write straight into the output settings of CUserProfile. The main window creates
-// it hidden, refreshes it after an undo, a redo or a load, resets it for a new project and asks
-// it for the output folder when a run has none.
+class CFormatsEnum;
+class CImageCache;
+class CStatesList;
+class CTextWidget;
+class CUploadThread;
+class CUserProfile;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+// The Step 3 page of the main window: destination, folder layout, output format and options,
+// and the upload settings with their connection test. Its controls write straight into the
+// output settings of CUserProfile. The main window creates it hidden, refreshes it after an
+// undo, a redo or a load, resets it for a new project and asks it for the output folder when
+// a run has none.
 class CMainPanel3 : public QWidget
 {
     Q_OBJECT
@@ -33,19 +50,119 @@ public:
     // Refills the output-format list for the destination; with false it also selects the
     // destination's default format.
     void SetOutputFormats(bool skipDefault);
+    // Applies the folder-layout row: which of the path edit and Select are usable and what
+    // the edit shows; with showTip, mode 2 explains what it means.
+    void SetFolderStructure(bool showTip);
 
     // Step 3 holds changes that are not saved yet.
     bool PanelChanged = false;
+
+    // The upload thread of the connection test (tests wait on it).
+    CUploadThread* ConnectionTester() const { return UploadThread.get(); }
 
 signals:
     void SignalChanges();
     void UnsignalChanges();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void on_comboDestination_activated(int index);
+    void on_comboFolderStructure_activated(int index);
+    void on_comboOutputFormat_currentIndexChanged(int index);
+    void on_editDestinationPath_textChanged(const QString& text);
+    void on_buttonSelectFolder_clicked();
+    void on_buttonFormatSettings_clicked();
+    void on_checkMultipage_clicked();
+    void on_checkOpenFolder_clicked();
+    void on_checkOriginalDate_clicked(bool checked);
+    void on_checkDeleteSource_clicked();
+    void on_checkSaveOnDiskMail_clicked(bool checked);
+    void on_checkSaveOnDiskFacebook_clicked(bool checked);
+    void on_checkSaveOnDiskFlickr_clicked(bool checked);
+
+    void on_editFTPUsername_textChanged(const QString& text);
+    void on_editFTPPassword_textChanged(const QString& text);
+    void on_editFTPHost_textChanged(const QString& text);
+    void on_editFTPFolder_textChanged(const QString& text);
+    void on_editFTPPort_textChanged(const QString& text);
+    void on_checkUseSFTP_clicked(bool checked);
+    void on_checkRecreateFolderStruct_clicked(bool checked);
+    void on_checkSaveOnDiskFTP_clicked(bool checked);
+    void on_buttonTestFTPConnection_clicked();
+    void on_connectionTestFinished(QString result);
+    void OnHostKeyQuestion(SHostKeyInfo info);
+
+    void ShowProcessTip();
+    void MakeProcessTipInvisible();
+
 private:
-    void SelectOutputFormat(const QString& name);
-    void ShowOutput();
+    void BuildForm();
+    QWidget* BuildFtpPage();
+    void CutIcons();
+
+    // Suspends undo recording around an action with several inner changes.
+    bool SuspendHistory();
+    void ResumeHistory(bool wasSuspended);
+
+    void ShowDestinationPage(int page);
+    void FillFtpPage();
+    void ResetFtpPage();
+    // Puts the typed password into the keyring for the current host and user, and says on
+    // the page when no keyring took it.
+    void RememberPassword();
 
     CUserProfile* Profile;
+    CFormatsEnum* Formats;
     CStatesList* States;
-    QLabel* LabelOutput;
+    CImageCache* ImageCache;
+
+    QList<QIcon> FormatIcons;
+    CTextWidget* ProcessTip = nullptr;
+    QTimer TipShowTimer;
+    QTimer TipHideTimer;
+    bool TipShown = false;
+    bool FillingFormats = false;
+    std::unique_ptr<CUploadThread> UploadThread;
+
+    QComboBox* comboDestination = nullptr;
+    QStackedWidget* swDestinations = nullptr;
+    QComboBox* comboFolderStructure = nullptr;
+    QLabel* textOutputFolder = nullptr;
+    QLineEdit* editDestinationPath = nullptr;
+    QPushButton* buttonSelectFolder = nullptr;
+    QCheckBox* checkSaveOnDiskMail = nullptr;
+    QCheckBox* checkSaveOnDiskFlickr = nullptr;
+    QCheckBox* checkSaveOnDiskFacebook = nullptr;
+    QLabel* textDestination = nullptr;
+    QLabel* textOutputFormat = nullptr;
+    QComboBox* comboOutputFormat = nullptr;
+    QPushButton* buttonFormatSettings = nullptr;
+    QCheckBox* checkMultipage = nullptr;
+    QCheckBox* checkOpenFolder = nullptr;
+    QCheckBox* checkOriginalDate = nullptr;
+    QCheckBox* checkDeleteSource = nullptr;
+    QWidget* groupOutput = nullptr;
+    QWidget* groupFormat = nullptr;
+    QWidget* groupSettings = nullptr;
+
+    QLabel* textFTPUsername = nullptr;
+    QLabel* textFTPPassword = nullptr;
+    QLabel* textFTPHost = nullptr;
+    QLabel* textFTPFolder = nullptr;
+    QLabel* textFTPPort = nullptr;
+    QLineEdit* editFTPUsername = nullptr;
+    QLineEdit* editFTPPassword = nullptr;
+    QLineEdit* editFTPHost = nullptr;
+    QLineEdit* editFTPFolder = nullptr;
+    QLineEdit* editFTPPort = nullptr;
+    QCheckBox* checkUseSFTP = nullptr;
+    QCheckBox* checkRecreateFolderStruct = nullptr;
+    QCheckBox* checkSaveOnDiskFTP = nullptr;
+    QPushButton* buttonTestFTPConnection = nullptr;
+    QLabel* labelResultTestConnection = nullptr;
+    QLabel* labelPasswordKeyring = nullptr;
 };

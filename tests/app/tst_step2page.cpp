@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QSpinBox>
 #include <QToolButton>
@@ -109,12 +110,17 @@ private slots:
     void editsWithoutASelectionWarn_data();
     void editsWithoutASelectionWarn();
     void removeAnsweredNoChangesNothing();
+    void menuWithoutASelection();
+    void moveDownOnTheLastRowDoesNothing();
+    void newProjectEmptiesThePage();
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
     void previewsShowTheFilteredPhoto();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
     void addFilterTipOnFirstLaunches();
+    void customNamesFromThePage_data();
+    void customNamesFromThePage();
     void namingPresetPreviewsTheName_data();
     void namingPresetPreviewsTheName();
 
@@ -502,6 +508,65 @@ void TestStep2Page::removeAnsweredNoChangesNothing()
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + 1);
 }
 
+// The list's menu offers only what needs no row when none is selected.
+void TestStep2Page::menuWithoutASelection()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    List->clearSelection();
+    QStringList enabled;
+    QTimer::singleShot(50, [&enabled] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                enabled << action->objectName();
+        menu->close();
+    });
+    const QPoint at(20, List->viewport()->height() - 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, List->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(List->viewport(), &event);
+    QCOMPARE(enabled, (QStringList{"actionAddFilter", "actionRemoveAll"}));
+}
+
+void TestStep2Page::moveDownOnTheLastRowDoesNothing()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    const int statesBefore = CStatesList::GetInstance()->Count;
+    Select({1});
+    RightClickMenu("actionMoveDown");
+    QTest::qWait(300);
+    QCOMPARE(ListText(), QString("1000:0 5040:0"));
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+    // Later edits record as usual.
+    Select({1});
+    RightClickMenu("actionMoveUp");
+    QTRY_COMPARE(ListText(), QString("5040:0 1000:0"));
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + 1);
+}
+
+// File > New: the filters go without a question and the naming is back to its defaults.
+void TestStep2Page::newProjectEmptiesThePage()
+{
+    StartOnStep2({Record(1000), Record(5040)});
+    auto* combo = Page->findChild<QComboBox*>("comboPreset");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, 1);
+    AppTest::CModalDriver driver;
+    driver.Answer(QMessageBox::Yes);
+    AppTest::Action(Window, "actionNew")->trigger();
+    QTRY_VERIFY(driver.Done());
+    QCOMPARE(driver.Texts, QStringList{"Your settings will be discarded. Continue?"});
+    QCOMPARE(ListText(), QString());
+    QCOMPARE(List->count(), 0);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, 0);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.FilenameFormat, QString("[Filename]"));
+    QVERIFY(!Page->PanelChanged);
+    QVERIFY(!AppTest::Action(Window, "actionUndo")->isEnabled());
+}
+
 // Files from outside or a drag with no row selected report no move: nothing changes.
 void TestStep2Page::dropWithoutMovesChangesNothing()
 {
@@ -574,6 +639,17 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
     QCOMPARE(filtered->ResultSize(), QSize(1300, 980));
     QCOMPARE(original->ResultSize(), QSize(1280, 960));
 
+    // Undo of a filter change renders the restored list; the strip keeps its rows.
+    QListWidgetItem* firstRow = Page->findChild<CListThumb*>("listThumbnails")->item(0);
+    ClickCheckBox(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!filtered->Filters().isEmpty() && !filtered->Filters().first().Active, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1280, 960), 15000);
+    AppTest::Action(Window, "actionUndo")->trigger();
+    QVERIFY(CListFilters::GetInstance()->Filters.first().Active);
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->Filters().first().Active, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1300, 980), 15000);
+    QCOMPARE(Page->findChild<CListThumb*>("listThumbnails")->item(0), firstRow);
+
     // The switch shows the other page, which already shows this photo.
     auto* stack = Page->findChild<QStackedWidget*>("stackedWidget");
     QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
@@ -636,6 +712,65 @@ void TestStep2Page::addFilterTipOnFirstLaunches()
     // Leaving the page hides it.
     AppTest::Action(Window, "actionStep_3_Setup")->trigger();
     QTRY_VERIFY(!tip->isVisible());
+}
+
+// "Edit Names" from the pencil button or from the combo's "Custom Defined": OK makes the pattern
+// the preset in force; Cancel leaves everything as it was.
+void TestStep2Page::customNamesFromThePage_data()
+{
+    QTest::addColumn<bool>("fromCombo");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("button, OK") << false << true << "olympus-c3000-web.jpg" << 0;
+    QTest::newRow("button, Cancel") << false << false << "camera 001.jpg" << -1;
+    QTest::newRow("combo, OK") << true << true << "olympus-c3000-web.jpg" << 1;
+    QTest::newRow("combo, Cancel") << true << false << "Oct-25-2021 10-07 AM.jpg" << -1;
+}
+
+void TestStep2Page::customNamesFromThePage()
+{
+    QFETCH(bool, fromCombo);
+    QFETCH(bool, accept);
+    QFETCH(QString, expected);
+    QFETCH(int, tag);
+    StartOnStep2({});
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg"), refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* combo = Page->findChild<QComboBox*>("comboPreset");
+    auto* preview = Page->findChild<QLineEdit*>("editPreview");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTRY_COMPARE(preview->text(), QString("camera 001.jpg"));
+    // From the combo, "Custom Defined" is the next row after "Rename to Photo's Date".
+    if (fromCombo)
+        QTest::keyClick(combo, Qt::Key_Down);
+    const int before = combo->currentIndex();
+    const int statesBefore = CStatesList::GetInstance()->Count;
+
+    AppTest::CModalDriver driver;
+    driver.Then<QDialog>([accept](QDialog* d) {
+        auto* keywords = Child<QLineEdit>(d, "editKeywords");
+        keywords->selectAll();
+        QTest::keyClicks(keywords, "[Filename]-web");
+        QTest::mouseClick(Child<QPushButton>(d, accept ? "buttonOK" : "buttonCancel"), Qt::LeftButton);
+    });
+    if (fromCombo) {
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        QTest::mouseClick(Child<QCommandLinkButton>(Page, "buttonCustom"), Qt::LeftButton);
+    }
+    QTRY_VERIFY(driver.Done());
+    QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join("; ")));
+    QCOMPARE(preview->text(), expected);
+    QCOMPARE(combo->currentIndex(), accept ? 3 : before);
+    QCOMPARE(CUserProfile::GetInstance()->Step2.PresetRename, accept ? 3 : before);
+    QCOMPARE(CUserProfile::GetInstance()->Rename.PresetPattern, accept ? 3 : before);
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + (accept ? 1 : 0));
+    if (tag >= 0)
+        QCOMPARE(int(CStatesList::GetInstance()->GetStateTag()), tag);
 }
 
 void TestStep2Page::namingPresetPreviewsTheName_data()

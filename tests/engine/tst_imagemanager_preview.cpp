@@ -82,6 +82,23 @@ private slots:
         QCOMPARE(PixelAccess::PixelAt(second.Image(), 50, 30), PixelAccess::PixelAt(first.Image(), 50, 30));
     }
 
+    void abortedPreviewReadIsNeitherKeptNorCached()
+    {
+        // A newer preview request aborts the decode part-way: the rows not decoded yet would
+        // stay black, and a cached copy would show them black on every later preview.
+        CImageManager manager;
+        manager.SetPreviewMode(true);
+        const QString photo = TestSupport::dataFile("camera/iphone5-gps-orient3.jpg");
+        manager.Status().Abort = true;
+        QVERIFY(!manager.Read(photo));
+        QCOMPARE(CIMImageCache::GetInstance()->Key(), QString());
+        QVERIFY(!manager.Image().isValid());
+        // The next request reads the photo whole.
+        manager.Status().Abort = false;
+        QVERIFY(manager.Read(photo));
+        QCOMPARE(CIMImageCache::GetInstance()->Key(), photo);
+    }
+
     void batchReadsNeverUseTheCache()
     {
         CImageManager preview;

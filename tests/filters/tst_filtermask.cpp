@@ -234,6 +234,19 @@ private slots:
         QCOMPARE(rec.Texts[4], QString("kept"));
     }
 
+    // The choices fit the panel the form is laid out for, in whole words.
+    void choicesFitThePanel()
+    {
+        CFilterCustomMask widget(nullptr, FilterId::Mask);
+        for (const char* name : {"radioRotateMask", "radioDifferentMask"}) {
+            auto* radio = widget.findChild<QRadioButton*>(name);
+            QVERIFY2(radio->sizeHint().width() <= widget.width(), name);
+            QVERIFY(!radio->text().contains("  "));
+        }
+        QCOMPARE(widget.findChild<QRadioButton*>("radioDifferentMask")->text().simplified(),
+                 QString("Use a different mask for portrait images"));
+    }
+
     void factoryMakesIt()
     {
         QWidget parent;

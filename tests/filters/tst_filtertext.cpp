@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace MarkTest;
 
@@ -94,6 +95,11 @@ private slots:
         QCOMPARE(state.Texts[2], Platform::DataFile("Sample.png"));
         QCOMPARE(Control<QComboBox>(hosted.widget, "comboPlacement")->currentText(), QString("Bottom-Center"));
         QCOMPARE(Control<QComboBox>(hosted.widget, "comboAlignment")->currentText(), QString("Align Center"));
+        // Texture, box and tile off; stroke and shadow on.
+        for (const char* name : {"buttonBrowseTexture", "editTexturePath", "CPBoxColor", "sliderTileOffsetX"})
+            QVERIFY2(!Control<QWidget>(hosted.widget, name)->isEnabled(), name);
+        for (const char* name : {"CPFontColor", "CPStrokeColor", "dialShadowAngle", "comboPlacement"})
+            QVERIFY2(Control<QWidget>(hosted.widget, name)->isEnabled(), name);
         // The first preview starts at once, with the widget's type and the catalogue's name.
         QCOMPARE(hosted.host.view->Filters().size(), 1);
         QCOMPARE(hosted.host.view->Filters().first().Id, int32_t(FilterId::Text));
@@ -235,6 +241,58 @@ private slots:
         QTest::qWait(chosen ? 0 : 1100);
         QCOMPARE(hosted.states->count(), chosen ? 2 : 1);
         QCOMPARE(hosted.State(hosted.states->count() - 1).Texts[0], expected);
+    }
+
+    // With a translation installed, "Symbols" and "File" keep their English titles; the other
+    // titles and every entry are translated, the signs stay after the translated names.
+    void keywordMenuTranslation()
+    {
+        class CMarkingTranslator : public QTranslator
+        {
+        public:
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return QByteArray(context) == "CFilterText" ? QStringLiteral("T:") + QString::fromUtf8(source)
+                                                            : QString();
+            }
+            bool isEmpty() const override { return false; }
+        };
+        CMarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        SText hosted(photo, FilterId::Text);
+        Start(hosted);
+        QStringList titles;
+        QStringList symbols;
+        QStringList camera;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            for (QAction* action : menu->actions()) {
+                titles << action->text();
+                const QMenu* group = action->menu();
+                QStringList* kept = group->objectName() == "menuKeywordsSymbols"  ? &symbols
+                                    : group->objectName() == "menuKeywordsCamera" ? &camera
+                                                                                  : nullptr;
+                for (QAction* entry : group->actions())
+                    if (kept)
+                        kept->append(entry->text());
+            }
+            poll.stop();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        poll.start(20);
+        QTest::mouseClick(Control<QPushButton>(hosted.widget, "buttonAddKeyword"), Qt::LeftButton);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(titles, (QStringList{"Symbols", "File", "T:Origin", "T:Image", "T:Camera", "T:GPS"}));
+        QCOMPARE(symbols, (QStringList{QString("T:Copyright ") + QChar(0x00A9), QString("T:Registered ") + QChar(0x00AE),
+                                       QString("T:Trademark ") + QChar(0x2122), QString("T:Servicemark ") + QChar(0x2120)}));
+        QCOMPARE(camera.size(), 7);
+        QCOMPARE(camera.first(), QString("T:Camera Maker"));
+        // Tokens are never translated.
+        QCOMPARE(Control<QPlainTextEdit>(hosted.widget, "editText")->toPlainText(),
+                 QString("Copyright [Copyright] Hollowbrook"));
     }
 
     void keywordIdsAppendTheirTokens()

@@ -22,6 +22,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -266,11 +268,19 @@ private slots:
             record.Texts[i] = loadTexts[i];
         record.TextCount = uint8_t(loadTexts.size());
 
+        QSignalSpy states(made.Widget, SIGNAL(SaveState(SFilterRecord)));
+        QVERIFY(states.isValid());
         if (load.isEmpty())
             made.Settings->Initialize();
         else
             made.Settings->Load(record, true);
-        QTest::qWait(20);  // the first preview tick, as in the dialog
+        // The first preview tick gives the dialog exactly one state, and no second tick waits.
+        QVERIFY(QTest::qWaitFor([&] { return states.count() > 0; }, 2000));
+        QTest::qWait(5);
+        QCOMPARE(states.count(), 1);
+        QTimer* timer = made.Widget->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(timer);
+        QVERIFY2(!timer->isActive(), "a second preview is still pending after the first tick");
 
         SFilterRecord out = record;
         made.Settings->Save(&out);
@@ -290,6 +300,10 @@ private slots:
         QCOMPARE(out.Name, QString("name kept"));
         QCOMPARE(out.Description, QString("description kept"));
         QCOMPARE(out.Active, false);
+        const SFilterRecord state = states[0][0].value<SFilterRecord>();
+        QCOMPARE(int(state.ValueCount), saved.size());
+        for (int i = 0; i < saved.size(); ++i)
+            QVERIFY2(state.Values[i] == saved[i], qPrintable(QString("state value %1 differs from Save").arg(i)));
 
         // Loading what was saved and saving again gives the same record: opening a filter
         // twice changes nothing.

@@ -378,6 +378,7 @@ void TestOutputPaths::pageFiles()
 
     m_profile->MultipageWrite = multipageWrite;
     m_profile->Output.Multipage = singleDocument;
+    m_profile->Output.OutputFormat = "TIF";
     SRun run;
     CImageManager engine;
     QCOMPARE(engine.GetPageCount(first), 3);
@@ -403,6 +404,7 @@ void TestOutputPaths::pageFiles()
 void TestOutputPaths::singleDocumentKeepsFirstPath()
 {
     m_profile->Output.Multipage = true;
+    m_profile->Output.OutputFormat = "TIF";
     SRun run;
     COutputPaths planner = Planner(run);
     SRenameSettings naming = Naming();

@@ -36,6 +36,8 @@ private slots:
     void emptyJobListEnds();
     void singleDocumentHoldsAllPages_data();
     void singleDocumentHoldsAllPages();
+    void singleDocumentOnlyForDocumentFormats_data();
+    void singleDocumentOnlyForDocumentFormats();
     void multiPageSourceListsPageFiles();
     void multiPageSourceChecksPageFiles();
     void lightCopyOfMultiPageSourceListsOneFile();
@@ -417,6 +419,39 @@ void TestProcessThread::singleDocumentHoldsAllPages()
     QCOMPARE(run.Errors(), corruptLast ? 1 : 0);
     QCOMPARE(run.Images, corruptLast ? 2 : 3);
     QCOMPARE(run.OutputFiles, QStringList{Dest("a.tif")});
+}
+
+void TestProcessThread::singleDocumentOnlyForDocumentFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("TIF") << "TIF" << QStringList{"a.tif"};
+    QTest::newRow("GIF") << "GIF" << QStringList{"a.gif"};
+    QTest::newRow("gif from an old file") << "gif" << QStringList{"a.gif"};
+    QTest::newRow("JPG remembered from a profile") << "JPG" << QStringList{"a.jpg", "b.jpg"};
+    QTest::newRow("PNG remembered from a profile") << "PNG" << QStringList{"a.png", "b.png"};
+}
+
+// A profile may remember the single-document choice for a format that holds one page only:
+// every photo is then written on its own, none is lost into a one-page file.
+void TestProcessThread::singleDocumentOnlyForDocumentFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, outputs);
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Multipage = true;
+    p->Output.OutputFormat = format;
+    p->Rename.Extension = format.toLower();
+    MakePhoto(Src("a.jpg"), 32, 24, "red");
+    MakePhoto(Src("b.jpg"), 20, 30, "blue");
+    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+
+    CWorkerRun run;
+    QVERIFY(run.Run());
+    QCOMPARE(Entries(m_dir.filePath("dest")), outputs);
+    QCOMPARE(run.Errors(), 0);
+    if (outputs.size() == 1)
+        QCOMPARE(Frames(Dest(outputs.first())), 2);
 }
 
 void TestProcessThread::multiPageSourceListsPageFiles()

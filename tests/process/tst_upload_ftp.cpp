@@ -6,12 +6,12 @@
 #include "process/UploadThread.h"
 #include "process/servers/TestServers.h"
 #include "support/TestSupport.h"
+#include "support/TraceCapture.h"
 
 #include <curl/curl.h>
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,26 +24,6 @@ namespace {
 const QString User = QStringLiteral("glimmer");
 const QString Password = QStringLiteral("Pw-7ca1#Gl%x");
 const QString WrongPassword = QStringLiteral("Wr0ng-zq93!");
-
-QMutex traceLock;
-QStringList trace;
-QtMessageHandler previousHandler = nullptr;
-
-void captureTrace(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&traceLock);
-        trace.append(message);
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-QString traceText()
-{
-    QMutexLocker lock(&traceLock);
-    return trace.join(QLatin1Char('\n'));
-}
 
 QString curlText(CURLcode code)
 {
@@ -67,6 +47,7 @@ private:
     QTemporaryDir m_remote;
     std::unique_ptr<QTemporaryDir> m_local;
     TestServers::CFtpServer m_server;
+    std::unique_ptr<CTraceCapture> m_trace;
     QMap<QString, QByteArray> m_content;
 
     // Output files below the local temporary folder, each with its own bytes.
@@ -128,12 +109,12 @@ private slots:
         QVERIFY(QDir().mkpath(m_remote.path() + QStringLiteral("/locked")));
         QVERIFY(QDir().mkpath(m_remote.path() + QStringLiteral("/with blank")));
         QVERIFY2(m_server.Start(m_remote.path(), User, Password, {QStringLiteral("locked")}), qPrintable(m_server.Error));
-        previousHandler = qInstallMessageHandler(captureTrace);
+        m_trace = std::make_unique<CTraceCapture>();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(previousHandler);
+        m_trace.reset();
         m_server.Stop();
     }
 
@@ -147,7 +128,7 @@ private slots:
     // Neither the password nor its stored form ever reaches a trace line.
     void cleanup()
     {
-        const QString text = traceText();
+        const QString text = CTraceCapture::Text();
         for (const QString& secret : {Password, WrongPassword}) {
             QVERIFY2(!text.contains(secret), "password in the trace");
             QVERIFY2(!text.contains(Base64Encode(secret)), "stored password in the trace");
@@ -278,7 +259,7 @@ private slots:
         uploadDirect(up, files, QStringLiteral("/aborted/"));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(0).toInt(), 2);
-        QVERIFY(traceText().contains(QStringLiteral("User aborted!")));
+        QVERIFY(CTraceCapture::Text().contains(QStringLiteral("User aborted!")));
         QVERIFY(QFileInfo::exists(m_remote.path() + QStringLiteral("/aborted/2.jpg")));
         QVERIFY(!QFileInfo::exists(m_remote.path() + QStringLiteral("/aborted/3.jpg")));
         QVERIFY(QFileInfo::exists(files.at(2)));
@@ -296,7 +277,7 @@ private slots:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(0).toInt(), 0);
         QCOMPARE(finished.first().at(1).toString().section(QStringLiteral("\r\n"), 0, 0), curlText(CURLE_LOGIN_DENIED));
-        QVERIFY(traceText().contains(QStringLiteral("CUpload::UploadFTP. ") + curlText(CURLE_LOGIN_DENIED)));
+        QVERIFY(CTraceCapture::Text().contains(QStringLiteral("CUpload::UploadFTP. ") + curlText(CURLE_LOGIN_DENIED)));
         QVERIFY(QFileInfo::exists(files.at(0)));
         QVERIFY(QFileInfo::exists(files.at(1)));
     }
@@ -337,9 +318,8 @@ private slots:
         QFETCH(QString, expected);
         CUserProfile* p = profile(folder, password, closedPort ? TestServers::freePort() : -1);
         CUploadThread thread(p);
-        thread.TestMode = true;
         QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
-        thread.start();
+        QVERIFY(thread.StartConnectionTest(p->Output, true));
         QVERIFY(result.wait(20000));
         QCOMPARE(result.first().at(0).toString(), expected);
         QVERIFY(!thread.TestMode);
@@ -350,10 +330,9 @@ private slots:
         CUserProfile* p = profile(QStringLiteral("/"));
         p->Output.Destination = 2;
         CUploadThread thread(p);
-        thread.TestMode = true;
         QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
         QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
-        thread.start();
+        QVERIFY(thread.StartConnectionTest(p->Output, true));
         QVERIFY(thread.wait(10000));
         QCoreApplication::processEvents();
         QCOMPARE(result.size(), 0);

@@ -174,10 +174,10 @@ private slots:
     void connectionTest()
     {
         QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
-        CUploadThread thread(profile(false));
-        thread.TestMode = true;
+        CUserProfile* p = profile(false);
+        CUploadThread thread(p);
         QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
-        thread.start();
+        QVERIFY(thread.StartConnectionTest(p->Output, true));
         QVERIFY(result.wait(20000));
         QCOMPARE(result.first().at(0).toString(), QStringLiteral("Success"));
     }

@@ -48,6 +48,8 @@ private slots:
     void previewShowsTheCurrentPhotoAndZooms();
     void mainWindowRefillGivesTheSameRows();
     void resetPanelClearsTheChangedFlag();
+    void tipsInTheFirstTwoLaunchesOnly_data();
+    void tipsInTheFirstTwoLaunchesOnly();
 
 private:
     QString Photo(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -391,6 +393,50 @@ void TestMainPanel1Views::resetPanelClearsTheChangedFlag()
     QVERIFY(CListImages::GetInstance()->Images.isEmpty());
     QVERIFY(!page->PanelChanged);
     QCOMPARE(unchanged.count(), 2);
+}
+
+void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly_data()
+{
+    QTest::addColumn<int>("launches");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("first launch") << 1 << true;
+    QTest::newRow("second launch") << 2 << true;
+    QTest::newRow("third launch") << 3 << false;
+}
+
+void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
+{
+    QFETCH(int, launches);
+    QFETCH(bool, shown);
+    CUserProfile::GetInstance()->LaunchCount = launches;
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    QWidget* addTip = page->findChild<QWidget*>(QStringLiteral("tipAddPhotos"));
+    QWidget* step2Tip = page->findChild<QWidget*>(QStringLiteral("tipStep2"));
+    QVERIFY(addTip && step2Tip);
+
+    // The main window starts the add-photo tip 2 seconds after it is shown.
+    page->StartAddPhotoTipTimer(100);
+    QTest::qWait(400);
+    QCOMPARE(addTip->isVisible(), shown);
+    // Resizing the page takes it down at once; it never comes back.
+    page->resize(page->size() + QSize(10, 10));
+    QTRY_VERIFY(!addTip->isVisible());
+    page->ShowAddPhotoTip();
+    QVERIFY(!addTip->isVisible());
+
+    // The Step 2 tip follows 2 seconds after an add (here a paste).
+    page->PasteClipboardFiles();
+    if (shown) {
+        QTRY_VERIFY_WITH_TIMEOUT(step2Tip->isVisible(), 5000);
+        QCOMPARE(step2Tip->size(), QSize(200, 80));
+        page->hide();
+        QTRY_VERIFY(!step2Tip->isVisible());
+    } else {
+        QTest::qWait(2500);
+        QVERIFY(!step2Tip->isVisible());
+    }
+    CUserProfile::GetInstance()->LaunchCount = 10;
 }
 
 QTEST_MAIN(TestMainPanel1Views)

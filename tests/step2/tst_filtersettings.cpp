@@ -566,6 +566,34 @@ private slots:
         QVERIFY(TestSupport::SameFilterRecord(record, Crop()));
     }
 
+    void pageViewOutlivesTheDialogsRenders()
+    {
+        // The Step 2 page's view renders while the dialog opens, renders itself and closes:
+        // each render thread reports to itself only, so the page's view still shows its photo.
+        QWidget page;
+        page.resize(400, 300);
+        auto* pageView = new CControlImage(&page);
+        pageView->setGeometry(0, 0, 400, 300);
+        pageView->setWidgetResizable(true);
+        auto* contents = new QWidget;
+        pageView->setWidget(contents);
+        pageView->SetViewLabel(new QLabel(contents));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        CModalDriver driver;
+        driver.Then([&](QWidget* w) {
+            SCloseOnExit closer{w};
+            QTRY_VERIFY_WITH_TIMEOUT(Child<CControlImage>(w, "scrollFilter")->IsBusy(), 5000);
+            QVERIFY(pageView->StartPreview(bigPhoto));
+            ClickCancel(w);
+        });
+        SFilterRecord record = New();
+        QVERIFY(!CFilterSettings::EditFilter(nullptr, record, Photo(bigPhoto)));
+        QTRY_VERIFY_WITH_TIMEOUT(pageView->IsImageShown() && !pageView->IsBusy(), 20000);
+        QCOMPARE(pageView->ResultSize(), QSize(4000, 3000));
+    }
+
     void f1OpensTheFiltersHelpAndStays()
     {
         CHelpPageFolder help("filters_transform_auto-rotate.htm");

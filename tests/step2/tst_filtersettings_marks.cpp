@@ -155,6 +155,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             QVERIFY(Settled(dialog));
             QCOMPARE(dialog->States().Count, 1);
+            // The photo is shown whole beside the page: the fit of the view as it is laid out.
+            auto* view = Child<CControlImage>(w, "scrollFilter");
+            QCOMPARE(view->Zoom(), view->FitZoom());
+            QVERIFY(view->x() + view->width() <= Child<QWidget>(w, "widgetFilter")->x());
 
             auto* text = Child<QPlainTextEdit>(w, "editText");
             text->setFocus();

@@ -1,10 +1,12 @@
 #pragma once
 #include "gui/ImageCache.h"
+#include "model/FilterRecord.h"
 #include "model/HardwareProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QColor>
 #include <QString>
 
 // The image cache as the main window sets it up: the light theme, and double-size images on a
@@ -27,4 +29,24 @@ inline QString TestPhoto(const QString& relative)
         dir.cdUp();
     }
     return QString();
+}
+
+// A white, bold copyright line at the bottom right, as a photographer sets one up.
+inline SFilterRecord SampleTextWatermark()
+{
+    SFilterRecord text;
+    text.Id = FilterId::Text;
+    text.Active = true;
+    text.ValueCount = uint8_t(SFilterRecord::MaxValues);
+    text.TextCount = 2;
+    text.Values[1] = 8;      // bottom right
+    text.Values[2] = 60;
+    text.Values[3] = 50;
+    text.Values[9] = 24;
+    text.Values[10] = 1;     // bold
+    text.Values[14] = double(qRgb(255, 255, 255));
+    text.Values[16] = 15;
+    text.Texts[0] = QStringLiteral("\u00A9 Glimmerset 2026");
+    text.Texts[1] = QStringLiteral("Arial");
+    return text;
 }

@@ -50,6 +50,10 @@ MainWindow* MakeWindow(int step)
     window->InitWindowSettings();
     window->Init();
     AddSamplePhotos();
+    // The refill the main window makes after a load.
+    window->Panel1()->ClearLists();
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        window->Panel1()->AddImageToLists(record);
     window->Panel1()->RefreshPanel();
     window->ChangePanel(step);
     return window;

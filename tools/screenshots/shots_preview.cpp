@@ -102,17 +102,7 @@ ShotRegistrar transparentAt100({QStringLiteral("preview-transparent-100"), [] {
 }, 2500});
 
 ShotRegistrar textFrame({QStringLiteral("preview-frame-text"), [] {
-    SFilterRecord text = Record(1000, {});
-    text.Values[1] = 8;      // Bottom-Right
-    text.Values[2] = 60;
-    text.Values[3] = 50;
-    text.Values[9] = 24;
-    text.Values[10] = 1;     // bold
-    text.Values[14] = double(qRgb(255, 255, 255));
-    text.Values[16] = 15;
-    text.Texts[0] = QStringLiteral("\u00A9 Glimmerset 2026");
-    text.Texts[1] = QStringLiteral("Arial");
-    return PreviewOf(TestPhoto(Landscape), {text}, true).window;
+    return PreviewOf(TestPhoto(Landscape), {SampleTextWatermark()}, true).window;
 }, 2500});
 
 ShotRegistrar logoFrame({QStringLiteral("preview-frame-logo"), [] {

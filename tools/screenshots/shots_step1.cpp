@@ -1,6 +1,7 @@
 // The Step 1 page with 30 photos in its four views (and the table with every column), its
 // search and refused-files dialogs, its preview zoomed in, and the overwrite prompt.
 #include "tools/screenshots/Shot.h"
+#include "tools/screenshots/ShotImages.h"
 
 #include "batchui/DialogOverwrite.h"
 #include "gui/ImageCache.h"
@@ -27,34 +28,24 @@
 
 namespace {
 
-QString TestData()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int up = 0; up < 4 && !dir.exists(QStringLiteral("tests/data/camera")); ++up)
-        dir.cdUp();
-    return dir.filePath(QStringLiteral("tests/data"));
-}
-
 QTemporaryDir& Folder()
 {
     static QTemporaryDir dir;
     return dir;
 }
 
-// 30 copies of the project's test photos under names a camera would give them.
+// 30 copies of the project's camera photos (each with its EXIF thumbnail) and one PNG under
+// names a camera would give them.
 QStringList ThirtyPhotos()
 {
     static QStringList photos;
     if (!photos.isEmpty())
         return photos;
-    const QDir data(TestData());
     QStringList sources;
-    for (const char* folder : {"camera", "orientation"}) {
-        const QDir dir(data.filePath(QLatin1String(folder)));
-        for (const QString& name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-            sources.append(dir.filePath(name));
-    }
-    sources.append(data.filePath(QStringLiteral("other/alpha-dice.png")));
+    for (const char* name : {"camera/olympus-c3000.jpg", "camera/sony-hx5v-gps.jpg", "camera/kodak-dc280-no-iso.jpg",
+                             "camera/nikon-d3100-orient8.jpg", "camera/iphone5-gps-orient3.jpg",
+                             "other/alpha-dice.png"})
+        sources.append(TestPhoto(QLatin1String(name)));
     const QString target = Folder().path() + QStringLiteral("/Summer 2026");
     QDir().mkpath(target);
     for (int i = 0; i < 30 && !sources.isEmpty(); ++i) {
@@ -66,11 +57,10 @@ QStringList ThirtyPhotos()
     return photos;
 }
 
+// The interface images as at start-up, and no tip balloons (a later launch).
 void PrepareCache()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    CImageCache::GetInstance()->SetTheme(CUserProfile::GetInstance()->ThemeId);
-    CImageCache::GetInstance()->SetHighDpi(screen && screen->devicePixelRatio() >= 2);
+    PrepareImageCache();
     CUserProfile::GetInstance()->LaunchCount = 10;
 }
 
@@ -83,10 +73,9 @@ CMainPanel1* Page(int viewType)
     auto* page = new CMainPanel1;
     page->resize(900, 600);
     page->ListThumbDragDropFiles(ThirtyPhotos());
-    if (viewType == 0)
-        page->listImagesDetails->selectRow(2);
-    else
-        page->listImages->setCurrentRow(2);
+    // The third photo is the current one, as after a click on it: the page selects and
+    // previews it when it is shown.
+    CUserProfile::GetInstance()->CurrentPhotoPath = ThirtyPhotos().at(2);
     return page;
 }
 
@@ -107,6 +96,7 @@ ShotRegistrar empty({QStringLiteral("step1-empty"), [] {
     PrepareCache();
     CListImages::GetInstance()->Images.clear();
     WriteSettingInt(QStringLiteral("GUI/Step1.ViewType"), 2);
+    CUserProfile::GetInstance()->CurrentPhotoPath.clear();
     auto* page = new CMainPanel1;
     page->resize(900, 600);
     return static_cast<QWidget*>(page);
@@ -146,7 +136,7 @@ ShotRegistrar overwrite({QStringLiteral("batchui-overwrite-prompt"), [] {
     PrepareCache();
     const QString output = Folder().path() + QStringLiteral("/Processed/IMG_4107.jpg");
     QDir().mkpath(QFileInfo(output).absolutePath());
-    QFile::copy(TestData() + QStringLiteral("/orientation/orient1-landscape.jpg"), output);
+    QFile::copy(TestPhoto(QStringLiteral("orientation/orient1-landscape.jpg")), output);
     auto* prompt = new CDialogOverwrite;
     prompt->FilePath = output;
     prompt->PrepareExec();

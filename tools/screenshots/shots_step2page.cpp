@@ -43,16 +43,13 @@ SFilterRecord Filter(int id, std::initializer_list<double> values, bool active =
 
 QList<SFilterRecord> FiveFilters()
 {
-    SFilterRecord text = Filter(1000, {});
-    text.Values[1] = 8;      // bottom right
-    text.Values[2] = 40;
-    text.Values[3] = 30;
-    text.Values[9] = 36;
-    text.Values[10] = 1;     // bold
-    text.Values[14] = double(qRgb(255, 255, 255));
-    text.Values[16] = 20;
+    // The shared copyright line, on a web-sized result.
+    SFilterRecord text = SampleTextWatermark();
+    const SFilterInfo info = CFiltersEnum::GetInstance()->GetFilterById(uint16_t(text.Id));
+    text.Name = info.Name;
+    text.Description = info.Description;
+    text.Values[9] = 14;
     text.Texts[0] = QStringLiteral("\u00A9 Anna Lind 2026");
-    text.Texts[1] = QStringLiteral("Arial");
     return {Filter(5000, {}),
             Filter(5020, {4, 4, 92, 92, 1}),
             Filter(5040, {1024, 768, 1, 0, 0}),

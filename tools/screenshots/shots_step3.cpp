@@ -1,18 +1,32 @@
-// The profile chooser and the profile properties dialog, with sample profiles.
+// The Step 3 page with each destination and folder layout, every page of the format options
+// dialog, the upload settings after a connection test against a local FTP server, the profile
+// chooser and the profile properties dialog.
 #include "tools/screenshots/Shot.h"
 
 #include "gui/ImageCache.h"
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
+#include "model/SharedTexts.h"
 #include "model/Utils.h"
 #include "step3/DialogProfileSave.h"
 #include "step3/DialogProfileSelection.h"
+#include "step3/FormatSettings.h"
+#include "step3/MainPanel3.h"
+#include "model/FormatsEnum.h"
+#include "tests/process/servers/TestServers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QStandardPaths>
 
@@ -91,6 +105,108 @@ QWidget* PropertiesShot()
     return dialog;
 }
 
+// The page as the main window shows it, with the destination row chosen.
+CMainPanel3* PanelShot(int destination)
+{
+    PrepareImageCache();
+    CUserProfile::GetInstance()->LaunchCount = 10;   // no first-start tip over the controls
+    auto* panel = new CMainPanel3(nullptr);
+    panel->resize(760, 560);
+    auto* destinations = panel->findChild<QComboBox*>(QStringLiteral("comboDestination"));
+    destinations->setCurrentIndex(destination);
+    QMetaObject::invokeMethod(panel, "on_comboDestination_activated", Q_ARG(int, destination));
+    return panel;
+}
+
+QWidget* FolderShot(int mode)
+{
+    CMainPanel3* panel = PanelShot(0);
+    panel->findChild<QComboBox*>(QStringLiteral("comboFolderStructure"))->setCurrentIndex(mode);
+    panel->SetFolderStructure(false);
+    if (mode == 1) {
+        // A chosen format with its multi-page box.
+        auto* formats = panel->findChild<QComboBox*>(QStringLiteral("comboOutputFormat"));
+        formats->setCurrentIndex(formats->findText(QStringLiteral("TIF - "), Qt::MatchStartsWith));
+    }
+    return panel;
+}
+
+QWidget* FtpShot(bool tested)
+{
+    CMainPanel3* panel = PanelShot(2);
+    auto type = [panel](const char* name, const QString& text) {
+        panel->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+    };
+    if (!tested) {
+        type("editFTPUsername", QStringLiteral("anna"));
+        type("editFTPPassword", QStringLiteral("secret"));
+        type("editFTPHost", QStringLiteral("photos.example.org"));
+        type("editFTPFolder", QStringLiteral("/gallery/2026/"));
+        return panel;
+    }
+    // A real server on this machine answers the test.
+    auto* root = new QTemporaryDir;
+    QDir(root->path()).mkpath(QStringLiteral("gallery"));
+    auto* server = new TestServers::CFtpServer;
+    QObject::connect(panel, &QObject::destroyed, [root, server] {
+        delete server;
+        delete root;
+    });
+    if (!server->Start(root->path(), QStringLiteral("anna"), QStringLiteral("secret"))) {
+        panel->findChild<QLabel*>(QStringLiteral("labelResultTestConnection"))->setText(server->Error);
+        return panel;
+    }
+    if (auto* sftp = panel->findChild<QCheckBox*>(QStringLiteral("checkUseSFTP")); sftp->isChecked())
+        sftp->click();
+    type("editFTPUsername", QStringLiteral("anna"));
+    type("editFTPPassword", QStringLiteral("secret"));
+    type("editFTPHost", QStringLiteral("127.0.0.1"));
+    type("editFTPPort", QString::number(server->Port));
+    type("editFTPFolder", QStringLiteral("gallery"));
+    panel->findChild<QPushButton*>(QStringLiteral("buttonTestFTPConnection"))->click();
+    auto* result = panel->findChild<QLabel*>(QStringLiteral("labelResultTestConnection"));
+    for (int i = 0; i < 150 && result->text() == QStringLiteral("..."); ++i)
+        Settle(100);
+    return panel;
+}
+
+QWidget* FormatShot(int type)
+{
+    CUserProfile* profile = CUserProfile::GetInstance();
+    profile->FixedSize = type == CFormatSettings::TypeJPG ? false : profile->FixedSize;
+    auto* dialog = new CFormatSettings(nullptr);
+    dialog->SetFormatType(type);
+    const QStringList titles{QStringLiteral("BMP"), SharedTexts::KeepOriginalFormatText(), QStringLiteral("GIF"),
+                             QStringLiteral("JP2"), QStringLiteral("JPG"), QStringLiteral("PDF"), QStringLiteral("PNG"),
+                             QStringLiteral("TIF"), QStringLiteral("MIFF"), QStringLiteral("HEIF"), QStringLiteral("WEBP"),
+                             QStringLiteral("AVIF")};
+    dialog->setWindowTitle(titles.value(type));
+    dialog->ShowPage();
+    return dialog;
+}
+
+const char* const FolderShotNames[] = {"step3-folder-selected", "step3-folder-recreate", "step3-folder-originals",
+                                       "step3-folder-subfolder"};
+const char* const FormatShotNames[] = {"step3-format-none", "step3-format-default", "step3-format-gif",
+                                       "step3-format-jp2", "step3-format-jpg", "step3-format-pdf",
+                                       "step3-format-png", "step3-format-tiff", "step3-format-miff",
+                                       "step3-format-heif", "step3-format-webp", "step3-format-avif"};
+
+struct SStep3Shots
+{
+    SStep3Shots()
+    {
+        for (int mode = 0; mode < 4; ++mode)
+            ShotRegistrar({QLatin1String(FolderShotNames[mode]), [mode] { return FolderShot(mode); }});
+        ShotRegistrar({QStringLiteral("step3-email"), [] { return static_cast<QWidget*>(PanelShot(1)); }});
+        ShotRegistrar({QStringLiteral("step3-ftp"), [] { return FtpShot(false); }});
+        ShotRegistrar({QStringLiteral("step3-ftp-tested"), [] { return FtpShot(true); }});
+        for (int type = 0; type < CFormatSettings::TypeCount; ++type)
+            ShotRegistrar({QLatin1String(FormatShotNames[type]), [type] { return FormatShot(type); }});
+    }
+};
+
+static SStep3Shots step3Shots;
 static ShotRegistrar chooser({"step3-profile-chooser", [] { return ChooserShot(); }});
 static ShotRegistrar properties({"step3-profile-properties", [] { return PropertiesShot(); }});
 

@@ -1,0 +1,230 @@
+// The filter settings dialog while a person drags the on-photo frame across a large photo:
+// how often the frame repaints, the longest time the GUI thread does not answer, whether the
+// photo is rendered again during the drag, and how long after the drag pauses the settings
+// page holds the new values. Run by preview_bench.sh; prints one figure a line.
+//
+//   preview_bench PHOTO [SECONDS]
+#include "engine/MagickSetup.h"
+#include "filters/FilterWidgets.h"
+#include "gui/ImageCache.h"
+#include "model/FilterRecord.h"
+#include "model/FiltersEnum.h"
+#include "model/FormatsEnum.h"
+#include "model/UserProfile.h"
+#include "preview/ControlImage.h"
+#include "step2/FilterSettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Counts the paints of a widget.
+class CPaintCounter : public QObject
+{
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return QObject::eventFilter(object, event);
+    }
+};
+
+// The longest gap between the ticks of a 1 ms timer: how long the GUI thread was busy.
+class CWatchdog : public QObject
+{
+public:
+    CWatchdog()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                Longest = std::max(Longest, now - last);
+            last = now;
+        });
+    }
+    void Start()
+    {
+        Longest = 0;
+        last = -1;
+        clock.start();
+        timer.start(1);
+    }
+    void Stop() { timer.stop(); }
+    double LongestMs() const { return Longest / 1e6; }
+
+    qint64 Longest = 0;
+
+private:
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = -1;
+};
+
+void Mouse(CControlImage* view, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
+{
+    QWidget* contents = view->widget();
+    QWidget* target = contents->childAt(position);
+    if (!target)
+        target = contents;
+    const QPointF local = target->mapFrom(contents, position);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+SFilterRecord DraggedRecord()
+{
+    QWidget probe;
+    SFilterRecord record;
+    record.Active = true;
+    if (CreateFilterWidget(FilterId::Text, &probe)) {
+        record.Id = FilterId::Text;
+        record.ValueCount = uint8_t(SFilterRecord::MaxValues);
+        record.TextCount = 2;
+        record.Values[1] = 5;      // centre
+        record.Values[9] = 40;
+        record.Values[10] = 1;
+        record.Values[14] = double(qRgb(255, 255, 255));
+        record.Texts[0] = QStringLiteral("\u00A9 Glimmerset 2026");
+        record.Texts[1] = QStringLiteral("Arial");
+    } else {
+        // Until the text page exists, the crop frame is the frame dragged.
+        record.Id = FilterId::Crop;
+        record.ValueCount = 5;
+        record.Values[0] = 25;
+        record.Values[1] = 25;
+        record.Values[2] = 30;
+        record.Values[3] = 30;
+        record.Values[4] = 1;      // percent
+    }
+    return record;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: preview_bench PHOTO [SECONDS]\n";
+        return 2;
+    }
+    const QString photo = QString::fromLocal8Bit(argv[1]);
+    const double seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 2.0;
+    MagickSetup::Initialize(argv[0]);
+    CFormatsEnum::GetInstance()->GenerateList();
+    CFiltersEnum::GetInstance()->GenerateList();
+    RegisterFilterRecordMetaType();
+    CImageCache::GetInstance()->SetTheme(0);
+    CUserProfile::GetInstance()->CurrentPhotoPath = photo;
+
+    CFilterSettings dialog;
+    dialog.Record = DraggedRecord();
+    dialog.Image.Path = photo;
+    if (!dialog.Prepare()) {
+        QTextStream(stderr) << "no settings page for the dragged filter\n";
+        return 1;
+    }
+    dialog.resize(1200, 800);
+    QElapsedTimer opened;
+    opened.start();
+    dialog.show();
+    auto* view = dialog.findChild<CControlImage*>(QStringLiteral("scrollFilter"));
+    auto* frame = dialog.findChild<QLabel*>(QStringLiteral("viewWatermark"));
+    if (!WaitFor([&] { return view->IsImageShown() && !view->IsBusy() && frame->isVisible()
+                              && dialog.States().Count >= 1; },
+                 60000)) {
+        QTextStream(stderr) << "the preview did not show\n";
+        return 1;
+    }
+    out << "filter           " << (dialog.Record.Id == FilterId::Text ? "text" : "crop") << "\n";
+    out << "first preview    " << opened.elapsed() << " ms\n";
+
+    int renders = 0;
+    QObject::connect(&view->RenderThread(), &CControlImageThread::Show, [&renders] { ++renders; });
+    CPaintCounter paints;
+    frame->installEventFilter(&paints);
+    CWatchdog watchdog;
+    bool wasBusy = false;
+
+    // A hand moving at 125 events a second, back and forth across the photo.
+    const QRect start = frame->geometry();
+    const QPoint from = start.center();
+    const QRect photoArea = view->widget()->rect();
+    const int span = std::max(40, photoArea.width() / 3);
+    const int moves = int(seconds * 125);
+    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    watchdog.Start();
+    QElapsedTimer drag;
+    drag.start();
+    double longestMove = 0;
+    for (int i = 1; i <= moves; ++i) {
+        const double phase = double(i) / 125.0 * 1.5;   // 1.5 sweeps a second
+        const int dx = int(span * (phase - int(phase) < 0.5 ? 2 * (phase - int(phase)) : 2 - 2 * (phase - int(phase))));
+        const QPoint at = from + QPoint(dx - span / 2, (i % 40) - 20);
+        QElapsedTimer move;
+        move.start();
+        Mouse(view, QEvent::MouseMove, at, Qt::LeftButton);
+        longestMove = std::max(longestMove, move.nsecsElapsed() / 1e6);
+        wasBusy = wasBusy || view->IsBusy();
+        // The rest of the 8 ms the event loop runs, as between real mouse events.
+        const qint64 next = qint64(i) * 8;
+        while (drag.elapsed() < next)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const double dragMs = drag.nsecsElapsed() / 1e6;
+    const int dragPaints = paints.Paints;
+    const int dragRenders = renders;
+
+    // The hand stops: the settings page takes the values after the pause.
+    const QPoint last = frame->geometry().center();
+    const int statesBefore = dialog.States().Current;
+    QElapsedTimer settle;
+    settle.start();
+    Mouse(view, QEvent::MouseButtonRelease, last, Qt::NoButton);
+    const bool settled = WaitFor([&] { return dialog.States().Current > statesBefore || dialog.States().Count == 50; }, 5000);
+    const double settleMs = settle.nsecsElapsed() / 1e6;
+    WaitFor([&] { return !view->IsBusy(); }, 5000);
+    watchdog.Stop();
+
+    const double fps = dragPaints * 1000.0 / dragMs;
+    out << "drag             " << int(dragMs) << " ms, " << moves << " mouse moves\n";
+    out << "frame repaints   " << dragPaints << QString::asprintf(" (%.1f a second; goal >= 30)\n", fps);
+    out << "photo renders    " << dragRenders << (wasBusy ? " (the view rendered during the drag)" : "")
+        << " during the drag (goal 0)\n";
+    out << QString::asprintf("longest move     %.1f ms\n", longestMove);
+    out << QString::asprintf("longest block    %.1f ms (goal <= 50)\n", watchdog.LongestMs());
+    out << QString::asprintf("settled after    %.0f ms (goal <= 500)%s\n", settleMs,
+                             settled ? "" : ", not settled");
+    const bool pass = fps >= 30 && dragRenders == 0 && !wasBusy && watchdog.LongestMs() <= 50
+                      && settled && settleMs <= 500;
+    out << (pass ? "PASS" : "FAIL") << "\n";
+    out.flush();
+    dialog.reject();
+    return pass ? 0 : 1;
+}
