@@ -491,7 +491,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Aufnahmedatum des Fotos</translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,7 +503,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Datumsformat</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time format</source>
@@ -892,7 +892,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -957,7 +957,7 @@ Größe sind, nicht vergrößern</translation>
     </message>
     <message>
         <source>°</source>
-        <translation>°</translation>
+        <translation type="vanished">°</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1342,6 +1342,65 @@ Größe sind, nicht vergrößern</translation>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation>Größe/Qualität</translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation>Für dieses Format gibt es keine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Standardformat</translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation>Zeilensprung</translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation>Feste Größe (KB)</translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation>Farben/Farbtiefe</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Komprimierung</translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation>Beste Komprimierung (langsameres Schreiben)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>Profil laden</translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1694,7 +1753,115 @@ Größe sind, nicht vergrößern</translation>
     </message>
     <message>
         <source>Step 3 - Setup</source>
-        <translation>Schritt 3 - Einrichten</translation>
+        <translation type="vanished">Schritt 3 - Einrichten</translation>
+    </message>
+    <message>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation>Sie haben gewählt, die fertigen Fotos in denselben Ordner wie die Originale zu schreiben.
+
+Wenn Sie die Originale behalten und die fertigen Fotos trotzdem in denselben Ordner schreiben möchten, ändern Sie die Namen der verarbeiteten Fotos unter Schritt 2 &gt; Namen</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation>Sie haben gewählt, die Originalfotos nach dem Schreiben der verarbeiteten Fotos zu löschen. Wir empfehlen, die Originale vor der ersten Verwendung dieser Option zu sichern.
+
+Die Originale werden nur gelöscht, wenn die verarbeiteten Fotos korrekt geschrieben wurden.
+
+Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell verschoben und gegebenenfalls umbenannt, ohne Qualitätsverlust</translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation>Wenn Sie bereit sind, wenden Sie die Änderungen auf Ihre Fotos an</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>Aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation>Auch auf meinem Computer speichern</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation>Aus allen Fotos ein einziges &amp;mehrseitiges Dokument erstellen (nur für PDF, TIF, GIF)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation>Zielordner nach der Verarbeitung ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation>&amp;Datum und Attribute der Originale übernehmen</translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation>Originalfoto nach der Verarbeitung &amp;löschen (Foto verschieben)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation>SFTP verwenden</translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation>Ursprüngliche Ordnerstruktur im gewählten Ordner nachbilden</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
+        <translation>Das Passwort wird nicht gespeichert: Es ist kein Schlüsselbund verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2123,7 +2290,7 @@ Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>

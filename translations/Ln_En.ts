@@ -883,10 +883,6 @@ already exists, do you want to overwrite it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>font-weight: bold;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dimensions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -944,10 +940,6 @@ than specified size</source>
     <name>CFilterRotate</name>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>°</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1333,6 +1325,65 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1668,7 +1719,105 @@ than specified size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Step 3 - Setup</source>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2090,10 +2239,6 @@ Press &apos;Next&apos; to see the tutorials.</source>
     <name>FilterCrop</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Glimmerset will now check if a newer version of the program is available. No information about you or your computer will be sent to our servers. Please select &apos;Yes&apos; if a firewall warning will be displayed.</source>
@@ -214,7 +214,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -253,7 +253,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -264,7 +264,7 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <name>CDialogGSWarning</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -351,7 +351,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -386,7 +386,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -491,7 +491,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Fecha original de la foto</translation>
+        <translation>Fecha de captura</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,15 +503,15 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Formato de fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Formato de hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Mostrar hora como</translation>
+        <translation>Hora como</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>
@@ -531,7 +531,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -589,7 +589,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -667,7 +667,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -957,7 +957,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>°</source>
-        <translation>°</translation>
+        <translation type="vanished">°</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1342,6 +1342,65 @@ que el tamaño indicado</translation>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation>Tamaño/calidad</translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation>Este formato no tiene ajustes</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Formato predeterminado</translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation>Entrelazado</translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation>Tamaño fijo (KB)</translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation>Colores/profundidad</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compresión</translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation>Mejor compresión (escritura más lenta)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>Cargar perfil</translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1694,7 +1753,115 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Step 3 - Setup</source>
-        <translation>Paso 3 - Configuración</translation>
+        <translation type="vanished">Paso 3 - Configuración</translation>
+    </message>
+    <message>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation>Ha elegido escribir las fotos resultantes en la misma carpeta que las originales.
+
+Si desea conservar las originales y escribir igualmente las fotos resultantes en esa carpeta, cambie el nombre de las fotos procesadas en Paso 2 &gt; Nombres</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation>Ha elegido eliminar las fotos originales después de escribir las procesadas. Le recomendamos hacer una copia de seguridad de las originales antes de usar esta opción por primera vez.
+
+Las originales solo se eliminan si las fotos procesadas se han escrito correctamente.
+
+Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y, en su caso, se renombrarán sin pérdida de calidad</translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation>Cuando esté listo, aplique los cambios a sus fotos</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>&amp;Seleccionar</translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation>Guardar también en mi equipo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Formato de salida</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation>&amp;Crear un único documento de varias páginas con todas las fotos (solo PDF, TIF, GIF)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation>&amp;Abrir la carpeta de destino después de procesar</translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation>Usar la &amp;fecha y los atributos del original</translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation>&amp;Eliminar la foto original después de procesar (mover)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation>Usar SFTP</translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation>Recrear la estructura de carpetas original en la carpeta seleccionada</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
+        <translation>La contraseña no se recuerda: no hay ningún llavero disponible.</translation>
     </message>
 </context>
 <context>
@@ -1709,7 +1876,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Show log</source>
@@ -1936,7 +2103,7 @@ Cuando termine, seleccione «Procesar».</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2123,7 +2290,7 @@ Pulse «Siguiente» para ver los tutoriales.</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>

@@ -503,15 +503,15 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Format de date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Format d&apos;heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Afficher l&apos;heure en</translation>
+        <translation>Heure en</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>
@@ -601,11 +601,11 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>Search Path</source>
-        <translation>Chemin de recherche</translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Search Mask</source>
-        <translation>Masque de recherche</translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Select a folder and press Ok to add it to your search path.</source>
@@ -892,7 +892,7 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -957,7 +957,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>°</source>
-        <translation>°</translation>
+        <translation type="vanished">°</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1342,6 +1342,65 @@ que la taille indiquée</translation>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation>Taille/qualité</translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation>Ce format n&apos;a aucun paramètre</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Format par défaut</translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation>Entrelacement</translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation>Taille fixe (Ko)</translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation>Couleurs/profondeur</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation>Meilleure compression (écriture plus lente)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>Charger un profil</translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1694,7 +1753,115 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Step 3 - Setup</source>
-        <translation>Étape 3 - Configuration</translation>
+        <translation type="vanished">Étape 3 - Configuration</translation>
+    </message>
+    <message>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation>Vous avez choisi d&apos;écrire les photos obtenues dans le dossier des originaux.
+
+Si vous voulez conserver les originaux tout en écrivant les photos obtenues dans ce dossier, modifiez le nom des photos traitées dans Étape 2 &gt; Noms</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation>Vous avez choisi de supprimer les photos d&apos;origine après l&apos;écriture des photos traitées. Nous vous conseillons de sauvegarder les originaux avant d&apos;utiliser cette option pour la première fois.
+
+Les originaux ne sont supprimés que si les photos traitées ont été correctement écrites.
+
+Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées très rapidement et éventuellement renommées, sans perte de qualité</translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation>Quand vous êtes prêt, appliquez les modifications à vos photos</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation>Enregistrer aussi sur mon ordinateur</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation>&amp;Créer un document unique de plusieurs pages avec toutes les photos (PDF, TIF, GIF uniquement)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation>&amp;Ouvrir le dossier de destination après le traitement</translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation>Reprendre la &amp;date et les attributs de l&apos;original</translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation>&amp;Supprimer la photo d&apos;origine après le traitement (déplacer)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation>Utiliser SFTP</translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation>Recréer l&apos;arborescence d&apos;origine dans le dossier choisi</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
+        <translation>Le mot de passe n&apos;est pas mémorisé : aucun trousseau de clés n&apos;est disponible.</translation>
     </message>
 </context>
 <context>
@@ -2123,7 +2290,7 @@ Cliquez sur « Suivant » pour voir les tutoriels.</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>

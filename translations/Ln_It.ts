@@ -491,7 +491,7 @@ esiste già. Sovrascriverla?</translation>
     </message>
     <message>
         <source>Original photo date</source>
-        <translation>Data originale della foto</translation>
+        <translation>Data di scatto</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -503,15 +503,15 @@ esiste già. Sovrascriverla?</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation>Formato data</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation>Formato ora</translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Show time as</source>
-        <translation>Mostra ora come</translation>
+        <translation>Ora come</translation>
     </message>
     <message>
         <source>Search &amp;&amp; Replace</source>
@@ -892,7 +892,7 @@ esiste già. Sovrascriverla?</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -957,7 +957,7 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>°</source>
-        <translation>°</translation>
+        <translation type="vanished">°</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1342,6 +1342,65 @@ delle dimensioni indicate</translation>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation>Dimensione/qualità</translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation>Questo formato non ha impostazioni</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Formato predefinito</translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation>Interlacciamento</translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation>Dimensione fissa (KB)</translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation>Colori/profondità</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>Compressione</translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation>Compressione migliore (scrittura più lenta)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>Carica profilo</translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1694,7 +1753,115 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Step 3 - Setup</source>
-        <translation>Passo 3 - Configurazione</translation>
+        <translation type="vanished">Passo 3 - Configurazione</translation>
+    </message>
+    <message>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation>Hai scelto di scrivere le foto risultanti nella stessa cartella degli originali.
+
+Se vuoi conservare gli originali e scrivere comunque le foto risultanti nella stessa cartella, cambia il nome delle foto elaborate in Passo 2 &gt; Nomi</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation>Hai scelto di eliminare le foto originali dopo aver scritto quelle elaborate. Ti consigliamo di fare una copia di sicurezza degli originali prima di usare questa opzione per la prima volta.
+
+Gli originali vengono eliminati solo se le foto elaborate sono state scritte correttamente.
+
+Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto rapidamente ed eventualmente rinominate, senza perdita di qualità</translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation>Quando sei pronto, applica le modifiche alle foto</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>&amp;Seleziona</translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation>Salva anche sul computer</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>Formato di output</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation>&amp;Crea un unico documento multipagina con tutte le foto (solo PDF, TIF, GIF)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation>&amp;Apri la cartella di destinazione dopo l&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation>Usa la &amp;data e gli attributi dell&apos;originale</translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation>&amp;Elimina la foto originale dopo l&apos;elaborazione (sposta)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation>Usa SFTP</translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation>Ricrea la struttura di cartelle originale nella cartella selezionata</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
+        <translation>La password non viene memorizzata: nessun portachiavi disponibile.</translation>
     </message>
 </context>
 <context>
@@ -2123,7 +2290,7 @@ Premi &apos;Avanti&apos; per vedere i tutorial.</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>

@@ -287,11 +287,11 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     </message>
     <message>
         <source>&amp;Yes to All</source>
-        <translation>すべてはい(&amp;Y)</translation>
+        <translation>全てはい(&amp;Y)</translation>
     </message>
     <message>
         <source>&amp;No to All</source>
-        <translation>すべていいえ(&amp;N)</translation>
+        <translation>全ていいえ(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
@@ -892,7 +892,7 @@ already exists, do you want to overwrite it?</source>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -957,7 +957,7 @@ than specified size</source>
     </message>
     <message>
         <source>°</source>
-        <translation>°</translation>
+        <translation type="vanished">°</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1342,6 +1342,65 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFormatSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Size/Quality</source>
+        <translation>サイズ/画質</translation>
+    </message>
+    <message>
+        <source>There are no settings for this format</source>
+        <translation>この形式には設定がありません</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>既定の形式</translation>
+    </message>
+    <message>
+        <source>Interlace Type</source>
+        <translation>インターレース</translation>
+    </message>
+    <message>
+        <source>Fixed Size (KB)</source>
+        <translation>固定サイズ (KB)</translation>
+    </message>
+    <message>
+        <source>Colors/BitDepth</source>
+        <translation>色数/ビット深度</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Use best compression (slower writing speed)</source>
+        <translation>最高の圧縮 (書き込みは遅くなります)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation>プロファイルを読み込む</translation>
+    </message>
+</context>
+<context>
     <name>CListThumb</name>
     <message>
         <source>Top-Left</source>
@@ -1694,7 +1753,115 @@ than specified size</source>
     </message>
     <message>
         <source>Step 3 - Setup</source>
-        <translation>ステップ 3 - 設定</translation>
+        <translation type="vanished">ステップ 3 - 設定</translation>
+    </message>
+    <message>
+        <source>You have selected to write the resulting photos in the same folder where the originals reside.
+
+If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
+        <translation>仕上がった写真を元の写真と同じフォルダーに書き出す設定になっています。
+
+元の写真を残したまま同じフォルダーに書き出すには、ステップ 2 &gt; 名前 で処理後の写真の名前を変更してください</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
+
+This action will only delete the originals if the processed photos are correctly written.
+
+In case there are no filters selected the photos will actually be moved very fast and eventually renamed with no quality loss</source>
+        <translation>処理後の写真を書き出した後に元の写真を削除する設定になっています。初めてこのオプションを使う前に、元の写真をバックアップしておくことをお勧めします。
+
+元の写真が削除されるのは、処理後の写真が正しく書き出された場合だけです。
+
+フィルターを選択していない場合、写真は画質を損なうことなく高速に移動され、必要に応じて名前が変更されます</translation>
+    </message>
+    <message>
+        <source>When you are ready, go ahead and apply the changes to your photos</source>
+        <translation>準備ができたら、写真に変更を適用しましょう</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>出力先</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>S&amp;elect</source>
+        <translation>選択(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Also save on My Computer</source>
+        <translation>コンピューターにも保存する</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Output Format</source>
+        <translation>出力形式</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
+        <translation>すべての写真から複数ページの文書を 1 つ作成する (PDF、TIF、GIF のみ)(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>&amp;Open output folder after processing</source>
+        <translation>処理後に出力フォルダーを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Set output photo&apos;s &amp;date and attributes same as original</source>
+        <translation>出力写真の日付と属性を元の写真に合わせる(&amp;D)</translation>
+    </message>
+    <message>
+        <source>De&amp;lete source photo after processing (move photo)</source>
+        <translation>処理後に元の写真を削除する (写真の移動)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Use SFTP</source>
+        <translation>SFTP を使用</translation>
+    </message>
+    <message>
+        <source>Recreate original folder structure in selected folder</source>
+        <translation>選択したフォルダーに元のフォルダー構成を再現する</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>接続テスト</translation>
+    </message>
+    <message>
+        <source>The password is not remembered: no keyring is available.</source>
+        <translation>パスワードは保存されません: キーリングを利用できません。</translation>
     </message>
 </context>
 <context>
@@ -2123,7 +2290,7 @@ Press &apos;Next&apos; to see the tutorials.</source>
     </message>
     <message>
         <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <translation type="vanished">font-weight: bold;</translation>
     </message>
     <message>
         <source>Dimensions</source>
