@@ -50,7 +50,9 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
     plan.BoxWidth = record.Values[0];
     plan.BoxHeight = record.Values[1];
     switch (mode) {
-    case 0:
+    case 0: {
+        int boxW = 0;
+        int boxH = 0;
         if (!percent && keepAspect) {
             // The larger asked size goes to the photo's longer side.
             const double m = std::max(w, h);
@@ -63,14 +65,22 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
             }
             plan.BoxWidth = w;
             plan.BoxHeight = h;
+            // The shorter side of the box is rounded up: rounded down it would be the tighter
+            // one for the fit and take a pixel off the longer side (400 asked, 399 made).
+            boxW = aspect >= 1 ? RoundHalfUp(w) : int(std::ceil(w - 1e-9));
+            boxH = aspect >= 1 ? int(std::ceil(h - 1e-9)) : RoundHalfUp(h);
+        } else {
+            boxW = RoundHalfUp(w);
+            boxH = RoundHalfUp(h);
         }
-        plan.Geometry = QStringLiteral("%1x%2").arg(RoundHalfUp(w)).arg(RoundHalfUp(h));
+        plan.Geometry = QStringLiteral("%1x%2").arg(boxW).arg(boxH);
         if (exact)
             plan.Geometry += QLatin1Char('!');
-        plan.Size = exact ? QSize(RoundHalfUp(w), RoundHalfUp(h)) : FitInside(W, H, RoundHalfUp(w), RoundHalfUp(h));
+        plan.Size = exact ? QSize(boxW, boxH) : FitInside(W, H, boxW, boxH);
         // Compares areas, so a long thin size asked of a square photo still scales.
         plan.Skip = noEnlarge && w * h > W * H;
         break;
+    }
     case 1:
         plan.Geometry = QStringLiteral("%1x0").arg(RoundHalfUp(w));
         plan.Size = FitInside(W, H, RoundHalfUp(w), Unbounded);

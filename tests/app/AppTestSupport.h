@@ -239,3 +239,49 @@ inline SFilterRecord ResizeFilter(int size = 200)
 }
 
 }
+
+#include "listview/ListThumb.h"
+
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+namespace AppTest {
+
+// A child by its object name; a missing one ends the test with its name.
+template <typename T>
+T* Child(const QWidget* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+// In "Select Filter": the category, then a double-click on the filter's icon.
+inline void PickFilter(QDialog* dialog, const char* category, const QString& name)
+{
+    QTest::mouseClick(Child<QToolButton>(dialog, category), Qt::LeftButton);
+    auto* list = Child<CListThumb>(dialog, "listFilters");
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == name) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+    dialog->reject();
+}
+
+// A click on the check box of a row of a list (Step 2's filters), where the style draws it.
+inline void ClickRowCheckBox(QListWidget* list, int row)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QStyleOptionButton option;
+    const int indicator = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, list);
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(rect.left() + margin + indicator / 2, rect.center().y()));
+}
+
+}

@@ -216,39 +216,12 @@ void TestStep2Page::DropSelectedOn(int row)
 
 void TestStep2Page::ClickCheckBox(int row)
 {
-    const QRect rect = List->visualItemRect(List->item(row));
-    QStyleOptionButton option;
-    const int indicator = List->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, List);
-    const int margin = List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1;
-    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(rect.left() + margin + indicator / 2, rect.center().y()));
+    AppTest::ClickRowCheckBox(List, row);
 }
+
+using AppTest::Child;
 
 namespace {
-
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
-
-// In "Select Filter": the category, then a double-click on the filter's icon.
-void PickFilter(QDialog* dialog, const char* category, const QString& name)
-{
-    QTest::mouseClick(Child<QToolButton>(dialog, category), Qt::LeftButton);
-    auto* list = Child<CListThumb>(dialog, "listFilters");
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->text() == name) {
-            const QPoint at = list->visualItemRect(list->item(row)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-            return;
-        }
-    dialog->reject();
-}
 
 // In the Rotate filter's settings: the angle typed in, then OK.
 void SetDegreesAndOk(QDialog* dialog, const QString& degrees)
@@ -279,7 +252,7 @@ void TestStep2Page::addThenEditThroughTheDialogs()
     QSignalSpy listChanged(Page, &CMainPanel2::SignalListFiltersChanged);
 
     AppTest::CModalDriver add;
-    add.Then<QDialog>([](QDialog* d) { PickFilter(d, "buttonTransform", "Rotate"); });
+    add.Then<QDialog>([](QDialog* d) { AppTest::PickFilter(d, "buttonTransform", "Rotate"); });
     add.Then<QDialog>([](QDialog* d) { SetDegreesAndOk(d, "30"); });
     QTest::mouseClick(Child<QPushButton>(Page, "buttonAddFilter"), Qt::LeftButton);
     QTRY_VERIFY(add.Done());
@@ -346,7 +319,7 @@ void TestStep2Page::cancelledDialogsChangeNothing()
     if (how == "selection" || how == "empty") {
         driver.Then<QDialog>([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
     } else if (how == "settings") {
-        driver.Then<QDialog>([](QDialog* d) { PickFilter(d, "buttonTransform", "Rotate"); });
+        driver.Then<QDialog>([](QDialog* d) { AppTest::PickFilter(d, "buttonTransform", "Rotate"); });
         driver.Then<QDialog>([](QDialog* d) { CancelSettings(d); });
     } else {
         driver.Then<QDialog>([](QDialog* d) { CancelSettings(d); });

@@ -26,6 +26,10 @@ private slots:
             << QList<double>{80, 60, 1, 0, 0, 0} << QSize(200, 100) << "80x40" << QSize(80, 40);
         QTest::newRow("mode 0 keep: half rounds up")
             << QList<double>{75, 10, 1, 0, 0, 0} << QSize(100, 30) << "75x23" << QSize(75, 23);
+        QTest::newRow("mode 0 keep: the longer side is the asked size (landscape)")
+            << QList<double>{400, 300, 1, 0, 0, 0} << QSize(1760, 1168) << "400x266" << QSize(400, 265);
+        QTest::newRow("mode 0 keep: the longer side is the asked size (portrait)")
+            << QList<double>{300, 400, 1, 0, 0, 0} << QSize(1168, 1760) << "266x400" << QSize(265, 400);
         QTest::newRow("mode 0 exact size")
             << QList<double>{50, 70, 0, 0, 0, 0} << QSize(200, 100) << "50x70!" << QSize(50, 70);
         QTest::newRow("mode 0 do not enlarge compares areas")
