@@ -51,7 +51,9 @@ void CImageManager::AttachProgressMonitor(Magick::Image& target)
 bool CImageManager::DrawCheckerboard()
 {
     try {
-        if (!image.isValid() || !image.matte())
+        // A framed or watermarked photo keeps an alpha channel with every pixel opaque: the
+        // board would not show anywhere, and laying a large photo on it costs a second or more.
+        if (!image.isValid() || !image.matte() || image.isOpaque())
             return true;
         Magick::Image board;
         board.size(Magick::Geometry(image.columns(), image.rows()));

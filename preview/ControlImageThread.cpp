@@ -16,6 +16,11 @@ namespace {
 constexpr int MaxFailedReadsPerSecond = 3;
 constexpr unsigned long PollMs = 50;
 
+bool FitsOn(const Magick::Image& picture, const Magick::Image& backdrop)
+{
+    return picture.columns() <= backdrop.columns() && picture.rows() <= backdrop.rows();
+}
+
 QString Extension(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -281,7 +286,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     }
 
     Magick::Image dimmed;
-    const bool dim = DimOriginal(job, dimmed);
+    bool dim = DimOriginal(job, dimmed);
 
     bool sizeChanged = false;
     bool resized = false;
@@ -311,6 +316,10 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return Outcome::Aborted;
     }
 
+    // A result larger than the photo (an enlarging resize) would be cut to the photo's size on
+    // the backdrop: it is shown whole instead, as it will be written.
+    if (dim && !FitsOn(work.Image(), dimmed))
+        dim = false;
     if (dim) {
         try {
             const Magick::Image& result = work.Image();

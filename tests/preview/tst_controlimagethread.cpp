@@ -163,6 +163,41 @@ private slots:
             QVERIFY(Distance(outside, qRgb(200, 50, 30)) < 24);
     }
 
+    // A shrinking resize lies on the darkened photo; an enlarging one is shown whole, not cut
+    // to the photo's size.
+    void resizeIsShownWhole_data()
+    {
+        QTest::addColumn<QSize>("resizeTo");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<bool>("darkenedLeftEdge");
+        QTest::newRow("smaller, on the darkened photo") << QSize(800, 600) << QSize(1600, 1200) << true;
+        QTest::newRow("larger, whole") << QSize(2400, 1800) << QSize(2400, 1800) << false;
+        QTest::newRow("wider and lower, whole") << QSize(2000, 1000) << QSize(2000, 1000) << false;
+    }
+    void resizeIsShownWhole()
+    {
+        QFETCH(QSize, resizeTo);
+        QFETCH(QSize, shown);
+        QFETCH(bool, darkenedLeftEdge);
+        SRendering r;
+        r.thread.RequestRender(Request(
+            photo, {Filter(FilterId::Resize, {double(resizeTo.width()), double(resizeTo.height()), 0, 0, 0, 0})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Result.Image();
+        QCOMPARE(QSize(int(image.columns()), int(image.rows())), shown);
+        const QRgb edge = PixelAccess::PixelAt(image, 5, int(image.rows()) / 2);
+        if (darkenedLeftEdge)
+            QVERIFY2(qRed(edge) < 80, qPrintable(QString::number(edge, 16)));
+        else
+            QVERIFY2(Distance(edge, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(edge, 16)));
+        // Both corners of the whole result: the blue half reaches the right edge.
+        const QRgb right = PixelAccess::PixelAt(image, int(image.columns()) - 5, int(image.rows()) / 2);
+        if (!darkenedLeftEdge)
+            QVERIFY2(qBlue(right) > 150, qPrintable(QString::number(right, 16)));
+    }
+
     void transparentPhotoLiesOnACheckerboard()
     {
         const QString png = dir.filePath("alpha.png");
