@@ -2,6 +2,7 @@
 #include "model/Utils.h"
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
+#include "preview/PreviewZoom.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -354,6 +355,46 @@ private slots:
         // From the fit the photo is centred: (1600 - 400) / 2, (1200 - 300) / 2.
         QCOMPARE(result.Pan, QPoint(600, 450));
         QCOMPARE(result.Zoom, 100.0);
+    }
+
+    // Zoom steps below a half scale a halved copy: the size still follows the full-size result,
+    // the picture stays the photo's, and a new render never zooms the previous photo's copies.
+    void zoomStepsBelowAHalf_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("zoomed");
+        QTest::newRow("37.5 %") << 37.5 << QSize(600, 450);
+        QTest::newRow("a fifth") << 20.0 << QSize(320, 240);
+        QTest::newRow("an eighth") << 12.5 << QSize(200, 150);
+        QTest::newRow("below the last copy") << 3.33 << QSize(53, 40);
+    }
+    void zoomStepsBelowAHalf()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QSize, zoomed);
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        for (int step = 0; step < 2; ++step) {
+            r.thread.RequestZoom(step == 0 ? 50 : zoom, 25, QPoint(0, 0), QSize(400, 300));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2 + step, 10000);
+        }
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Zoomed.Image();
+        QCOMPARE(QSize(int(image.columns()), int(image.rows())), zoomed);
+        const int y = zoomed.height() / 2;
+        const QRgb left = PixelAccess::PixelAt(image, 1, y);
+        const QRgb right = PixelAccess::PixelAt(image, zoomed.width() - 2, y);
+        QVERIFY2(Distance(left, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(left, 16)));
+        QVERIFY2(qBlue(right) > 150 && qRed(right) < 80, qPrintable(QString::number(right, 16)));
+
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 4, 10000);
+        r.thread.RequestZoom(zoom, 25, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 5, 10000);
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(int(result.Zoomed.Image().columns()), PreviewZoom::RoundHalfUp(800 * zoom / 100));
     }
 
     void clearImagesForgetsTheResult()
