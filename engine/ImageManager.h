@@ -80,6 +80,8 @@ public:
     // Opaque RGB copy of a rectangle of the current image (the GUI turns it into a pixmap).
     QImage ToImage(const QRect& rect) const;
     bool Scale(double percent);
+    // Scales to an exact size (both sides at least 1), with the progress of Scale.
+    bool ScaleTo(QSize size);
 
     // ---- reduced decoding (batch only)
     // Decides whether a JPEG can be decoded at reduced size for this filter list: the first

@@ -51,7 +51,9 @@ void CImageManager::AttachProgressMonitor(Magick::Image& target)
 bool CImageManager::DrawCheckerboard()
 {
     try {
-        if (!image.isValid() || !image.matte())
+        // A framed or watermarked photo keeps an alpha channel with every pixel opaque: the
+        // board would not show anywhere, and laying a large photo on it costs a second or more.
+        if (!image.isValid() || !image.matte() || image.isOpaque())
             return true;
         Magick::Image board;
         board.size(Magick::Geometry(image.columns(), image.rows()));
@@ -95,16 +97,20 @@ QImage CImageManager::ToImage(const QRect& rect) const
 
 bool CImageManager::Scale(double percent)
 {
+    if (!image.isValid())
+        return false;
+    return ScaleTo(QSize(RoundHalfUp(double(image.columns()) * percent / 100.0),
+                         RoundHalfUp(double(image.rows()) * percent / 100.0)));
+}
+
+bool CImageManager::ScaleTo(QSize size)
+{
     try {
-        if (!image.isValid())
-            return false;
-        const int width = RoundHalfUp(double(image.columns()) * percent / 100.0);
-        const int height = RoundHalfUp(double(image.rows()) * percent / 100.0);
-        if (width <= 0 || height <= 0)
+        if (!image.isValid() || size.width() <= 0 || size.height() <= 0)
             return false;
         if (previewMode)
             AttachProgressMonitor(image);
-        Magick::Geometry geometry(width, height);
+        Magick::Geometry geometry(size_t(size.width()), size_t(size.height()));
         geometry.aspect(true);
         image.scale(geometry);
         return !(previewMode && status.Abort.load());

@@ -2,6 +2,7 @@
 
 #include "engine/PixelAccess.h"
 #include "model/FormatsEnum.h"
+#include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/PreviewFilterList.h"
@@ -10,11 +11,20 @@
 #include <QDateTime>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace {
 
 // Tried again every round until a second ends with more than this many failed reads.
 constexpr int MaxFailedReadsPerSecond = 3;
 constexpr unsigned long PollMs = 50;
+// Halved copies kept for zoom steps: down to an eighth of the result's sides.
+constexpr int MaxHalvings = 3;
+
+bool FitsOn(const Magick::Image& picture, const Magick::Image& backdrop)
+{
+    return picture.columns() <= backdrop.columns() && picture.rows() <= backdrop.rows();
+}
 
 QString Extension(const QString& path)
 {
@@ -247,6 +257,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
 {
     LogDebug("CControlImageThread::ThreadOpStartPreview");
     SProgressStatus& status = work.Status();
+    halves.clear();
     work.SetProgressReceiver(this);
     status.Percent = 0;
     status.Done = false;
@@ -281,7 +292,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     }
 
     Magick::Image dimmed;
-    const bool dim = DimOriginal(job, dimmed);
+    bool dim = DimOriginal(job, dimmed);
 
     bool sizeChanged = false;
     bool resized = false;
@@ -311,6 +322,10 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return Outcome::Aborted;
     }
 
+    // A result larger than the photo (an enlarging resize) would be cut to the photo's size on
+    // the backdrop: it is shown whole instead, as it will be written.
+    if (dim && !FitsOn(work.Image(), dimmed))
+        dim = false;
     if (dim) {
         try {
             const Magick::Image& result = work.Image();
@@ -381,7 +396,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         refitted = true;
     }
     QPoint pan;
-    const bool ok = source.Image().isValid() && zoom > 0 && ZoomCopy(source, zoom, fitZoom, job, pan);
+    const bool ok = source.Image().isValid() && zoom > 0 && ZoomCopy(source, zoom, fitZoom, job, pan, true);
     Outcome outcome = Outcome::NoResult;
     if (ok) {
         if (IsAborted(job))
@@ -399,7 +414,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
 }
 
 bool CControlImageThread::ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
-                                   const SPreviewRequest& job, QPoint& pan)
+                                   const SPreviewRequest& job, QPoint& pan, bool useHalves)
 {
     QSize previous;
     {
@@ -415,11 +430,40 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, double zoom, dou
     zoomWork.Status().Abort = false;
     zoomWork.Status().Text = work.Status().Text;
     zoomWork.SetProgressReceiver(this);
-    if (!zoomWork.Scale(zoom))
+    // The size always follows the full-size result, whichever copy is scaled.
+    const Magick::Image& full = source.Image();
+    const QSize size(RoundHalfUp(double(full.columns()) * zoom / 100.0),
+                     RoundHalfUp(double(full.rows()) * zoom / 100.0));
+    const int times = useHalves ? PreviewZoom::HalvingsForZoom(zoom, MaxHalvings) : 0;
+    if (times > 0) {
+        try {
+            zoomWork.SetImage(Halved(full, times));
+        } catch (const std::exception& e) {
+            LogDebug("CControlImageThread::ZoomCopy", QString("! ") + e.what());
+            zoomWork = source;
+        }
+    }
+    if (!zoomWork.ScaleTo(size))
         return false;
     const QSize zoomed(int(zoomWork.Image().columns()), int(zoomWork.Image().rows()));
     pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed, job.Viewport, zoom, fitZoom);
     return true;
+}
+
+Magick::Image CControlImageThread::Halved(const Magick::Image& full, int times)
+{
+    while (halves.size() < times) {
+        const Magick::Image& from = halves.isEmpty() ? full : halves.last();
+        if (from.columns() < 2 || from.rows() < 2)
+            break;
+        Magick::Image half(from);
+        Magick::Geometry geometry((from.columns() + 1) / 2, (from.rows() + 1) / 2);
+        geometry.aspect(true);
+        half.scale(geometry);
+        halves.append(half);
+    }
+    const int available = int(std::min<qsizetype>(times, halves.size()));
+    return available > 0 ? halves.at(available - 1) : full;
 }
 
 bool CControlImageThread::DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed)

@@ -108,8 +108,12 @@ private:
     Outcome ThreadOpZoom(const SPreviewRequest& job);
     // Scales source by zoom into zoomWork and recentres the pan; false when there is nothing
     // to scale or scaling fails.
+    // A zoom step (useHalves) scales the smallest halved copy of the result that is still at
+    // least as large as the zoomed picture, so steps after the first never touch the full size.
     bool ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
-                  const SPreviewRequest& job, QPoint& pan);
+                  const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
+    // The full-size result halved times times (fewer when it gets too small), made on first use.
+    Magick::Image Halved(const Magick::Image& full, int times);
     // A darkened copy of the read photo when a crop or resize is to be shown on it.
     bool DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
@@ -139,4 +143,5 @@ private:
     // Render thread only.
     CImageManager work;             // reads the photo and takes the filters
     CImageManager zoomWork;         // the result scaled to the zoom
+    QList<Magick::Image> halves;    // the published result halved once, twice, ...; a render drops them
 };

@@ -109,4 +109,17 @@ QPoint Truncated(QPointF position)
     return QPoint(HeldInIntRange(std::trunc(position.x())), HeldInIntRange(std::trunc(position.y())));
 }
 
+int HalvingsForZoom(double zoom, int maxHalvings)
+{
+    if (!(zoom > 0) || !std::isfinite(zoom))
+        return 0;
+    int halvings = 0;
+    double level = 100.0;
+    while (halvings < maxHalvings && zoom <= level / 2) {
+        level /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
 }

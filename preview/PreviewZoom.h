@@ -51,6 +51,11 @@ QPoint DragDelta(QPoint from, QPointF to, double devicePixelRatio);
 // size, else scaled by linked / this per axis (rounded half up).
 QPoint LinkedPan(QPoint pan, QSize thisResult, QSize linkedResult);
 
+// How many times the full-size result may be halved before it is scaled to zoom, so that a zoom
+// step scales a smaller copy: the copy stays at least as large as the zoomed result. 0 at or above
+// 50 %, at most maxHalvings; 0 for a zoom that is no positive number.
+int HalvingsForZoom(double zoom, int maxHalvings);
+
 // A mouse position truncated to whole logical pixels (not rounded, as QPointF::toPoint does).
 QPoint Truncated(QPointF position);
 

@@ -165,6 +165,33 @@ private slots:
         QCOMPARE(qAlpha(PixelAccess::PixelAt(manager.Image(), 0, 0)), 255);
     }
 
+    // Only pixels that let something through need the board: an alpha channel alone does not.
+    void checkerboardOnlyUnderSeeThroughPixels_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<bool>("boardShows");
+        QTest::newRow("alpha channel, every pixel opaque") << 255 << false;
+        QTest::newRow("every pixel barely see-through") << 254 << true;
+        QTest::newRow("every pixel half see-through") << 128 << true;
+    }
+    void checkerboardOnlyUnderSeeThroughPixels()
+    {
+        QFETCH(int, alpha);
+        QFETCH(bool, boardShows);
+        CImageManager manager;
+        Magick::Image picture = PixelAccess::Filled(64, 48, qRgba(20, 180, 40, alpha));
+        picture.matte(true);
+        manager.SetImage(picture);
+        QVERIFY(manager.DrawCheckerboard());
+        QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), QSize(64, 48));
+        const QRgb after = PixelAccess::PixelAt(manager.Image(), 3, 3);
+        QCOMPARE(qAlpha(after), 255);
+        if (!boardShows)
+            QCOMPARE(after, qRgba(20, 180, 40, 255));
+        else if (alpha == 128)
+            QVERIFY2(qRed(after) > 60 && qBlue(after) > 60, qPrintable(QString::number(after, 16)));
+    }
+
     void toImageCutsAnOpaqueRectangle()
     {
         CImageManager manager;

@@ -2,6 +2,7 @@
 #include "model/Utils.h"
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
+#include "preview/PreviewZoom.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,6 +164,41 @@ private slots:
             QVERIFY(Distance(outside, qRgb(200, 50, 30)) < 24);
     }
 
+    // A shrinking resize lies on the darkened photo; an enlarging one is shown whole, not cut
+    // to the photo's size.
+    void resizeIsShownWhole_data()
+    {
+        QTest::addColumn<QSize>("resizeTo");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<bool>("darkenedLeftEdge");
+        QTest::newRow("smaller, on the darkened photo") << QSize(800, 600) << QSize(1600, 1200) << true;
+        QTest::newRow("larger, whole") << QSize(2400, 1800) << QSize(2400, 1800) << false;
+        QTest::newRow("wider and lower, whole") << QSize(2000, 1000) << QSize(2000, 1000) << false;
+    }
+    void resizeIsShownWhole()
+    {
+        QFETCH(QSize, resizeTo);
+        QFETCH(QSize, shown);
+        QFETCH(bool, darkenedLeftEdge);
+        SRendering r;
+        r.thread.RequestRender(Request(
+            photo, {Filter(FilterId::Resize, {double(resizeTo.width()), double(resizeTo.height()), 0, 0, 0, 0})}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Result.Image();
+        QCOMPARE(QSize(int(image.columns()), int(image.rows())), shown);
+        const QRgb edge = PixelAccess::PixelAt(image, 5, int(image.rows()) / 2);
+        if (darkenedLeftEdge)
+            QVERIFY2(qRed(edge) < 80, qPrintable(QString::number(edge, 16)));
+        else
+            QVERIFY2(Distance(edge, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(edge, 16)));
+        // Both corners of the whole result: the blue half reaches the right edge.
+        const QRgb right = PixelAccess::PixelAt(image, int(image.columns()) - 5, int(image.rows()) / 2);
+        if (!darkenedLeftEdge)
+            QVERIFY2(qBlue(right) > 150, qPrintable(QString::number(right, 16)));
+    }
+
     void transparentPhotoLiesOnACheckerboard()
     {
         const QString png = dir.filePath("alpha.png");
@@ -319,6 +355,46 @@ private slots:
         // From the fit the photo is centred: (1600 - 400) / 2, (1200 - 300) / 2.
         QCOMPARE(result.Pan, QPoint(600, 450));
         QCOMPARE(result.Zoom, 100.0);
+    }
+
+    // Zoom steps below a half scale a halved copy: the size still follows the full-size result,
+    // the picture stays the photo's, and a new render never zooms the previous photo's copies.
+    void zoomStepsBelowAHalf_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("zoomed");
+        QTest::newRow("37.5 %") << 37.5 << QSize(600, 450);
+        QTest::newRow("a fifth") << 20.0 << QSize(320, 240);
+        QTest::newRow("an eighth") << 12.5 << QSize(200, 150);
+        QTest::newRow("below the last copy") << 3.33 << QSize(53, 40);
+    }
+    void zoomStepsBelowAHalf()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QSize, zoomed);
+        SRendering r;
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        for (int step = 0; step < 2; ++step) {
+            r.thread.RequestZoom(step == 0 ? 50 : zoom, 25, QPoint(0, 0), QSize(400, 300));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2 + step, 10000);
+        }
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        const Magick::Image& image = result.Zoomed.Image();
+        QCOMPARE(QSize(int(image.columns()), int(image.rows())), zoomed);
+        const int y = zoomed.height() / 2;
+        const QRgb left = PixelAccess::PixelAt(image, 1, y);
+        const QRgb right = PixelAccess::PixelAt(image, zoomed.width() - 2, y);
+        QVERIFY2(Distance(left, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(left, 16)));
+        QVERIFY2(qBlue(right) > 150 && qRed(right) < 80, qPrintable(QString::number(right, 16)));
+
+        r.thread.RequestRender(Request(photoB));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 4, 10000);
+        r.thread.RequestZoom(zoom, 25, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 5, 10000);
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(int(result.Zoomed.Image().columns()), PreviewZoom::RoundHalfUp(800 * zoom / 100));
     }
 
     void clearImagesForgetsTheResult()

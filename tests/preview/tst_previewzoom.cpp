@@ -2,6 +2,7 @@
 #include "preview/PreviewZoom.h"
 
 #include <QtTest>
+#include <cmath>
 #include <climits>
 
 using namespace PreviewZoom;
@@ -61,6 +62,29 @@ private slots:
         QFETCH(QSize, reference);
         QFETCH(double, fit);
         QCOMPARE(FitZoom(QSize(800, 600), reference), fit);
+    }
+
+    void halvingsForZoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("halvings");
+        QTest::newRow("full size") << 100.0 << 0;
+        QTest::newRow("just above a half") << 50.1 << 0;
+        QTest::newRow("exactly a half: the half copy is as large") << 50.0 << 1;
+        QTest::newRow("a third") << 33.3 << 1;
+        QTest::newRow("a quarter") << 25.0 << 2;
+        QTest::newRow("fit of a 26 MP photo in 640 px") << 10.26 << 3;
+        QTest::newRow("tiny zoom stops at the last copy") << 1.0 << 3;
+        QTest::newRow("zoom above 100") << 200.0 << 0;
+        QTest::newRow("no zoom") << 0.0 << 0;
+        QTest::newRow("negative") << -25.0 << 0;
+        QTest::newRow("not a number") << std::nan("") << 0;
+    }
+    void halvingsForZoom()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, halvings);
+        QCOMPARE(PreviewZoom::HalvingsForZoom(zoom, 3), halvings);
     }
 
     void zoomSteps()
