@@ -1003,7 +1003,7 @@ Größe sind, nicht vergrößern</translation>
     </message>
     <message>
         <source>Add Keyword</source>
-        <translation>Schlüsselwort einfügen</translation>
+        <translation>Schlüsselwort</translation>
     </message>
     <message>
         <source>Placement</source>

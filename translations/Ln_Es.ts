@@ -1003,7 +1003,7 @@ que el tamaño indicado</translation>
     </message>
     <message>
         <source>Add Keyword</source>
-        <translation>Insertar palabra clave</translation>
+        <translation>Palabra clave</translation>
     </message>
     <message>
         <source>Placement</source>

@@ -1003,7 +1003,7 @@ que la taille indiquée</translation>
     </message>
     <message>
         <source>Add Keyword</source>
-        <translation>Insérer un mot-clé</translation>
+        <translation>Mot-clé</translation>
     </message>
     <message>
         <source>Placement</source>

@@ -1003,7 +1003,7 @@ delle dimensioni indicate</translation>
     </message>
     <message>
         <source>Add Keyword</source>
-        <translation>Inserisci parola chiave</translation>
+        <translation>Parola chiave</translation>
     </message>
     <message>
         <source>Placement</source>
