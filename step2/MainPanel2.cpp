@@ -523,7 +523,14 @@ bool CMainPanel2::RunFilterSettings(SFilterRecord& record)
 {
     // The photo the previews show; an empty record when it is not in the list.
     SImageRecord photo;
-    const int row = PreviewPhotoRow();
+    int row = PreviewPhotoRow();
+    if (row < 0 && !Images->Images.isEmpty()) {
+        // Asked for before the page chose its first preview: the photo it is about to show,
+        // so that sizes start from that photo and not from the no-photo defaults.
+        row = std::clamp(listThumbnails->currentRow(), 0, int(Images->Images.size()) - 1);
+        Profile->CurrentPhotoPath = Images->Images.at(row).Path;
+        Profile->CurrentPhotoRow = row;
+    }
     if (row >= 0)
         photo = Images->Images.at(row);
     return CFilterSettings::EditFilter(this, record, photo, SwitchingFlag);

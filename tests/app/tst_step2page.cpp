@@ -103,6 +103,7 @@ private slots:
     void init();
     void cleanup();
     void addThenEditThroughTheDialogs();
+    void addRightAfterShowingTheStepStartsFromThePhoto();
     void cancelledDialogsChangeNothing_data();
     void cancelledDialogsChangeNothing();
     void listEditsAreUndoSteps_data();
@@ -298,6 +299,37 @@ void TestStep2Page::addThenEditThroughTheDialogs()
     QCOMPARE(shown, QString("30°"));
     QCOMPARE(ListText(), QString("5000:0 5070:90"));
     QVERIFY(!AppTest::Action(Window, "actionRedo")->isEnabled());
+}
+
+// Add pressed at once after the step is shown, before the page has picked the photo it
+// previews: the filter's settings still start from that photo (a resize in its pixels).
+void TestStep2Page::addRightAfterShowingTheStepStartsFromThePhoto()
+{
+    Window = Fixture.Start();
+    const QString photo = Fixture.Folder->filePath("wide.jpg");
+    QVERIFY(AppTest::MakePhoto(photo, 800, 600));
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    QVERIFY(CUserProfile::GetInstance()->CurrentPhotoPath.isEmpty());
+    AppTest::Action(Window, "actionStep_2_Edit_Photos")->trigger();
+    Page = Window->Panel2();
+
+    int unit = -1;
+    QString width;
+    AppTest::CModalDriver add;
+    add.Then<QDialog>([](QDialog* d) { AppTest::PickFilter(d, "buttonTransform", "Resize"); });
+    add.Then<QDialog>([&](QDialog* d) {
+        unit = Child<QComboBox>(d, "comboDimensions")->currentIndex();
+        width = Child<QAbstractSpinBox>(d, "spinWidth")->text();
+        CancelSettings(d);
+    });
+    QTest::mouseClick(Child<QPushButton>(Page, "buttonAddFilter"), Qt::LeftButton);
+    QTRY_VERIFY(add.Done());
+    QVERIFY2(add.Unexpected.isEmpty(), qPrintable(add.Unexpected.join("; ")));
+    QCOMPARE(unit, 0);
+    QCOMPARE(width, QString("560"));
+    QCOMPARE(CUserProfile::GetInstance()->CurrentPhotoPath, photo);
 }
 
 void TestStep2Page::cancelledDialogsChangeNothing_data()
