@@ -2,7 +2,7 @@
 
 #include "ui_ProcessController.h"
 
-#include "batchui/DialogGSWarning.h"
+#include "preview/DialogGSWarning.h"
 #include "batchui/HostKeyQuestion.h"
 #include "batchui/MailHandOffBoxes.h"
 #include "model/UserProfile.h"

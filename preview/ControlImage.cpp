@@ -1,6 +1,6 @@
 #include "preview/ControlImage.h"
 
-#include "batchui/DialogGSWarning.h"
+#include "preview/DialogGSWarning.h"
 #include "engine/ImageConversions.h"
 #include "engine/ScreenRatio.h"
 #include "gui/ImageCache.h"

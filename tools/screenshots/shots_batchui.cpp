@@ -2,7 +2,7 @@
 // the host-key question and the mail hand-off boxes.
 #include "tools/screenshots/Shot.h"
 
-#include "batchui/DialogGSWarning.h"
+#include "preview/DialogGSWarning.h"
 #include "batchui/HostKeyQuestion.h"
 #include "batchui/MailHandOffBoxes.h"
 #include "batchui/ProcessController.h"

@@ -1,4 +1,4 @@
-#include "batchui/DialogGSWarning.h"
+#include "preview/DialogGSWarning.h"
 
 #include "engine/MagickSetup.h"
 #include "model/UserProfile.h"

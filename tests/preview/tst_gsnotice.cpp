@@ -1,5 +1,5 @@
 #include "model/UserProfile.h"
-#include "batchui/DialogGSWarning.h"
+#include "preview/DialogGSWarning.h"
 #include "process/GhostscriptNotice.h"
 
 #include <QLabel>
