@@ -243,11 +243,19 @@ bool CControlImage::Showup()
     if (shown.Refitted)
         fitZoom = shown.FitZoom;
     pan = shown.Pan;
+    // The result was made for the size the view had when it was asked for; the view may have
+    // been resized (laid out, shown) since.
+    const bool atFit = RoundHalfUp(shown.Zoom) <= RoundHalfUp(shown.FitZoom);
+    const double currentFit = ComputeFitZoom();
     UpdateView();
     emit UpdateZoomPercent(RoundHalfUp(zoom));
     if (shown.Serial >= busySerial)
         busy = false;
     imageShown = true;
+    if (atFit && currentFit > 0 && !qFuzzyCompare(currentFit, zoom)) {
+        fitZoom = currentFit;
+        RequestFit();
+    }
     return true;
 }
 
@@ -308,7 +316,19 @@ void CControlImage::RefitAfterResize()
     if (RoundHalfUp(oldFit) < RoundHalfUp(zoom))
         UpdateView();
     else
-        SetZoom(0);
+        RequestFit();
+}
+
+bool CControlImage::RequestFit()
+{
+    // A render in flight is checked against the view's size when its result arrives.
+    if (!imageShown || busy)
+        return false;
+    // Only this view's size changed: a busy linked view does not hold it back.
+    zoom = requestedZoom = fitZoom;
+    setCursor(Qt::ArrowCursor);
+    thread.RequestZoom(requestedZoom, fitZoom, pan, viewportSize);
+    return true;
 }
 
 // ---------------------------------------------------------------- mouse and size
@@ -372,13 +392,12 @@ void CControlImage::resizeEvent(QResizeEvent* event)
         UpdateOverlay(false, true);
         overlay.Hide();
     }
-    if (switchingFlag) {
-        FitLabel();
-        if (*switchingFlag)
-            UpdateView();
-        else if (imageShown && previewEnabled)
-            RefitAfterResize();
-    }
+    // Without a switching flag the view is never in the middle of a page change.
+    FitLabel();
+    if (switchingFlag && *switchingFlag)
+        UpdateView();
+    else if (imageShown && previewEnabled)
+        RefitAfterResize();
     QScrollArea::resizeEvent(event);
 }
 

@@ -131,6 +131,9 @@ private:
     bool IsOverlayEditing() const;
     // Keeps the zoom (redraw) when the user had zoomed in beyond the old fit, else re-fits.
     void RefitAfterResize();
+    // Shows the result at the fit zoom of the view's present size; false while a preview runs
+    // (its result is fitted again when it arrives).
+    bool RequestFit();
     // The next picture for the view label (it reaches the label at the next UpdateOverlay).
     void ShowPixmap(const QPixmap& pixmap, bool isPlaceholder);
     QSize ZoomedSize() const;

@@ -244,6 +244,72 @@ private slots:
         QCOMPARE(host.label->size(), QSize(200, 150));
     }
 
+    // A view at the fit zoom ends up showing the whole photo fitted to its present size, however
+    // the resize falls against the render; a view zoomed in keeps its zoom. The photo is
+    // 1600 x 1200 and the view goes from 400 x 300 to 240 x 120: fit 10 %, 160 x 120 shown.
+    void fitFollowsTheViewSize_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("zoomedIn");
+        QTest::addColumn<bool>("withSwitchingFlag");
+        for (const char* when : {"before", "during", "after"}) {
+            for (bool zoomedIn : {false, true}) {
+                for (bool flag : {false, true}) {
+                    const QString name = QStringLiteral("resize %1 render, %2, %3")
+                                             .arg(QLatin1String(when), zoomedIn ? "zoomed in" : "at fit",
+                                                  flag ? "switching flag" : "no switching flag");
+                    QTest::newRow(qPrintable(name)) << QString::fromLatin1(when) << zoomedIn << flag;
+                }
+            }
+        }
+    }
+
+    void fitFollowsTheViewSize()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, zoomedIn);
+        QFETCH(bool, withSwitchingFlag);
+        bool switching = false;
+        SViewHost host;
+        QVERIFY(host.Exposed());
+        if (withSwitchingFlag)
+            host.view->SetSwitchingFlag(&switching);
+        const QSize smaller(240, 120);
+        if (zoomedIn) {
+            QVERIFY(host.view->StartPreview(photo));
+            QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+            QVERIFY(host.view->ZoomTo100());
+            QTRY_COMPARE_WITH_TIMEOUT(host.label->pixmap().size(), QSize(400, 300), 10000);
+        }
+
+        if (when == "before") {
+            host.view->resize(smaller);
+            QVERIFY(host.view->StartPreview(photo));
+        } else if (when == "during") {
+            QVERIFY(host.view->StartPreview(photo));
+            QVERIFY(host.view->IsBusy());
+            host.view->resize(smaller);
+        } else {
+            QVERIFY(host.view->StartPreview(photo));
+            QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+            host.view->resize(smaller);
+        }
+
+        const double expectedZoom = zoomedIn ? 100.0 : 10.0;
+        const QSize expectedPixmap = zoomedIn ? smaller : QSize(160, 120);
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.label->pixmap().size(), expectedPixmap, 10000);
+        QCOMPARE(host.view->Zoom(), expectedZoom);
+        QCOMPARE(host.view->FitZoom(), 10.0);
+        QCOMPARE(host.label->size(), smaller);
+        const QSize shown = host.label->pixmap().size();
+        QVERIFY(shown.width() <= smaller.width() && shown.height() <= smaller.height());
+        // Nothing more arrives to change it.
+        QTest::qWait(300);
+        QCOMPARE(host.view->Zoom(), expectedZoom);
+        QCOMPARE(host.label->pixmap().size(), expectedPixmap);
+    }
+
     void placeholderShowsWhenThereIsNothing()
     {
         SViewHost host;
