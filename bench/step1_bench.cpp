@@ -132,6 +132,10 @@ int List(const QString& folder, int count)
     // The rows with their new icons on screen.
     page->listImages->viewport()->repaint();
     const qint64 thumbs = after.elapsed();
+    // The detail texts are read in the background after the rows are listed.
+    while (page->listImages->DetailsPending() && after.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const qint64 details = after.elapsed();
     Wait(1500);
     int first = 0, last = -1;
     page->listImages->GetVisibleRange(first, last);
@@ -141,6 +145,7 @@ int List(const QString& folder, int count)
     Print("details_read_ms_per_photo", detailsPerPhoto);
     Print("visible_thumbnails_ms_after_rows", double(thumbs));
     Print("visible_rows", double(last - first + 1));
+    Print("all_details_ms_after_rows", double(details));
     Print("longest_gui_block_ms", double(gaps.longest));
     const long peak = StatusKb("VmHWM:");
     Print("peak_memory_kb", double(peak));

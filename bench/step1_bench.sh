@@ -5,6 +5,7 @@
 #   rows_listed_ms                     time until every row is listed          goal <= 1000
 #   visible_thumbnails_ms_after_rows   until the visible rows show thumbnails  goal <= 500
 #   longest_gui_block_ms               largest gap between 10 ms timer ticks   goal <= 100
+#   all_details_ms_after_rows          until every row has its detail texts   (reported only)
 #   growth_bytes_per_photo             memory beyond the start, per photo      goal < 2048 (+ visible thumbnails)
 # and the same with 10,000 photos for the memory; then the preview of the 26 MP camera photo
 # with a text watermark and a frame:

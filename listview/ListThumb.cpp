@@ -2,6 +2,7 @@
 
 #include "engine/ImageManager.h"
 #include "gui/ImageCache.h"
+#include "listview/ListDetailsThread.h"
 #include "listview/ListDrops.h"
 #include "listview/ListItemTexts.h"
 #include "listview/ListMoves.h"
@@ -16,6 +17,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QTimer>
+#include <utility>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
@@ -53,6 +57,8 @@ void CListThumb::StopThread()
     ptrThread->wait();
     delete ptrThread;
     ptrThread = nullptr;
+    delete detailsThread;   // stops it
+    detailsThread = nullptr;
 }
 
 bool CListThumb::IsPhotoList() const
@@ -126,6 +132,11 @@ void CListThumb::InitThread()
     connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumb::ThreadLoadIcons);
     connect(&timerRepaint, &QTimer::timeout, this, &CListThumb::RepaintView);
     timerLoadIcons.start(1000);
+
+    detailsThread = new CListDetailsThread;
+    connect(detailsThread, &CListDetailsThread::DetailsReady, this, &CListThumb::OnDetailsReady,
+            Qt::QueuedConnection);
+    detailsThread->start(QThread::LowPriority);
 }
 
 void CListThumb::SetViewType(int viewType)
@@ -176,8 +187,12 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
         const QFileInfo file(path);
         item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
         ListItemTexts::SplitPath(item);
-        // A read without decoding, outside the lock: the thumbnail thread may be busy.
-        FillItemInfo(item);
+        // A read without decoding, outside the lock: the thumbnail thread may be busy. With a
+        // details thread the row is listed now and its texts follow.
+        if (detailsThread)
+            item.detailsPending = true;
+        else
+            FillItemInfo(item);
     } else {
         item.fileSize = ListItemTexts::FileSize(0);
     }
@@ -204,6 +219,8 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
         }
     }
     insertItem(oldCount, row);
+    if (item.detailsPending)
+        detailsThread->Enqueue(path);
 }
 
 void CListThumb::RemoveItem(int row)
@@ -227,6 +244,8 @@ void CListThumb::RemoveItemLocked(int row)
 
 void CListThumb::RemoveAll()
 {
+    if (detailsThread)
+        detailsThread->ClearQueue();
     const int count = [this] {
         QMutexLocker lock(ptrMutex);
         return int(ptrListThumb->size());
@@ -343,11 +362,57 @@ void CListThumb::GetVisibleRange(int& first, int& last)
 
 void CListThumb::FillItemInfo(SListThumbItem& item)
 {
-    CImageManager manager;
-    if (!manager.ReadProperties(item.path))
+    CListDetailsThread::ReadDetails(item);
+}
+
+void CListThumb::CompleteDetails()
+{
+    CListDetailsThread::CompletePending(ptrListThumb, ptrMutex);
+}
+
+bool CListThumb::DetailsPending() const
+{
+    QMutexLocker lock(ptrMutex);
+    for (const SListThumbItem& item : std::as_const(*ptrListThumb)) {
+        if (item.detailsPending)
+            return true;
+    }
+    return false;
+}
+
+void CListThumb::OnDetailsReady()
+{
+    if (!detailsThread)
         return;
-    const SImageProperties properties = manager.GetImageInfo();
-    ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
+    detailsWaiting.append(detailsThread->TakeResults());
+    if (detailsWaiting.isEmpty())
+        return;
+    // The GUI thread may itself hold the mutex while it runs the event loop (a modal wait);
+    // the texts are then copied a little later instead of blocking on it.
+    if (!ptrMutex->tryLock()) {
+        QTimer::singleShot(20, this, &CListThumb::OnDetailsReady);
+        return;
+    }
+    const QList<SListThumbItem> reads = std::exchange(detailsWaiting, {});
+    QHash<QString, qsizetype> byPath;
+    byPath.reserve(reads.size());
+    for (qsizetype i = 0; i < reads.size(); ++i)
+        byPath.insert(reads.at(i).path, i);
+    ListInt arrived;
+    // A photo removed meanwhile finds no item; paths are unique within a list.
+    for (qsizetype index = 0; index < ptrListThumb->size() && arrived.size() < reads.size(); ++index) {
+        SListThumbItem& item = (*ptrListThumb)[index];
+        if (!item.detailsPending)
+            continue;
+        const auto found = byPath.constFind(item.path);
+        if (found == byPath.constEnd())
+            continue;
+        CListDetailsThread::CopyDetails(item, reads.at(*found));
+        arrived.append(int32_t(index));
+    }
+    ptrMutex->unlock();
+    if (!arrived.isEmpty())
+        emit DetailsArrived(arrived);
 }
 
 void CListThumb::ChangeBrightness(QImage& image, int amount)

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class CImageCache;
+class CListDetailsThread;
 class CListThumbThread;
 
 // The program's one icon list: the Step 1 photo list, the filter catalogue of the filter
@@ -23,6 +24,11 @@ class CListThumbThread;
 // without a thumbnail. The item, order and icon lists are guarded by ptrMutex on the GUI
 // thread and on the thumbnail thread; the photo lists and the Step 1 detail table share
 // CUserProfile::ThumbnailMutex.
+//
+// A list with a thumbnail thread also reads its photos' detail texts in the background
+// (CListDetailsThread): AddItem lists the row at once with detailsPending set, and
+// DetailsArrived names the items whose texts came in. Lists without a thread read them in
+// AddItem.
 //
 // Set-up, in this order: Initialize, (photo lists: point ptrMutex at the shared mutex), the
 // icons (SetIconSheet or an own list in ptrListIcons), the hints, InitThread (photo lists),
@@ -46,8 +52,8 @@ public:
                          bool drawAlways, int anchor);
     void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
                         const QColor& color);
-    // Photo lists: starts the thumbnail thread and the once-a-second look at the visible rows.
-    // Nothing when the list was initialised with noThread.
+    // Photo lists: starts the thumbnail and detail threads and the once-a-second look at the
+    // visible rows. Nothing when the list was initialised with noThread.
     void InitThread();
     // 0: list of 32-pixel rows; 1, 2, other: icons of 32, 64 or 128 pixels, wrapped (the photo
     // strip never wraps). Rows can be dragged to reorder; row tooltips are refreshed.
@@ -73,6 +79,10 @@ public:
     void GetVisibleRange(int& first, int& last);
     // Dimensions, date, camera and the other detail texts from the photo at the item's path.
     static void FillItemInfo(SListThumbItem& item);
+    // Reads now the details still being read in the background (before a sort on them).
+    void CompleteDetails();
+    // True while some item waits for its detail texts.
+    bool DetailsPending() const;
     static void ChangeBrightness(QImage& image, int amount);
 
     int ListType() const { return listType; }
@@ -94,11 +104,14 @@ signals:
     void SignalDragDropPanel1(ListDragDrop listDragDrop);
     void SignalDragDropPanel2(ListDragDrop listDragDrop);
     void SignalDragDropFiles(QStringList listFiles);
+    // The detail texts of these items (indexes into ptrListThumb) arrived from the background.
+    void DetailsArrived(ListInt items);
 
 public slots:
     void ThreadLoadIcons();
     void OnThreadLoadComplete(int first, int last);
     void RepaintView();
+    void OnDetailsReady();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -119,6 +132,9 @@ private:
     QTimer timerLoadIcons;
     int lastFirstVisible = -1;
     QTimer timerRepaint;
+    CListDetailsThread* detailsThread = nullptr;
+    // Reads taken from the details thread and not copied into the items yet.
+    QList<SListThumbItem> detailsWaiting;
     ListDragDrop listDragDrop;
     bool darkTheme = false;
     bool noThread = false;

@@ -2,6 +2,7 @@
 
 #include "gui/ImageCache.h"
 #include "listview/DetailColumns.h"
+#include "listview/ListDetailsThread.h"
 #include "listview/ListDrops.h"
 #include "listview/ListMoves.h"
 #include "listview/ListOverlays.h"
@@ -24,6 +25,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 
 
@@ -188,6 +190,19 @@ void CListThumbDetails::RefreshRow(int row)
     RefreshRowLocked(row);
 }
 
+void CListThumbDetails::RefreshItemRows(const ListInt& items)
+{
+    if (!ptrMutex || items.isEmpty())
+        return;
+    const QSet<int32_t> wanted(items.cbegin(), items.cend());
+    QMutexLocker lock(ptrMutex);
+    const int rows = int(qMin<qsizetype>(rowCount(), ptrListOrder->size()));
+    for (int row = 0; row < rows; ++row) {
+        if (wanted.contains(ptrListOrder->at(row)))
+            RefreshRowLocked(row);
+    }
+}
+
 void CListThumbDetails::RefreshRowLocked(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -267,6 +282,7 @@ void CListThumbDetails::SortByColumn(int column)
 {
     if (!ptrMutex)
         return;
+    CListDetailsThread::CompletePending(ptrListThumb, ptrMutex);
     ListInt rows;
     {
         QMutexLocker lock(ptrMutex);

@@ -22,7 +22,8 @@ class QMutex;
 //
 // Set-up by the owner: ShareModelOf(list) right after the list's InitThread (or copy the five
 // public pointers), then ConnectThread; the owner makes the rows and cells, this table fills
-// them (AssignThumbnails, RefreshRow).
+// them (AssignThumbnails, RefreshRow, RefreshItemRows when details arrive). A sort first reads
+// the details the list is still reading in the background, so it never sorts on missing texts.
 class CListThumbDetails : public QTableWidget
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
     void ResetVisibleRange();
     // The row's icon, its 14 texts and its tooltip from the item it shows.
     void RefreshRow(int row);
+    // The rows showing these items (indexes into ptrListThumb), after their details arrived.
+    void RefreshItemRows(const ListInt& items);
     // Moves one shared order entry and records the move in the table's last drop.
     void MoveItem(int from, int to);
     // first: the row at the top (-1 for an empty table); last: the last row that reaches into

@@ -40,6 +40,7 @@ struct SListThumbItem
     QString iso;
     QString dpi;          // "X x Y" dots per inch
     QString color;        // colour space name
+    bool detailsPending = false;   // the texts from date taken to colour are still being read
 
     bool enabled = true;      // false draws the row greyed
     bool thumbDone = false;   // the thumbnail thread has handled it (with or without a picture)

@@ -221,6 +221,8 @@ void CMainPanel1::Init()
                                        SListOverlay::BottomRight);
     listImagesDetails->AddImageOverlay(QStringLiteral("Add.png"), false, 0, 15, false, SListOverlay::Centre);
     listImagesDetails->ConnectThread();
+    // Rows are listed at once; their detail texts fill in as the list reads them.
+    connect(listImages, &CListThumb::DetailsArrived, listImagesDetails, &CListThumbDetails::RefreshItemRows);
 
     // Drops and sorts arrive after the view's own event handling has finished.
     connect(listImages, &CListThumb::SignalDragDropPanel1, this, &CMainPanel1::ListThumbDragDropPanel1,

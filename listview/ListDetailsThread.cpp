@@ -1,0 +1,131 @@
+#include "listview/ListDetailsThread.h"
+
+#include "engine/ImageManager.h"
+#include "listview/ListItemTexts.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+
+CListDetailsThread::~CListDetailsThread()
+{
+    Stop();
+}
+
+void CListDetailsThread::Enqueue(const QString& path)
+{
+    QMutexLocker lock(&mutex);
+    queue.append(path);
+    wake.wakeOne();
+}
+
+void CListDetailsThread::ClearQueue()
+{
+    QMutexLocker lock(&mutex);
+    queue.clear();
+    queueHead = 0;
+}
+
+QList<SListThumbItem> CListDetailsThread::TakeResults()
+{
+    QMutexLocker lock(&mutex);
+    announced = false;
+    QList<SListThumbItem> taken;
+    taken.swap(results);
+    return taken;
+}
+
+void CListDetailsThread::Stop()
+{
+    {
+        QMutexLocker lock(&mutex);
+        stopping = true;
+        wake.wakeAll();
+    }
+    wait();
+}
+
+void CListDetailsThread::run()
+{
+    for (;;) {
+        QString path;
+        {
+            QMutexLocker lock(&mutex);
+            while (!stopping && queueHead >= queue.size())
+                wake.wait(&mutex);
+            if (stopping)
+                return;
+            path = queue.at(queueHead++);
+            if (queueHead == queue.size()) {
+                queue.clear();
+                queueHead = 0;
+            }
+        }
+        SListThumbItem read;
+        read.path = path;
+        ReadDetails(read);
+        bool announce = false;
+        {
+            QMutexLocker lock(&mutex);
+            results.append(read);
+            announce = !announced;
+            announced = true;
+        }
+        if (announce)
+            emit DetailsReady();
+    }
+}
+
+void CListDetailsThread::ReadDetails(SListThumbItem& item)
+{
+    CImageManager manager;
+    if (!manager.ReadProperties(item.path))
+        return;
+    const SImageProperties properties = manager.GetImageInfo();
+    ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
+}
+
+void CListDetailsThread::CopyDetails(SListThumbItem& item, const SListThumbItem& read)
+{
+    item.dateTaken = read.dateTaken;
+    item.dimensions = read.dimensions;
+    item.camera = read.camera;
+    item.coordinates = read.coordinates;
+    item.orientation = read.orientation;
+    item.altitude = read.altitude;
+    item.fStop = read.fStop;
+    item.exposure = read.exposure;
+    item.iso = read.iso;
+    item.dpi = read.dpi;
+    item.color = read.color;
+    item.detailsPending = false;
+}
+
+void CListDetailsThread::CompletePending(QList<SListThumbItem>* items, QMutex* mutex)
+{
+    QStringList paths;
+    {
+        QMutexLocker lock(mutex);
+        for (const SListThumbItem& item : std::as_const(*items)) {
+            if (item.detailsPending)
+                paths.append(item.path);
+        }
+    }
+    if (paths.isEmpty())
+        return;
+    QHash<QString, SListThumbItem> reads;
+    for (const QString& path : std::as_const(paths)) {
+        SListThumbItem read;
+        read.path = path;
+        ReadDetails(read);
+        reads.insert(path, read);
+    }
+    QMutexLocker lock(mutex);
+    for (SListThumbItem& item : *items) {
+        if (!item.detailsPending)
+            continue;
+        const auto found = reads.constFind(item.path);
+        if (found != reads.constEnd())
+            CopyDetails(item, *found);
+    }
+}
