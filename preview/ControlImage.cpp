@@ -245,7 +245,8 @@ bool CControlImage::Showup()
     pan = shown.Pan;
     // The result was made for the size the view had when it was asked for; the view may have
     // been resized (laid out, shown) since.
-    const bool atFit = RoundHalfUp(shown.Zoom) <= RoundHalfUp(shown.FitZoom);
+    // 1:1 on a photo smaller than the view is below the fit, and is the person's choice too.
+    const bool atFit = RoundHalfUp(shown.Zoom) == RoundHalfUp(shown.FitZoom);
     const double currentFit = ComputeFitZoom();
     UpdateView();
     emit UpdateZoomPercent(RoundHalfUp(zoom));
@@ -313,7 +314,8 @@ void CControlImage::RefitAfterResize()
 {
     const double oldFit = fitZoom;
     fitZoom = ComputeFitZoom();
-    if (RoundHalfUp(oldFit) < RoundHalfUp(zoom))
+    // Only a view at its fit follows the new size; any zoom the person chose stays.
+    if (RoundHalfUp(oldFit) != RoundHalfUp(zoom))
         UpdateView();
     else
         RequestFit();

@@ -310,6 +310,26 @@ private slots:
         QCOMPARE(host.label->pixmap().size(), expectedPixmap);
     }
 
+    // On a photo smaller than the view, 1:1 lies below the fit: it is still the person's choice
+    // and neither its own result nor a later resize may turn it back into the fit.
+    void oneToOneOnASmallPhotoStays()
+    {
+        const QString small = dir.filePath("small.jpg");
+        QVERIFY(MakePhoto(small, 40, 30));
+        SViewHost host;
+        QVERIFY(host.Exposed());
+        QVERIFY(host.view->StartPreview(small));
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        QVERIFY(host.view->FitZoom() > 100.0);
+        QVERIFY(host.view->ZoomTo100());
+        QTRY_COMPARE_WITH_TIMEOUT(host.label->pixmap().size(), QSize(40, 30), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        host.view->resize(240, 120);
+        QTest::qWait(300);
+        QCOMPARE(host.view->Zoom(), 100.0);
+        QCOMPARE(host.label->pixmap().size(), QSize(40, 30));
+    }
+
     void placeholderShowsWhenThereIsNothing()
     {
         SViewHost host;
