@@ -43,16 +43,6 @@ class TestFilterSettings : public QObject
         return child;
     }
 
-    // Closes the dialog when a step ends early on a failed check, so the test never hangs.
-    struct SCloseOnExit
-    {
-        QWidget* dialog;
-        ~SCloseOnExit()
-        {
-            if (dialog->isVisible())
-                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-        }
-    };
 
     static void Click(QWidget* dialog, const char* button)
     {
@@ -257,7 +247,6 @@ private slots:
         bool undo = true;
         bool redo = true;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             auto* filtered = Child<CControlImage>(w, "scrollFilter");
             auto* original = Child<CControlImage>(w, "scrollOriginal");
@@ -313,7 +302,6 @@ private slots:
             redoEnabled << Child<QPushButton>(w, "buttonRedo")->isEnabled();
         };
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -360,7 +348,6 @@ private slots:
         int count = 0;
         int undos = 0;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             QVERIFY(WaitForCount(dialog, 1));
             for (int i = 0; i < 55; ++i) {
@@ -395,7 +382,6 @@ private slots:
         CControlImage* filtered = nullptr;
         CControlImage* original = nullptr;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             filtered = Child<CControlImage>(w, "scrollFilter");
             original = Child<CControlImage>(w, "scrollOriginal");
             // Cancel while the big photo still renders.
@@ -424,7 +410,6 @@ private slots:
     {
         CModalDriver driver;
         driver.Then([](QWidget* w) {
-            SCloseOnExit closer{w};
             QVERIFY(WaitForCount(static_cast<CFilterSettings*>(w), 1));
             ClickOk(w);
         });
@@ -442,7 +427,6 @@ private slots:
         int states = 0;
         bool placeholders = false;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             QVERIFY(WaitForCount(dialog, 1));
             states = dialog->States().Count;
@@ -463,7 +447,6 @@ private slots:
         CModalDriver driver;
         bool placeholder = false;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* box = Child<QCheckBox>(w, "checkShowPreview");
             QVERIFY(box->isChecked());
             QTest::mouseClick(box, Qt::LeftButton);
@@ -473,7 +456,6 @@ private slots:
         });
         bool reopenedUnchecked = false;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             reopenedUnchecked = !Child<QCheckBox>(w, "checkShowPreview")->isChecked()
                                 && !Child<CControlImage>(w, "scrollOriginal")->IsPreviewEnabled();
             ClickCancel(w);
@@ -494,7 +476,6 @@ private slots:
         double firstWidth = 0;
         bool zoomHidden = false;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             QVERIFY(!CropFrame(w).isEmpty());
             QVERIFY(WaitForCount(dialog, 1));
@@ -537,7 +518,6 @@ private slots:
     {
         CModalDriver driver;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             QVERIFY(WaitForCount(static_cast<CFilterSettings*>(w), 1));
             DragRightEdge(w, 30);
             // Before the pause that hands the drag to the controls.
@@ -554,7 +534,6 @@ private slots:
     {
         CModalDriver driver;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             QVERIFY(WaitForCount(dialog, 1));
             DragRightEdge(w, 30);
@@ -583,7 +562,6 @@ private slots:
 
         CModalDriver driver;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             QTRY_VERIFY_WITH_TIMEOUT(Child<CControlImage>(w, "scrollFilter")->IsBusy(), 5000);
             QVERIFY(pageView->StartPreview(bigPhoto));
             ClickCancel(w);
@@ -602,7 +580,6 @@ private slots:
         CModalDriver driver;
         bool stillOpen = false;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             QTest::keyClick(w, Qt::Key_F1);
             stillOpen = w->isVisible();
             ClickCancel(w);

@@ -44,15 +44,6 @@ class TestFilterSettingsMarks : public QObject
         return child;
     }
 
-    struct SCloseOnExit
-    {
-        QWidget* dialog;
-        ~SCloseOnExit()
-        {
-            if (dialog->isVisible())
-                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-        }
-    };
 
     static void ClickOk(QWidget* dialog)
     {
@@ -149,7 +140,6 @@ private slots:
         CModalDriver driver;
         int statesAfterEdits = 0;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -227,7 +217,6 @@ private slots:
     {
         CModalDriver driver;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -287,7 +276,6 @@ private slots:
         double shownY = 0;
         int states = 0;
         driver.Then([&](QWidget* w) {
-            SCloseOnExit closer{w};
             auto* dialog = static_cast<CFilterSettings*>(w);
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QWidget>
 
 #include <functional>
@@ -9,7 +10,8 @@
 
 // Drives modal windows the way a person does while the test waits in exec(): each queued step
 // runs once on the next modal window that comes up (polled on the event loop). Steps() tells
-// how many ran, so a test can also check that nothing was shown.
+// how many ran, so a test can also check that nothing was shown. Windows are closed with
+// reject(), so they must be dialogs.
 class CModalDriver : public QObject
 {
 public:
@@ -39,7 +41,13 @@ private:
         ++Ran;
         // Run outside this timer's slot: a step that opens another modal window (a message
         // box) waits in a nested loop, where the poll must go on for the next step.
-        QTimer::singleShot(0, modal, [step, modal] { step(modal); });
+        // A step that stops on a failed check leaves its window open: close it, so exec()
+        // returns and the test reports the failure instead of hanging until its time-out.
+        QTimer::singleShot(0, modal, [step, modal] {
+            step(modal);
+            if (QTest::currentTestFailed() && modal->isVisible())
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        });
     }
 
     QTimer Timer;
