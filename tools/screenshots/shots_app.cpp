@@ -1,5 +1,6 @@
 // The main window on each step page and with each menu open, and the save prompt on close.
 #include "tools/screenshots/Shot.h"
+#include "tools/screenshots/ShotImages.h"
 
 #include "app/DialogSaveProject.h"
 #include "app/MainWindow.h"
@@ -12,30 +13,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
-// A few sample photos in the project, so the pages show a project being worked on.
+// A few of the project's test photos, so the pages show a project being worked on.
 void AddSamplePhotos()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-                           + QStringLiteral("/glimmerset-shots");
-    QDir().mkpath(folder);
     QStringList refused;
-    for (int i = 1; i <= 3; ++i) {
-        const QString path = folder + QStringLiteral("/photo-%1.jpg").arg(i);
-        QImage image(320, 240, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(40 * i, 120, 200));
-        image.save(path, "JPG");
-        CListImages::GetInstance()->AddImage(path, refused);
-    }
+    for (const char* photo : {"camera/olympus-c3000.jpg", "camera/kodak-dc280-no-iso.jpg",
+                              "orientation/orient1-landscape.jpg", "camera/sony-hx5v-gps.jpg"})
+        CListImages::GetInstance()->AddImage(TestPhoto(QString::fromLatin1(photo)), refused);
 }
 
 // The window after its start-up, on one step. Destroying the window destroys the process-wide
@@ -55,7 +47,11 @@ MainWindow* MakeWindow(int step)
     for (const SImageRecord& record : CListImages::GetInstance()->Images)
         window->Panel1()->AddImageToLists(record);
     window->Panel1()->RefreshPanel();
-    window->ChangePanel(step);
+    // Turned to its step once shown, as a person does: the page then starts its previews.
+    if (step == 0)
+        window->ChangePanel(step);
+    else
+        QTimer::singleShot(0, window, [window, step] { window->ChangePanel(step); });
     return window;
 }
 
@@ -90,8 +86,8 @@ QWidget* WindowWithMenu(const char* menuName)
     return label;
 }
 
-ShotRegistrar step1({QStringLiteral("app-main-step1"), [] { return MakeWindow(0); }});
-ShotRegistrar step2({QStringLiteral("app-main-step2"), [] { return MakeWindow(1); }});
+ShotRegistrar step1({QStringLiteral("app-main-step1"), [] { return MakeWindow(0); }, 1500});
+ShotRegistrar step2({QStringLiteral("app-main-step2"), [] { return MakeWindow(1); }, 1500});
 ShotRegistrar step3({QStringLiteral("app-main-step3"), [] { return MakeWindow(2); }});
 ShotRegistrar menuFile({QStringLiteral("app-main-menu-file"), [] { return WindowWithMenu("menuFile"); }});
 ShotRegistrar menuEdit({QStringLiteral("app-main-menu-edit"), [] { return WindowWithMenu("menuEdit"); }});
