@@ -184,7 +184,10 @@ void COutputPaths::SetOriginalFileExtension(const SImageRecord& photo, SRenameSe
             }
         }
     }
-    naming.Extension = Profile ? Profile->DefaultFormat : QStringLiteral("JPG");
+    // A default format that names no writable format (a profile may carry one, or the format
+    // settings may have stored none) gives way to the program's default.
+    const QString fallback = Profile && Formats ? Formats->WritableName(Profile->DefaultFormat) : QString();
+    naming.Extension = fallback.isEmpty() ? SFormatOptions().DefaultFormat : fallback;
 }
 
 void COutputPaths::ResolveDuplicateFilenames(const QString& folder, const QString& name,

@@ -2,6 +2,7 @@
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "process/PasswordStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+}
+
+bool ProcessCommand::UploadPasswordKnown(const SOutputSettings& output)
+{
+    if (output.Destination != 3 || !Base64Decode(output.FTPPassword).isEmpty())
+        return true;
+    return !output.FTPHost.trimmed().isEmpty() && !output.FTPUser.trimmed().isEmpty()
+           && !CPasswordStore::Load(output.FTPHost, output.FTPUser).isEmpty();
 }
 
 bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& profile,
@@ -58,5 +67,14 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
                              tr("You have selected to delete the source photos after writing "
                                 "the modified ones. Continue?")))
         return false;
+
+    // Without a password the login is refused only after every photo was made; asked now,
+    // the run either has one or does not start. Asked even for silent runs, like the folder.
+    if (prompts.AskUploadPassword && !UploadPasswordKnown(output)) {
+        QString password;
+        if (!prompts.AskUploadPassword(output.FTPHost, output.FTPUser, password))
+            return false;
+        profile.Output.FTPPassword = Base64Encode(password);
+    }
     return true;
 }

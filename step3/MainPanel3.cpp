@@ -208,7 +208,11 @@ void CMainPanel3::on_buttonFormatSettings_clicked()
     CFormatSettings dialog(this);
     dialog.SetFormatType(OutputFormatRules::FormatType(row, keep));
     dialog.setWindowTitle(OutputFormatRules::FormatTitle(row, keep));
-    if (dialog.exec() == QDialog::Accepted)
+    // Reset and a chosen colour profile write into the project at once, so a Cancel after
+    // them still leaves a change: it is marked and recorded like the one OK makes.
+    const SFormatOptions before = Profile->FormatOptions();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted || !OutputFormatRules::SameOptions(before, Profile->FormatOptions()))
         SignalPanelChanged();
 }
 

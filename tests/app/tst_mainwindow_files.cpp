@@ -45,6 +45,9 @@ private slots:
     void failedSaveAsKeepsTheOpenFile();
     void newResetsTheProject();
     void newAnsweredNoChangesNothing();
+    void profileLoadFailureNamesFileAndReason_data();
+    void profileLoadFailureNamesFileAndReason();
+    void profileWithDefaultFormatNamingNoFormatLoads();
 
 private:
     // A project with one photo, one filter and a naming pattern, marked changed.
@@ -338,6 +341,75 @@ void TestMainWindowFiles::newAnsweredNoChangesNothing()
     QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
     QCOMPARE(CListImages::GetInstance()->Images.size(), 1);
     QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+void TestMainWindowFiles::profileLoadFailureNamesFileAndReason_data()
+{
+    QTest::addColumn<QByteArray>("contents");   // empty: no file at all
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("value no setting takes")
+        << QByteArray("<?xml version=\"1.0\"?>\n<Profile Version=\"1\" Name=\"Bad\">\n"
+                      "<Properties Class=\"Output\"><Property Name=\"Destination\">4</Property></Properties>\n"
+                      "</Profile>\n")
+        << "The property \"Destination\" is \"4\"; it must be a whole number from 1 to 3.";
+    QTest::newRow("not well-formed")
+        << QByteArray("<?xml version=\"1.0\"?>\n<Profile Version=\"1\">\n<Properties>\n")
+        << "line 4, column";
+    QTest::newRow("not a profile") << QByteArray("<?xml version=\"1.0\"?>\n<Photo/>\n")
+                                   << "not a profile or script: <Photo>";
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+}
+
+// The message says which file could not be loaded and why, and the open project stays.
+void TestMainWindowFiles::profileLoadFailureNamesFileAndReason()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    MainWindow* window = Fixture.Start();
+    MakeChanges(window);
+    const QString path = Fixture.Folder->filePath("holiday <b>prints.glf");
+    if (!contents.isEmpty())
+        QVERIFY(TestSupport::writeFile(path, contents));
+
+    AppTest::CModalDriver driver;
+    Qt::TextFormat format = Qt::AutoText;
+    driver.Then<QMessageBox>([&](QMessageBox* box) {
+        driver.Texts.append(box->text());
+        format = box->textFormat();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(driver.Texts.size(), 1);
+    const QString text = driver.Texts.first();
+    QVERIFY2(text.startsWith("Could not load profile.\n\n" + QDir::toNativeSeparators(path) + "\n"), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    // The file's name and the reason are shown as they are, not as markup.
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QVERIFY(window->windowTitle().endsWith('*'));
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+}
+
+// A default format that names no format this program writes is loaded as it stands; the batch
+// writes such photos in the default format.
+void TestMainWindowFiles::profileWithDefaultFormatNamingNoFormatLoads()
+{
+    MainWindow* window = Fixture.Start();
+    const QString path = Fixture.Folder->filePath("old.glf");
+    QVERIFY(TestSupport::writeFile(path, "<?xml version=\"1.0\"?>\n<Profile Version=\"1\" Name=\"Old\">\n"
+                                         "<Properties Class=\"Format\"><Property Name=\"DefaultFormat\">PCD</Property>"
+                                         "<Property Name=\"Quality\">70</Property></Properties>\n</Profile>\n"));
+    AppTest::CModalDriver driver;
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Old"));
+    QCOMPARE(CUserProfile::GetInstance()->DefaultFormat, QString("PCD"));
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 70);
 }
 
 QTEST_MAIN(TestMainWindowFiles)
