@@ -682,6 +682,31 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Passwort für das Hochladen</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Für den Benutzer „%1“ auf „%2“ ist kein Passwort bekannt.
+Geben Sie es ein, um die Fotos dieses Durchlaufs hochzuladen.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2029,6 +2054,18 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>sie enthält mehr als %1 Elemente</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>kein Profil und kein Skript: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 Images-Elemente, wo genau eines nötig ist</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,31 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Contraseña de la subida</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>No se conoce ninguna contraseña para el usuario «%1» en «%2».
+Escríbala para subir las fotos de este proceso.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2029,6 +2054,18 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>contiene más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>no es un perfil ni un script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementos Images donde se necesita uno</translation>
     </message>
 </context>
 <context>

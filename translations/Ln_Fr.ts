@@ -682,6 +682,31 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Mot de passe de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Aucun mot de passe n&apos;est connu pour l&apos;utilisateur « %1 » sur « %2 ».
+Saisissez-le pour envoyer les photos de ce traitement.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2029,6 +2054,18 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>il contient plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>ni un profil ni un script : &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 éléments Images au lieu d&apos;un seul</translation>
     </message>
 </context>
 <context>

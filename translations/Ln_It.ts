@@ -682,6 +682,31 @@ esiste già. Sovrascriverla?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Password per il caricamento</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Non è nota alcuna password per l&apos;utente &quot;%1&quot; su &quot;%2&quot;.
+Digitala per caricare le foto di questa elaborazione.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2029,6 +2054,18 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>contiene più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>non è un profilo né uno script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementi Images dove ne serve uno</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,31 @@ already exists, do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>アップロードのパスワード</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>&quot;%2&quot; のユーザー &quot;%1&quot; のパスワードが分かりません。
+この処理の写真をアップロードするにはパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2029,6 +2054,18 @@ When you are done select Process.</source>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>要素が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行目、%2 列目: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>プロファイルでもスクリプトでもありません: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>Images 要素が %1 個あります (1 個必要です)</translation>
     </message>
 </context>
 <context>

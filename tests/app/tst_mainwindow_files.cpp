@@ -16,6 +16,7 @@
 #include "step3/MainPanel3.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -48,6 +49,7 @@ private slots:
     void profileLoadFailureNamesFileAndReason_data();
     void profileLoadFailureNamesFileAndReason();
     void profileWithDefaultFormatNamingNoFormatLoads();
+    void formatResetThenCancelIsAChange();
 
 private:
     // A project with one photo, one filter and a naming pattern, marked changed.
@@ -410,6 +412,42 @@ void TestMainWindowFiles::profileWithDefaultFormatNamingNoFormatLoads()
     QCOMPARE(window->windowTitle(), QString("Glimmerset - Old"));
     QCOMPARE(CUserProfile::GetInstance()->DefaultFormat, QString("PCD"));
     QCOMPARE(CUserProfile::GetInstance()->Quality, 70);
+}
+
+// Reset in the format settings writes its defaults into the project at once; Cancel after it
+// keeps them, so the title shows the change and Undo takes it back.
+void TestMainWindowFiles::formatResetThenCancelIsAChange()
+{
+    MainWindow* window = Fixture.Start();
+    AppTest::Action(window, "actionStep_3_Setup")->trigger();
+    auto* formats = window->Panel3()->findChild<QComboBox*>("comboOutputFormat");
+    const int jpg = formats->findText("JPG", Qt::MatchStartsWith);
+    QVERIFY(jpg >= 0);
+    formats->setFocus();
+    QTest::keyClick(formats, Qt::Key_Home);
+    for (int i = 0; i < jpg; ++i)
+        QTest::keyClick(formats, Qt::Key_Down);
+    QCOMPARE(CUserProfile::GetInstance()->Output.OutputFormat, QString("JPG"));
+    CUserProfile::GetInstance()->Quality = 61;
+    window->Panel3()->SignalPanelChanged();
+    QVERIFY(window->windowTitle().endsWith('*'));
+    window->Panel3()->UnsignalPanelChanged();
+    QCOMPARE(window->windowTitle(), QString("Glimmerset"));
+
+    AppTest::CModalDriver driver;
+    driver.Then<QDialog>([](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonReset"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Panel3()->findChild<QPushButton*>("buttonFormatSettings"), Qt::LeftButton);
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 88);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset*"));
+    QAction* undo = AppTest::Action(window, "actionUndo");
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 61);
 }
 
 QTEST_MAIN(TestMainWindowFiles)
