@@ -47,7 +47,7 @@ CDialogUploadPassword::CDialogUploadPassword(const QString& host, const QString&
     layout->addWidget(prompt);
     layout->addLayout(field);
     layout->addLayout(buttons);
-    setMinimumWidth(380);
+    setMinimumWidth(440);
     EditPassword->setFocus();
 }
 
