@@ -27,6 +27,8 @@ bool CImageManager::TurnUpright(Magick::Image& target) const
     // read's only copy is this image. It either completes or leaves the photo as it was.
     if (previewMode || !LeanTurn::AutoRotate(target))
         UprightPhoto::Turn(target, orientation);
+    if (!previewMode)
+        UprightPhoto::TurnExifThumbnail(target, orientation);
     // The tag the properties are read from says so too.
     if (!target.attribute("EXIF:Orientation").empty())
         target.attribute("EXIF:Orientation", "1");

@@ -18,4 +18,9 @@ QSize ShownSize(const QSize& stored, int orientation);
 // marks it top-left. Other orientations leave the image as it is. True when it was turned.
 bool Turn(Magick::Image& image, int orientation);
 
+// Turns the small picture a camera embeds in the image's EXIF block the same way, so that it
+// stays a picture of the photo once the photo is marked top-left. A block without one, or one
+// that does not decode, is left as it is.
+void TurnExifThumbnail(Magick::Image& image, int orientation);
+
 }

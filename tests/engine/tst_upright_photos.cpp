@@ -1,5 +1,6 @@
 #include "FilterTestImages.h"
 #include "ImageManagerTestSupport.h"
+#include "engine/ExifThumbnail.h"
 #include "engine/PixelAccess.h"
 
 #include <QImage>
@@ -196,6 +197,21 @@ private slots:
             const Magick::Image source(TestSupport::dataFile(file).toStdString());
             QCOMPARE(OrientationTag(back), OrientationTag(source));
         }
+    }
+
+    void cameraThumbnailTurnsWithThePhoto()
+    {
+        // The picture the camera embeds is stored as the photo was: it turns with it, so that
+        // file browsers that show it show the written photo upright too.
+        CImageManager manager;
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/nikon-d3100-orient8.jpg")));
+        const QString out = dir.filePath(QStringLiteral("camera-thumbnail.jpg"));
+        QVERIFY(manager.Write(out));
+        CExifThumbReader reader;
+        QVERIFY(reader.Load(out));
+        QCOMPARE(reader.orientation, 1);
+        QCOMPARE(QSize(reader.width, reader.height), QSize(120, 160));
+        QCOMPARE(QString::fromStdString(ReadBack(out).attribute("EXIF:Model")), QStringLiteral("NIKON D3100"));
     }
 
     void colourMarksOnAGreyPhoto_data()
