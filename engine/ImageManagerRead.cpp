@@ -23,8 +23,9 @@ bool CImageManager::TurnUpright(Magick::Image& target) const
     const int orientation = LeanTurn::Orientation(target);
     if (orientation < 2 || orientation > 8)
         return false;
-    // A batch's quarter turn may release the photo before the turned pixels are written: the
-    // read's only copy is this image. It either completes or leaves the photo as it was.
+    // A batch turns the lean way (in place, or releasing the photo before the turned pixels
+    // are written): the read's only copy is this image. It either completes or leaves the
+    // photo as it was for ImageMagick's own turn.
     if (previewMode || !LeanTurn::AutoRotate(target))
         UprightPhoto::Turn(target, orientation);
     if (!previewMode)
