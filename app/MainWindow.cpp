@@ -726,8 +726,12 @@ void MainWindow::OnPanelConvert(bool confirm)
         return true;
     };
     const int photos = int(listImages->Images.size());
-    if (!ProcessCommand::CheckBeforeRun(confirm, photos, *userProfile, prompts))
+    if (!ProcessCommand::CheckBeforeRun(confirm, photos, *userProfile, prompts)) {
+        // A later check may stop the run after the password was given.
+        if (passwordForRun)
+            userProfile->Output.FTPPassword.clear();
         return;
+    }
 
     if (!userProfile->ScriptRunning) {
         panel1->ClearPreview();

@@ -42,6 +42,16 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
         && !prompts.Question(SProcessPrompts::ConfirmRun, tr("Ready to process %1 photos?").arg(photoCount)))
         return false;
 
+    // Without a password the login is refused only after every photo was made; asked now,
+    // the run either has one or does not start. Asked before the folder is made, so that
+    // Cancel leaves nothing behind; asked even for silent runs, like the folder.
+    if (prompts.AskUploadPassword && !UploadPasswordKnown(output)) {
+        QString password;
+        if (!prompts.AskUploadPassword(output.FTPHost, output.FTPUser, password))
+            return false;
+        profile.Output.FTPPassword = Base64Encode(password);
+    }
+
     if (output.OutputFolderStruct == 0 || output.OutputFolderStruct == 1) {
         // "#mypictures" is the Pictures folder here as in the run, which may not exist yet.
         const QString destination = output.DestinationFolder();
@@ -68,13 +78,5 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
                                 "the modified ones. Continue?")))
         return false;
 
-    // Without a password the login is refused only after every photo was made; asked now,
-    // the run either has one or does not start. Asked even for silent runs, like the folder.
-    if (prompts.AskUploadPassword && !UploadPasswordKnown(output)) {
-        QString password;
-        if (!prompts.AskUploadPassword(output.FTPHost, output.FTPUser, password))
-            return false;
-        profile.Output.FTPPassword = Base64Encode(password);
-    }
     return true;
 }

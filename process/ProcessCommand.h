@@ -30,8 +30,8 @@ namespace ProcessCommand {
 bool UploadPasswordKnown(const SOutputSettings& output);
 
 // The checks before a batch run: photos present, confirmation (when confirm is set and the
-// run is not Silent), the output folder chosen and present, the delete-source warning, and the
-// upload password when no password is known (it then goes into the settings for the run).
+// run is not Silent), the upload password when none is known (a given one goes into the
+// settings for the run), the output folder chosen and present, the delete-source warning.
 // photoCount is the number of photos in the project. True when the run may start.
 bool CheckBeforeRun(bool confirm, int photoCount, CUserProfile& profile,
                     const SProcessPrompts& prompts);

@@ -338,8 +338,10 @@ void TestMainWindowProcess::unreadableScriptRunsNothing()
 void TestMainWindowProcess::uploadWithoutPasswordAsksFirst_data()
 {
     QTest::addColumn<bool>("typed");
-    QTest::newRow("cancelled: nothing runs") << false;
-    QTest::newRow("typed: the run uploads with it") << true;
+    QTest::addColumn<bool>("deleteDeclined");   // the delete-source warning then cancelled
+    QTest::newRow("cancelled: nothing runs") << false << false;
+    QTest::newRow("typed: the run uploads with it") << true << false;
+    QTest::newRow("typed, a later check declined: nothing runs") << true << true;
 }
 
 // An upload whose password is known nowhere (none typed, no keyring here) asks for it after the
@@ -348,6 +350,8 @@ void TestMainWindowProcess::uploadWithoutPasswordAsksFirst_data()
 void TestMainWindowProcess::uploadWithoutPasswordAsksFirst()
 {
     QFETCH(bool, typed);
+    QFETCH(bool, deleteDeclined);
+    const bool runs = typed && !deleteDeclined;
     const QString root = Fixture.Folder->filePath("server");
     QVERIFY(QDir().mkpath(root));
     QVERIFY(TestServers::CFtpServer::Available());
@@ -365,6 +369,7 @@ void TestMainWindowProcess::uploadWithoutPasswordAsksFirst()
     output.FTPUser = "studio";
     output.FTPFolder = "/";
     output.FTPPassword.clear();
+    output.DeleteSource = deleteDeclined;
 
     AppTest::CModalDriver driver;
     QString prompt;
@@ -380,16 +385,19 @@ void TestMainWindowProcess::uploadWithoutPasswordAsksFirst()
         QTest::keyClicks(edit, "Lm-42 #river");
         QTest::mouseClick(dialog->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
     });
-    if (typed)
+    if (deleteDeclined)
+        driver.Answer(QMessageBox::Cancel);
+    if (runs)
         driver.Then<QDialog>(FinishRun);
     AppTest::Action(window, "actionProcess")->trigger();
     QVERIFY(driver.Done());
     QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join("; ")));
-    QCOMPARE(driver.Texts, QStringList{"Ready to process 2 photos?"});
+    QCOMPARE(driver.Texts.value(0), QString("Ready to process 2 photos?"));
+    QCOMPARE(driver.Texts.size(), deleteDeclined ? 2 : 1);
     QVERIFY2(prompt.contains("\"studio\"") && prompt.contains("\"127.0.0.1\""), qPrintable(prompt));
 
     const QStringList uploaded = QDir(root).entryList(QDir::Files, QDir::Name);
-    if (typed) {
+    if (runs) {
         QCOMPARE(uploaded, (QStringList{"a.jpg", "b.jpg"}));
         QCOMPARE(CUserProfile::GetInstance()->RunCount, 1);
     } else {

@@ -178,6 +178,7 @@ private slots:
         QTest::addColumn<QString>("known");      // typed on the page or read from a script
         QTest::addColumn<bool>("window");        // someone can answer
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("missing");       // the output folder is still to be made
         QTest::addColumn<bool>("gives");         // OK in the password question, else Cancel
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("runs");
@@ -185,18 +186,22 @@ private slots:
 
         const QString question = "password for anna@ftp.example.org";
         const QString confirm = "confirm: Ready to process 3 photos?";
-        QTest::newRow("folder: none needed") << 1 << "" << true << false << true << QStringList{confirm} << true << "";
-        QTest::newRow("e-mail: none needed") << 2 << "" << true << false << true << QStringList{confirm} << true << "";
+        QTest::newRow("folder: none needed") << 1 << "" << true << false << false << true << QStringList{confirm} << true << "";
+        QTest::newRow("e-mail: none needed") << 2 << "" << true << false << false << true << QStringList{confirm} << true << "";
         QTest::newRow("upload, typed: not asked")
-            << 3 << "s3cret" << true << false << true << QStringList{confirm} << true << "s3cret";
+            << 3 << "s3cret" << true << false << false << true << QStringList{confirm} << true << "s3cret";
         QTest::newRow("upload, unknown: asked after the confirmation")
-            << 3 << "" << true << false << true << QStringList{confirm, question} << true << "typed pw";
-        QTest::newRow("upload, unknown, cancelled: nothing runs")
-            << 3 << "" << true << false << false << QStringList{confirm, question} << false << "";
+            << 3 << "" << true << false << false << true << QStringList{confirm, question} << true << "typed pw";
+        // Asked before the missing output folder: Cancel leaves no folder made.
+        QTest::newRow("upload, unknown, cancelled: nothing runs, no folder made")
+            << 3 << "" << true << false << true << false << QStringList{confirm, question} << false << "";
+        QTest::newRow("upload, unknown, given: then the folder")
+            << 3 << "" << true << false << true << true << QStringList{confirm, question, "create folder"} << true
+            << "typed pw";
         QTest::newRow("upload, unknown, silent: still asked")
-            << 3 << "" << true << true << true << QStringList{question} << true << "typed pw";
+            << 3 << "" << true << true << false << true << QStringList{question} << true << "typed pw";
         QTest::newRow("command line: runs without asking")
-            << 3 << "" << false << false << true << QStringList{} << true << "";
+            << 3 << "" << false << false << false << true << QStringList{} << true << "";
     }
 
     void uploadPassword()
@@ -205,6 +210,7 @@ private slots:
         QFETCH(QString, known);
         QFETCH(bool, window);
         QFETCH(bool, silent);
+        QFETCH(bool, missing);
         QFETCH(bool, gives);
         QFETCH(QStringList, asked);
         QFETCH(bool, runs);
@@ -216,7 +222,8 @@ private slots:
         profile.Output = SOutputSettings();
         profile.Output.Destination = destination;
         profile.Output.OutputFolderStruct = 0;
-        profile.Output.DestPath = dir.path();
+        const QString folder = missing ? dir.filePath("missing") : dir.path();
+        profile.Output.DestPath = folder;
         profile.Output.FTPHost = "ftp.example.org";
         profile.Output.FTPUser = "anna";
         profile.Output.FTPPassword = Base64Encode(known);
@@ -236,6 +243,7 @@ private slots:
         QCOMPARE(ProcessCommand::CheckBeforeRun(window, 3, profile, prompts), runs);
         QCOMPARE(answers.Asked, asked);
         QCOMPARE(Base64Decode(profile.Output.FTPPassword), password);
+        QCOMPARE(QFileInfo(folder).isDir(), !missing || runs);
         profile.Silent = false;
     }
 };
