@@ -9,9 +9,10 @@
 
 namespace {
 
+// lupdate files these texts under "ProcessCommand"; they are looked up there too.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("ProcessCommand", text);
 }
 
 }
@@ -59,4 +60,13 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
                                 "the modified ones. Continue?")))
         return false;
     return true;
+}
+
+QString ProcessCommand::ScriptCannotRun(int photoCount, const CUserProfile& profile)
+{
+    if (photoCount == 0)
+        return tr("There are no photos to process.");
+    if (profile.Output.OutputFormat.trimmed().isEmpty())
+        return tr("Nothing was processed: the script names no output format.");
+    return QString();
 }

@@ -267,7 +267,12 @@ void CProcessThread::SettleExistingOutput()
             Decision = EDecision::Overwrite;
         return;
     }
-    if (!DecidedByAnswerToAll())
+    if (DecidedByAnswerToAll())
+        return;
+    // An answer known before the run (nobody to ask) costs no round trip to the run.
+    if (DecidedAnswer >= 0)
+        TakeAnswer(DecidedAnswer, Paths.OutputPath);
+    else
         AskOverwrite();
 }
 
@@ -334,7 +339,12 @@ void CProcessThread::AskOverwrite()
     // A stop withdraws the question; an answer that comes later finds nobody waiting.
     if (!QueuedQuestion::WaitForAnswer(WaitingForAnswer, [this] { return StopRequested.load(); }))
         return;
-    switch (Answer.load()) {
+    TakeAnswer(Answer.load(), AnswerPath);
+}
+
+void CProcessThread::TakeAnswer(int answer, const QString& path)
+{
+    switch (answer) {
     case OverwriteAbort:
         StopRequested = true;
         break;
@@ -355,7 +365,7 @@ void CProcessThread::AskOverwrite()
         Decision = EDecision::Skip;
         break;
     case OverwriteRename:
-        TakeNewName(AnswerPath);
+        TakeNewName(path);
         break;
     default:
         // No usable answer: the existing file is kept.

@@ -60,6 +60,9 @@ public:
     int32_t ErrorCount = 0;
     int32_t PhotosWritten = 0;   // outputs written or copied, skipped photos not counted
     bool KeepOnDisk = true;
+    // The answer to every overwrite question when the run has nobody to ask (EOverwriteAnswer:
+    // OverwriteYesAll or OverwriteNo): taken at once, without asking; -1 asks the run.
+    int32_t DecidedAnswer = -1;
 
     // Clears the counters and flags for another run of this object.
     void ResetForRun();
@@ -99,6 +102,8 @@ private:
     bool DecidedByAnswerToAll();
     void SilentRename();
     void AskOverwrite();
+    // Settles the photo in hand by an overwrite answer; path is the new output of a Rename.
+    void TakeAnswer(int answer, const QString& path);
     void TakeNewName(const QString& wanted);
     QStringList TargetsFor(const QString& outputPath) const;
     void ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles);

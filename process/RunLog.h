@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,13 @@ namespace RunLog {
 
 // Ends every run's text: two line breaks, ten hyphens, two line breaks.
 extern const char* const Separator;
+
+// The first line of a run's text, "Process started at 2024-05-01, 09:30:00.", and a blank line.
+QString StartText(const QDateTime& when);
+
+// The whole text of a run that processes nothing: the start line, a "Failed to load" line for
+// each photo the project could not take (readable names), the reason, and Separator.
+QString NothingProcessedText(const QDateTime& when, const QStringList& refusedNames, const QString& reason);
 
 // <Documents>/Glimmerset/Glimmerset.log, the ordinary log (also the "Show log" target).
 QString MainLogPath();

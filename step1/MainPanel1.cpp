@@ -287,6 +287,7 @@ void CMainPanel1::ClearLists()
 
 void CMainPanel1::RefreshPanel()
 {
+    CancelFolderWalk();
     RefreshLists(true, 0);
     Profile->CurrentPhotoPath.clear();
     Profile->CurrentPhotoRow = 0;
@@ -302,6 +303,7 @@ void CMainPanel1::RefreshPanel()
 
 void CMainPanel1::ResetPanel()
 {
+    CancelFolderWalk();
     RemoveAllPhotos(false);
     checkShowPreview->setChecked(ReadSettingInt(ShowPreviewKey, 1) != 0);
     Profile->Step1.Step1Preview = checkShowPreview->isChecked();

@@ -24,6 +24,8 @@ private slots:
     void search();
     void currentFolderIsUnchanged();
     void symlinkLoopsEndAndListEachFileOnce();
+    void linksOutOfTheTreeAreNotFollowed();
+    void kernelFileSystemsAreNotSearched();
     void namesNotValidUtf8AreListed_data();
     void namesNotValidUtf8AreListed();
 
@@ -152,6 +154,40 @@ void TestScriptsSearch::symlinkLoopsEndAndListEachFileOnce()
         names.append(record.BaseName);
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")}));
+}
+
+// A link in the searched folder to another folder of photos (a network share), to /proc and
+// to the root: none is entered, so a delete-source script moves no photo from elsewhere.
+void TestScriptsSearch::linksOutOfTheTreeAreNotFollowed()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/In/sub")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Nas")));
+    QVERIFY(writeAll(root + QStringLiteral("/In/p.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/In/sub/q.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/Nas/n.jpg"), "x"));
+    QVERIFY(QFile::link(root + QStringLiteral("/Nas"), root + QStringLiteral("/In/nas")));
+    QVERIFY(QFile::link(QStringLiteral("/proc"), root + QStringLiteral("/In/sub/proc")));
+    QVERIFY(QFile::link(QStringLiteral("/"), root + QStringLiteral("/In/sub/root")));
+
+    const QString path = root + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"In/*\" Subfolders=\"1\" /></Images></Script>"));
+    QVERIFY(load(path));
+    QStringList paths;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        paths.append(record.Path.mid(root.size()));
+    QCOMPARE(paths, (QStringList{QStringLiteral("/In/p.jpg"), QStringLiteral("/In/sub/q.jpg")}));
+}
+
+void TestScriptsSearch::kernelFileSystemsAreNotSearched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"/proc/*\" Subfolders=\"1\" />"
+                           "<Search Path=\"/sys/*\" Subfolders=\"1\" /></Images></Script>"));
+    QVERIFY(load(path));
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
 }
 
 void TestScriptsSearch::namesNotValidUtf8AreListed_data()

@@ -77,6 +77,7 @@ struct SBatch
     bool ScriptIsPipe = false;               // the script given is a FIFO (Status 1)
     QString FailingFilter;                   // the filter of FilterFailed inputs
     int GhostscriptSeconds = 0;              // > 0: Ghostscript is stopped after so many seconds
+    QList<QByteArray> Removed;               // files below the output folder the run removes
 };
 
 // A filter record for the script's Filters block.
@@ -402,6 +403,56 @@ QList<SBatch> Batches()
         batches << refused;
     }
 
+    // A Search through the tree: links to folders lead out of it and are not followed. With
+    // delete source, a link to another folder of photos (a network share) must not move them.
+    const auto searchTree = [](QByteArray& text) {
+        text.replace("\t</Images>", "\t\t<Search Path=\"src/*\" Subfolders=\"1\" />\n\t</Images>");
+    };
+    SBatch linkedTree;
+    linkedTree.Name = "a search whose tree links to another photo folder (delete source)";
+    linkedTree.DeleteSource = true;
+    linkedTree.DisableNotifications = true;
+    linkedTree.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    linkedTree.Prepare = [](const SContext& c) {
+        return ::mkdir((c.Outside + "/nas").constData(), 0755) == 0
+               && WriteRaw(c.Outside + "/nas/theirs.jpg", Picture("JPEG"))
+               && ::symlink((c.Outside + "/nas").constData(), (c.Src + "/nas").constData()) == 0;
+    };
+    linkedTree.EditScript = searchTree;
+    batches << linkedTree;
+
+    // /proc links to every process's folders and to the root: a walk through it would process
+    // the photos of the whole machine.
+    SBatch procLink;
+    procLink.Name = "a search of a folder holding a link to /proc";
+    procLink.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    procLink.Prepare = [](const SContext& c) { return ::symlink("/proc", (c.Src + "/proc").constData()) == 0; };
+    procLink.EditScript = searchTree;
+    batches << procLink;
+
+    // A run killed while it wrote left its hidden part-written file and its journal; this run
+    // removes them, and keeps those of a run that still writes (this test process).
+    SBatch killed;
+    killed.Name = "leftovers of a killed run";
+    killed.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    const QByteArray running = QByteArray::number(qint64(::getpid()));
+    killed.Removed = {"/.photo.jpg.2147483000-1a2b3c"};
+    killed.Prepare = [running](const SContext& c) {
+        const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
+        const QByteArray out = c.Out.toPercentEncoding("/") + "\n";
+        return QDir().mkpath(QFile::decodeName(journals)) && ::chmod(journals.constData(), 0700) == 0
+               && WriteRaw(journals + "/Writing-2147483000-1", out)
+               && WriteRaw(journals + "/Writing-" + running + "-2", out)
+               && WriteRaw(c.Out + "/.photo.jpg.2147483000-1a2b3c", QByteArray(5000, 'x'))
+               && WriteRaw(c.Out + "/.other.jpg." + running + "-4d5e6f", QByteArray(5000, 'y'));
+    };
+    killed.Check = [running](const SContext& c, const QString&) {
+        const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(journals + "/Writing-2147483000-1")));
+        QVERIFY(QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + running + "-2")));
+    };
+    batches << killed;
+
     // Scripts no real profile resembles: refused before they are parsed or read.
     SBatch nested;
     nested.Name = "script of 100,000 nested elements";
@@ -627,6 +678,9 @@ void TestHostileInputs::corpus()
 
     // Per input: its one line, what it left in the output folder, what became of its source.
     Snapshot expected = before;
+    for (const QByteArray& gone : b.Removed) {
+        QVERIFY2(expected.remove(c.Out + gone) == 1, gone.constData());
+    }
     for (const SInput& input : b.Inputs) {
         const QByteArray source = c.Src + "/" + input.Name;
         const QString shown = QFile::decodeName(c.Src) + "/" + (input.Shown.isEmpty() ? QString::fromUtf8(input.Name) : QString::fromUtf8(input.Shown));

@@ -20,6 +20,8 @@ private slots:
 
     void answers_data();
     void answers();
+    void decidedAnswerAsksNobody_data();
+    void decidedAnswerAsksNobody();
     void renameToReservedNameIsMadeUnique();
     void yesToAllAnsweredOnceForTwoWorkers();
     void stopDuringPendingPrompt();
@@ -138,6 +140,46 @@ void TestProcessThreadOverwrite::answers()
         QCOMPARE(PixelSize(Dest("b renamed.jpg")), QSize(8, 6));
         QCOMPARE(run.OutputFiles, (QStringList{Dest("a renamed.jpg"), Dest("b renamed.jpg"), Dest("c.jpg")}));
     }
+}
+
+void TestProcessThreadOverwrite::decidedAnswerAsksNobody_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("kept") << int(OverwriteNo) << "Skipped";
+    QTest::newRow("replaced") << int(OverwriteYesAll) << "Processed and replaced";
+}
+
+// A run with nobody to ask knows its answer before it starts: no photo waits for a question
+// (nobody answers here, so one that asked would wait for ever).
+void TestProcessThreadOverwrite::decidedAnswerAsksNobody()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, line);
+
+    QStringList photos;
+    for (int i = 0; i < 20; ++i) {
+        photos.append(Src(QString("p%1.jpg").arg(i)));
+        MakePhoto(photos.last());
+        Existing(QString("p%1.jpg").arg(i));
+    }
+    MakePhoto(Src("fresh.jpg"));
+    photos.append(Src("fresh.jpg"));
+    SetPhotos(photos);
+
+    CWorkerRun run;
+    run.Create(2);
+    for (auto& worker : run.Workers)
+        worker->DecidedAnswer = answer;
+    run.Start();
+    QVERIFY(run.Wait());
+    QCOMPARE(run.Prompts, QStringList());
+    const bool kept = answer == OverwriteNo;
+    QCOMPARE(run.FileLinesWith(line), 20);
+    QCOMPARE(run.File.size(), 21);
+    QVERIFY(run.File.contains(" - Processed " + Src("fresh.jpg")));
+    QCOMPARE(Bytes(Dest("p7.jpg")) == "old p7.jpg", kept);
+    QCOMPARE(PixelSize(Dest("fresh.jpg")), QSize(8, 6));
 }
 
 void TestProcessThreadOverwrite::renameToReservedNameIsMadeUnique()
