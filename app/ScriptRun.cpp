@@ -36,10 +36,8 @@ QString tr(const char* text)
 SProcessPrompts UnattendedPrompts(QString* reason)
 {
     SProcessPrompts prompts;
-    prompts.Warning = [reason](const QString& text) {
-        Tell(text);
-        *reason = text;
-    };
+    // Told with the log, once.
+    prompts.Warning = [reason](const QString& text) { *reason = text; };
     prompts.Question = [reason](SProcessPrompts::EQuestion question, const QString& text) {
         switch (question) {
         case SProcessPrompts::ConfirmRun:

@@ -17,7 +17,7 @@ class CUserProfile;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QProgressDialog;
+class CFolderWalkProgress;
 class QPushButton;
 class QTimer;
 
@@ -181,5 +181,5 @@ private:
     QTimer* TimerShowAddPhotoTip;
     QTimer* TimerShowStep2Tip;
     CFolderWalk* FolderWalk = nullptr;
-    QProgressDialog* WalkProgress = nullptr;
+    CFolderWalkProgress* WalkProgress = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "model/StatesList.h"
 #include "model/Utils.h"
 #include "step1/DialogSearch.h"
+#include "step1/FolderWalkProgress.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -83,13 +83,8 @@ void CMainPanel1::ShowFolderWalkProgress()
 {
     if (!FolderWalk || WalkProgress)
         return;
-    WalkProgress = new QProgressDialog(tr("Looking for photos..."), tr("Cancel"), 0, 0, this);
-    WalkProgress->setObjectName(QStringLiteral("progressFolderWalk"));
-    WalkProgress->setWindowTitle(tr("Looking for photos"));
+    WalkProgress = new CFolderWalkProgress(this);
     WalkProgress->setWindowModality(Qt::WindowModal);
-    WalkProgress->setAutoClose(false);
-    WalkProgress->setAutoReset(false);
-    WalkProgress->setMinimumDuration(0);
     connect(WalkProgress, &QProgressDialog::canceled, this, &CMainPanel1::CancelFolderWalk);
     WalkProgress->show();
 }
@@ -97,7 +92,7 @@ void CMainPanel1::ShowFolderWalkProgress()
 void CMainPanel1::OnFolderWalkProgress(int folders, int files)
 {
     if (WalkProgress)
-        WalkProgress->setLabelText(tr("%1 files found in %2 folders...").arg(files).arg(folders));
+        WalkProgress->SetProgress(folders, files);
 }
 
 void CMainPanel1::CancelFolderWalk()
