@@ -48,8 +48,8 @@ SProcessPrompts UnattendedPrompts(QString* reason)
             break;
         }
         Tell(text);
-        *reason = tr(QT_TRANSLATE_NOOP("MainWindow", "Nothing was processed: this script deletes its source photos. "
-                                                     "Save it with notifications disabled to run it unattended."));
+        *reason = QCoreApplication::translate("ScriptRun", "Nothing was processed: this script deletes its source "
+                                                           "photos. Save it with notifications disabled to run it unattended.");
         return false;
     };
     prompts.ChooseOutputFolder = [] { return false; };
@@ -123,7 +123,7 @@ int LoadAndRun(const QString& path)
             return 0;
         }
         if (reason.isEmpty())
-            reason = tr(QT_TRANSLATE_NOOP("MainWindow", "Nothing was processed."));
+            reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
     }
     // A script that cannot run anything is refused, and says so in its log.
     SaveNothingProcessedLog(profile, refused, reason);

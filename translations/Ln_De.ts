@@ -1342,6 +1342,25 @@ Größe sind, nicht vergrößern</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Fotos werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Fotos werden gesucht</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 Dateien in %2 Ordnern gefunden...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2669,6 +2688,10 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Sie haben gewählt, die Originalfotos nach dem Schreiben der bearbeiteten Fotos zu löschen. Fortfahren?</translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -3000,6 +3023,17 @@ Um mögliche Probleme zu beheben, passen Sie die Einstellungen an und speichern 
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Fotos zu Facebook hochladen</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Es wurde nichts verarbeitet: Dieses Skript löscht seine Quellfotos. Speichern Sie es mit deaktivierten Benachrichtigungen, um es unbeaufsichtigt auszuführen.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Es wurde nichts verarbeitet.</translation>
     </message>
 </context>
 </TS>

@@ -1325,6 +1325,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2616,6 +2635,10 @@ Its photos are processed as the script says and Glimmerset then closes without s
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -2941,6 +2964,17 @@ In order to correct any potential problems adjust the settings and save.</source
     </message>
     <message>
         <source>Upload photos to Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1342,6 +1342,25 @@ que el tamaño indicado</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Buscando fotos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Buscando fotos</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 archivos encontrados en %2 carpetas...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2669,6 +2688,10 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Ha elegido eliminar las fotos originales después de escribir las modificadas. ¿Continuar?</translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>No se ha procesado nada: el script no indica ningún formato de salida.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -3000,6 +3023,17 @@ Para corregir posibles problemas, ajuste la configuración y guarde.</translatio
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Subir fotos a Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>No se ha procesado nada: este script elimina sus fotos de origen. Guárdelo con las notificaciones desactivadas para ejecutarlo sin supervisión.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>No se ha procesado nada.</translation>
     </message>
 </context>
 </TS>

@@ -1342,6 +1342,25 @@ que la taille indiquée</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Recherche de photos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Recherche de photos</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 fichiers trouvés dans %2 dossiers...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2669,6 +2688,10 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Vous avez choisi de supprimer les photos d&apos;origine après l&apos;écriture des photos modifiées. Continuer ?</translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -3000,6 +3023,17 @@ Pour corriger d&apos;éventuels problèmes, ajustez les paramètres puis enregis
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Publier les photos sur Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Rien n&apos;a été traité : ce script supprime ses photos sources. Enregistrez-le avec les notifications désactivées pour l&apos;exécuter sans surveillance.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Rien n&apos;a été traité.</translation>
     </message>
 </context>
 </TS>

@@ -1342,6 +1342,25 @@ delle dimensioni indicate</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Ricerca delle foto...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Ricerca delle foto</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 file trovati in %2 cartelle...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2669,6 +2688,10 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Hai scelto di eliminare le foto originali dopo aver scritto quelle modificate. Continuare?</translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -3000,6 +3023,17 @@ Per correggere eventuali problemi regola le impostazioni e salva.</translation>
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Carica le foto su Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Non è stato elaborato nulla: questo script elimina le foto di origine. Salvalo con le notifiche disattivate per eseguirlo senza supervisione.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Non è stato elaborato nulla.</translation>
     </message>
 </context>
 </TS>

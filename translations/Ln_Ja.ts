@@ -1342,6 +1342,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>写真を探しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>写真を探しています</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%2 個のフォルダーで %1 個のファイルが見つかりました...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -2669,6 +2688,10 @@ Its photos are processed as the script says and Glimmerset then closes without s
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>編集後の写真を書き出した後に元の写真を削除する設定になっています。続行しますか?</translation>
     </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
@@ -3000,6 +3023,17 @@ In order to correct any potential problems adjust the settings and save.</source
     <message>
         <source>Upload photos to Facebook</source>
         <translation>写真を Facebook にアップロードします</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>何も処理されませんでした: このスクリプトは元の写真を削除します。無人で実行するには、通知を無効にして保存してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>何も処理されませんでした。</translation>
     </message>
 </context>
 </TS>
