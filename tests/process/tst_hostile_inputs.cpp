@@ -78,6 +78,8 @@ struct SBatch
     QString FailingFilter;                   // the filter of FilterFailed inputs
     int GhostscriptSeconds = 0;              // > 0: Ghostscript is stopped after so many seconds
     QList<QByteArray> Removed;               // files below the output folder the run removes
+    // With Status 1: the script loads but can process nothing; its run log gives this reason.
+    QString Reason;
 };
 
 // A filter record for the script's Filters block.
@@ -430,6 +432,25 @@ QList<SBatch> Batches()
     procLink.EditScript = searchTree;
     batches << procLink;
 
+    // Scripts that load but can process nothing: refused with status 1, their log says why.
+    SBatch procItself;
+    procItself.Name = "a search of /proc itself";
+    procItself.EditScript = [](QByteArray& text) {
+        text.replace("\t</Images>", "\t\t<Search Path=\"/proc/*\" Subfolders=\"1\" />\n\t</Images>");
+    };
+    procItself.Status = 1;
+    procItself.Reason = "There are no photos to process.";
+    batches << procItself;
+
+    SBatch onlyRefused;
+    onlyRefused.Name = "only photos the script cannot take (delete source)";
+    onlyRefused.DeleteSource = true;
+    onlyRefused.DisableNotifications = true;
+    onlyRefused.Inputs = {{"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}}};
+    onlyRefused.Status = 1;
+    onlyRefused.Reason = "There are no photos to process.";
+    batches << onlyRefused;
+
     // A run killed while it wrote left its hidden part-written file and its journal; this run
     // removes them, and keeps those of a run that still writes (this test process).
     SBatch killed;
@@ -663,7 +684,16 @@ void TestHostileInputs::corpus()
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
     if (b.Status != 0) {
-        QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+        if (b.Reason.isEmpty())
+            QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+        else
+            QVERIFY2(QString::fromUtf8(logBytes).contains(b.Reason), qPrintable(QString::fromUtf8(logBytes) + run.Errors));
+        // Each photo it could not take is named.
+        for (const SInput& input : b.Inputs) {
+            if (input.Outcome == EOutcome::FailedToLoad)
+                QVERIFY(QString::fromUtf8(logBytes).contains(" - Failed to load " + QFile::decodeName(c.Src) + "/"
+                                                             + QString::fromUtf8(input.Name) + "\r\n"));
+        }
         QVERIFY2(after == before, "a refused script changed files");
         return;
     }
