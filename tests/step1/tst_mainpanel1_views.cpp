@@ -59,6 +59,7 @@ private slots:
     void resetPanelClearsTheChangedFlag();
     void tipsInTheFirstTwoLaunchesOnly_data();
     void tipsInTheFirstTwoLaunchesOnly();
+    void clickOnTheTipClosesItAndSortsNothing();
 
 private:
     QString Photo(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -557,6 +558,37 @@ void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
         QVERIFY(!step2Tip->isVisible());
     }
     CUserProfile::GetInstance()->LaunchCount = 10;
+}
+
+void TestMainPanel1Views::clickOnTheTipClosesItAndSortsNothing()
+{
+    CUserProfile::GetInstance()->LaunchCount = 1;
+    auto page = ShowPage(0);
+    QVERIFY(page);
+    AddFive(page.get());
+    QWidget* tip = page->findChild<QWidget*>(QStringLiteral("tipStep2"));
+    page->ShowStep2Tip();
+    QVERIFY(tip->isVisible());
+    CUserProfile::GetInstance()->LaunchCount = 10;
+
+    // A header section under the middle of the balloon.
+    QHeaderView* header = page->listImagesDetails->horizontalHeader();
+    const QPoint inTip = tip->geometry().center();
+    const QPoint onHeader = header->mapFrom(page.get(), QPoint(inTip.x(), header->mapTo(page.get(), QPoint(0, header->height() / 2)).y()));
+    const QPoint at = header->mapTo(page.get(), onHeader);
+    QVERIFY(tip->geometry().contains(at));
+    QVERIFY(header->logicalIndexAt(onHeader) >= 0);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+
+    // The first click goes to the balloon: it closes, and the list is not sorted.
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!tip->isVisible());
+    QTest::qWait(100);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QCOMPARE(ProjectPaths(), m_five);
+    // The next one reaches the header.
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(header->sortIndicatorSection(), header->logicalIndexAt(onHeader));
 }
 
 QTEST_MAIN(TestMainPanel1Views)
