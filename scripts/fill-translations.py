@@ -21,7 +21,7 @@ or, for a text that stays as it is in every language (shortcuts, technical names
 A plural text gives its forms separated by " || " (one form for Japanese). Lines starting
 with "#" are comments. Only texts still waiting for a translation are filled, so that work
 done in Qt Linguist stays; --refresh writes every text the table holds. The texts that remain
-without a translation are listed at the end.
+without a translation are listed at the end, and then the exit status is 1.
 """
 import re
 import subprocess
@@ -155,8 +155,8 @@ def main():
         print(f"{len(left)} text(s) still without a translation:")
         for (name, source), langs in sorted(left.items()):
             print(f"  [{name}] {source!r} ({', '.join(langs)})")
-    else:
-        print("Every text has its translation.")
+        sys.exit(1)
+    print("Every text has its translation.")
 
 
 if __name__ == "__main__":
