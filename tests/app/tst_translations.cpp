@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -289,6 +290,21 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QVERIFY(pages.size() >= 3);
     QTest::mouseClick(steps->widgetForAction(pages[2]), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), 2);
+    // The dialogs the Step 3 and Step 2 pages open, each closed again as it comes up.
+    const auto openAndClose = [&](QWidget* page, const char* button) {
+        auto* opener = page->findChild<QAbstractButton*>(QLatin1String(button));
+        QVERIFY2(opener, button);
+        CModalDriver driver;
+        driver.Then([](QWidget* modal) { QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); }); });
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QVERIFY2(driver.StepsLeft() == 0, button);
+    };
+    openAndClose(window->centralWidget(), "buttonFormatSettings");
+    QTest::mouseClick(steps->widgetForAction(pages[1]), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), 1);
+    openAndClose(window->centralWidget(), "buttonAddFilter");
+    openAndClose(window->centralWidget(), "buttonCustom");
+
     const QStringList notTranslated = missed.Texts();
     QVERIFY2(notTranslated.isEmpty(), qPrintable(QStringLiteral("without a translation:\n") + notTranslated.join("\n")));
     const std::pair<const char*, QStringList> englishRows[] = {
