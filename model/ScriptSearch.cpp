@@ -51,7 +51,8 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
 
     const QDir dir(folder);
     const QString absolute = dir.absolutePath();
-    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name);
+    // By name ignoring case, as the Windows file system lists a folder.
+    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : files)
         contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
 
@@ -67,7 +68,7 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
 
     if (!recurse)
         return;
-    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subfolders)
         AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, contents, visited);
 }
