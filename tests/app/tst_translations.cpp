@@ -9,6 +9,7 @@
 #include "gui/DialogFont.h"
 #include "model/UserProfile.h"
 #include "support/ModalDriver.h"
+#include "support/UrlCatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -304,6 +305,13 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QCOMPARE(window->CurrentStep(), 1);
     openAndClose(window->centralWidget(), "buttonAddFilter");
     openAndClose(window->centralWidget(), "buttonCustom");
+    // F1 opens the page's help, which is the English one in every language.
+    {
+        CUrlCatcher urls({QStringLiteral("file")});
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(urls.Opened, QList<QUrl>{QUrl::fromLocalFile(qEnvironmentVariable("GLIMMERSET_DATA")
+                                                              + "/help/user-interface_step2_add-filters.htm")});
+    }
 
     const QStringList notTranslated = missed.Texts();
     QVERIFY2(notTranslated.isEmpty(), qPrintable(QStringLiteral("without a translation:\n") + notTranslated.join("\n")));
