@@ -274,9 +274,10 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(driver.StepsRun(), 1);
         QCOMPARE(title, QString("Auto Rotate"));
-        // The camera turned this photo: the filtered preview stands upright.
+        // The camera turned this photo: both previews show it upright, as it was taken.
         QVERIFY(originalSize.isValid());
-        QCOMPARE(filteredSize, originalSize.transposed());
+        QVERIFY(originalSize.width() > originalSize.height());
+        QCOMPARE(filteredSize, originalSize);
         QCOMPARE(previewed.size(), 1);
         QCOMPARE(previewed.first().Id, int32_t(FilterId::AutoRotate));
         QVERIFY(previewed.first().Active);
