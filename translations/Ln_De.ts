@@ -158,6 +158,34 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
         <source>Acknowledgements</source>
         <translation>Danksagungen</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Dieses Produkt wurde mit dem Qt-Framework erstellt (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Dieses Produkt enthält die Bibliothek ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Dieses Produkt enthält die Bibliothek LibRaw (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Dieses Produkt enthält die Bibliothek libexif (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Dieses Produkt enthält die Bibliothek curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Dieses Produkt enthält vom OpenSSL-Projekt entwickelte Software</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

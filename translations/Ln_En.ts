@@ -152,6 +152,34 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
         <source>Acknowledgements</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

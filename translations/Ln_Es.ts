@@ -158,6 +158,34 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
         <source>Acknowledgements</source>
         <translation>Agradecimientos</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Este producto se ha creado con el framework Qt (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Este producto incluye la biblioteca ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Este producto incluye la biblioteca LibRaw (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Este producto incluye la biblioteca libexif (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Este producto incluye la biblioteca curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Este producto incluye software desarrollado por el proyecto OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

@@ -158,6 +158,34 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Ce produit a été créé avec le framework Qt (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Ce produit inclut la bibliothèque ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Ce produit inclut la bibliothèque LibRaw (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Ce produit inclut la bibliothèque libexif (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Ce produit inclut la bibliothèque curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Ce produit inclut des logiciels développés par le projet OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

@@ -158,6 +158,34 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
         <source>Acknowledgements</source>
         <translation>Ringraziamenti</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Questo prodotto è stato creato con il framework Qt (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Questo prodotto include la libreria ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Questo prodotto include la libreria LibRaw (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Questo prodotto include la libreria libexif (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Questo prodotto include la libreria curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Questo prodotto include software sviluppato dal progetto OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

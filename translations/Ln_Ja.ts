@@ -158,6 +158,34 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
         <source>Acknowledgements</source>
         <translation>謝辞</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>この製品は Qt フレームワーク (LGPL ライセンス) を使用して作成されています</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>この製品には ImageMagick ライブラリが含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>この製品には LibRaw ライブラリ (LGPL ライセンス) が含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>この製品には libexif ライブラリ (LGPL ライセンス) が含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>この製品には curl ライブラリが含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>この製品には OpenSSL プロジェクトが開発したソフトウェアが含まれています</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
+
 namespace {
 
 using TTexts = QMap<QString, QString>;   // where the text is shown -> the text
@@ -291,20 +293,25 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QVERIFY(pages.size() >= 3);
     QTest::mouseClick(steps->widgetForAction(pages[2]), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), 2);
-    // The dialogs the Step 3 and Step 2 pages open, each closed again as it comes up.
-    const auto openAndClose = [&](QWidget* page, const char* button) {
-        auto* opener = page->findChild<QAbstractButton*>(QLatin1String(button));
-        QVERIFY2(opener, button);
+    // The dialogs the Step 3 and Step 2 pages and the menus open, each closed again as it comes up.
+    const auto openAndClose = [](const QString& what, const std::function<void()>& open) {
         CModalDriver driver;
         driver.Then([](QWidget* modal) { QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); }); });
-        QTest::mouseClick(opener, Qt::LeftButton);
-        QVERIFY2(driver.StepsLeft() == 0, button);
+        open();
+        QTRY_VERIFY2(driver.StepsLeft() == 0, qPrintable(what));
     };
-    openAndClose(window->centralWidget(), "buttonFormatSettings");
+    const auto click = [&](const char* button) {
+        auto* opener = window->centralWidget()->findChild<QAbstractButton*>(QLatin1String(button));
+        QVERIFY2(opener, button);
+        openAndClose(QLatin1String(button), [opener] { QTest::mouseClick(opener, Qt::LeftButton); });
+    };
+    click("buttonFormatSettings");
     QTest::mouseClick(steps->widgetForAction(pages[1]), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), 1);
-    openAndClose(window->centralWidget(), "buttonAddFilter");
-    openAndClose(window->centralWidget(), "buttonCustom");
+    click("buttonAddFilter");
+    click("buttonCustom");
+    for (const char* action : {"actionSelect_Profile", "actionAbout_Us"})
+        openAndClose(QLatin1String(action), [&] { AppTest::Action(window, action)->trigger(); });
     // F1 opens the page's help, which is the English one in every language.
     {
         CUrlCatcher urls({QStringLiteral("file")});
