@@ -7,7 +7,9 @@
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "gui/DialogFont.h"
+#include "model/FiltersEnum.h"
 #include "model/UserProfile.h"
+#include "step2/FilterSettings.h"
 #include "support/ModalDriver.h"
 #include "support/UrlCatcher.h"
 
@@ -312,6 +314,13 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     click("buttonCustom");
     for (const char* action : {"actionSelect_Profile", "actionAbout_Us"})
         openAndClose(QLatin1String(action), [&] { AppTest::Action(window, action)->trigger(); });
+    // Every filter's settings dialog, with its widget's lists and labels.
+    for (const SFilterInfo& filter : CFiltersEnum::GetInstance()->Rows) {
+        SFilterRecord record;
+        record.Id = filter.Id;
+        record.Name = filter.Name;
+        openAndClose(filter.Name, [&] { CFilterSettings::EditFilter(window, record, SImageRecord()); });
+    }
     // F1 opens the page's help, which is the English one in every language.
     {
         CUrlCatcher urls({QStringLiteral("file")});
