@@ -295,6 +295,8 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QVERIFY(pages.size() >= 3);
     QTest::mouseClick(steps->widgetForAction(pages[2]), Qt::LeftButton);
     QCOMPARE(window->CurrentStep(), 2);
+    const QStringList cutStep3 = CutOff(window->centralWidget());
+    QVERIFY2(cutStep3.isEmpty(), qPrintable(QStringLiteral("step 3: ") + cutStep3.join(", ")));
     // The dialogs the Step 3 and Step 2 pages and the menus open, each closed again as it comes up.
     const auto openAndClose = [](const QString& what, const std::function<void()>& open) {
         CModalDriver driver;
