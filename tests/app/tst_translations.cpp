@@ -314,7 +314,8 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     QCOMPARE(window->CurrentStep(), 1);
     click("buttonAddFilter");
     click("buttonCustom");
-    for (const char* action : {"actionSelect_Profile", "actionAbout_Us"})
+    // Process without photos: the warning that there is nothing to process.
+    for (const char* action : {"actionSelect_Profile", "actionAbout_Us", "actionProcess"})
         openAndClose(QLatin1String(action), [&] { AppTest::Action(window, action)->trigger(); });
     // Every filter's settings dialog, with its widget's lists and labels.
     for (const SFilterInfo& filter : CFiltersEnum::GetInstance()->Rows) {
