@@ -70,7 +70,7 @@ bool FirstEntry(const QString& folder, QSet<QString>& visited)
 QStringList Subfolders(const QString& folder, bool sorted)
 {
     return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                  sorted ? QDir::Name : QDir::NoSort);
+                                  sorted ? QDir::SortFlags(QDir::Name | QDir::IgnoreCase) : QDir::SortFlags(QDir::NoSort));
 }
 
 QString Join(const QString& folder, const QString& name)

@@ -50,7 +50,8 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
 
     const QDir dir(folder);
     const QString absolute = dir.absolutePath();
-    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name);
+    // By name ignoring case, as the Windows file system lists a folder.
+    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : files)
         contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
 

@@ -304,6 +304,17 @@ void CBatchRun::Pause()
     PausedNow = true;
 }
 
+bool CBatchRun::WorkersHeld() const
+{
+    if (!PausedNow)
+        return false;
+    for (const auto& worker : Workers) {
+        if (worker->isRunning() && !worker->HeldByPause)
+            return false;
+    }
+    return true;
+}
+
 void CBatchRun::Resume()
 {
     if (!PausedNow)

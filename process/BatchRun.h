@@ -63,6 +63,8 @@ public:
     void Pause();
     void Resume();
     bool IsPaused() const { return PausedNow; }
+    // True once every worker still running has stopped at its step and waits for Resume.
+    bool WorkersHeld() const;
 
     // Ends the run as interrupted: every worker stops at its next poll (within 100 ms), a
     // pending question is withdrawn and an upload in progress is aborted before its next file.

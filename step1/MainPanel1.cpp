@@ -191,6 +191,8 @@ void CMainPanel1::Init()
 {
     LogDebug(QStringLiteral("CMainPanel1::Init"));
     TimerPreview->setSingleShot(true);
+    TimerShowAddPhotoTip->setObjectName(QStringLiteral("timerShowAddPhotoTip"));
+    TimerShowStep2Tip->setObjectName(QStringLiteral("timerShowStep2Tip"));
     connect(TimerPreview, &QTimer::timeout, this, qOverload<>(&CMainPanel1::StartPreview));
     connect(TimerHideAddPhotoTip, &QTimer::timeout, this, &CMainPanel1::MakeAddPhotoTipInvisible);
     connect(TimerHideStep2Tip, &QTimer::timeout, this, &CMainPanel1::MakeStep2TipInvisible);

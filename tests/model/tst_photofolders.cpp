@@ -22,6 +22,7 @@ private slots:
     void localPaths_data();
     void localPaths();
     void sortPaths();
+    void entriesComeByNameIgnoringCase();
     void rootFolderJoinsWithoutDoubleSlash();
     void kernelFileSystemsAreNotWalked_data();
     void kernelFileSystemsAreNotWalked();
@@ -60,8 +61,6 @@ QString TestPhotoFolders::Flatten(const QString& root, const QList<PhotoFolders:
         QStringList files;
         for (const QString& file : visit.Files)
             files.append(file.mid(root.size() + 1));
-        // One folder's files come in the file system's order, which a test cannot fix.
-        files.sort();
         parts.append(files.join(QLatin1Char(',')));
     }
     return parts.join(QLatin1Char('|'));
@@ -210,6 +209,21 @@ void TestPhotoFolders::sortPaths()
     PhotoFolders::SortPaths(paths);
     // Code unit order: upper case first, digits by character.
     QCOMPARE(paths, (QStringList{"/p/A.jpg", "/p/B.jpg", "/p/a.jpg", "/p/a10.jpg", "/p/a2.jpg", "/p/b.jpg"}));
+}
+
+// A folder's files, then its subfolders, each by name ignoring case, whatever order the file
+// system keeps them in.
+void TestPhotoFolders::entriesComeByNameIgnoringCase()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    MakeTree(tmp.path(), {"a/b.jpg", "a/C.jpg", "a/A.jpg", "a/a2.jpg", "a/Zed/z.jpg", "a/beta/y.jpg",
+                          "a/Alpha/x.jpg", "a/alpha2/w.jpg"});
+    const QString root = tmp.path() + QStringLiteral("/a");
+    QCOMPARE(Flatten(root, PhotoFolders::WalkFolder(root, true)),
+             QStringLiteral("A.jpg,a2.jpg,b.jpg,C.jpg|Alpha/x.jpg|alpha2/w.jpg|beta/y.jpg|Zed/z.jpg"));
+    QCOMPARE(Flatten(root, PhotoFolders::WalkSearch(root, QStringLiteral("*.jpg"), false)),
+             QStringLiteral("A.jpg,a2.jpg,b.jpg,C.jpg"));
 }
 
 void TestPhotoFolders::rootFolderJoinsWithoutDoubleSlash()

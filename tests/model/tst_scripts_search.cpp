@@ -48,6 +48,11 @@ void TestScriptsSearch::initTestCase()
     touch(QStringLiteral("jobs/Photos/sub/d.jpg"));
     touch(QStringLiteral("jobs/Photos/sub/deeper/e.jpg"));
     touch(QStringLiteral("jobs/top.jpg"));
+    touch(QStringLiteral("jobs/Mixed/b.jpg"));
+    touch(QStringLiteral("jobs/Mixed/C.jpg"));
+    touch(QStringLiteral("jobs/Mixed/A.jpg"));
+    touch(QStringLiteral("jobs/Mixed/Zed/z.jpg"));
+    touch(QStringLiteral("jobs/Mixed/beta/y.jpg"));
     // A linked file is not taken.
     QVERIFY(QFile::link(m_root + QStringLiteral("/jobs/Photos/a.jpg"), m_root + QStringLiteral("/jobs/Photos/link.jpg")));
 }
@@ -106,6 +111,11 @@ void TestScriptsSearch::search_data()
     QTest::newRow("images first, no doubles")
         << "<Image Path=\"ROOT/jobs/Photos/b.JPG\" /><Search Path=\"Photos/*.jpg\" /><Image Path=\"ROOT/jobs/top.jpg\" />"
         << QStringList{b, top, a} << QStringList();
+    QTest::newRow("by name ignoring case, files before subfolders")
+        << "<Search Path=\"Mixed/*.jpg\" Subfolders=\"1\" />"
+        << QStringList{"/jobs/Mixed/A.jpg", "/jobs/Mixed/b.jpg", "/jobs/Mixed/C.jpg", "/jobs/Mixed/beta/y.jpg",
+                       "/jobs/Mixed/Zed/z.jpg"}
+        << QStringList();
     QTest::newRow("absolute") << "<Search Path=\"ROOT/jobs/Photos/sub/*\" Subfolders=\"1\" />" << QStringList{d, e} << QStringList();
 }
 

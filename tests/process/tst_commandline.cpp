@@ -247,15 +247,19 @@ void TestCommandLine::scriptRunsWithoutDisplay()
 void TestCommandLine::unloadableScriptRunsNothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("cut off") << "truncated";
-    QTest::newRow("not XML") << "garbage";
-    QTest::newRow("empty file") << "empty";
+    QTest::addColumn<QString>("reason");   // the words the refusal gives, where they are fixed
+    QTest::newRow("missing file") << "missing" << "";
+    QTest::newRow("cut off") << "truncated" << "";
+    QTest::newRow("not XML") << "garbage" << "";
+    QTest::newRow("empty file") << "empty" << "";
+    QTest::newRow("nested 40 deep") << "nested" << "elements are nested more than 32 deep";
+    QTest::newRow("a folder") << "folder" << "not a regular file";
 }
 
 void TestCommandLine::unloadableScriptRunsNothing()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const QString root = m_dir.filePath("bad-" + kind);
     const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
@@ -270,10 +274,15 @@ void TestCommandLine::unloadableScriptRunsNothing()
         WriteFile(script, QByteArray("\x89PNG\r\n\x1a\n not a script at all"));
     else if (kind == "empty")
         WriteFile(script, QByteArray());
+    else if (kind == "nested")
+        WriteFile(script, text.replace("</Images>", QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40) + "</Images>"));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(script));
 
     const int status = Run(script, root);
     QVERIFY2(status == 1, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
     QVERIFY2(m_stderr.contains("Could not load script."), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains(reason), qPrintable(m_stderr));
     QVERIFY(!QFileInfo::exists(output));
     QVERIFY(!QFileInfo::exists(RunLogFile()));
     CheckSettingsNotWrittenBack(8);

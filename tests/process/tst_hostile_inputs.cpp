@@ -346,6 +346,12 @@ QList<SBatch> Batches()
     overSource.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Replaced, {}}};
     batches << overSource;
 
+    // Deleting the sources never deletes a result that took the source's place.
+    SBatch overSourceDeleting = overSource;
+    overSourceDeleting.Name = "output folder is the source folder, notifications disabled, delete source";
+    overSourceDeleting.DeleteSource = true;
+    batches << overSourceDeleting;
+
     SBatch besideSource = overSource;
     besideSource.Name = "output folder is the source folder, silent script";
     besideSource.DisableNotifications = false;
@@ -737,7 +743,7 @@ void TestHostileInputs::corpus()
                 QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
             }
             expected[output] = after[output];
-            if (b.DeleteSource)
+            if (b.DeleteSource && output != source)
                 expected.remove(source);
         }
     }

@@ -7,7 +7,7 @@
 
 using namespace ProcessRun;
 
-// Existing outputs: the handshake with the run dialog (answers 0 to 5 from a scripted
+// Existing outputs: the handshake with the run object (answers 0 to 5 from a scripted
 // answerer), standing answers, a stop while the question is open, and silent script runs.
 class TestProcessThreadOverwrite : public QObject
 {
@@ -215,7 +215,7 @@ void TestProcessThreadOverwrite::yesToAllAnsweredOnceForTwoWorkers()
 
     CWorkerRun run;
     run.Answerer = [&run](CProcessThread*, QString&) {
-        // What the run dialog does for Yes to All: every worker overwrites from now on.
+        // What the run object does for Yes to All: every worker overwrites from now on.
         for (auto& w : run.Workers)
             w->OverwriteAll = true;
         return int(OverwriteYesAll);
