@@ -138,6 +138,20 @@ qint64 Sum(qint64 a, qint64 b)
 {
     return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
 }
+
+// The pictures a record holds at once while it turns a width × height picture into a result
+// of the given size.
+qint64 WorkingBytes(const SFilterRecord& record, double width, double height, SSize result)
+{
+    const qint64 picture = PictureBytes(width, height);
+    const qint64 made = PictureBytes(result.Width, result.Height);
+    if (record.Id == FilterId::Shadow) {
+        // The picture, its copy with an opacity channel, and ImageMagick's bordered copy of it
+        // beside the blur of that copy: two pictures of the result's size at once.
+        return Sum(Sum(picture, picture), Sum(made, made));
+    }
+    return Sum(picture, made);
+}
 }
 
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
@@ -156,7 +170,7 @@ qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 heigh
         // as it was.
         if (!PixelLimits::WithinLimits(next.Width, next.Height))
             continue;
-        peak = std::max(peak, Sum(beside, Sum(PictureBytes(w, h), PictureBytes(next.Width, next.Height))));
+        peak = std::max(peak, Sum(beside, WorkingBytes(record, w, h, next)));
         w = next.Width;
         h = next.Height;
     }
