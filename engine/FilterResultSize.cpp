@@ -146,9 +146,10 @@ qint64 WorkingBytes(const SFilterRecord& record, double width, double height, SS
     const qint64 picture = PictureBytes(width, height);
     const qint64 made = PictureBytes(result.Width, result.Height);
     if (record.Id == FilterId::Shadow) {
-        // The picture, its copy with an opacity channel, and ImageMagick's bordered copy of it
-        // beside the blur of that copy: two pictures of the result's size at once.
-        return Sum(Sum(picture, picture), Sum(made, made));
+        // The picture and its copy with an opacity channel, and inside ImageMagick's shadow
+        // three pictures of the result's size at once (its bordered copy and the blur's work);
+        // measured on ImageMagick 6.9.11.
+        return Sum(Sum(picture, picture), Sum(made, Sum(made, made)));
     }
     return Sum(picture, made);
 }
