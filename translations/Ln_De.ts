@@ -2157,6 +2157,10 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>it holds more than %1 elements</source>
         <translation>sie enthält mehr als %1 Elemente</translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -2093,6 +2093,10 @@ When you are done select Process.</source>
         <source>it holds more than %1 elements</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

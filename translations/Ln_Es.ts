@@ -2157,6 +2157,10 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>it holds more than %1 elements</source>
         <translation>contiene más de %1 elementos</translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

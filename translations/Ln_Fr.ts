@@ -2157,6 +2157,10 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>it holds more than %1 elements</source>
         <translation>il contient plus de %1 éléments</translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

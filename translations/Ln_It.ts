@@ -2157,6 +2157,10 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>it holds more than %1 elements</source>
         <translation>contiene più di %1 elementi</translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un numero da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -2157,6 +2157,10 @@ When you are done select Process.</source>
         <source>it holds more than %1 elements</source>
         <translation>要素が %1 個を超えています</translation>
     </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>%1 から %2 までの数</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

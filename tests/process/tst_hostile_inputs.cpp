@@ -76,7 +76,7 @@ struct SBatch
     QByteArray LogFile = "Glimmerset.log";   // below Documents/Glimmerset
     bool ScriptIsPipe = false;               // the script given is a FIFO (Status 1)
     QString FailingFilter;                   // the filter of FilterFailed inputs
-    int GhostscriptSeconds = 0;              // > 0: Ghostscript is stopped after so many seconds
+    int GhostscriptSeconds = 0;              // > 0: a file gets at most so many seconds of Ghostscript
     QList<QByteArray> Removed;               // files below the output folder the run removes
     // With Status 1: the script loads but can process nothing; its run log gives this reason.
     QString Reason;
@@ -218,6 +218,22 @@ QList<SBatch> Batches()
     };
     damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
     batches << damaged;
+
+    // Names that a saved script gives back only when writer and reader agree: read as
+    // "<b>ent.jpg", the first one made the run process and delete that other photo.
+    SBatch entity;
+    entity.Name = "photos named like entities and with a line break (delete source)";
+    entity.DeleteSource = true;
+    entity.DisableNotifications = true;
+    entity.Inputs = {{"&lt;b&gt;ent.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"&amp;amp;.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"two\nlines &#10;.jpg", Photo("JPEG"), EOutcome::Processed, "two\\nlines &#10;.jpg"}};
+    // Photos the script does not name: they stay as they are.
+    entity.Prepare = [](const SContext& c) {
+        return WriteRaw(c.Src + "/<b>ent.jpg", Picture("JPEG")) && WriteRaw(c.Src + "/&amp;.jpg", Picture("JPEG"))
+               && WriteRaw(c.Src + "/two lines &#10;.jpg", Picture("JPEG"));
+    };
+    batches << entity;
 
     // A disk that runs full: the copy or write starts and comes up short. (Root only.)
     SBatch copyFull;
@@ -479,6 +495,17 @@ QList<SBatch> Batches()
         QVERIFY(QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + running + "-2")));
     };
     batches << killed;
+    // A shadow blur of 3000 (its setting goes to 99) ran for over ten minutes on a small photo.
+    SBatch blur;
+    blur.Name = "script with a shadow blur of 3000 and delete source";
+    blur.DeleteSource = true;
+    blur.Silent = true;
+    blur.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    blur.EditScript = [](QByteArray& script) {
+        script.replace("\t</Filters>", FilterXml(2020, {50, 3000, 4278190080.0, 0}) + "\t</Filters>");
+    };
+    blur.Status = 1;
+    batches << blur;
 
     // Scripts no real profile resembles: refused before they are parsed or read.
     SBatch nested;
