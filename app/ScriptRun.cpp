@@ -16,6 +16,9 @@
 
 namespace {
 
+// The exit status of a script run whose upload or mail hand-off failed.
+constexpr int DeliveryFailedStatus = 2;
+
 // Texts meant for a message box go to the terminal instead: there is no window to show.
 void Tell(const QString& text)
 {
@@ -57,7 +60,11 @@ SProcessPrompts UnattendedPrompts()
 // unknown SFTP host key refused); an existing output that nobody can be asked about is kept
 // (the photo is skipped), and a log that cannot be written is reported on the terminal. The
 // photos the script named but the load refused are listed in its log.
-void RunBatch(CUserProfile& profile, const QStringList& refused)
+//
+// Returns the exit status: 0, or DeliveryFailedStatus when the results did not all reach the
+// server or the mail client (the sources of those results are kept; the terminal and the run
+// log say where the results wait).
+int RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -76,6 +83,15 @@ void RunBatch(CUserProfile& profile, const QStringList& refused)
     if (!run.IsFinished())
         loop.exec();
     profile.RunCount += 1;
+    if (!run.DeliveryFailed())
+        return 0;
+    QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");
+    if (profile.Output.Destination == 2)
+        text = QCoreApplication::translate("CUpload", "Could not open default mail client.");
+    Tell(text);
+    if (!run.KeptFolder().isEmpty())
+        Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(run.KeptFolder()));
+    return DeliveryFailedStatus;
 }
 
 int LoadAndRun(const QString& path)
@@ -107,7 +123,7 @@ int LoadAndRun(const QString& path)
 
     const int photos = int(CListImages::GetInstance()->Images.size());
     if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts()))
-        RunBatch(profile, refused);
+        return RunBatch(profile, refused);
     return 0;
 }
 

@@ -94,10 +94,14 @@ public:
     // Every worker ended and the delivery is over (the log is saved by then).
     bool IsFinished() const { return IsProcessingFinished() && DeliveryDone; }
     bool IsInterrupted() const { return Interrupted; }
+    // The results did not all reach the server or the mail client; KeptFolder() names where
+    // the temporary ones wait (empty when they were kept on disk anyway).
+    bool DeliveryFailed() const { return Delivery.Failed; }
+    QString KeptFolder() const { return Delivery.KeptFolder; }
 
     int32_t PhotoCount() const { return Photos; }
     int64_t TotalOperations() const { return TotalOps; }
-    int32_t UploadFileCount() const { return int32_t(OutputFiles.size()); }
+    int32_t UploadFileCount() const { return UploadFiles; }
     // Run time so far without the paused time, and the estimated total (0 before the first).
     qint64 ElapsedMs() const;
     qint64 EstimateMs() const { return Estimated; }
@@ -198,6 +202,16 @@ private:
     bool ThreadLimitSet = false;
     bool KeepOnDisk = true;
     QString LogText;
+    // Results that are only uploaded or mailed wait in this run's own temporary folder.
+    QString RunTempFolder;
+    // Sources whose deletion waits for the delivery of their results (under OutputsMutex).
+    QList<SDeferredSource> DeferredSources;
+    struct SDeliveryOutcome
+    {
+        bool Failed = false;
+        QString KeptFolder;
+    } Delivery;
+    int32_t UploadFiles = 0;   // results the upload sends
     QElapsedTimer Elapsed;
     qint64 ElapsedBeforePause = 0;
     bool PausedNow = false;

@@ -3,6 +3,7 @@
 #include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
+#include "process/DeferredSources.h"
 #include "process/OutputPaths.h"
 #include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
@@ -55,6 +56,12 @@ public:
     // The run's pixel memory; without one, photos are read without waiting for memory.
     CPixelBudget* Budget = nullptr;
     QString CommonFolder;
+    // The run's own temporary folder for results that are only uploaded or mailed.
+    QString TemporaryFolder;
+    // With a delivery destination a source is not deleted here: it is listed (under
+    // OutputsMutex) and deleted once its results were delivered.
+    bool DeferSourceDeletion = false;
+    QList<SDeferredSource>* DeferredSources = nullptr;
 
     // Read by the run dialog once the worker has ended.
     int32_t ErrorCount = 0;
@@ -119,6 +126,8 @@ private:
     void WriteDocument();
     void RestoreFileAttributes(const QString& path);
     void DeleteSource();
+    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
+    void DeleteOrDeferSource();
     void MakeWritable(const QString& path) const;
 
     QString ResultText() const;

@@ -2198,6 +2198,14 @@ When you are done select Process.</source>
         <source>The composed message is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -2243,6 +2243,14 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>The composed message is %1</source>
         <translation>Le message composé est %1</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Photos sources conservées car leurs résultats n&apos;ont pas été livrés : %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Le dossier sera créé lors de l&apos;envoi.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

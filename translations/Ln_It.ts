@@ -2243,6 +2243,14 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>The composed message is %1</source>
         <translation>Il messaggio composto è %1</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Foto originali conservate perché i risultati non sono stati consegnati: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La cartella verrà creata durante il caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
