@@ -61,6 +61,34 @@ void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& pass
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
 }
 
+// One transfer on the upload's connection. libcurl 7.88's own loop (curl_easy_perform) waits up
+// to a second whenever the FTP state machine has to open the data connection on its next call
+// but left no socket or timer to wake it, which cost a whole second on many files. Here the
+// wait between calls is capped at a few milliseconds; ready sockets still end it at once. The
+// multi handle keeps the connection between the files.
+CURLcode performTransfer(CURLM* multi, CURL* curl)
+{
+    constexpr int LongestWaitMs = 10;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    CURLMcode state = CURLM_OK;
+    while (state == CURLM_OK) {
+        state = curl_multi_perform(multi, &running);
+        if (state != CURLM_OK || running == 0)
+            break;
+        state = curl_multi_poll(multi, nullptr, 0, LongestWaitMs, nullptr);
+    }
+    CURLcode result = state == CURLM_OK ? CURLE_OK : CURLE_SEND_ERROR;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
+}
+
 // The library's text, with the reason when our host-key check refused the server.
 QString curlError(CURLcode code, const CHostKeyCheck& hostKeys)
 {
@@ -146,6 +174,11 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
 
     EnsureCurlGlobal();
     CURL* curl = curl_easy_init();
+    CURLM* multi = curl ? curl_multi_init() : nullptr;
+    if (!multi && curl) {
+        curl_easy_cleanup(curl);
+        curl = nullptr;
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
     aimHostKeys(hostKeys, *this, host, port);
@@ -208,7 +241,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         curl_easy_setopt(curl, CURLOPT_READDATA, &data);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = performTransfer(multi, curl);
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
         curl_slist_free_all(commands);
         if (code != CURLE_OK) {
@@ -229,6 +262,8 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     }
     if (curl)
         curl_easy_cleanup(curl);
+    if (multi)
+        curl_multi_cleanup(multi);
 
     Files = files;
     DeliveryFailed = !complete;
