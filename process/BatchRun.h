@@ -28,7 +28,9 @@ class CUserProfile;
 // elapsed time (paused time not counted) and the estimate, collects the screen and file log,
 // pauses, resumes and stops them, and answers their overwrite questions. When the last worker
 // has ended it writes the summary, hands the results to the mail client or the upload thread,
-// saves the run log and reports that it is finished. It reports through signals; everything
+// saves the run log and reports that it is finished. With an upload or e-mail destination the
+// results wait in a temporary folder of this run alone, and a source photo to delete goes only
+// once its results were delivered; a failed delivery keeps them there and says where. It reports through signals; everything
 // here runs on the thread that owns it (the GUI thread), the workers' signals arrive queued.
 //
 // Questions for a person go out as queued questions: OverwriteQuestion and HostKeyQuestion

@@ -27,7 +27,9 @@ class CUserProfile;
 // pixel memory. For each photo it plans the path, settles a clash with an existing file
 // (silently in script runs, else by asking the run dialog), copies the file unchanged when
 // nothing touches its pixels, or reads it, applies the active filters in order and writes the
-// result; then it carries the source's file times over and deletes the source when asked. It reads the project model without locks (the modal run
+// result; then it carries the source's file times over and deletes the source when asked (with
+// an upload or e-mail destination it only lists the source, for after the delivery). It reads
+// the project model without locks (the modal run
 // dialog keeps it still), talks to the dialog only through queued signals and the polled
 // flags of SRunFlags, and never waits on the GUI except while its overwrite question is open.
 //

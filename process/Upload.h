@@ -59,7 +59,8 @@ public:
     // those whose results did not all arrive stay.
     QList<SDeferredSource> SourcesToDelete;
 
-    // Where temporary results wait ("GlimmersetTemp" in the private temporary folder).
+    // Where temporary results wait: the run's own folder in GlimmersetTemp (the batch run sets
+    // it), else GlimmersetTemp itself. A complete upload removes it; nothing else does.
     QString TemporaryFolder;
     // False in silent or hidden runs (set from the run flags at construction): no question is
     // asked then; an unknown SFTP host key is refused and the mail hand-off keeps every file.
