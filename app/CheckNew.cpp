@@ -180,7 +180,7 @@ void CCheckNew::on_Cancel_clicked()
     reject();
 }
 
-void CCheckNew::on_checkNew_clicked()
+void CCheckNew::on_checkNew_toggled(bool)
 {
     Profile->CheckNewAutoCheck = ui->checkNew->isChecked();
 }

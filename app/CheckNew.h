@@ -56,7 +56,7 @@ signals:
 private slots:
     void on_OK_clicked();
     void on_Cancel_clicked();
-    void on_checkNew_clicked();
+    void on_checkNew_toggled(bool checked);
     void OnLinkClicked(const QUrl& url);
 
 private:

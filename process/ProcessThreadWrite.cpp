@@ -55,12 +55,20 @@ bool CProcessThread::ReservePixels()
     if (!Budget)
         return true;
     QSize size;
-    const qint64 decoded = Engine.DecodedBytes(Photo.Path, Reduced, MultiPageSource && !single, &size);
+    bool turned = false;
+    const qint64 decoded = Engine.DecodedBytes(Photo.Path, Reduced, MultiPageSource && !single, &size, &turned);
     if (decoded < 0)
         return true;   // not even a ping works: the read fails with its own line
     QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
     if (Reduced.Hint.isValid() && Reduced.ResizeIndex >= 0 && Reduced.ResizeIndex < records.size())
         records[Reduced.ResizeIndex] = Reduced.Resize;
+    if (turned) {
+        // The read turns the photo upright, holding it and the turned picture at once.
+        SFilterRecord turn;
+        turn.Id = FilterId::AutoRotate;
+        turn.Active = true;
+        records.prepend(turn);
+    }
     const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded);
     switch (Budget->Acquire(need, [this] { return StopRequested.load(); })) {
     case CPixelBudget::EGrant::Granted:

@@ -113,7 +113,7 @@ private slots:
     void on_buttonAdd_clicked();
     void on_buttonRemove_clicked();
     void on_buttonView_clicked();
-    void on_checkShowPreview_clicked(bool checked);
+    void on_checkShowPreview_toggled(bool checked);
     void OnViewContextMenu();
     // Clicks and selection changes in either view.
     void OnSelectionActivity();
@@ -132,6 +132,8 @@ private:
     void SelectTableRows(const QList<int>& rows, int current);
     void ClearPreviewPhoto();
     void ShowPreviewOrPlaceholder();
+    // Sets the Show preview box without taking it for the person's change.
+    void SetShowPreviewBox(bool checked);
 
     CListImages* Images;
     CUserProfile* Profile;

@@ -2,6 +2,7 @@
 
 #include "gui/DialogTip.h"
 #include "gui/ImageCache.h"
+#include "gui/QuietCheck.h"
 #include "gui/TextWidget.h"
 #include "model/FormatsEnum.h"
 #include "model/PanelNaming.h"
@@ -143,7 +144,7 @@ void CMainPanel3::on_comboDestination_activated(int index)
         Profile->Output.Destination = row + 1;
         ShowDestinationPage(row);
         if (row == 1)
-            checkSaveOnDiskMail->setChecked(Profile->Output.SaveOnDiskMail);
+            SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
         else if (row == 2)
             FillFtpPage();
     }
@@ -192,7 +193,7 @@ void CMainPanel3::on_comboOutputFormat_currentIndexChanged(int index)
         checkMultipage->setEnabled(true);
     } else {
         Profile->Output.Multipage = false;
-        checkMultipage->setChecked(false);
+        SetCheckedQuietly(checkMultipage, false);
         checkMultipage->setEnabled(false);
     }
     ApplyOutputExtension(*Profile);
@@ -285,26 +286,26 @@ bool CMainPanel3::SelectOutputFolder()
     return true;
 }
 
-void CMainPanel3::on_checkMultipage_clicked()
+void CMainPanel3::on_checkMultipage_toggled(bool)
 {
     Profile->Output.Multipage = checkMultipage->isChecked();
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkOpenFolder_clicked()
+void CMainPanel3::on_checkOpenFolder_toggled(bool)
 {
     Profile->Output.OpenOutputFolder = checkOpenFolder->isChecked();
     WriteSettingInt(QLatin1String(OpenFolderKey), checkOpenFolder->isChecked() ? 1 : 0);
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkOriginalDate_clicked(bool checked)
+void CMainPanel3::on_checkOriginalDate_toggled(bool checked)
 {
     Profile->Output.OriginalDate = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkDeleteSource_clicked()
+void CMainPanel3::on_checkDeleteSource_toggled(bool)
 {
     if (checkDeleteSource->isChecked()) {
         CDialogTip tip(this);
@@ -320,19 +321,19 @@ void CMainPanel3::on_checkDeleteSource_clicked()
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskMail_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskMail_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskMail = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskFacebook_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskFacebook_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskFacebook = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskFlickr_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskFlickr_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskFlickr = checked;
     SignalPanelChanged();
@@ -352,14 +353,14 @@ void CMainPanel3::ResetInterface()
     SetFolderStructure(false);
     comboOutputFormat->setCurrentIndex(0);
     output.Multipage = false;
-    checkMultipage->setChecked(false);
+    SetCheckedQuietly(checkMultipage, false);
     checkMultipage->setEnabled(false);
-    checkOpenFolder->setChecked(ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
-    checkOriginalDate->setChecked(true);
-    checkDeleteSource->setChecked(false);
-    checkSaveOnDiskMail->setChecked(false);
-    checkSaveOnDiskFacebook->setChecked(false);
-    checkSaveOnDiskFlickr->setChecked(false);
+    SetCheckedQuietly(checkOpenFolder, ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
+    SetCheckedQuietly(checkOriginalDate, true);
+    SetCheckedQuietly(checkDeleteSource, false);
+    SetCheckedQuietly(checkSaveOnDiskMail, false);
+    SetCheckedQuietly(checkSaveOnDiskFacebook, false);
+    SetCheckedQuietly(checkSaveOnDiskFlickr, false);
     ResetFtpPage();
     output.OpenOutputFolder = checkOpenFolder->isChecked();
     output.OriginalDate = checkOriginalDate->isChecked();
@@ -402,12 +403,12 @@ void CMainPanel3::RefreshPanel()
         comboOutputFormat->setCurrentIndex(row);
 
     output.Multipage = multipage;
-    checkMultipage->setChecked(multipage);
+    SetCheckedQuietly(checkMultipage, multipage);
     output.Multipage = checkMultipage->isChecked();
     SignalPanelChanged();
-    checkOpenFolder->setChecked(output.OpenOutputFolder);
-    checkOriginalDate->setChecked(output.OriginalDate);
-    checkDeleteSource->setChecked(output.DeleteSource);
+    SetCheckedQuietly(checkOpenFolder, output.OpenOutputFolder);
+    SetCheckedQuietly(checkOriginalDate, output.OriginalDate);
+    SetCheckedQuietly(checkDeleteSource, output.DeleteSource);
 }
 
 void CMainPanel3::showEvent(QShowEvent* event)

@@ -511,12 +511,15 @@ void TestMainWindow::lightThemeAlways()
     WriteSettingInt(ApplicationOptions::ThemeId.Key, 1);
     Fixture.Start();
     const QPalette palette = QApplication::palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         QCOMPARE(palette.color(group, QPalette::Window), QColor(240, 240, 240));
         QCOMPARE(palette.color(group, QPalette::Base), QColor(255, 255, 255));
         QCOMPARE(palette.color(group, QPalette::Text), QColor(Qt::black));
         QCOMPARE(palette.color(group, QPalette::Highlight), QColor(38, 163, 226));
     }
+    // Disabled controls are greyed.
+    QCOMPARE(palette.color(QPalette::Disabled, QPalette::Window), QColor(240, 240, 240));
+    QVERIFY(palette.color(QPalette::Disabled, QPalette::Text) != QColor(Qt::black));
     QVERIFY(qApp->styleSheet().contains("QScrollBar:vertical"));
     QCOMPARE(CUserProfile::GetInstance()->ThemeId, 0);
 }

@@ -16,6 +16,7 @@
 #include "preview/ControlImage.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
+#include "support/ScreenReader.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ private slots:
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
     void previewsShowTheFilteredPhoto();
+    void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
     void addFilterTipOnFirstLaunches();
@@ -663,9 +665,17 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
 }
 
 // Unchecking "Show preview" empties both views, is stored for the next start and marks the
-// project changed, but is no undo step.
+// project changed, but is no undo step; a screen reader's toggle counts as a click does.
+void TestStep2Page::showPreviewBoxIsNoUndoStep_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("screen reader") << true;
+}
+
 void TestStep2Page::showPreviewBoxIsNoUndoStep()
 {
+    QFETCH(bool, screenReader);
     StartOnStep2({Record(5000)});
     QStringList refused;
     QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
@@ -677,7 +687,13 @@ void TestStep2Page::showPreviewBoxIsNoUndoStep()
     Page->UnsignalPanelChanged();
 
     auto* box = Page->findChild<QCheckBox*>("checkShowPreview");
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    auto toggle = [box, screenReader] {
+        if (screenReader)
+            QVERIFY(ScreenReader::Toggle(box));
+        else
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    };
+    toggle();
     QVERIFY(!box->isChecked());
     QTRY_VERIFY(!filtered->IsImageShown());
     QVERIFY(!filtered->IsPreviewEnabled());
@@ -686,7 +702,7 @@ void TestStep2Page::showPreviewBoxIsNoUndoStep()
     QVERIFY(Page->PanelChanged);
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
 
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    toggle();
     QCOMPARE(ReadSettingInt("GUI/Step2.ShowPreview", 0), 1);
     QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown(), 15000);
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
