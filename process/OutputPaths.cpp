@@ -77,7 +77,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
     QString base;
     if (!KeepOnDisk) {
         QString why;
-        base = Platform::GlimmersetTempFolder(&why);
+        base = TemporaryFolder.isEmpty() ? Platform::GlimmersetTempFolder(&why) : TemporaryFolder;
         if (base.isEmpty()) {
             if (AppendLog)
                 AppendLog(STexts::tr("The temporary folder for the results cannot be used: %1").arg(why), 0);

@@ -3,6 +3,7 @@
 #include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
+#include "process/DeferredSources.h"
 #include "process/OutputPaths.h"
 #include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
@@ -27,7 +28,8 @@ class CUserProfile;
 // (silently in script runs, else by asking through the run object, CBatchRun), copies the file
 // unchanged when nothing touches its pixels, or reads it, applies the active filters in order
 // and writes the result; then it carries the source's file times over and deletes the source
-// when asked. It reads the project model without locks (the modal run dialog keeps it still),
+// when asked (with an upload or e-mail destination it only lists the source, for after the
+// delivery). It reads the project model without locks (the modal run dialog keeps it still),
 // talks to the run object only through queued signals and the polled flags of SRunFlags, and
 // never waits on the GUI except while its overwrite question is open.
 //
@@ -56,6 +58,12 @@ public:
     // The run's pixel memory; without one, photos are read without waiting for memory.
     CPixelBudget* Budget = nullptr;
     QString CommonFolder;
+    // The run's own temporary folder for results that are only uploaded or mailed.
+    QString TemporaryFolder;
+    // With a delivery destination a source is not deleted here: it is listed (under
+    // OutputsMutex) and deleted once its results were delivered.
+    bool DeferSourceDeletion = false;
+    QList<SDeferredSource>* DeferredSources = nullptr;
 
     // Read by the run object (CBatchRun) once the worker has ended.
     int32_t ErrorCount = 0;
@@ -125,6 +133,8 @@ private:
     void WriteDocument();
     void RestoreFileAttributes(const QString& path);
     void DeleteSource();
+    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
+    void DeleteOrDeferSource();
     void MakeWritable(const QString& path) const;
 
     QString ResultText() const;

@@ -2419,6 +2419,14 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Quellfotos behalten, weil ihre Ergebnisse nicht zugestellt wurden: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Der Ordner wird beim Hochladen angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

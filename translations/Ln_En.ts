@@ -2354,6 +2354,14 @@ When you are done select Process.</source>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

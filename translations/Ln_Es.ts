@@ -2419,6 +2419,14 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Fotos de origen conservadas porque sus resultados no se entregaron: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La carpeta se creará al subir los archivos.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

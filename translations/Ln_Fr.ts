@@ -2419,6 +2419,14 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Photos sources conservées car leurs résultats n&apos;ont pas été livrés : %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Le dossier sera créé lors de l&apos;envoi.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

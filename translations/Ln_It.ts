@@ -2419,6 +2419,14 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Foto originali conservate perché i risultati non sono stati consegnati: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La cartella verrà creata durante il caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

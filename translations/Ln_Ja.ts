@@ -2419,6 +2419,14 @@ When you are done select Process.</source>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>結果が届かなかったため元の写真を残しました: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>フォルダーはアップロード時に作成されます。</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
