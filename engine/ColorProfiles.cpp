@@ -50,6 +50,10 @@ void CColorProfiles::Load(int slot)
     if (slot < 0 || slot >= SlotCount)
         return;
     QMutexLocker lock(&LoadLock());
+    const QString customPath = settings ? settings->CustomProfile : QString();
+    // A custom profile loaded from another file (a profile or an undo changed the path since).
+    if (slot == Custom && loaded[slot] && customPath != customSource)
+        loaded[slot] = false;
     if (loaded[slot])
         return;
 
@@ -63,7 +67,8 @@ void CColorProfiles::Load(int slot)
         blob = ReadProfile(Platform::DataFile("RSWOP.ICM"));
         break;
     case Custom:
-        blob = ReadProfile(settings ? settings->CustomProfile : QString());
+        blob = ReadProfile(customPath);
+        customSource = customPath;
         if (blob.length() == 0) {
             LogDebug("CColorProfiles::Load", "- custom profile unusable, sRGB used instead");
             blob = ReadProfile(srgbFile);

@@ -15,7 +15,7 @@ public:
 
     static CColorProfiles* GetInstance();
 
-    // Loads the slot once. A missing sRGB or CMYK file leaves the slot empty and unloaded (the
+    // Loads the slot once (the custom slot again when its file setting changed). A missing sRGB or CMYK file leaves the slot empty and unloaded (the
     // next call tries again); the conversions that need it are then skipped.
     void Load(int slot);
     // The output-format dialog picked another custom profile: the next Load(Custom) rereads it.
@@ -37,4 +37,5 @@ private:
     CUserProfile* settings = nullptr;
     Magick::Blob profileBlobs[SlotCount];
     bool loaded[SlotCount] = {false, false, false};
+    QString customSource;   // the file setting the custom slot was loaded for
 };
