@@ -13,8 +13,8 @@ namespace OverlayGeometry {
 // of the photo. Beyond them the text picture outgrows any photo (spacing) and every letter's
 // outline covers all of it (width): one text then costs the engine a minute. The text
 // widgets offer these ranges, and the engine holds stored values to them.
-constexpr int MaxTextOutlineWidth = 200;
-constexpr int MaxTextLineSpacing = 5000;
+constexpr int MaxTextOutlineWidth = 20;
+constexpr int MaxTextLineSpacing = 1000;
 
 // A colour held in a record's value slot (a QRgb stored as a double); made opaque, since only
 // its red, green and blue are used.

@@ -179,7 +179,7 @@ private slots:
         const int spacing = OverlayGeometry::MaxTextLineSpacing;
         const int outline = OverlayGeometry::MaxTextOutlineWidth;
         QTest::newRow("spacing 30000") << "Glimmer" << 30000.0 << 1.0 << spacing << 1;
-        QTest::newRow("outline 30000") << "Glimmer" << 0.0 << 30000.0 << 0 << outline;
+        QTest::newRow("outline 30000, spacing 1000") << "Glimmer" << 1000.0 << 30000.0 << 1000 << outline;
         QTest::newRow("both") << "Glimmer\nset" << 30000.0 << 30000.0 << spacing << outline;
     }
     void outlineAndSpacingAreHeldToTheirRanges()

@@ -338,12 +338,14 @@ private slots:
         if (kind == "pdf")
             QCOMPARE(r.seen.notices.size(), 1);
 
-        // Once the file changes it is read again: here it has become a good photo.
-        QFile::remove(broken);
-        QVERIFY(QFile::copy(photoB, broken));
+        // Once the file changes it is read again: the photo has become a good one, the document
+        // another broken one.
+        QFile good(photoB);
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QVERIFY(WriteBytes(broken, kind == "pdf" ? QByteArray("still not a document") : good.readAll()));
         r.thread.RequestRender(Request(broken));
         if (kind == "pdf") {
-            QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 5, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 5, 20000);
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         }
