@@ -27,7 +27,7 @@ void CExifThumbReader::Clear()
     if (exif)
         exif_data_unref(exif);
     exif = nullptr;
-    width = height = 0;
+    width = height = orientation = 0;
 }
 
 bool CExifThumbReader::Load(const QString& path)
@@ -66,6 +66,10 @@ bool CExifThumbReader::Load(const QString& path)
     if (!exif)
         return false;
 
+    if (ExifEntry* tag = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION)) {
+        if (tag->format == EXIF_FORMAT_SHORT && tag->components >= 1 && tag->size >= 2)
+            orientation = exif_get_short(tag->data, exif_data_get_byte_order(exif));
+    }
     if (!exif->data || exif->size < 4 || exif->data[0] != 0xFF || exif->data[1] != 0xD8) {
         exif_data_unref(exif);
         exif = nullptr;

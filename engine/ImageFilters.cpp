@@ -1,5 +1,6 @@
 #include "engine/ImageFilters.h"
 
+#include "engine/ColourMarks.h"
 #include "engine/FilterResultSize.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
@@ -42,6 +43,8 @@ bool CImageFilters::Apply()
 
     bool ok = false;
     try {
+        if (ColourMarks::DrawsColour(Record.Id))
+            ColourMarks::MakeRgb(work);
         switch (Record.Id) {
         case FilterId::Text:
         case FilterId::Logo:

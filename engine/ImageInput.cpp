@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cstdlib>
 
 namespace {
 
@@ -153,8 +154,13 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
                                        + QByteArray::number(jpegSize.height()));
     MagickCore::Image* list = MagickCore::PingImages(info, exception);
     for (const MagickCore::Image* frame = list; frame; frame = frame->next) {
+        int orientation = int(frame->orientation);
+        if (orientation == int(MagickCore::UndefinedOrientation)) {
+            const char* tag = MagickCore::GetImageProperty(frame, "exif:Orientation");
+            orientation = tag ? std::atoi(tag) : 0;
+        }
         result.Frames.append({qint64(frame->columns), qint64(frame->rows),
-                              frame->colorspace == MagickCore::CMYKColorspace});
+                              frame->colorspace == MagickCore::CMYKColorspace, orientation});
         if (!allFrames)
             break;
     }

@@ -32,6 +32,7 @@ struct SFrame
     qint64 Width = 0;
     qint64 Height = 0;
     bool Cmyk = false;
+    int Orientation = 0;   // EXIF orientation, 0 when there is none
 };
 struct SPing
 {

@@ -94,8 +94,8 @@ bool CImageManager::ApplyFilter(const SFilterRecord& record)
     status.Abort = false;
     if (previewMode)
         AttachProgressMonitor(image);
-    // A batch's quarter turn: this object alone holds the photo, so the turn may release it
-    // before the turned pixels are written. It either completes or leaves the photo as it
+    // A batch's turn: this object alone holds the photo, so the turn may work in place or
+    // release it before the turned pixels are written. It either completes or leaves the photo as it
     // was, and the filter then turns it the usual way.
     const bool leanTurn = !previewMode && record.Id == FilterId::AutoRotate && LeanTurn::AutoRotate(image);
     bool ok = leanTurn || filters.Apply();

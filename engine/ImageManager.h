@@ -97,9 +97,10 @@ public:
     // it (a ping, or the RAW decoder's identify step). Honours a reduced-decode plan (the JPEG
     // is decoded at the smaller size) and, with allPages, counts every page. -1 when the file
     // cannot be pinged.
-    // With size, also the size of the decoded picture (the first page).
+    // With size, also the size of the decoded picture (the first page) as it is shown, upright;
+    // with turned, whether reading turns it upright (the turn holds the picture twice).
     qint64 DecodedBytes(const QString& path, const SReducedDecode& plan = SReducedDecode(),
-                        bool allPages = false, QSize* size = nullptr) const;
+                        bool allPages = false, QSize* size = nullptr, bool* turned = nullptr) const;
 
     // ---- state
     Magick::Image& Image() { return image; }
@@ -113,14 +114,18 @@ public:
     CImageFilters& Filters() { return filters; }
 
     // Properties of an image read by ImageMagick (a ping is enough); every field starts empty.
+    // Width and Height are those of the photo as it is shown (upright).
     static SImageProperties PropertiesFromImage(const Magick::Image& image);
 
 private:
     void ClearReadState();
+    // Turns a photo stored sideways or mirrored upright and marks it top-left (UprightPhoto);
+    // false when it needs no turn.
+    bool TurnUpright(Magick::Image& target) const;
     bool ReadRawProperties(const QString& photoPath);
     // LibRaw's identify step only (sensor size, date, make, model); false when it cannot tell.
     static bool IdentifyRaw(const QString& photoPath, SRawRequest& request);
-    // The size LibRaw gives the photo; an empty size when it cannot tell.
+    // The size LibRaw gives the photo (upright); an empty size when it cannot tell.
     static QSize RawSize(const QString& photoPath);
     void AttachProgressMonitor(Magick::Image& target);
     bool WriteOne(Magick::Image& target, const QString& outputPath, bool single);

@@ -2,6 +2,7 @@
 
 #include "engine/ImageInput.h"
 #include "engine/PixelLimits.h"
+#include "engine/UprightPhoto.h"
 
 #include <climits>
 
@@ -15,8 +16,10 @@ constexpr qint64 RawDecodeBytesPerPixel = 16;
 }
 
 qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
-                                   bool allPages, QSize* decodedSize) const
+                                   bool allPages, QSize* decodedSize, bool* turned) const
 {
+    if (turned)
+        *turned = false;
     if (GetReader(photoPath) == 2) {
         const QSize size = RawSize(photoPath);
         if (size.isEmpty())
@@ -33,8 +36,12 @@ qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecod
         ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
     if (ping.Frames.isEmpty())
         return -1;
+    const ImageInput::SFrame& first = ping.Frames.first();
     if (decodedSize)
-        *decodedSize = QSize(int(qMin<qint64>(ping.Frames.first().Width, INT_MAX)),
-                             int(qMin<qint64>(ping.Frames.first().Height, INT_MAX)));
+        *decodedSize = UprightPhoto::ShownSize(QSize(int(qMin<qint64>(first.Width, INT_MAX)),
+                                                     int(qMin<qint64>(first.Height, INT_MAX))),
+                                               first.Orientation);
+    if (turned)
+        *turned = first.Orientation >= 2 && first.Orientation <= 8;
     return ping.Bytes();
 }

@@ -55,6 +55,9 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
         return false;
     }
     try {
+        // Each page is edited and written as it is seen.
+        for (Magick::Image& page : pages)
+            TurnUpright(page);
         // The filters see the first page's properties, not the previous photo's.
         properties = PropertiesFromImage(pages.front());
         if (MultipageWrite() == 1) {

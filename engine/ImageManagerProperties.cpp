@@ -1,5 +1,7 @@
 #include "engine/ImageManager.h"
 #include "engine/ImageManagerProperties.h"
+#include "engine/LeanTurn.h"
+#include "engine/UprightPhoto.h"
 #include "model/Rounding.h"
 
 #include <QStringList>
@@ -101,8 +103,10 @@ QString PropertyTexts::Coordinate(const QString& rationals, const QString& refer
 SImageProperties CImageManager::PropertiesFromImage(const Magick::Image& image)
 {
     SImageProperties p;
-    p.Width = int64_t(image.columns());
-    p.Height = int64_t(image.rows());
+    // A photo stored sideways is shown (and edited) upright: its sides as seen.
+    const bool swapped = UprightPhoto::SwapsSides(LeanTurn::Orientation(image));
+    p.Width = int64_t(swapped ? image.rows() : image.columns());
+    p.Height = int64_t(swapped ? image.columns() : image.rows());
     p.DateTime = Attribute(image, "EXIF:DateTimeOriginal");
     p.Make = Attribute(image, "EXIF:Make");
     p.Model = Attribute(image, "EXIF:Model");

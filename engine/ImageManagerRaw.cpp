@@ -12,8 +12,9 @@ namespace {
 
 void FillFromRequest(SImageProperties& properties, const SRawRequest& request)
 {
-    properties.Width = request.RawWidth;
-    properties.Height = request.RawHeight;
+    // LibRaw gives the picture upright: its sides as seen.
+    properties.Width = request.Turned ? request.RawHeight : request.RawWidth;
+    properties.Height = request.Turned ? request.RawWidth : request.RawHeight;
     properties.DateTime = request.DateTime;
     properties.Make = request.Make;
     properties.Model = request.Model;
@@ -41,7 +42,8 @@ QSize CImageManager::RawSize(const QString& photoPath)
     SRawRequest request;
     if (!IdentifyRaw(photoPath, request) || request.RawWidth <= 0 || request.RawHeight <= 0)
         return QSize();
-    return QSize(int(request.RawWidth), int(request.RawHeight));
+    const QSize size(int(request.RawWidth), int(request.RawHeight));
+    return request.Turned ? size.transposed() : size;
 }
 
 bool CImageManager::ReadRawProperties(const QString& photoPath)

@@ -3,6 +3,8 @@
 #include "engine/ColorProfiles.h"
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
+#include "engine/LeanTurn.h"
+#include "engine/UprightPhoto.h"
 #include "model/Utils.h"
 
 #include <QFile>
@@ -14,6 +16,24 @@ void CImageManager::ClearReadState()
     properties = SImageProperties();
     sourceIsCMYK = false;
     sourceProfile = Magick::Blob();
+}
+
+bool CImageManager::TurnUpright(Magick::Image& target) const
+{
+    const int orientation = LeanTurn::Orientation(target);
+    if (orientation < 2 || orientation > 8)
+        return false;
+    // A batch turns the lean way (in place, or releasing the photo before the turned pixels
+    // are written): the read's only copy is this image. It either completes or leaves the
+    // photo as it was for ImageMagick's own turn.
+    if (previewMode || !LeanTurn::AutoRotate(target))
+        UprightPhoto::Turn(target, orientation);
+    if (!previewMode)
+        UprightPhoto::TurnExifThumbnail(target, orientation);
+    // The tag the properties are read from says so too.
+    if (!target.attribute("EXIF:Orientation").empty())
+        target.attribute("EXIF:Orientation", "1");
+    return true;
 }
 
 bool CImageManager::Read(const QString& photoPath)
@@ -111,8 +131,9 @@ bool CImageManager::ReadMagick(const QString& photoPath)
         properties = PropertiesFromImage(readImage);
         if (useHint && plan.FullSize.isValid()) {
             // The photo is the full-size one; only its pixels were decoded smaller.
-            properties.Width = plan.FullSize.width();
-            properties.Height = plan.FullSize.height();
+            const QSize shown = UprightPhoto::ShownSize(plan.FullSize, LeanTurn::Orientation(readImage));
+            properties.Width = shown.width();
+            properties.Height = shown.height();
         }
         sourceIsCMYK = readImage.colorSpace() == Magick::CMYKColorspace;
         try {
@@ -136,6 +157,9 @@ bool CImageManager::ReadMagick(const QString& photoPath)
                 readImage.colorSpace(Magick::sRGBColorspace);
             }
         }
+        // The photo is edited and written as it is seen; it then carries orientation 1.
+        if (TurnUpright(readImage))
+            properties.Orientation = 1;
     } catch (const Magick::Warning& warning) {
         LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
     } catch (const std::exception& e) {

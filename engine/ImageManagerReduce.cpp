@@ -2,6 +2,8 @@
 
 #include "engine/FilterGeometry.h"
 #include "engine/ImageInput.h"
+#include "engine/LeanTurn.h"
+#include "engine/UprightPhoto.h"
 
 #include <cmath>
 
@@ -33,12 +35,13 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
     const int storedW = int(pinged.columns()), storedH = int(pinged.rows());
     int orientation = 0;
     try {
-        orientation = QString::fromStdString(pinged.attribute("EXIF:Orientation")).toInt();
+        orientation = LeanTurn::Orientation(pinged);
     } catch (const std::exception&) {
     }
 
-    // Walk the records that only turn or flip the photo, keeping track of its shown size.
-    bool turned = false;
+    // Reading turns the photo upright. Walk the records that only turn or flip it, keeping
+    // track of its shown size.
+    bool turned = UprightPhoto::SwapsSides(orientation);
     for (int i = 0; i < list.size(); ++i) {
         const SFilterRecord& record = list[i];
         if (!record.Active)
@@ -47,10 +50,7 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
         const double H = turned ? storedW : storedH;
         switch (record.Id) {
         case FilterId::AutoRotate:
-            if (orientation >= 5 && orientation <= 8)
-                turned = !turned;
-            orientation = 1;
-            continue;
+            continue;   // the photo is upright already
         case FilterId::Rotate: {
             const double angle = record.Values[0];
             if (std::fmod(angle, 90.0) != 0.0)

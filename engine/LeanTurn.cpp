@@ -61,6 +61,48 @@ bool Suitable(const MagickCore::Image* image)
         && MagickCore::GetImagePixelCacheType(image) == MagickCore::MemoryCache;
 }
 
+// Whether the photo's pixels can be moved about in place: held in memory as one block, no
+// colour map or black channel beside them, nothing watching the progress.
+bool MovableInPlace(const MagickCore::Image* image)
+{
+    return image->columns > 0 && image->rows > 0 && image->storage_class == MagickCore::DirectClass
+        && image->colorspace != MagickCore::CMYKColorspace && image->progress_monitor == nullptr
+        && MagickCore::GetImagePixelCacheType(image) == MagickCore::MemoryCache;
+}
+
+// Orientations 2 to 4 (mirror, half turn, upside-down mirror) on the photo's own pixels, with
+// the page ImageMagick's flop, rotate and flip give it.
+bool MirrorInPlace(MagickCore::Image* photo, int orientation, MagickCore::ExceptionInfo* exception)
+{
+    const size_t w = photo->columns;
+    const size_t h = photo->rows;
+    PixelPacket* pixels = MagickCore::GetAuthenticPixels(photo, 0, 0, w, h, exception);
+    if (pixels == nullptr)
+        return false;
+    switch (orientation) {
+    case 2:
+        for (size_t y = 0; y < h; ++y)
+            std::reverse(pixels + y * w, pixels + (y + 1) * w);
+        break;
+    case 3:
+        std::reverse(pixels, pixels + w * h);
+        break;
+    default:
+        for (size_t y = 0; y < h / 2; ++y)
+            std::swap_ranges(pixels + y * w, pixels + (y + 1) * w, pixels + (h - 1 - y) * w);
+        break;
+    }
+    // A region of a memory cache is the cache itself: the sync only marks the image changed.
+    (void)MagickCore::SyncAuthenticPixels(photo, exception);
+    MagickCore::RectangleInfo& page = photo->page;
+    if (orientation != 4 && page.width != 0)
+        page.x = ssize_t(page.width) - ssize_t(w) - page.x;
+    if (orientation != 2 && page.height != 0)
+        page.y = ssize_t(page.height) - ssize_t(h) - page.y;
+    photo->orientation = MagickCore::TopLeftOrientation;
+    return true;
+}
+
 // Copies the w × h photo into `turned` (red, green, blue a pixel, rows of the turned image).
 // Pixel (x, y) of the turned image comes from column sx(y) and row sy(x) of the photo.
 // False when a pixel is not opaque: the turned image could not give it back.
@@ -127,16 +169,22 @@ bool LeanTurn::AutoRotate(Magick::Image& image)
     MagickCore::Image* turnedImage = nullptr;
     try {
         const int orientation = Orientation(image);
-        if (orientation < 5 || orientation > 8 || !image.isValid())
+        if (orientation < 2 || orientation > 8 || !image.isValid())
             return false;
         MagickCore::Image* photo = image.image();
-        if (!Suitable(photo))
+        const bool inPlace = orientation < 5;
+        if (inPlace ? !MovableInPlace(photo) : !Suitable(photo))
             return false;
         // Released pixels must really go: a shared image gets a copy of its own here, which
         // tells that another holder keeps the pixels.
         image.modifyImage();
         if (image.image() != photo)
             return false;
+        if (inPlace) {
+            std::unique_ptr<MagickCore::ExceptionInfo, ExceptionDeleter> exception(
+                MagickCore::AcquireExceptionInfo());
+            return MirrorInPlace(photo, orientation, exception.get());
+        }
 
         const size_t w = photo->columns;
         const size_t h = photo->rows;

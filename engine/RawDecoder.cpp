@@ -196,6 +196,7 @@ int CRawDecoder::Decode(SRawRequest& req)
     const libraw_data_t& data = raw->imgdata;
     req.RawWidth = data.sizes.width;
     req.RawHeight = data.sizes.height;
+    req.Turned = (data.sizes.flip & 4) != 0;
     req.Make = LibRawText(data.idata.make, sizeof data.idata.make);
     req.Model = LibRawText(data.idata.model, sizeof data.idata.model);
     if (!exifDate.isEmpty())

@@ -14,6 +14,7 @@ struct SRawRequest
                                    // allocated with malloc, the caller frees it (ReleasePixels)
     int64_t RawWidth = 0;          // out: sensor width (visible area, unrotated)
     int64_t RawHeight = 0;         // out: sensor height
+    bool Turned = false;           // out: the camera turned the photo a quarter (sides swap)
     QString DateTime;              // out: capture date "YYYY:MM:DD HH:MM:SS", empty when none
     QString Make;                  // out
     QString Model;                 // out

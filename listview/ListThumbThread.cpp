@@ -53,7 +53,7 @@ bool CListThumbThread::CreateThumbnail(int itemIndex)
         reader.Load(item.path);
         if (reader.GetThumbnailSize() > 0)
             picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(),
-                                           thumbnailEdge);
+                                           thumbnailEdge, reader.orientation);
     }
     // A photo without a usable embedded picture keeps the icon of its format and is not
     // tried again while it stays in the list.

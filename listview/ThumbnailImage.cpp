@@ -1,6 +1,7 @@
 #include "listview/ThumbnailImage.h"
 
 #include "engine/ImageConversions.h"
+#include "engine/UprightPhoto.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -42,7 +43,7 @@ void AddDropShadow(Magick::Image& image)
     }
 }
 
-QImage Make(const uint8_t* jpeg, size_t size, int edge)
+QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation)
 {
     if (!jpeg || size == 0 || edge <= 0)
         return QImage();
@@ -51,6 +52,7 @@ QImage Make(const uint8_t* jpeg, size_t size, int edge)
         image.quiet(true);
         image.magick("JPEG");   // the coder is fixed; the bytes never choose one
         image.read(Magick::Blob(jpeg, size));
+        UprightPhoto::Turn(image, orientation);
         const Magick::Geometry box(QString::asprintf("%dx%d", edge, edge).toStdString());
         image.scale(box);
         AddDropShadow(image);

@@ -11,8 +11,9 @@ namespace Magick { class Image; }
 namespace ThumbnailImage {
 
 // The finished square (32-bit ARGB, edge x edge); a null image when the bytes do not decode.
-// ImageMagick errors are caught here and never reach the caller.
-QImage Make(const uint8_t* jpeg, size_t size, int edge);
+// The picture is turned upright by the photo's EXIF orientation (the camera stores it as it
+// stores the photo). ImageMagick errors are caught here and never reach the caller.
+QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation = 1);
 
 // Puts the image over its own shadow (50 % black, blur sigma 3, no offset); the result is
 // larger than the image by the blur margin. An ImageMagick error leaves the image as the steps

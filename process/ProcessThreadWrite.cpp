@@ -10,6 +10,7 @@
 #include "platform/SameFile.h"
 
 #include <QFile>
+#include <QMutexLocker>
 #include <QFileInfo>
 
 void CProcessThread::MakeWritable(const QString& path) const
@@ -54,12 +55,20 @@ bool CProcessThread::ReservePixels()
     if (!Budget)
         return true;
     QSize size;
-    const qint64 decoded = Engine.DecodedBytes(Photo.Path, Reduced, MultiPageSource && !single, &size);
+    bool turned = false;
+    const qint64 decoded = Engine.DecodedBytes(Photo.Path, Reduced, MultiPageSource && !single, &size, &turned);
     if (decoded < 0)
         return true;   // not even a ping works: the read fails with its own line
     QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
     if (Reduced.Hint.isValid() && Reduced.ResizeIndex >= 0 && Reduced.ResizeIndex < records.size())
         records[Reduced.ResizeIndex] = Reduced.Resize;
+    if (turned) {
+        // The read turns the photo upright, holding it and the turned picture at once.
+        SFilterRecord turn;
+        turn.Id = FilterId::AutoRotate;
+        turn.Active = true;
+        records.prepend(turn);
+    }
     const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded);
     switch (Budget->Acquire(need, [this] { return StopRequested.load(); })) {
     case CPixelBudget::EGrant::Granted:
@@ -152,8 +161,24 @@ bool CProcessThread::WriteImage()
     for (const QString& target : Targets)
         RestoreFileAttributes(target);
     if (Profile->Output.DeleteSource)
-        DeleteSource();
+        DeleteOrDeferSource();
     return true;
+}
+
+void CProcessThread::DeleteOrDeferSource()
+{
+    if (!DeferSourceDeletion) {
+        DeleteSource();
+        return;
+    }
+    for (const QString& target : Targets) {
+        if (Platform::IsSameFile(target, Photo.Path))
+            return;
+    }
+    if (!DeferredSources)
+        return;
+    QMutexLocker lock(OutputsMutex);
+    DeferredSources->append({Photo.Path, Targets});
 }
 
 void CProcessThread::DeleteSource()

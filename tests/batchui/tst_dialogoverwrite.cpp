@@ -70,6 +70,7 @@ private slots:
     void renameWithEmptyNameDoesNothing();
     void renameKeepsFolderAndExtension();
     void previewShowsTheExistingPicture();
+    void previewShowsATurnedPhotoUpright();
     void rawFileGetsNoPreview();
 
     void interactiveRun_data();
@@ -275,6 +276,23 @@ void TestDialogOverwrite::previewShowsTheExistingPicture()
     QCOMPARE(Ask(Out("a.b.jpg"), driver).first, int(OverwriteNo));
     QVERIFY(shown);
     QCOMPARE(percent, QStringLiteral("100%"));
+}
+
+void TestDialogOverwrite::previewShowsATurnedPhotoUpright()
+{
+    // Stored 1200 x 1800 with orientation 6: the prompt shows it as every viewer does.
+    const QString turned = Out("turned.jpg");
+    QVERIFY(QFile::copy(TestSupport::dataFile("orientation/orient6-landscape.jpg"), turned));
+    QSize shown;
+    CModalDriver driver;
+    driver.Then([&shown](QWidget* modal) {
+        auto* prompt = static_cast<CDialogOverwrite*>(modal);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt->View()->IsImageShown() && !prompt->View()->IsBusy(), 10000);
+        shown = prompt->View()->ResultSize();
+        Click(modal, "buttonNo");
+    });
+    QCOMPARE(Ask(turned, driver).first, int(OverwriteNo));
+    QCOMPARE(shown, QSize(1800, 1200));
 }
 
 void TestDialogOverwrite::rawFileGetsNoPreview()

@@ -71,6 +71,21 @@ inline bool Near(QRgb a, QRgb b, int tolerance)
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance && qAbs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
+// Mean absolute difference of two pictures brought to 32×24, per sample.
+inline double Difference(Magick::Image a, Magick::Image b)
+{
+    Magick::Geometry small(32, 24);
+    small.aspect(true);
+    a.scale(small);
+    b.scale(small);
+    const QByteArray pa = PixelAccess::Read(a, "RGB");
+    const QByteArray pb = PixelAccess::Read(b, "RGB");
+    double sum = 0;
+    for (qsizetype i = 0; i < pa.size(); ++i)
+        sum += qAbs(int(uchar(pa[i])) - int(uchar(pb[i])));
+    return sum / double(pa.size());
+}
+
 inline QString Hex(QRgb c)
 {
     return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0'));

@@ -22,21 +22,6 @@ QPoint StoredPixel(int orientation, int x, int y, int w, int h)
     }
 }
 
-// Mean absolute difference of two photos brought to 32×24, per sample.
-double Difference(Magick::Image a, Magick::Image b)
-{
-    Magick::Geometry small(32, 24);
-    small.aspect(true);
-    a.scale(small);
-    b.scale(small);
-    const QByteArray pa = PixelAccess::Read(a, "RGB");
-    const QByteArray pb = PixelAccess::Read(b, "RGB");
-    double sum = 0;
-    for (qsizetype i = 0; i < pa.size(); ++i)
-        sum += qAbs(int(uchar(pa[i])) - int(uchar(pb[i])));
-    return sum / double(pa.size());
-}
-
 } // namespace
 
 class TestFilterAutoRotate : public QObject

@@ -92,10 +92,11 @@ QByteArray Entry(quint16 tag, quint16 type, quint32 count, quint32 value)
     return e;
 }
 
-// An uncompressed 16-bit RGGB DNG of width × height; the samples are a plain grey.
-QByteArray TinyDng(quint32 width, quint32 height)
+// An uncompressed 16-bit RGGB DNG of width × height; the samples are a plain grey. With an
+// orientation, the camera says how it was held.
+QByteArray TinyDng(quint32 width, quint32 height, quint16 orientation = 0)
 {
-    const quint32 entries = 17;
+    const quint32 entries = orientation != 0 ? 18 : 17;
     const quint32 ifdSize = 2 + entries * 12 + 4;
     const quint32 makeAt = 8 + ifdSize;                // "Test\0"
     const quint32 modelAt = makeAt + 6;                // "Camera\0" + pad
@@ -113,6 +114,8 @@ QByteArray TinyDng(quint32 width, quint32 height)
     ifd += Entry(271, 2, 5, makeAt);
     ifd += Entry(272, 2, 7, modelAt);
     ifd += Entry(273, 4, 1, dataAt);
+    if (orientation != 0)
+        ifd += Entry(274, 3, 1, orientation);
     ifd += Entry(277, 3, 1, 1);
     ifd += Entry(278, 4, 1, height);
     ifd += Entry(279, 4, 1, dataSize);
@@ -311,6 +314,24 @@ private slots:
         QVERIFY(!read);
         QVERIFY(messages.join('\n').contains("64 x 48 pixels exceed the limits"));
         QVERIFY(!messages.join('\n').contains("RawData.width"));
+    }
+
+    // LibRaw turns a RAW photo upright: its sizes before the decode are the turned ones too,
+    // so the preview fits, and the batch reserves memory for, the picture the decode gives.
+    void turnedRawGivesItsShownSize()
+    {
+        QTemporaryDir dir;
+        const QString turned = dir.filePath("turned.dng");
+        WriteFile(turned, TinyDng(64, 48, 6));
+        CImageManager manager;
+        QVERIFY(manager.ReadProperties(turned));
+        QCOMPARE(QSize(int(manager.GetImageInfo().Width), int(manager.GetImageInfo().Height)), QSize(48, 64));
+        QSize decoded;
+        QVERIFY(manager.DecodedBytes(turned, SReducedDecode(), false, &decoded) > 0);
+        QCOMPARE(decoded, QSize(48, 64));
+        QVERIFY(manager.Read(turned));
+        QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), QSize(48, 64));
+        QCOMPARE(QSize(int(manager.GetImageInfo().Width), int(manager.GetImageInfo().Height)), QSize(48, 64));
     }
 
     // A photo within the limits still reads; the check must not cost it its picture.

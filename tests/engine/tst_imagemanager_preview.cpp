@@ -308,7 +308,7 @@ private slots:
         fast.SetReducedDecode(plan);
         QVERIFY(fast.Read(photo));
         QVERIFY(fast.Image().columns() < 1200);   // decoded smaller than the stored 1200x1800
-        QCOMPARE(int(fast.GetImageInfo().Width), 1200);
+        QCOMPARE(int(fast.GetImageInfo().Width), 1800);   // as it is shown
         list[plan.ResizeIndex] = plan.Resize;
         for (const SFilterRecord& r : list)
             QVERIFY(fast.ApplyFilter(r));

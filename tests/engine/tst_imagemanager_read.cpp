@@ -111,7 +111,8 @@ private slots:
         QTest::newRow("iPhone with GPS, orientation 3") << "camera/iphone5-gps-orient3.jpg" << QSize(3264, 2448)
             << "2012:09:29 16:11:25" << "iPhone 5" << "f/2.4" << "1/1.7E+03 sec" << "ISO-50" << 3
             << QString::fromUtf8("47°37'37.8\"N 122°20'14.4\"W");
-        QTest::newRow("Nikon orientation 8") << "camera/nikon-d3100-orient8.jpg" << QSize(4608, 3072)
+        // Stored 4608 x 3072 on its side: its size as it is shown.
+        QTest::newRow("Nikon orientation 8") << "camera/nikon-d3100-orient8.jpg" << QSize(3072, 4608)
             << "2020:07:15 08:36:27" << "NIKON D3100" << "f/4" << "1/50 sec" << "ISO-100" << 8 << "";
         QTest::newRow("orientation 0, no camera") << "orientation/orient0-landscape.jpg" << QSize(1800, 1200)
             << "" << "" << "" << "" << "" << 0 << "";

@@ -114,17 +114,20 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<bool>("lean");
         for (const char* kind : {"landscape", "portrait"})
-            for (int o = 5; o <= 8; ++o)
+            for (int o = 2; o <= 8; ++o)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(kind).arg(o)))
                     << QStringLiteral("orientation/orient%1-%2.jpg").arg(o).arg(QLatin1String(kind)) << 0
                     << true;
-        for (int o = 5; o <= 8; ++o)
+        for (int o = 2; o <= 8; ++o)
             QTest::newRow(qPrintable(QStringLiteral("16-bit %1").arg(o))) << "rgb16" << o << true;
-        // Not quarter turns, or alpha (no memory to save): the photo stays for the filter.
+        // Mirrors and the half turn move alpha with the rest in place.
+        for (int o = 2; o <= 4; ++o)
+            QTest::newRow(qPrintable(QStringLiteral("16-bit alpha %1").arg(o))) << "rgba16" << o << true;
+        // Nothing to turn, or a quarter turn with alpha (no memory to save): the photo stays
+        // for the filter.
         QTest::newRow("16-bit alpha 6") << "rgba16" << 6 << false;
         QTest::newRow("16-bit alpha 7") << "rgba16" << 7 << false;
         QTest::newRow("16-bit 1") << "rgb16" << 1 << false;
-        QTest::newRow("16-bit 3") << "rgb16" << 3 << false;
         QTest::newRow("16-bit none") << "rgb16" << 0 << false;
     }
     void sameAsFilterTurn()
@@ -162,6 +165,8 @@ private slots:
         QTest::newRow("landscape 6") << "orient6-landscape";
         QTest::newRow("portrait 8") << "orient8-portrait";
         QTest::newRow("portrait 5") << "orient5-portrait";
+        QTest::newRow("portrait 3") << "orient3-portrait";
+        QTest::newRow("landscape 2") << "orient2-landscape";
     }
     void engineWritesSameFile()
     {
@@ -171,16 +176,15 @@ private slots:
         QVERIFY(dir.isValid());
         const SFilterRecord record = Record(FilterId::AutoRotate, {});
 
-        // The batch's way: the engine object hands its photo to the turn.
+        // The batch's read turns the photo the lean way; an Auto Rotate after it has nothing
+        // left to do, as in the set-ups made before photos were read upright.
         CImageManager batch;
         QVERIFY(batch.Read(photo));
         QVERIFY(batch.ApplyFilter(record));
         QVERIFY(batch.Write(dir.filePath("batch.jpg")));
 
-        // The filter's own turn on the same read.
         CImageManager plain;
         QVERIFY(plain.Read(photo));
-        QVERIFY(Run(plain.Filters(), plain.Image(), record));
         QVERIFY(plain.Write(dir.filePath("plain.jpg")));
 
         const QByteArray written = ReadAll(dir.filePath("batch.jpg"));

@@ -214,7 +214,7 @@ void TestListItemTexts::itemFromCameraJpeg()
     SListThumbItem item;
     item.path = path;
     CListThumb::FillItemInfo(item);
-    QCOMPARE(item.dimensions, QString("640 x 427"));
+    QCOMPARE(item.dimensions, QString("427 x 640"));   // stored on its side: the size as shown
     QCOMPARE(item.dateTaken, QString("2019-07-04 18:22"));
     QCOMPARE(item.camera, QString("NIKON D750"));
     QCOMPARE(item.fStop, QString("f/2.8"));

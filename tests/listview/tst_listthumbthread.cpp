@@ -31,6 +31,8 @@ private slots:
     void thumbnailPicture_data();
     void thumbnailPicture();
     void undecodableThumbnailGivesNothing();
+    void turnedPhotosGetUprightThumbnails_data();
+    void turnedPhotosGetUprightThumbnails();
     void photosWithoutThumbnailKeepTheirFormatIcon_data();
     void photosWithoutThumbnailKeepTheirFormatIcon();
 
@@ -135,6 +137,71 @@ void TestListThumbThread::undecodableThumbnailGivesNothing()
     QVERIFY(ThumbnailImage::Make(reinterpret_cast<const uint8_t*>(garbage.constData()), size_t(garbage.size()), 128)
                 .isNull());
     QVERIFY(ThumbnailImage::Make(nullptr, 0, 128).isNull());
+}
+
+void TestListThumbThread::turnedPhotosGetUprightThumbnails_data()
+{
+    // The camera stores the thumbnail as it stores the photo; the thumbnail's dark lower third
+    // (stored at the bottom of its 160 x 120 pixels) shows on this side once upright.
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("darkSide");
+    const QStringList sides{"bottom", "bottom", "bottom", "top", "top", "right", "left", "left", "right"};
+    for (int o = 0; o <= 8; ++o)
+        QTest::addRow("orientation %d", o) << o << sides.at(o);
+}
+
+void TestListThumbThread::turnedPhotosGetUprightThumbnails()
+{
+    QFETCH(int, orientation);
+    QFETCH(QString, darkSide);
+    TestPhotos::SExif tags;
+    tags.make = "Canon";
+    tags.orientation = orientation;
+    tags.thumbnailColor = QColor(230, 210, 90);
+    const QString path = dir.filePath(QStringLiteral("turned%1.jpg").arg(orientation));
+    QVERIFY(TestPhotos::WriteJpeg(path, 320, 240, tags, tags.thumbnailColor));
+
+    QList<SListThumbItem> items(1);
+    items[0].path = path;
+    QList<QIcon> icons;
+    CListThumbThread thread;
+    thread.ptrListThumb = &items;
+    thread.ptrListIcons = &icons;
+    QVERIFY(thread.CreateThumbnail(0));
+    QVERIFY(items[0].ownIcon);
+    const QImage picture = items[0].pendingImage.convertToFormat(QImage::Format_ARGB32);
+
+    QRect photo;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)   // the shadow is half transparent at most
+                photo |= QRect(x, y, 1, 1);
+    const bool sideways = orientation >= 5 && orientation <= 8;
+    QVERIFY2(sideways ? photo.height() > photo.width() : photo.width() > photo.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(photo.width()).arg(photo.height())));
+    // The mean grey of a strip 6 px deep, 4 px in from each side of the photo.
+    auto strip = [&](const QRect& area) {
+        qint64 sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                sum += qGray(picture.pixel(x, y));
+        return double(sum) / double(area.width() * area.height());
+    };
+    const QRect inner = photo.adjusted(4, 4, -4, -4);
+    const QList<QPair<QString, double>> means{
+        {"top", strip(QRect(inner.left(), inner.top(), inner.width(), 6))},
+        {"bottom", strip(QRect(inner.left(), inner.bottom() - 5, inner.width(), 6))},
+        {"left", strip(QRect(inner.left(), inner.top(), 6, inner.height()))},
+        {"right", strip(QRect(inner.right() - 5, inner.top(), 6, inner.height()))}};
+    QString darkest = means.first().first;
+    double least = means.first().second;
+    for (const auto& [side, mean] : means) {
+        if (mean < least) {
+            least = mean;
+            darkest = side;
+        }
+    }
+    QCOMPARE(darkest, darkSide);
 }
 
 void TestListThumbThread::photosWithoutThumbnailKeepTheirFormatIcon_data()

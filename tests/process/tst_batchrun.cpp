@@ -75,6 +75,7 @@ private slots:
     void cleanupTestCase();
 
     void runsAndLogsWithoutWindow();
+    void turnedPhotosComeOutUpright();
     void overwriteAnswers_data();
     void overwriteAnswers();
     void stopEndsPendingQuestion();
@@ -158,6 +159,38 @@ void TestBatchRun::runsAndLogsWithoutWindow()
     QVERIFY(watch.SavedText.contains(" - Failed to load " + photos[2] + "\r\n"));
     QVERIFY(watch.SavedText.endsWith(RunLog::Separator));
     QCOMPARE(ReadAll(RunLog::MainLogPath()), bom + watch.SavedText.toUtf8());
+}
+
+// Photos the camera stored on their side are shrunk (decoded at reduced size), written upright
+// and marked so, on several workers.
+void TestBatchRun::turnedPhotosComeOutUpright()
+{
+    CUserProfile::GetInstance()->UseMulticore = true;
+    SFilterRecord width = ResizeFilter(600, 0);   // 600 wide, the height kept in proportion
+    width.Values[2] = 1;
+    width.Values[3] = 1;
+    CListFilters::GetInstance()->Filters.append(width);
+    const QList<QPair<QString, QSize>> photos{{"orient6-portrait", QSize(600, 900)},
+                                              {"orient8-landscape", QSize(600, 400)},
+                                              {"orient3-portrait", QSize(600, 900)},
+                                              {"orient1-portrait", QSize(600, 900)}};
+    QStringList paths;
+    for (const auto& photo : photos) {
+        paths.append(m_run.Src(photo.first + ".jpg"));
+        QVERIFY(QFile::copy(TestSupport::dataFile("orientation/" + photo.first + ".jpg"), paths.last()));
+    }
+    SetPhotos(paths);
+    CBatchRun run;
+    run.Start();
+    QVERIFY(WaitForEnd(run));
+    QCOMPARE(run.Summary().Errors, 0);
+    for (const auto& photo : photos) {
+        const QString out = m_run.Dest(photo.first + ".jpg");
+        QCOMPARE(PixelSize(out), photo.second);
+        Magick::Image written;
+        written.ping(QFile::encodeName(out).constData());
+        QCOMPARE(QString::fromStdString(written.attribute("EXIF:Orientation")), QStringLiteral("1"));
+    }
 }
 
 void TestBatchRun::overwriteAnswers_data()
@@ -282,6 +315,8 @@ void TestBatchRun::pausedTimeDoesNotCount()
     run.Pause();
     QVERIFY(run.IsPaused());
     const qint64 atPause = run.ElapsedMs();
+    QTRY_VERIFY(run.WorkersHeld());
+    // 300 ms held: the time that must not count.
     QTest::qWait(300);
     QCOMPARE(run.ElapsedMs(), atPause);
     QVERIFY(!run.IsFinished());

@@ -10,6 +10,7 @@
 #include "model/Utils.h"
 #include "step3/FormatSettings.h"
 #include "step3/MainPanel3.h"
+#include "support/ScreenReader.h"
 #include "support/ModalDriver.h"
 #include "PanelTestSupport.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -312,19 +314,66 @@ private slots:
         QCOMPARE(States->Count, states + 1);
     }
 
-    // The option boxes land in the project (and the open-folder choice is remembered).
+    // Reset writes its defaults into the project at once; closing the dialog with Cancel after
+    // it leaves them there, so the project is marked changed and the change is one undo step.
+    // Cancel alone changes nothing and marks nothing.
+    void formatSettingsCancelAfterReset_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("reset, then cancel") << true;
+        QTest::newRow("cancel alone") << false;
+    }
+
+    void formatSettingsCancelAfterReset()
+    {
+        QFETCH(bool, reset);
+        ChooseRow(W<QComboBox>("comboOutputFormat"), WritableRow(QStringLiteral("JPG"), true));
+        P->Quality = 61;
+        P->JpegType = 2;
+        P->Interlaced = 1;
+        States->PushState(0);
+        Panel->UnsignalPanelChanged();
+        const int states = States->Count;
+        QSignalSpy marked(Panel.get(), &CMainPanel3::SignalChanges);
+        CModalDriver driver;
+        driver.Then([reset](QWidget* modal) {
+            if (reset)
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("buttonReset")), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+        });
+        QTest::mouseClick(W<QPushButton>("buttonFormatSettings"), Qt::LeftButton);
+        QCOMPARE(driver.StepsRun(), 1);
+        QCOMPARE(P->Quality, reset ? 88 : 61);
+        QCOMPARE(Panel->PanelChanged, reset);
+        QCOMPARE(marked.count(), reset ? 1 : 0);
+        QCOMPARE(States->Count, states + (reset ? 1 : 0));
+        if (reset) {
+            States->Undo();
+            QCOMPARE(P->Quality, 61);
+            QCOMPARE(P->JpegType, 2);
+            QCOMPARE(P->Interlaced, 1);
+        }
+    }
+
+    // The option boxes land in the project (and the open-folder choice is remembered), whether
+    // clicked or toggled by a screen reader.
     void optionBoxes_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("open folder") << "checkOpenFolder";
-        QTest::newRow("original date") << "checkOriginalDate";
-        QTest::newRow("delete source") << "checkDeleteSource";
-        QTest::newRow("e-mail keeps on disk") << "checkSaveOnDiskMail";
+        QTest::addColumn<bool>("screenReader");
+        for (bool screenReader : {false, true}) {
+            const char* by = screenReader ? ", screen reader" : "";
+            QTest::addRow("open folder%s", by) << "checkOpenFolder" << screenReader;
+            QTest::addRow("original date%s", by) << "checkOriginalDate" << screenReader;
+            QTest::addRow("delete source%s", by) << "checkDeleteSource" << screenReader;
+            QTest::addRow("e-mail keeps on disk%s", by) << "checkSaveOnDiskMail" << screenReader;
+        }
     }
 
     void optionBoxes()
     {
         QFETCH(QString, box);
+        QFETCH(bool, screenReader);
         if (box == "checkSaveOnDiskMail")
             ChooseRow(W<QComboBox>("comboDestination"), 1);
         auto* check = Panel->findChild<QCheckBox*>(box);
@@ -333,7 +382,10 @@ private slots:
         if (box == "checkDeleteSource")
             CloseTips(driver, 1);
         const int states = States->Count;
-        PanelTest::ClickBox(check);
+        if (screenReader)
+            QVERIFY(ScreenReader::Toggle(check));
+        else
+            PanelTest::ClickBox(check);
         QCOMPARE(check->isChecked(), !before);
         QCOMPARE(States->Count, states + 1);
         const SOutputSettings& o = P->Output;

@@ -1,0 +1,284 @@
+#include "FilterTestImages.h"
+#include "ImageManagerTestSupport.h"
+#include "engine/ExifThumbnail.h"
+#include "engine/PixelAccess.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace FilterTest;
+using namespace ImageManagerTest;
+
+namespace {
+
+// A bold line in the colour at the grid position, 20 px in from the edges, no outline or shadow.
+SFilterRecord TextRecord(int position, QRgb colour)
+{
+    return Record(FilterId::Text,
+                  {1, double(position), 20, 20, 0, 0, 0, 0, 0, 30, 1, 0, 0, 0, double(colour), 0, 0,
+                   0, 0, double(qRgb(0, 0, 0)), 0, 0, 0, double(qRgb(255, 255, 255)), 0, 10, 0,
+                   double(qRgb(0, 0, 0)), 50, 15, 315, 5},
+                  {QStringLiteral("Glimmerset"), QStringLiteral("Arial"), QString()});
+}
+
+// The logo file at its own size in the middle of the photo, no outline or shadow.
+SFilterRecord LogoRecord(const QString& file)
+{
+    return Record(FilterId::Logo,
+                  {4, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, double(qRgb(0, 0, 0)), 10, 1, 0,
+                   double(qRgb(0, 0, 0)), 50, 15, 315, 5},
+                  {file});
+}
+
+// The written file as a viewer that ignores the orientation tag shows it (and, with tag 1, as
+// every other viewer does).
+Magick::Image StoredPixels(const QString& path)
+{
+    return ReadBack(path);
+}
+
+QString OrientationTag(const Magick::Image& image)
+{
+    return QString::fromStdString(image.attribute("EXIF:Orientation"));
+}
+
+// The box of pixels whose colour differs clearly between the two pictures.
+QRect ChangedArea(const Magick::Image& a, const Magick::Image& b)
+{
+    const QByteArray pa = PixelAccess::Read(a, "RGB");
+    const QByteArray pb = PixelAccess::Read(b, "RGB");
+    const int w = int(a.columns());
+    QRect box;
+    for (int i = 0; i + 2 < pa.size() && i + 2 < pb.size(); i += 3) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c)
+            d += qAbs(int(uchar(pa[i + c])) - int(uchar(pb[i + c])));
+        if (d > 150)
+            box |= QRect((i / 3) % w, (i / 3) / w, 1, 1);
+    }
+    return box;
+}
+
+QString Photo(const QString& kind, int orientation)
+{
+    return TestSupport::dataFile(QStringLiteral("orientation/orient%1-%2.jpg").arg(orientation).arg(kind));
+}
+
+} // namespace
+
+// Photos a camera stored sideways or mirrored are edited and written as they are seen.
+class TestUprightPhotos : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        QVERIFY(dir.isValid());
+    }
+    void init() { ResetOptions(); }
+
+    void textLandsBottomRightAsShown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("orientation");
+        for (const char* kind : {"landscape", "portrait"})
+            for (int o = 0; o <= 8; ++o)
+                QTest::addRow("%s %d", kind, o) << QString(kind) << o;
+    }
+    void textLandsBottomRightAsShown()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        CImageManager plain;
+        QVERIFY(plain.Read(Photo(kind, orientation)));
+        CImageManager marked(plain);
+        QVERIFY(marked.ApplyFilter(TextRecord(8, qRgb(255, 0, 0))));
+        const QString plainOut = dir.filePath(QStringLiteral("plain-%1-%2.jpg").arg(kind).arg(orientation));
+        const QString markedOut = dir.filePath(QStringLiteral("marked-%1-%2.jpg").arg(kind).arg(orientation));
+        QVERIFY(plain.Write(plainOut));
+        QVERIFY(marked.Write(markedOut));
+
+        const Magick::Image shown = StoredPixels(markedOut);
+        // The file says its pixels are upright (a photo without the tag keeps what it had).
+        if (orientation >= 2)
+            QCOMPARE(OrientationTag(shown), QStringLiteral("1"));
+        const Magick::Image upright(Photo(kind, 1).toStdString());
+        QCOMPARE(int(shown.columns()), int(upright.columns()));
+        QCOMPARE(int(shown.rows()), int(upright.rows()));
+        const double same = Difference(StoredPixels(plainOut), upright);
+        QVERIFY2(same < 8, qPrintable(QString::number(same)));
+
+        const QRect text = ChangedArea(StoredPixels(plainOut), shown);
+        const int w = int(shown.columns());
+        const int h = int(shown.rows());
+        QVERIFY2(!text.isEmpty() && text.right() < w - 10 && text.bottom() < h - 10
+                     && text.left() > w / 2 && text.top() > h * 3 / 4 && text.width() > 2 * text.height(),
+                 qPrintable(QStringLiteral("text at %1,%2 %3x%4 in %5x%6")
+                                .arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height())
+                                .arg(w).arg(h)));
+    }
+
+    void propertiesGiveTheShownSize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("stored as shown") << "orientation/orient1-portrait.jpg" << QSize(1200, 1800);
+        QTest::newRow("turned 180") << "orientation/orient3-portrait.jpg" << QSize(1200, 1800);
+        QTest::newRow("orientation 6") << "orientation/orient6-portrait.jpg" << QSize(1200, 1800);
+        QTest::newRow("orientation 8") << "orientation/orient8-landscape.jpg" << QSize(1800, 1200);
+        QTest::newRow("camera, orientation 8") << "camera/nikon-d3100-orient8.jpg" << QSize(3072, 4608);
+    }
+    void propertiesGiveTheShownSize()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, shown);
+        const QString path = TestSupport::dataFile(file);
+        CImageManager ping;
+        QVERIFY(ping.ReadProperties(path));
+        QCOMPARE(QSize(int(ping.GetImageInfo().Width), int(ping.GetImageInfo().Height)), shown);
+        QSize decoded;
+        QVERIFY(ping.DecodedBytes(path, SReducedDecode(), false, &decoded) > 0);
+        QCOMPARE(decoded, shown);
+        // The batch read, the preview read and its cached copy agree.
+        for (const bool preview : {false, true, true}) {
+            CImageManager read;
+            read.SetPreviewMode(preview);
+            QVERIFY(read.Read(path));
+            QCOMPARE(QSize(int(read.Image().columns()), int(read.Image().rows())), shown);
+            QCOMPARE(QSize(int(read.GetImageInfo().Width), int(read.GetImageInfo().Height)), shown);
+        }
+    }
+
+    void reducedDecodeOfATurnedPhoto_data()
+    {
+        QTest::addColumn<bool>("autoRotate");
+        QTest::newRow("turned on reading") << false;
+        QTest::newRow("with an Auto Rotate before") << true;
+    }
+    void reducedDecodeOfATurnedPhoto()
+    {
+        // The hint is in the stored orientation (1200 × 1800), fitted to the shown 1800 × 1200.
+        QFETCH(bool, autoRotate);
+        const QString photo = Photo(QStringLiteral("landscape"), 6);
+        QList<SFilterRecord> list;
+        if (autoRotate)
+            list << Record(FilterId::AutoRotate, {}, {});
+        list << Record(FilterId::Resize, {600, 0, 1, 1, 0, 0}, {});
+        SReducedDecode plan;
+        QVERIFY(CImageManager::PlanReducedDecode(photo, list, plan));
+        QCOMPARE(plan.Hint, QSize(400, 600));
+        CImageManager fast;
+        fast.SetReducedDecode(plan);
+        QVERIFY(fast.Read(photo));
+        QCOMPARE(QSize(int(fast.GetImageInfo().Width), int(fast.GetImageInfo().Height)), QSize(1800, 1200));
+        list[plan.ResizeIndex] = plan.Resize;
+        for (const SFilterRecord& r : list)
+            QVERIFY(fast.ApplyFilter(r));
+        QCOMPARE(QSize(int(fast.Image().columns()), int(fast.Image().rows())), QSize(600, 400));
+        const Magick::Image upright(Photo(QStringLiteral("landscape"), 1).toStdString());
+        const double same = Difference(fast.Image(), upright);
+        QVERIFY2(same < 8, qPrintable(QString::number(same)));
+    }
+
+    void uprightPhotoWritesTheSameBytes()
+    {
+        // A photo stored upright is written exactly as before: no tag is added or changed.
+        for (const QString& file : {QStringLiteral("orientation/orient1-landscape.jpg"),
+                                    QStringLiteral("orientation/orient0-portrait.jpg")}) {
+            CImageManager manager;
+            QVERIFY(manager.Read(TestSupport::dataFile(file)));
+            const QString out = dir.filePath(QStringLiteral("same.jpg"));
+            QVERIFY(manager.Write(out));
+            const Magick::Image back = ReadBack(out);
+            const Magick::Image source(TestSupport::dataFile(file).toStdString());
+            QCOMPARE(OrientationTag(back), OrientationTag(source));
+        }
+    }
+
+    void cameraThumbnailTurnsWithThePhoto()
+    {
+        // The picture the camera embeds is stored as the photo was: it turns with it, so that
+        // file browsers that show it show the written photo upright too.
+        CImageManager manager;
+        QVERIFY(manager.Read(TestSupport::dataFile("camera/nikon-d3100-orient8.jpg")));
+        const QString out = dir.filePath(QStringLiteral("camera-thumbnail.jpg"));
+        QVERIFY(manager.Write(out));
+        CExifThumbReader reader;
+        QVERIFY(reader.Load(out));
+        QCOMPARE(reader.orientation, 1);
+        QCOMPARE(QSize(reader.width, reader.height), QSize(120, 160));
+        QCOMPARE(QString::fromStdString(ReadBack(out).attribute("EXIF:Model")), QStringLiteral("NIKON D3100"));
+    }
+
+    void colourMarksOnAGreyPhoto_data()
+    {
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<int>("jpegType");
+        QTest::addColumn<bool>("colour");   // whether the mark keeps its colour in the file
+        QTest::newRow("blue logo, RGB output") << true << 1 << true;
+        QTest::newRow("red text, RGB output") << false << 1 << true;
+        QTest::newRow("blue logo, greyscale output") << true << 0 << false;
+    }
+    void colourMarksOnAGreyPhoto()
+    {
+        QFETCH(bool, logo);
+        QFETCH(int, jpegType);
+        QFETCH(bool, colour);
+        const QString grey = dir.filePath(QStringLiteral("grey.jpg"));
+        {
+            Magick::Image photo(Magick::Geometry(400, 300), Magick::Color("gray60"));
+            photo.type(Magick::GrayscaleType);
+            photo.write(Encoded(grey).constData());
+        }
+        const QString blue = dir.filePath(QStringLiteral("blue.png"));
+        QImage mark(120, 60, QImage::Format_ARGB32);
+        mark.fill(QColor(0, 0, 255));
+        QVERIFY(mark.save(blue));
+
+        Options()->JpegType = jpegType;
+        CImageManager manager;
+        QVERIFY(manager.Read(grey));
+        QCOMPARE(manager.Image().colorSpace(), Magick::GRAYColorspace);
+        QVERIFY(manager.ApplyFilter(logo ? LogoRecord(blue) : TextRecord(4, qRgb(255, 0, 0))));
+        const QString out = dir.filePath(QStringLiteral("grey-marked.jpg"));
+        QVERIFY(manager.Write(out));
+
+        const Magick::Image back = ReadBack(out);
+        QCOMPARE(back.colorSpace() == Magick::GRAYColorspace, !colour);
+        // The strongest colour anywhere in the file: the mark's, or none at all.
+        const QByteArray rgb = PixelAccess::Read(back, "RGB");
+        int most = 0;
+        for (int i = 0; i + 2 < rgb.size(); i += 3) {
+            const int r = uchar(rgb[i]), g = uchar(rgb[i + 1]), b = uchar(rgb[i + 2]);
+            most = std::max(most, logo ? b - std::max(r, g) : r - std::max(g, b));
+        }
+        if (colour)
+            QVERIFY2(most > 200, qPrintable(QString::number(most)));
+        else
+            QVERIFY2(most < 10, qPrintable(QString::number(most)));
+        // The grey photo around the mark is still the same grey.
+        const QRgb corner = PixelAccess::PixelAt(back, 2, 2);
+        QVERIFY2(qAbs(qRed(corner) - 153) <= 3 && qRed(corner) == qGreen(corner) && qGreen(corner) == qBlue(corner),
+                 qPrintable(QString::number(corner, 16)));
+    }
+
+    void greyPhotoWithoutMarksStaysGrey()
+    {
+        // A crop or resize draws no colour: the photo is not made RGB for it.
+        const QString grey = dir.filePath(QStringLiteral("grey-plain.jpg"));
+        Magick::Image photo(Magick::Geometry(400, 300), Magick::Color("gray60"));
+        photo.type(Magick::GrayscaleType);
+        photo.write(Encoded(grey).constData());
+        CImageManager manager;
+        QVERIFY(manager.Read(grey));
+        QVERIFY(manager.ApplyFilter(Record(FilterId::Resize, {200, 0, 1, 1, 0, 0}, {})));
+        QCOMPARE(manager.Image().colorSpace(), Magick::GRAYColorspace);
+    }
+};
+
+QTEST_MAIN(TestUprightPhotos)
+#include "tst_upright_photos.moc"
