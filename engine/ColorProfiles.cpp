@@ -16,10 +16,7 @@ QMutex& LoadLock()
 }
 }
 
-CColorProfiles::CColorProfiles()
-    : settings(CUserProfile::GetInstance())
-{
-}
+CColorProfiles::CColorProfiles() = default;
 
 CColorProfiles* CColorProfiles::GetInstance()
 {
@@ -50,7 +47,8 @@ void CColorProfiles::Load(int slot)
     if (slot < 0 || slot >= SlotCount)
         return;
     QMutexLocker lock(&LoadLock());
-    const QString customPath = settings ? settings->CustomProfile : QString();
+    // The settings are looked up now: they can be made anew while this store lives on.
+    const QString customPath = slot == Custom ? CUserProfile::GetInstance()->CustomProfile : QString();
     // A custom profile loaded from another file (a profile or an undo changed the path since).
     if (slot == Custom && loaded[slot] && customPath != customSource)
         loaded[slot] = false;

@@ -2,8 +2,6 @@
 #include <Magick++.h>
 #include <QString>
 
-class CUserProfile;
-
 // The process-wide store of the three colour profiles the engine converts with:
 // slot 0 sRGB ("Data/sRGB.icm"), slot 1 CMYK press ("Data/RSWOP.ICM"), slot 2 the user's
 // custom output profile (CUserProfile::CustomProfile, falling back to sRGB).
@@ -34,7 +32,6 @@ private:
     CColorProfiles();
     static Magick::Blob ReadProfile(const QString& path);
 
-    CUserProfile* settings = nullptr;
     Magick::Blob profileBlobs[SlotCount];
     bool loaded[SlotCount] = {false, false, false};
     QString customSource;   // the file setting the custom slot was loaded for
