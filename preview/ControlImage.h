@@ -82,8 +82,8 @@ public:
     void CancelPreview() { thread.Cancel(); }
 
     // ---- what the owners read
-    // A preview was started and its result is not on screen yet.
-    bool IsBusy() const { return busy; }
+    // A preview was started and its result (with the overlay's text or logo) is not on screen yet.
+    bool IsBusy() const { return busy || overlay.IsDrawingMark(); }
     bool IsImageShown() const { return imageShown; }
     // Nothing has been put on the view label yet.
     bool IsNeverDrawn() const { return neverDrawn; }

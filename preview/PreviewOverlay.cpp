@@ -43,7 +43,13 @@ bool SameValues(const SFilterRecord& a, const SFilterRecord& b)
 
 }
 
-CPreviewOverlay::CPreviewOverlay(CControlImage& owner) : view(owner) {}
+CPreviewOverlay::CPreviewOverlay(CControlImage& owner) : view(owner)
+{
+    QObject::connect(&marks, &CMarkPictureRender::Ready, &marks,
+                     [this](const SMarkRequest& request, const QImage& picture, const QRect& rect) {
+                         MarkReady(request, picture, rect);
+                     });
+}
 
 bool CPreviewOverlay::IsEditable() const
 {
@@ -82,6 +88,11 @@ void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
     }
     overlayLabel->setAttribute(Qt::WA_NoSystemBackground);
     SFilterRecord record = view.filters.first();
+    if (record.Id == FilterId::Text || record.Id == FilterId::Logo) {
+        ShowMark(record, keepGeometry);
+        return;
+    }
+    marks.Cancel();
     if (record.Id == FilterId::Resize && !skipDim)
         DarkenViewPicture();
     QPixmap picture;
@@ -99,6 +110,7 @@ void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
 
 void CPreviewOverlay::Hide()
 {
+    marks.Cancel();
     if (overlayLabel)
         overlayLabel->hide();
 }
@@ -106,9 +118,6 @@ void CPreviewOverlay::Hide()
 bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& record)
 {
     switch (record.Id) {
-    case FilterId::Text:
-    case FilterId::Logo:
-        return DrawMarkOverlay(picture, rect, record);
     case FilterId::Crop:
         return DrawCropOverlay(picture, rect, record);
     case FilterId::Resize:
@@ -118,23 +127,64 @@ bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& r
     }
 }
 
-bool CPreviewOverlay::DrawMarkOverlay(QPixmap& picture, QRect& rect, const SFilterRecord& record)
+void CPreviewOverlay::ShowMark(const SFilterRecord& record, bool keepGeometry)
+{
+    const SMarkRequest request = MarkRequest(record);
+    if (hasMark && markDrawn.SameMark(request)) {
+        // A picture of other values still on its way is not wanted any more.
+        marks.Cancel();
+        PlaceMark(keepGeometry);
+        return;
+    }
+    markMovesLabel = (marks.IsPending() && markMovesLabel) || !keepGeometry;
+    marks.Request(request);
+}
+
+SMarkRequest CPreviewOverlay::MarkRequest(const SFilterRecord& record) const
 {
     // The engine's own renderer at display scale: the frame is the mark the batch will draw.
-    const bool text = record.Id == FilterId::Text;
-    if (text)
-        renderer.Properties = view.result.GetImageInfo();   // tags expand with this photo's data
-    const auto render = text ? &CImageFilters::RenderText : &CImageFilters::RenderLogo;
-    QImage image;
-    (renderer.*render)(image, rect, record, view.path, geometry.Displayed.width(),
-                       geometry.Displayed.height(), geometry.Scale, geometry.Offset.x(),
-                       geometry.Offset.y(), true);
-    if (image.isNull() || rect.isEmpty())
-        return false;
+    SMarkRequest request;
+    request.Record = record;
+    request.Path = view.path;
+    if (record.Id == FilterId::Text)
+        request.Properties = view.result.GetImageInfo();   // tags expand with this photo's data
+    request.Displayed = geometry.Displayed;
+    request.Scale = geometry.Scale;
+    request.Offset = geometry.Offset;
+    return request;
+}
+
+void CPreviewOverlay::MarkReady(const SMarkRequest& request, const QImage& picture, const QRect& rect)
+{
+    markDrawn = request;
+    markPicture = picture;
+    markRect = rect;
+    hasMark = true;
+    if (overlayLabel)
+        PlaceMark(!markMovesLabel);
+}
+
+QPixmap CPreviewOverlay::MarkPixmap()
+{
+    QImage image = markPicture;
     DrawCornerMarks(image);
-    picture = QPixmap::fromImage(image);
+    QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(Ratio());
-    return true;
+    return picture;
+}
+
+void CPreviewOverlay::PlaceMark(bool keepGeometry)
+{
+    if (markPicture.isNull() || markRect.isEmpty()) {
+        overlayLabel->hide();
+        return;
+    }
+    if (!keepGeometry)
+        overlayLabel->setGeometry(markRect);
+    markFrame = markRect.size();
+    overlayLabel->setPixmap(MarkPixmap());
+    overlayLabel->raise();
+    overlayLabel->show();
 }
 
 bool CPreviewOverlay::DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterRecord record)
@@ -324,9 +374,13 @@ bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
             if (text)
                 v[9] = TextSizeAfterCornerDrag(v[9], hotZone, TruncateTowardZero(v[1]), delta, geometry.Scale,
                                                int(record.Texts[0].size()));
-            else
-                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, TruncateTowardZero(v[0]), delta,
-                                                overlayLabel->size());
+            else {
+                const double before = std::max(v[6], 1.0);
+                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, TruncateTowardZero(v[0]), delta, markFrame);
+                // The picture of this step may still be on its way: the next step measures
+                // the frame the logo has at its new scale.
+                markFrame = (QSizeF(markFrame) * (v[6] / before)).toSize();
+            }
         } else if (hotZone == RotateZone) {
             const QRect box = overlayLabel->geometry();
             const QPoint centre(box.x() + box.width() / 2, box.y() + box.height() / 2);
@@ -335,10 +389,9 @@ bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
             double& size = v[text ? 9 : 6];
             size = std::max(size, 1.0);
         }
-        QPixmap picture;
-        QRect rect;
-        if (DrawRecord(picture, rect, record))
-            FinishStep(picture, rect, movePosition);
+        // The next step is measured from here; the label takes the new picture when it comes.
+        pressPosition = movePosition;
+        ShowMark(record, false);
     }
     Commit(record);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ImageFilters.h"
 #include "model/FilterRecord.h"
+#include "preview/MarkPictureRender.h"
 #include "preview/OverlayPlacement.h"
 #include "preview/OverlayZones.h"
 
@@ -19,7 +20,9 @@ class QLabel;
 // OverlayHandles; this class only paints, moves the label and sets cursors.
 //
 // Text and logo pictures come from the engine's own renderer at display scale, so the frame
-// sits exactly where the engine will put the mark. GUI thread only.
+// sits exactly where the engine will put the mark. They are drawn off the window's thread: the
+// label keeps the last picture until the new one arrives, and a picture already drawn for the
+// same record and place is reused at once. GUI thread only.
 class CPreviewOverlay
 {
 public:
@@ -33,6 +36,8 @@ public:
     // skipDim a resize frame first darkens the view's picture of the photo.
     void Update(bool keepGeometry, bool skipDim);
     void Hide();
+    // A text or logo picture is still being drawn for the record shown.
+    bool IsDrawingMark() const { return marks.IsPending(); }
 
     void Press(QPoint position);
     void Hover(QPoint position);
@@ -49,10 +54,17 @@ private:
     QSize PhotoSize() const;
     double Ratio() const;
 
+    // A text or logo: shows the picture drawn for record at once when there is one, else asks
+    // for it (the label takes it when it arrives, moving to it unless keepGeometry).
+    void ShowMark(const SFilterRecord& record, bool keepGeometry);
+    SMarkRequest MarkRequest(const SFilterRecord& record) const;
+    void MarkReady(const SMarkRequest& request, const QImage& picture, const QRect& rect);
+    // The last mark picture with its corner marks, in device pixels with the ratio set.
+    QPixmap MarkPixmap();
+    void PlaceMark(bool keepGeometry);
+
     // Each draws the record's frame into picture (device pixels, ratio set) and gives its
     // place in the view; false when there is nothing to draw.
-    // A text or logo with its corner marks.
-    bool DrawMarkOverlay(QPixmap& picture, QRect& rect, const SFilterRecord& record);
     bool DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterRecord record);
     // Settles the record's width and height as the resize would (see GetResizeRect).
     bool DrawResizeOverlay(QPixmap& picture, QRect& rect, SFilterRecord& record);
@@ -76,7 +88,18 @@ private:
 
     CControlImage& view;
     QLabel* overlayLabel = nullptr;
-    CImageFilters renderer;
+    CMarkPictureRender marks;
+    // The last mark picture that arrived (without corner marks), what it was drawn for and its
+    // place in the view.
+    QImage markPicture;
+    SMarkRequest markDrawn;
+    QRect markRect;
+    bool hasMark = false;
+    // The waiting picture moves the label to its place when it arrives.
+    bool markMovesLabel = false;
+    // The size of the mark as last drawn or, during a logo's corner drag, as the steps since
+    // then made it: each step scales the logo by the frame it would have.
+    QSize markFrame;
     OverlayEdit::SDisplayGeometry geometry;
     int hotZone = OverlayEdit::Inside;
     QPoint pressPosition;

@@ -181,8 +181,9 @@ private slots:
         const double expected = 20 + 2 * 20 / (1.8 * s * 10);
         QVERIFY2(std::abs(Record(*host).Values[9] - expected) < 1e-6, qPrintable(QString::number(Record(*host).Values[9])));
         QVERIFY(edits.count() >= 1);
-        // The text stays anchored in the middle and its frame grew.
-        QVERIFY(Frame(*host).width() > frame.width());
+        // The text stays anchored in the middle and its frame grew (the larger picture is drawn
+        // off the window's thread and comes a little later).
+        QTRY_VERIFY(Frame(*host).width() > frame.width());
         QCOMPARE(int(Record(*host).Values[1]), 4);
     }
 
