@@ -7,7 +7,10 @@
 #include "model/FiltersEnum.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
+#include "engine/ImageFilters.h"
+#include "engine/OverlayGeometry.h"
 #include "preview/ControlImage.h"
+#include "preview/OverlayPlacement.h"
 #include "preview/PreviewTestPhotos.h"
 #include "step2/FilterSettings.h"
 #include "support/TestSupport.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QDial>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,6 +103,58 @@ class TestFilterSettingsMarks : public QObject
                          (void*)view->OverlayLabel(), view->OverlayLabel() ? view->OverlayLabel()->isVisible() : -1,
                          int(view->Filters().size())),
                 false);
+    }
+
+    // The longest the window's thread went without running a 10 ms timer.
+    class CTicker
+    {
+    public:
+        CTicker()
+        {
+            timer.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer, &QTimer::timeout, [this] { longest = std::max(longest, clock.restart()); });
+            clock.start();
+            timer.start(10);
+        }
+        qint64 LongestMs() const { return std::max(longest, clock.elapsed()); }
+
+    private:
+        QTimer timer;
+        QElapsedTimer clock;
+        qint64 longest = 0;
+    };
+
+    // A text at the far ends of what the page offers: three lines turned 45 degrees, the widest
+    // outline, the largest line spacing, blur and shadow.
+    static SFilterRecord HeavyText()
+    {
+        SFilterRecord r = New(FilterId::Text, "Text");
+        r.ValueCount = 32;
+        r.TextCount = 3;
+        r.Texts[0] = QStringLiteral("Copyright\n2026\nHollowbrook");
+        r.Texts[1] = QStringLiteral("Arial");
+        double* v = r.Values;
+        v[1] = 4;
+        v[4] = 45;
+        v[5] = OverlayGeometry::MaxTextLineSpacing;
+        v[9] = 48;
+        v[14] = 4282568191.0;
+        v[16] = 20;
+        v[17] = 10;
+        v[18] = 1;
+        v[19] = 4278190080.0;
+        v[20] = 10;
+        v[21] = OverlayGeometry::MaxTextOutlineWidth;
+        v[23] = 4294967295.0;
+        v[24] = 50;
+        v[25] = 500;
+        v[26] = 1;
+        v[27] = 4278190080.0;
+        v[28] = 50;
+        v[29] = 99;
+        v[30] = 315;
+        v[31] = 10;
+        return r;
     }
 
     // A drag of the watermark's frame on the filtered preview, by delta, as the mouse does it.
@@ -211,6 +267,39 @@ private slots:
         QCOMPARE(record.Values[25], 25.0);
         QCOMPARE(record.Values[30], 0.0);   // 315 + 45 wraps to 0
         QCOMPARE(record.Values[9], 48.0);
+    }
+
+    // The picture of a heavy text is drawn while the window goes on answering; the frame then
+    // lies exactly where the engine puts the text at display scale.
+    void heavyTextNeverBlocksTheWindow()
+    {
+        CModalDriver driver;
+        qint64 longestMs = -1;
+        QRect frame;
+        QRect engineRect;
+        driver.Then([&](QWidget* w) {
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            CTicker ticker;
+            QVERIFY(Settled(dialog));
+            longestMs = ticker.LongestMs();
+            auto* view = Child<CControlImage>(w, "scrollFilter");
+            frame = view->OverlayLabel()->geometry();
+            const OverlayEdit::SDisplayGeometry shown =
+                OverlayEdit::DisplayGeometry(view->viewport()->size(), view->ResultSize());
+            CImageFilters engine;
+            QImage picture;
+            engine.RenderText(picture, engineRect, view->Filters().first(), view->Path(), shown.Displayed.width(),
+                              shown.Displayed.height(), shown.Scale, shown.Offset.x(), shown.Offset.y(), true);
+            ClickOk(w);
+        });
+        SFilterRecord record = HeavyText();
+        QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo()));
+        QCOMPARE(driver.StepsRun(), 1);
+        // Drawing this text takes a second or more; the window's thread only ever waits for
+        // small things (a loaded machine may stretch them).
+        QVERIFY2(longestMs < 300, qPrintable(QString("the window did not answer for %1 ms").arg(longestMs)));
+        QVERIFY(!engineRect.isEmpty());
+        QCOMPARE(frame, engineRect);
     }
 
     void logoEditedByHand()
