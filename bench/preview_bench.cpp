@@ -1,9 +1,12 @@
 // The filter settings dialog while a person drags the on-photo frame across a large photo:
 // how often the frame repaints, the longest time the GUI thread does not answer, whether the
 // photo is rendered again during the drag, and how long after the drag pauses the settings
-// page holds the new values. Run by preview_bench.sh; prints one figure a line.
+// page holds the new values. First it opens the dialog on a heavy text (the far ends of its
+// ranges) and on a large turned logo, and measures how long the window's thread was held until
+// their frames showed. Run by preview_bench.sh; prints one figure a line.
 //
 //   preview_bench PHOTO [SECONDS]
+#include "tests/support/HeavyText.h"
 #include "engine/MagickSetup.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ImageCache.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
@@ -61,7 +65,13 @@ public:
         clock.start();
         timer.start(1);
     }
-    void Stop() { timer.stop(); }
+    // The time since the last tick counts too: a block that ends just before Stop.
+    void Stop()
+    {
+        timer.stop();
+        if (last >= 0)
+            Longest = std::max(Longest, clock.nsecsElapsed() - last);
+    }
     double LongestMs() const { return Longest / 1e6; }
 
     qint64 Longest = 0;
@@ -124,6 +134,57 @@ SFilterRecord DraggedRecord()
     return record;
 }
 
+SFilterRecord LargeLogo(const QString& path)
+{
+    SFilterRecord record;
+    record.Id = FilterId::Logo;
+    record.Active = true;
+    record.ValueCount = 20;
+    record.TextCount = 1;
+    record.Values[0] = 4;      // centre
+    record.Values[6] = 100;    // percent of the photo's size
+    record.Values[7] = 30;     // turned
+    record.Values[10] = 1;     // shadow
+    record.Texts[0] = path;
+    return record;
+}
+
+// The dialog opened on record: the longest time the window's thread was held from the show
+// until the frame was on the photo.
+struct SOpening
+{
+    bool Shown = false;
+    qint64 FrameMs = 0;
+    QSize View;
+    double LongestMs = 0;
+};
+
+SOpening Open(const QString& photo, const SFilterRecord& record)
+{
+    SOpening opening;
+    CFilterSettings dialog;
+    dialog.Record = record;
+    dialog.Image.Path = photo;
+    if (!dialog.Prepare())
+        return opening;
+    // The filtered view about 800 x 600.
+    dialog.resize(1530, 686);
+    auto* view = dialog.findChild<CControlImage*>(QStringLiteral("scrollFilter"));
+    auto* frame = dialog.findChild<QLabel*>(QStringLiteral("viewWatermark"));
+    CWatchdog watchdog;
+    QElapsedTimer opened;
+    opened.start();
+    watchdog.Start();
+    dialog.show();
+    opening.Shown = WaitFor([&] { return view->IsImageShown() && !view->IsBusy() && frame->isVisible(); }, 60000);
+    watchdog.Stop();
+    opening.FrameMs = opened.elapsed();
+    opening.View = view->viewport()->size();
+    opening.LongestMs = watchdog.LongestMs();
+    dialog.reject();
+    return opening;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -142,6 +203,30 @@ int main(int argc, char** argv)
     RegisterFilterRecordMetaType();
     CImageCache::GetInstance()->SetTheme(0);
     CUserProfile::GetInstance()->CurrentPhotoPath = photo;
+
+    // The heavy marks: the window goes on answering while their pictures are drawn.
+    QTemporaryDir scratch;
+    const QString logo = scratch.filePath(QStringLiteral("logo.png"));
+    QImage logoPicture(4000, 3000, QImage::Format_ARGB32);
+    logoPicture.fill(QColor(240, 240, 255, 200));
+    logoPicture.save(logo);
+    const struct {
+        const char* name;
+        SFilterRecord record;
+    } heavy[] = {
+        {"heavy text", HeavyTextRecord(QStringLiteral("Copyright\n2026\nHollowbrook"), 48, 45)},
+        {"large logo", LargeLogo(logo)},
+    };
+    bool opensFreely = true;
+    for (const auto& mark : heavy) {
+        const SOpening opening = Open(photo, mark.record);
+        const bool ok = opening.Shown && opening.LongestMs <= 100;
+        opensFreely = opensFreely && ok;
+        out << QString::asprintf("%-16s frame after %lld ms in a %d x %d view, longest block %.1f ms (goal <= 100)%s\n",
+                                 mark.name, static_cast<long long>(opening.FrameMs), opening.View.width(),
+                                 opening.View.height(), opening.LongestMs, opening.Shown ? "" : ", not shown");
+    }
+    out.flush();
 
     CFilterSettings dialog;
     dialog.Record = DraggedRecord();
@@ -221,7 +306,7 @@ int main(int argc, char** argv)
     out << QString::asprintf("longest block    %.1f ms (goal <= 50)\n", watchdog.LongestMs());
     out << QString::asprintf("settled after    %.0f ms (goal <= 500)%s\n", settleMs,
                              settled ? "" : ", not settled");
-    const bool pass = fps >= 30 && dragRenders == 0 && !wasBusy && watchdog.LongestMs() <= 50
+    const bool pass = opensFreely && fps >= 30 && dragRenders == 0 && !wasBusy && watchdog.LongestMs() <= 50
                       && settled && settleMs <= 500;
     out << (pass ? "PASS" : "FAIL") << "\n";
     out.flush();

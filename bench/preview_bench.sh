@@ -1,8 +1,12 @@
 #!/bin/bash
 # The filter settings dialog on a 26 MP photo while the on-photo frame of a text watermark (a
 # crop frame until the text page exists) is dragged back and forth for a few seconds at 125
-# mouse events a second. Prints and checks:
+# mouse events a second. Before that it opens the dialog on a text at the far ends of its ranges
+# and on a large turned logo, the filtered view about 800 x 600. Prints and checks:
 #
+#   heavy text, large logo
+#                    longest time the GUI thread did not answer from the
+#                    dialog's show until the mark's frame was on the photo   <= 100 ms
 #   frame repaints   repaints of the frame a second during the drag          >= 30
 #   photo renders    renders of the photo during the drag                    0
 #   longest block    longest time the GUI thread did not answer              <= 50 ms

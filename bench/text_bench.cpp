@@ -9,8 +9,7 @@
 
 #include "engine/ImageFilters.h"
 #include "engine/MagickSetup.h"
-#include "engine/OverlayGeometry.h"
-#include "model/FilterRecord.h"
+#include "tests/support/HeavyText.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -25,40 +24,6 @@ namespace {
 constexpr int PhotoWidth = 6000;
 constexpr int PhotoHeight = 4000;
 constexpr qint64 GoalMs = 500;
-
-SFilterRecord TextRecord(const QString& text, int fontSize, int rotation)
-{
-    SFilterRecord r;
-    r.Id = FilterId::Text;
-    r.ValueCount = 32;
-    r.TextCount = 3;
-    r.Texts[0] = text;
-    r.Texts[1] = QStringLiteral("Arial");
-    double* v = r.Values;
-    v[1] = 8;
-    v[3] = 100;
-    v[4] = rotation;
-    v[5] = OverlayGeometry::MaxTextLineSpacing;
-    v[9] = fontSize;
-    v[14] = 4282568191.0;
-    v[16] = 20;
-    v[17] = 10;
-    v[18] = 1;
-    v[19] = 4278190080.0;
-    v[20] = 10;
-    v[21] = OverlayGeometry::MaxTextOutlineWidth;
-    v[22] = 0;
-    v[23] = 4294967295.0;
-    v[24] = 50;
-    v[25] = 500;
-    v[26] = 1;
-    v[27] = 4278190080.0;
-    v[28] = 50;
-    v[29] = 99;
-    v[30] = 315;
-    v[31] = 10;
-    return r;
-}
 
 }
 
@@ -75,15 +40,15 @@ int main(int argc, char** argv)
         SFilterRecord record;
     };
     const QString line = QStringLiteral("Copyright 2026 Hollowbrook");
-    SFilterRecord outlineAndSpacing = TextRecord(line, 48, 0);
+    SFilterRecord outlineAndSpacing = HeavyTextRecord(line, 48, 0);
     for (int v : {17, 22, 26})
         outlineAndSpacing.Values[v] = 0;
-    SFilterRecord withEffects = TextRecord(line, 48, 0);
+    SFilterRecord withEffects = HeavyTextRecord(line, 48, 0);
     withEffects.Values[22] = 0;
     const SCase cases[] = {
         {"outline and spacing, one line", outlineAndSpacing},
         {"with blur and shadow", withEffects},
-        {"three lines, turned 45", TextRecord(QStringLiteral("Copyright\n2026\nHollowbrook"), 48, 45)},
+        {"three lines, turned 45", HeavyTextRecord(QStringLiteral("Copyright\n2026\nHollowbrook"), 48, 45)},
     };
     bool pass = true;
     for (const SCase& c : cases) {

@@ -8,11 +8,11 @@
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "engine/ImageFilters.h"
-#include "engine/OverlayGeometry.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayPlacement.h"
 #include "preview/PreviewTestPhotos.h"
 #include "step2/FilterSettings.h"
+#include "support/HeavyText.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -123,39 +123,6 @@ class TestFilterSettingsMarks : public QObject
         QElapsedTimer clock;
         qint64 longest = 0;
     };
-
-    // A text at the far ends of what the page offers: three lines turned 45 degrees, the widest
-    // outline, the largest line spacing, blur and shadow.
-    static SFilterRecord HeavyText()
-    {
-        SFilterRecord r = New(FilterId::Text, "Text");
-        r.ValueCount = 32;
-        r.TextCount = 3;
-        r.Texts[0] = QStringLiteral("Copyright\n2026\nHollowbrook");
-        r.Texts[1] = QStringLiteral("Arial");
-        double* v = r.Values;
-        v[1] = 4;
-        v[4] = 45;
-        v[5] = OverlayGeometry::MaxTextLineSpacing;
-        v[9] = 48;
-        v[14] = 4282568191.0;
-        v[16] = 20;
-        v[17] = 10;
-        v[18] = 1;
-        v[19] = 4278190080.0;
-        v[20] = 10;
-        v[21] = OverlayGeometry::MaxTextOutlineWidth;
-        v[23] = 4294967295.0;
-        v[24] = 50;
-        v[25] = 500;
-        v[26] = 1;
-        v[27] = 4278190080.0;
-        v[28] = 50;
-        v[29] = 99;
-        v[30] = 315;
-        v[31] = 10;
-        return r;
-    }
 
     // A drag of the watermark's frame on the filtered preview, by delta, as the mouse does it.
     static void DragFrame(QWidget* dialog, QPoint delta)
@@ -269,8 +236,9 @@ private slots:
         QCOMPARE(record.Values[9], 48.0);
     }
 
-    // The picture of a heavy text is drawn while the window goes on answering; the frame then
-    // lies exactly where the engine puts the text at display scale.
+    // The picture of a text at the far ends of its ranges (three lines turned 45 degrees, the
+    // widest outline, the largest line spacing, blur and shadow) is drawn while the window goes
+    // on answering; the frame then lies exactly where the engine puts the text at display scale.
     void heavyTextNeverBlocksTheWindow()
     {
         CModalDriver driver;
@@ -292,7 +260,8 @@ private slots:
                               shown.Displayed.height(), shown.Scale, shown.Offset.x(), shown.Offset.y(), true);
             ClickOk(w);
         });
-        SFilterRecord record = HeavyText();
+        SFilterRecord record = HeavyTextRecord(QStringLiteral("Copyright\n2026\nHollowbrook"), 48, 45);
+        record.Name = QStringLiteral("Text");
         QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo()));
         QCOMPARE(driver.StepsRun(), 1);
         // Drawing this text takes a second or more; the window's thread only ever waits for
