@@ -123,6 +123,32 @@ private slots:
         QCOMPARE(host->overlay->pixmap().devicePixelRatio(), expectedRatio);
     }
 
+    // Settings changed faster than the text is drawn: the frame ends with the latest one, an
+    // older picture arriving later is dropped.
+    void theLatestTextWins()
+    {
+        auto host = Editing(TextRecord(4, 0, 0, 20));
+        QVERIFY(host);
+        SFilterRecord latest;
+        for (double size : {60.0, 30.0, 45.0}) {
+            latest = TextRecord(4, 0, 0, size);
+            host->view->ClearFilters();
+            host->view->AddFilters({latest});
+            host->view->UpdateOverlay(false, false);
+        }
+        QVERIFY(host->view->IsBusy());
+        QTRY_VERIFY(!host->view->IsBusy());
+        const OverlayEdit::SDisplayGeometry shown =
+            OverlayEdit::DisplayGeometry(host->view->viewport()->size(), host->view->ResultSize());
+        CImageFilters engine;
+        QImage picture;
+        QRect expected;
+        engine.RenderText(picture, expected, latest, photo, shown.Displayed.width(), shown.Displayed.height(),
+                          shown.Scale, shown.Offset.x(), shown.Offset.y(), true);
+        QCOMPARE(Frame(*host), expected);
+        QCOMPARE(host->overlay->pixmap().size(), picture.size());
+    }
+
     void draggingTheTextMovesItAndReportsTheRecord()
     {
         auto host = Editing(TextRecord(8, 40, 30));
