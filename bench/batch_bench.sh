@@ -239,7 +239,7 @@ worker_tail() {
 # --- the peers -----------------------------------------------------------------------------
 
 export MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1
-export convert font box quality mark
+export convert font box quality mark jobs work
 
 # A prepared watermark for vips (which has no text stroke), drawn once like the text above.
 mkdir -p "$work"
@@ -290,7 +290,8 @@ time_ms() {
     local start end times
     times=$(mktemp)
     start=$(now_ms)
-    /usr/bin/time -f "%U %S" -o "$times" "$@" < "$hints"
+    # The peer functions run in a shell of their own under time, which adds up its processes.
+    /usr/bin/time -f "%U %S" -o "$times" bash -c "$(declare -f peer_convert peer_vips); \"\$@\"" peer "$@" < "$hints"
     end=$(now_ms)
     echo "$((end - start)) $(awk '{ printf "%d", ($1 + $2) * 1000 }' "$times")"
     rm -f "$times"
