@@ -109,7 +109,7 @@ EOF
 photos=()
 hints=
 make_set() {
-    local size=$1 n=${2:-$count} dir=$work/$1 i w h pw ph photo hint made=()
+    local size=$1 n=${2:-$count} dir=$work/$1 i w h pw ph photo hint originals=()
     [ "$with_exif" = 1 ] && dir=$dir-exif
     mkdir -p "$dir/photos"
     photos=()
@@ -121,19 +121,25 @@ make_set() {
         pw=$w ph=$h
         if [ $((i % 4)) -eq 0 ]; then pw=$h ph=$w; fi
         photo=$dir/photos/bench_$i.jpg
-        if [ ! -s "$photo" ]; then
-            if [ "$i" -gt 24 ]; then cp "$dir/photos/bench_$(( (i - 1) % 24 + 1 )).jpg" "$photo"
-            else make_photo "$convert" "$i" "${pw}x${ph}" "$photo" 92; made+=("$photo"); fi
+        if [ "$i" -le 24 ]; then
+            # Made under a temporary name: a run stopped half-way leaves no cut photo.
+            if [ ! -s "$photo" ]; then
+                make_photo "$convert" "$i" "${pw}x${ph}" "$photo.part.jpg" 92
+                mv "$photo.part.jpg" "$photo"
+            fi
+            originals+=("$photo")
+        else
+            if [ "$i" -eq 25 ] && [ "$with_exif" = 1 ]; then add_exif "${originals[@]}"; fi
+            [ -s "$photo" ] || cp "$dir/photos/bench_$(( (i - 1) % 24 + 1 )).jpg" "$photo"
         fi
         photos+=("$photo")
         # The hint is the photo fitted into the box, as the program plans its reduced decode.
         if [ "$pw" -ge "$ph" ]; then hint="${box}x$(( (ph * box + pw / 2) / pw ))"
         else hint="$(( (pw * box + ph / 2) / ph ))x${box}"; fi
         echo "$photo $hint" >> "$hints"
-        # The first photos are made before their copies are taken.
-        if [ "$i" -eq 24 ] && [ "$with_exif" = 1 ] && [ ${#made[@]} -gt 0 ]; then add_exif "${made[@]}"; made=(); fi
     done
-    if [ "$with_exif" = 1 ] && [ ${#made[@]} -gt 0 ]; then add_exif "${made[@]}"; fi
+    # Photos that have the block already are left as they are.
+    if [ "$with_exif" = 1 ] && [ "$n" -le 24 ]; then add_exif "${originals[@]}"; fi
 }
 
 # --- the program ---------------------------------------------------------------------------
