@@ -43,7 +43,7 @@ void CDialogAskReview::on_linkAppStore_clicked()
     OpenWebLink(QUrl(VendorLinks::ReviewPage));
 }
 
-void CDialogAskReview::on_checkShow_clicked()
+void CDialogAskReview::on_checkShow_toggled(bool)
 {
     RememberedChoice::StoreBox(ShowKey, ui->checkShow->isChecked());
 }

@@ -24,7 +24,7 @@ public:
 private slots:
     void on_linkSupport_clicked();
     void on_linkAppStore_clicked();
-    void on_checkShow_clicked();
+    void on_checkShow_toggled(bool checked);
     void on_pushButton_clicked();
 
 private:

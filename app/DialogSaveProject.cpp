@@ -29,7 +29,7 @@ void CDialogSaveProject::reject()
     QDialog::reject();
 }
 
-void CDialogSaveProject::on_checkAsk_clicked()
+void CDialogSaveProject::on_checkAsk_toggled(bool)
 {
     WriteSettingInt(QString::fromLatin1(ShowKey), ui->checkAsk->isChecked() ? 0 : 1);
 }

@@ -32,7 +32,7 @@ public slots:
     void reject() override;
 
 private slots:
-    void on_checkAsk_clicked();
+    void on_checkAsk_toggled(bool checked);
     void on_buttonYes_clicked();
     void on_buttonNo_clicked();
     void on_buttonCancel_clicked();

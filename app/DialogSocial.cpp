@@ -58,7 +58,7 @@ void CDialogSocial::on_buttonSignup_clicked()
     OpenSitePage(QStringLiteral("/newsletter"));
 }
 
-void CDialogSocial::on_checkShow_clicked()
+void CDialogSocial::on_checkShow_toggled(bool)
 {
     RememberedChoice::StoreBox(ShowKey, ui->checkShow->isChecked());
 }

@@ -24,7 +24,7 @@ private slots:
     void on_buttonFacebook_clicked();
     void on_buttonTwitter_clicked();
     void on_buttonSignup_clicked();
-    void on_checkShow_clicked();
+    void on_checkShow_toggled(bool checked);
     void on_buttonLater_clicked();
 
 private:

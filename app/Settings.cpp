@@ -140,7 +140,7 @@ void CSettings::on_buttonCancel_clicked()
     reject();
 }
 
-void CSettings::on_checkCheckNew_clicked()
+void CSettings::on_checkCheckNew_toggled(bool)
 {
     ui->comboCheckNew->setEnabled(ui->checkCheckNew->isChecked());
 }

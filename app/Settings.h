@@ -25,7 +25,7 @@ protected:
 private slots:
     void on_buttonOK_clicked();
     void on_buttonCancel_clicked();
-    void on_checkCheckNew_clicked();
+    void on_checkCheckNew_toggled(bool checked);
 
 private:
     void InitControls();

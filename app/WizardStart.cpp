@@ -49,12 +49,12 @@ void CWizardStart::on_linkTutorial_linkActivated()
     ShowHelpTopic(QStringLiteral("tutorials_how-to-resize-and-rotate.htm"));
 }
 
-void CWizardStart::on_checkShowFirst_clicked()
+void CWizardStart::on_checkShowFirst_toggled(bool)
 {
     Profile->ShowStartupWizard = !ui->checkShowFirst->isChecked();
 }
 
-void CWizardStart::on_checkShowSecond_clicked()
+void CWizardStart::on_checkShowSecond_toggled(bool)
 {
     Profile->ShowStartupWizard = !ui->checkShowSecond->isChecked();
 }

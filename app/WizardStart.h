@@ -24,8 +24,8 @@ public:
 
 private slots:
     void on_linkTutorial_linkActivated();
-    void on_checkShowFirst_clicked();
-    void on_checkShowSecond_clicked();
+    void on_checkShowFirst_toggled(bool checked);
+    void on_checkShowSecond_toggled(bool checked);
     void CurrentPageChanged(int id);
 
 private:

@@ -4,6 +4,7 @@
 #include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "gui/ImageCache.h"
+#include "gui/QuietCheck.h"
 
 #include "ui_FilterFrame.h"
 
@@ -77,10 +78,10 @@ void CFilterFrame::Initialize()
     ui->CPBackgroundColor->SetColor(defaultColor);
     if (withEdges)
         ui->comboEdges->setCurrentIndex(defaultEdges);
-    ui->checkTranspBackground->setChecked(defaultTransparent);
-    on_checkTranspBackground_clicked();
-    ui->checkRandomFrame->setChecked(defaultRandom);
-    on_checkRandomFrame_clicked();
+    SetCheckedQuietly(ui->checkTranspBackground, defaultTransparent);
+    on_checkTranspBackground_toggled(ui->checkTranspBackground->isChecked());
+    SetCheckedQuietly(ui->checkRandomFrame, defaultRandom);
+    on_checkRandomFrame_toggled(ui->checkRandomFrame->isChecked());
     timer->start(0);
 }
 
@@ -92,10 +93,10 @@ void CFilterFrame::Load(SFilterRecord rec, bool startTimer)
     const int boxes = withEdges ? 3 : 2;
     if (withEdges)
         ui->comboEdges->setCurrentIndex(FilterValues::ToIntTruncated(rec.Values[2], -1, 1000));
-    ui->checkTranspBackground->setChecked(FilterValues::IsChecked(rec.Values[boxes]));
-    on_checkTranspBackground_clicked();
-    ui->checkRandomFrame->setChecked(FilterValues::IsChecked(rec.Values[boxes + 1]));
-    on_checkRandomFrame_clicked();
+    SetCheckedQuietly(ui->checkTranspBackground, FilterValues::IsChecked(rec.Values[boxes]));
+    on_checkTranspBackground_toggled(ui->checkTranspBackground->isChecked());
+    SetCheckedQuietly(ui->checkRandomFrame, FilterValues::IsChecked(rec.Values[boxes + 1]));
+    on_checkRandomFrame_toggled(ui->checkRandomFrame->isChecked());
     if (startTimer)
         timer->start(0);
 }
@@ -136,13 +137,13 @@ void CFilterFrame::on_comboEdges_activated(int)
     timer->start(Interval);
 }
 
-void CFilterFrame::on_checkTranspBackground_clicked()
+void CFilterFrame::on_checkTranspBackground_toggled(bool)
 {
     ui->CPBackgroundColor->setEnabled(!ui->checkTranspBackground->isChecked());
     timer->start(Interval);
 }
 
-void CFilterFrame::on_checkRandomFrame_clicked()
+void CFilterFrame::on_checkRandomFrame_toggled(bool)
 {
     ui->comboFrame->setEnabled(!ui->checkRandomFrame->isChecked());
     timer->start(Interval);

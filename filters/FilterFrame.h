@@ -35,8 +35,8 @@ private slots:
     void CPBackgroundColorChanged();
     void on_comboFrame_activated(int index);
     void on_comboEdges_activated(int index);
-    void on_checkTranspBackground_clicked();
-    void on_checkRandomFrame_clicked();
+    void on_checkTranspBackground_toggled(bool);
+    void on_checkRandomFrame_toggled(bool);
 
 protected:
     // styles: the untranslated style names; iconRow: the y of the class's row of pictures.

@@ -142,7 +142,7 @@ void CFilterLogo::on_spinDeltaY_valueChanged(int)
     Restart(Short);
 }
 
-void CFilterLogo::on_checkUseTile_clicked(bool)
+void CFilterLogo::on_checkUseTile_toggled(bool)
 {
     ApplyEnabling();
     Restart(Short);
@@ -188,7 +188,7 @@ void CFilterLogo::on_spinRotation_valueChanged(int value)
     Restart(Long);
 }
 
-void CFilterLogo::on_checkUseStroke_clicked(bool)
+void CFilterLogo::on_checkUseStroke_toggled(bool)
 {
     ApplyEnabling();
     Restart(Long);
@@ -209,7 +209,7 @@ void CFilterLogo::on_spinStrokeWidth_valueChanged(int)
     Restart(Long);
 }
 
-void CFilterLogo::on_checkUseShadow_clicked(bool)
+void CFilterLogo::on_checkUseShadow_toggled(bool)
 {
     ApplyEnabling();
     Restart(Long);

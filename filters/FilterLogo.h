@@ -40,7 +40,7 @@ private slots:
     void on_comboPlacement_activated(int index);
     void on_spinDeltaX_valueChanged(int);
     void on_spinDeltaY_valueChanged(int);
-    void on_checkUseTile_clicked(bool checked);
+    void on_checkUseTile_toggled(bool checked);
     void on_sliderTileOffsetX_valueChanged(int value);
     void on_sliderTileOffsetY_valueChanged(int value);
     void on_spinTransparency_valueChanged(int);
@@ -48,11 +48,11 @@ private slots:
     void on_sliderBlur_valueChanged(int value);
     void on_dialRotation_valueChanged(int value);
     void on_spinRotation_valueChanged(int value);
-    void on_checkUseStroke_clicked(bool checked);
+    void on_checkUseStroke_toggled(bool checked);
     void CPStrokeColorChanged();
     void on_spinStrokeAlpha_valueChanged(int);
     void on_spinStrokeWidth_valueChanged(int);
-    void on_checkUseShadow_clicked(bool checked);
+    void on_checkUseShadow_toggled(bool checked);
     void CPShadowColorChanged();
     void on_spinShadowAlpha_valueChanged(int);
     void on_sliderShadowDistance_valueChanged(int value);

@@ -3,6 +3,7 @@
 #include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "filters/GeometryValues.h"
+#include "gui/QuietCheck.h"
 #include "model/Utils.h"
 
 #include "ui_CFilterResize.h"
@@ -58,7 +59,7 @@ void CFilterResize::ApplyUnitState(int newUnit, double storedWidth, double store
         ui->spinWidth->setRange(minimum, 1000);
         ui->spinHeight->setRange(minimum, 1000);
         ui->comboResizeBy->setEnabled(false);
-        ui->checkNoUpscale->setChecked(false);
+        SetCheckedQuietly(ui->checkNoUpscale, false);
         ui->checkNoUpscale->setEnabled(false);
     } else {
         ui->spinWidth->setRange(minimum, ResizePixelMaximum(ImageWidth, storedWidth));
@@ -117,7 +118,7 @@ void CFilterResize::Initialize()
     unit = startUnit;
     ui->comboResizeBy->setCurrentIndex(defaultMode);
     mode = defaultMode;
-    ui->checkAspectRatio->setChecked(true);
+    SetCheckedQuietly(ui->checkAspectRatio, true);
 
     suspend = true;
     ApplyUnitState(startUnit);
@@ -125,8 +126,8 @@ void CFilterResize::Initialize()
     ui->spinHeight->setValue(defaults.Height);
     suspend = false;
 
-    ui->checkAspectRatio->setChecked(defaultKeepAspect);
-    ui->checkNoUpscale->setChecked(defaultNoUpscale);
+    SetCheckedQuietly(ui->checkAspectRatio, defaultKeepAspect);
+    SetCheckedQuietly(ui->checkNoUpscale, defaultNoUpscale);
     timer->start(0);
 }
 
@@ -149,13 +150,13 @@ void CFilterResize::Load(SFilterRecord rec, bool startTimer)
     ui->spinHeight->setValue(Clamped(rec.Values[1], 0, MaxSize));
     suspend = false;
 
-    ui->checkAspectRatio->setChecked(FilterValues::ToIntRounded(rec.Values[2], -1, 1) != 0);
+    SetCheckedQuietly(ui->checkAspectRatio, FilterValues::ToIntRounded(rec.Values[2], -1, 1) != 0);
 
     const int recordMode = FilterValues::ToIntRounded(rec.Values[3], -1, 1000);
     ui->comboResizeBy->setCurrentIndex(recordMode);
     unlink = false;
     if (recordMode >= 1 && recordMode <= 3)
-        ui->checkAspectRatio->setChecked(true);
+        SetCheckedQuietly(ui->checkAspectRatio, true);
     if (recordMode == 0 || recordMode > 3 || recordMode < 0) {
         ui->spinWidth->setEnabled(true);
         ui->spinHeight->setEnabled(true);
@@ -169,7 +170,7 @@ void CFilterResize::Load(SFilterRecord rec, bool startTimer)
     ui->comboDimensions->setCurrentIndex(FilterValues::ToIntRounded(rec.Values[4], -1, 1000));
     unit = ui->comboDimensions->currentIndex();
 
-    ui->checkNoUpscale->setChecked(FilterValues::ToIntRounded(rec.Values[5], -1, 1) != 0);
+    SetCheckedQuietly(ui->checkNoUpscale, FilterValues::ToIntRounded(rec.Values[5], -1, 1) != 0);
 
     loaded = true;
     if (startTimer)
@@ -202,7 +203,7 @@ void CFilterResize::on_comboResizeBy_activated(int newMode)
 {
     if (newMode == mode)
         return;
-    ui->checkAspectRatio->setChecked(true);
+    SetCheckedQuietly(ui->checkAspectRatio, true);
     unlink = false;
     if (newMode == 0) {
         ui->spinWidth->setEnabled(true);
@@ -235,7 +236,7 @@ void CFilterResize::on_comboDimensions_activated(int newUnit)
         mode = 0;
         ui->spinWidth->setEnabled(true);
         ui->spinHeight->setEnabled(true);
-        ui->checkAspectRatio->setChecked(true);
+        SetCheckedQuietly(ui->checkAspectRatio, true);
         ui->checkAspectRatio->setEnabled(true);
     }
     suspend = false;
@@ -270,7 +271,7 @@ void CFilterResize::on_spinHeight_valueChanged(double height)
     StartTimer(1000);
 }
 
-void CFilterResize::on_checkAspectRatio_clicked(bool)
+void CFilterResize::on_checkAspectRatio_toggled(bool)
 {
     suspend = true;
     ui->spinHeight->setValue(ResizeLinkedHeight(ui->spinWidth->value(), unit, ImageWidth, ImageHeight));
@@ -278,7 +279,7 @@ void CFilterResize::on_checkAspectRatio_clicked(bool)
     StartTimer(500);
 }
 
-void CFilterResize::on_checkNoUpscale_clicked(bool)
+void CFilterResize::on_checkNoUpscale_toggled(bool)
 {
     StartTimer(500);
 }

@@ -36,8 +36,8 @@ private slots:
     void on_comboDimensions_activated(int unit);
     void on_spinWidth_valueChanged(double width);
     void on_spinHeight_valueChanged(double height);
-    void on_checkAspectRatio_clicked(bool checked);
-    void on_checkNoUpscale_clicked(bool checked);
+    void on_checkAspectRatio_toggled(bool checked);
+    void on_checkNoUpscale_toggled(bool checked);
 
 private:
     void InitControls();

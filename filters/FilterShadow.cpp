@@ -2,6 +2,7 @@
 
 #include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
+#include "gui/QuietCheck.h"
 
 #include "ui_FilterShadow.h"
 
@@ -36,7 +37,7 @@ void CFilterShadow::Initialize()
 {
     ShowNumbers(defaultTransparency, defaultSize);
     ui->CPColor->SetColor(defaultColor);
-    ui->checkWhiteBackground->setChecked(FilterValues::IsChecked(defaultWhiteBackground));
+    SetCheckedQuietly(ui->checkWhiteBackground, FilterValues::IsChecked(defaultWhiteBackground));
     ui->sliderTransparency->setFocus();
     timer->start(0);
 }
@@ -46,7 +47,7 @@ void CFilterShadow::Load(SFilterRecord rec, bool startTimer)
     const int top = ui->spinTransparency->maximum();
     ShowNumbers(FilterValues::ToIntRounded(rec.Values[0], 0, top), FilterValues::ToIntRounded(rec.Values[1], 0, top));
     ui->CPColor->SetColor(FilterValues::ToColor(rec.Values[2]));
-    ui->checkWhiteBackground->setChecked(FilterValues::IsChecked(rec.Values[3]));
+    SetCheckedQuietly(ui->checkWhiteBackground, FilterValues::IsChecked(rec.Values[3]));
     ui->sliderTransparency->setFocus();
     if (startTimer)
         timer->start(0);
@@ -99,7 +100,7 @@ void CFilterShadow::CPColorChanged()
     timer->start(500);
 }
 
-void CFilterShadow::on_checkWhiteBackground_clicked()
+void CFilterShadow::on_checkWhiteBackground_toggled(bool)
 {
     timer->start(500);
 }

@@ -36,7 +36,7 @@ private slots:
     void on_sliderSize_valueChanged(int value);
     void on_spinSize_valueChanged(int value);
     void CPColorChanged();
-    void on_checkWhiteBackground_clicked();
+    void on_checkWhiteBackground_toggled(bool);
 
 private:
     void ShowNumbers(int transparency, int size);

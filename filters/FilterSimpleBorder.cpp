@@ -3,6 +3,7 @@
 #include "filters/CheckBoxText.h"
 #include "filters/FilterValues.h"
 #include "filters/GeometryValues.h"
+#include "gui/QuietCheck.h"
 
 #include "ui_FilterSimpleBorder.h"
 
@@ -49,8 +50,8 @@ void CFilterSimpleBorder::Initialize()
     unit = defaultUnit;
     ui->CPColor->SetColor(defaultColor);
     ShowSides(defaultSide, defaultSide, defaultSide, defaultSide);
-    ui->checkUniformDimensions->setChecked(defaultUniform != 0);
-    on_checkUniformDimensions_clicked(defaultUniform != 0);
+    SetCheckedQuietly(ui->checkUniformDimensions, defaultUniform != 0);
+    on_checkUniformDimensions_toggled(defaultUniform != 0);
     timer->start(0);
 }
 
@@ -64,8 +65,8 @@ void CFilterSimpleBorder::Load(SFilterRecord rec, bool startTimer)
     unit = ui->comboDimensions->currentIndex();
     ui->CPColor->SetColor(FilterValues::ToColor(rec.Values[5]));
     const bool uniform = FilterValues::IsCheckedRounded(rec.Values[6]);
-    ui->checkUniformDimensions->setChecked(uniform);
-    on_checkUniformDimensions_clicked(uniform);
+    SetCheckedQuietly(ui->checkUniformDimensions, uniform);
+    on_checkUniformDimensions_toggled(uniform);
     if (startTimer)
         timer->start(0);
 }
@@ -116,7 +117,7 @@ void CFilterSimpleBorder::CPColorChanged()
     timer->start(500);
 }
 
-void CFilterSimpleBorder::on_checkUniformDimensions_clicked(bool checked)
+void CFilterSimpleBorder::on_checkUniformDimensions_toggled(bool checked)
 {
     ui->spinBottom->setEnabled(!checked);
     ui->spinLeft->setEnabled(!checked);

@@ -38,7 +38,7 @@ private slots:
     void on_spinRight_valueChanged(int);
     void on_comboDimensions_activated(int unit);
     void CPColorChanged();
-    void on_checkUniformDimensions_clicked(bool checked);
+    void on_checkUniformDimensions_toggled(bool checked);
 
 private:
     void InitControls();

@@ -206,31 +206,31 @@ void CFilterText::on_buttonBrowseTexture_clicked()
     Restart();
 }
 
-void CFilterText::on_checkUseTile_clicked(bool)
+void CFilterText::on_checkUseTile_toggled(bool)
 {
     ApplyEnabling();
     Restart();
 }
 
-void CFilterText::on_checkUseTexture_clicked(bool)
+void CFilterText::on_checkUseTexture_toggled(bool)
 {
     ApplyEnabling();
     Restart();
 }
 
-void CFilterText::on_checkUseStroke_clicked(bool)
+void CFilterText::on_checkUseStroke_toggled(bool)
 {
     ApplyEnabling();
     Restart();
 }
 
-void CFilterText::on_checkUseBox_clicked(bool)
+void CFilterText::on_checkUseBox_toggled(bool)
 {
     ApplyEnabling();
     Restart();
 }
 
-void CFilterText::on_checkUseShadow_clicked(bool)
+void CFilterText::on_checkUseShadow_toggled(bool)
 {
     ApplyEnabling();
     Restart();

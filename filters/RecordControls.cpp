@@ -2,6 +2,7 @@
 
 #include "filters/FilterValues.h"
 #include "gui/ColorPicker.h"
+#include "gui/QuietCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -45,7 +46,7 @@ void Show(QWidget* form, const STable& table, const SFilterRecord& rec)
         else if (auto* combo = qobject_cast<QComboBox*>(control))
             combo->setCurrentIndex(int(shown));
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setChecked(shown != 0);
+            SetCheckedQuietly(button, shown != 0);
     }
 }
 

@@ -126,22 +126,22 @@ void CDialogFont::on_comboFontSize_editTextChanged(const QString& text)
     UpdateSample();
 }
 
-void CDialogFont::on_checkBold_clicked()
+void CDialogFont::on_checkBold_toggled(bool)
 {
     UpdateSample();
 }
 
-void CDialogFont::on_checkItalic_clicked()
+void CDialogFont::on_checkItalic_toggled(bool)
 {
     UpdateSample();
 }
 
-void CDialogFont::on_checkUnderline_clicked()
+void CDialogFont::on_checkUnderline_toggled(bool)
 {
     UpdateSample();
 }
 
-void CDialogFont::on_checkStrikeOut_clicked()
+void CDialogFont::on_checkStrikeOut_toggled(bool)
 {
     UpdateSample();
 }

@@ -45,10 +45,10 @@ public:
 private slots:
     void on_comboFont_currentFontChanged(const QFont& font);
     void on_comboFontSize_editTextChanged(const QString& text);
-    void on_checkBold_clicked();
-    void on_checkItalic_clicked();
-    void on_checkUnderline_clicked();
-    void on_checkStrikeOut_clicked();
+    void on_checkBold_toggled(bool checked);
+    void on_checkItalic_toggled(bool checked);
+    void on_checkUnderline_toggled(bool checked);
+    void on_checkStrikeOut_toggled(bool checked);
     void on_buttonOK_clicked();
     void on_buttonCancel_clicked();
 

@@ -29,7 +29,7 @@ int CDialogTip::exec()
     return QDialog::exec();
 }
 
-void CDialogTip::on_checkShow_clicked()
+void CDialogTip::on_checkShow_toggled(bool)
 {
     RememberedChoice::StoreBox(SettingKey(), ui->checkShow->isChecked());
 }

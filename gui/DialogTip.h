@@ -25,7 +25,7 @@ public:
     int exec() override;
 
 private slots:
-    void on_checkShow_clicked();
+    void on_checkShow_toggled(bool checked);
     void on_buttonOk_clicked();
 
 private:

@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QTextCharFormat>
@@ -69,6 +71,7 @@ void CTextWidget::SetShape(QPainterPath shape)
     const QRectF box = Outline.boundingRect();
     BaseSize = QSizeF(box.left() + box.right(), box.top() + box.bottom());
     Layout();
+    UpdateMask();
     update();
 }
 
@@ -98,7 +101,30 @@ void CTextWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Layout();
+    UpdateMask();
     update();
+}
+
+void CTextWidget::UpdateMask()
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, Outline.isEmpty());
+    if (Outline.isEmpty()) {
+        clearMask();
+        return;
+    }
+    const QPainterPath scaled = QTransform::fromScale(Scale.x(), Scale.y()).map(Outline);
+    // The outline's pen and its smoothed edge lie half outside the path: keep them drawn.
+    QPainterPathStroker edge;
+    edge.setWidth(3);
+    const QPainterPath balloon = scaled.united(edge.createStroke(scaled));
+    setMask(QRegion(balloon.toFillPolygon().toPolygon(), Qt::WindingFill));
+}
+
+void CTextWidget::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    hide();
+    emit Closed();
 }
 
 void CTextWidget::ClearLayouts()

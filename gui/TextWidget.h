@@ -12,6 +12,9 @@
 // A speech-balloon tip: a translucent blue outline with white text laid out inside it, line by
 // line, so that the text follows the outline's edges. The outline is scaled to the widget's
 // size; text that does not fit is cut at the last line that does.
+//
+// Only the balloon itself takes the mouse: a click on it closes it (and reaches nothing under
+// it), a click beside it goes to whatever lies there.
 class CTextWidget : public QWidget
 {
     Q_OBJECT
@@ -34,12 +37,19 @@ public slots:
     // top + bottom, so the space before the shape is repeated after it.
     void SetShape(QPainterPath shape);
 
+signals:
+    // The person clicked the balloon away.
+    void Closed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void Layout();
+    // Lets the mouse through everywhere but on the scaled outline.
+    void UpdateMask();
     void ClearLayouts();
 
     double ParagraphSpacing = 8.0;

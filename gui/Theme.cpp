@@ -26,6 +26,19 @@ void SetAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& col
     palette.setColor(QPalette::Disabled, role, colour);
 }
 
+// Disabled controls read as unavailable, as in Fusion's own palette: text and marks fade towards
+// the window colour, fields lose their white and the selection its accent. Icons follow, since
+// the style derives their disabled look from this group.
+void GreyDisabledGroup(QPalette& palette, bool dark)
+{
+    const QColor faded = dark ? QColor(120, 120, 120) : QColor(190, 190, 190);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::PlaceholderText, QPalette::Dark})
+        palette.setColor(QPalette::Disabled, role, faded);
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Window));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, dark ? QColor(90, 90, 90) : QColor(145, 145, 145));
+}
+
 }
 
 QPalette Palette(EKind kind)
@@ -54,6 +67,7 @@ QPalette Palette(EKind kind)
     SetAllGroups(p, QPalette::Midlight, Qt::red);
     SetAllGroups(p, QPalette::Mid, Qt::red);
     SetAllGroups(p, QPalette::Dark, Qt::gray);
+    GreyDisabledGroup(p, dark);
     return p;
 }
 

@@ -9,8 +9,8 @@ namespace Theme {
 
 enum class EKind { Light, Dark };
 
-// One colour per role, the same in every colour group, so disabled widgets keep the colours
-// of enabled ones (the style's own rendering marks them).
+// One colour per role for active and inactive widgets; the disabled group greys text, fields
+// and selections so that disabled controls look unavailable.
 QPalette Palette(EKind kind);
 QString StyleSheet(EKind kind);
 // Trace text of the kind: "Light theme" or "Dark theme".

@@ -165,6 +165,9 @@ void CListThumb::SetViewType(int viewType)
     }
     if (listType == LISTTHUMB_TYPE_IMAGETHUMBS)
         setWrapping(false);
+    // Wrapped icons flow again into the width the list has after every resize.
+    if (isWrapping())
+        setResizeMode(QListView::Adjust);
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::CopyAction);
     UpdateToolTips();

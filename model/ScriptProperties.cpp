@@ -43,6 +43,8 @@ void setText(const QString& text, QString& field)
     field = text;
 }
 
+// Files of earlier versions hold these values escaped once more than XML needs; ours are
+// written to match (ScriptValues::EscapeTextTwice), so a name that looks like an entity stays.
 void setUnescaped(const QString& text, QString& field)
 {
     field = XmlUnescape(text);

@@ -1,5 +1,6 @@
 #include "model/Scripts.h"
 
+#include "model/FilterValueRanges.h"
 #include "model/FiltersEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -185,17 +186,29 @@ void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) 
             record.Active = ScriptValues::ToInt(active) != 0;
 
         // The record has fixed room; further parameters are skipped so the record stays whole.
+        QStringList valueTexts;
         const QDomNodeList params = element.elementsByTagName(QStringLiteral("Param"));
         for (int i = 0; i < params.count(); ++i) {
             const QDomElement param = params.item(i).toElement();
             const QString type = param.attribute(QStringLiteral("Type"));
             if (type == QLatin1String("float")) {
-                if (record.ValueCount < SFilterRecord::MaxValues)
+                if (record.ValueCount < SFilterRecord::MaxValues) {
+                    valueTexts.append(param.text().trimmed());
                     record.Values[record.ValueCount++] = ScriptValues::ToDouble(param.text());
+                }
             } else if (type == QLatin1String("string")) {
                 if (record.TextCount < SFilterRecord::MaxTexts)
                     record.Texts[record.TextCount++] = XmlUnescape(param.text());
             }
+        }
+        const int outOfRange = FilterValueRanges::FirstOutOfRange(record);
+        if (outOfRange >= 0) {
+            FilterValueRanges::SRange range;
+            FilterValueRanges::Find(id, outOfRange, range);
+            contents.Refuse(QStringLiteral("Filter %1 (%2), float Param %3").arg(id).arg(info.Name).arg(outOfRange + 1),
+                            valueTexts.value(outOfRange),
+                            QCoreApplication::translate("CScripts", "a number from %1 to %2")
+                                .arg(range.Min).arg(range.Max));
         }
         contents.Filters.append(record);
     }

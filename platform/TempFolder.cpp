@@ -81,7 +81,7 @@ bool PrepareMagickTempFolder(QString* why)
     return qputenv("MAGICK_TEMPORARY_PATH", QFile::encodeName(path));
 }
 
-static bool processRuns(qint64 pid)
+bool ProcessRuns(qint64 pid)
 {
     if (pid <= 0)
         return false;
@@ -102,7 +102,7 @@ QStringList StaleMagickTempFolders()
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(1).toLongLong();
-        if (pid != ::getpid() && !processRuns(pid))
+        if (pid != ::getpid() && !ProcessRuns(pid))
             stale.append(dir.absoluteFilePath(name));
     }
     return stale;

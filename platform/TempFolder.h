@@ -21,6 +21,9 @@ QString MagickTempFolder(QString* why = nullptr);
 // starts. False (environment untouched) when the folder cannot be made.
 bool PrepareMagickTempFolder(QString* why = nullptr);
 
+// True while a process with this id runs (also one of another user).
+bool ProcessRuns(qint64 pid);
+
 // ImageMagick folders of earlier processes that no longer run, for the start-up sweep.
 QStringList StaleMagickTempFolders();
 

@@ -438,6 +438,8 @@ void CControlImage::ShowPixmap(const QPixmap& pixmap, bool isPlaceholder)
 {
     viewPixmap = pixmap;
     viewIsPlaceholder = isPlaceholder;
+    if (isPlaceholder)
+        emit ZoomPercentCleared();
 }
 
 QSize CControlImage::ZoomedSize() const

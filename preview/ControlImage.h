@@ -100,6 +100,8 @@ public:
 signals:
     // After each shown result: the zoom, rounded half up.
     void UpdateZoomPercent(int percent);
+    // The view went back to its placeholder: no zoom is shown any more.
+    void ZoomPercentCleared();
     // After each drag step that changed the overlay's record.
     void UpdateFilterInterface(SFilterRecord settings);
 

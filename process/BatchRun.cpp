@@ -90,12 +90,7 @@ void CBatchRun::StartThreads()
     const int ideal = QThread::idealThreadCount();
     ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.WritesSingleDocument());
 
-    const QDateTime now = QDateTime::currentDateTime();
-    LogText += tr("Process started at %1")
-                   .arg(QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", now.date().year(),
-                                          now.date().month(), now.date().day(), now.time().hour(),
-                                          now.time().minute(), now.time().second()))
-               + QStringLiteral(".\r\n\r\n");
+    LogText += RunLog::StartText(QDateTime::currentDateTime());
     const QString processing = tr("Processing %1 images with %2 graphical filter(s) per image.")
                                    .arg(Photos)
                                    .arg(Filters->GetActiveCount());
@@ -132,6 +127,13 @@ void CBatchRun::StartThreads()
     // Several workers take the photos one at a time in list order, each as soon as it is free.
     const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
     Queue.reset(ThreadCount > 1 ? new CPhotoQueue(Images->Images) : nullptr);
+    // Overwrite questions whose answer is known now (see OnOverwriteAsked) are never asked, so
+    // that a photo whose output exists costs no wait.
+    int decidedAnswer = -1;
+    if (out.DisableNotifications)
+        decidedAnswer = OverwriteYesAll;
+    else if (!isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::OverwriteQuestion)))
+        decidedAnswer = OverwriteNo;
     Workers.clear();
     for (int z = 0; z < ThreadCount; ++z) {
         auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
@@ -154,6 +156,7 @@ void CBatchRun::StartThreads()
         w->OutputFiles = &OutputFiles;
         w->ThreadIndex = z;
         w->CommonFolder = common;
+        w->DecidedAnswer = decidedAnswer;
         Workers.push_back(std::move(worker));
     }
     FinishedThreads = 0;
@@ -299,6 +302,17 @@ void CBatchRun::Pause()
         worker->Paused = true;
     ElapsedBeforePause += Elapsed.elapsed();
     PausedNow = true;
+}
+
+bool CBatchRun::WorkersHeld() const
+{
+    if (!PausedNow)
+        return false;
+    for (const auto& worker : Workers) {
+        if (worker->isRunning() && !worker->HeldByPause)
+            return false;
+    }
+    return true;
 }
 
 void CBatchRun::Resume()

@@ -34,7 +34,9 @@ class CUserProfile;
 // Questions for a person go out as queued questions: OverwriteQuestion and HostKeyQuestion
 // wait for AnswerOverwrite and AnswerHostKey while the asking thread polls; a stop or the
 // destructor ends every wait. An overwrite question nobody listens to is answered "No" (the
-// existing file is kept); a host key nobody is asked about is refused. The mail hand-off asks
+// existing file is kept), and with notifications disabled "Yes to all"; both answers are
+// known when the run starts, so the workers take them without asking or waiting. A host key
+// nobody is asked about is refused. The mail hand-off asks
 // through AskDeleteMailFiles and TellMailFailed; unset, the results simply stay.
 //
 // Jobs by file: start, workers, progress and questions (BatchRun.cpp), the end of the run,
@@ -61,6 +63,8 @@ public:
     void Pause();
     void Resume();
     bool IsPaused() const { return PausedNow; }
+    // True once every worker still running has stopped at its step and waits for Resume.
+    bool WorkersHeld() const;
 
     // Ends the run as interrupted: every worker stops at its next poll (within 100 ms), a
     // pending question is withdrawn and an upload in progress is aborted before its next file.

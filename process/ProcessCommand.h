@@ -25,4 +25,8 @@ namespace ProcessCommand {
 bool CheckBeforeRun(bool confirm, int photoCount, CUserProfile& profile,
                     const SProcessPrompts& prompts);
 
+// Why a script cannot process anything whatever it is asked: it has no photo, or it names no
+// output format (every name would end in a dot). Empty when it can run.
+QString ScriptCannotRun(int photoCount, const CUserProfile& profile);
+
 }

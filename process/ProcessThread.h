@@ -26,15 +26,15 @@ class CUserProfile;
 // One batch worker. It turns each photo it takes (from the run's queue, or from its own job
 // list) into an output file; before it decodes one it waits for the photo's share of the run's
 // pixel memory. For each photo it plans the path, settles a clash with an existing file
-// (silently in script runs, else by asking the run dialog), copies the file unchanged when
-// nothing touches its pixels, or reads it, applies the active filters in order and writes the
-// result; then it carries the source's file times over and deletes the source when asked. The
-// encoded result goes to disk on a thread of the worker's own while the worker reads the next
-// photo; the rest of the photo's work (file times, the source, the result line) waits until it
-// is safely there, which is before anything of the next photo is logged and before the worker
-// ends. It reads the project model without locks (the modal run dialog keeps it still), talks
-// to the dialog only through queued signals and the polled flags of SRunFlags, and never waits
-// on the GUI except while its overwrite question is open.
+// (silently in script runs, else by asking through the run object, CBatchRun), copies the file
+// unchanged when nothing touches its pixels, or reads it, applies the active filters in order
+// and writes the result; then it carries the source's file times over and deletes the source
+// when asked. The encoded result goes to disk on a thread of the worker's own while the worker
+// reads the next photo; the rest of the photo's work (file times, the source, the result line)
+// waits until it is safely there, which is before anything of the next photo is logged and
+// before the worker ends. It reads the project model without locks (the modal run dialog keeps
+// it still), talks to the run object only through queued signals and the polled flags of
+// SRunFlags, and never waits on the GUI except while its overwrite question is open.
 //
 // Jobs by file: the run loop and the existing-output handshake (ProcessThread.cpp), unchanged
 // copies (ProcessThreadCopy.cpp), reading, filters and writing (ProcessThreadWrite.cpp).
@@ -47,7 +47,7 @@ public:
                    CFormatsEnum* formats, QObject* parent = nullptr);
     ~CProcessThread() override;
 
-    // Set by the run dialog before start().
+    // Set by the run object (CBatchRun) before start().
     QMutex* PromptMutex = nullptr;
     QMutex* FolderMutex = nullptr;
     QMutex* ReservedMutex = nullptr;
@@ -62,10 +62,13 @@ public:
     CPixelBudget* Budget = nullptr;
     QString CommonFolder;
 
-    // Read by the run dialog once the worker has ended.
+    // Read by the run object (CBatchRun) once the worker has ended.
     int32_t ErrorCount = 0;
     int32_t PhotosWritten = 0;   // outputs written or copied, skipped photos not counted
     bool KeepOnDisk = true;
+    // The answer to every overwrite question when the run has nobody to ask (EOverwriteAnswer:
+    // OverwriteYesAll or OverwriteNo): taken at once, without asking; -1 asks the run.
+    int32_t DecidedAnswer = -1;
 
     // Clears the counters and flags for another run of this object.
     void ResetForRun();
@@ -116,6 +119,8 @@ private:
     bool DecidedByAnswerToAll();
     void SilentRename();
     void AskOverwrite();
+    // Settles the photo in hand by an overwrite answer; path is the new output of a Rename.
+    void TakeAnswer(int answer, const QString& path);
     void TakeNewName(const QString& wanted);
     QStringList TargetsFor(const QString& outputPath) const;
     void ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles);

@@ -78,7 +78,7 @@ CDialogSearch::CDialogSearch(QWidget* parent)
     connect(buttonOK, &QPushButton::clicked, this, &CDialogSearch::on_buttonOK_clicked);
     connect(buttonCancel, &QPushButton::clicked, this, &CDialogSearch::on_buttonCancel_clicked);
     connect(buttonBrowse, &QPushButton::clicked, this, &CDialogSearch::on_buttonBrowse_clicked);
-    connect(checkSearchSubfold, &QCheckBox::clicked, this, &CDialogSearch::on_checkSearchSubfold_clicked);
+    connect(checkSearchSubfold, &QCheckBox::toggled, this, &CDialogSearch::on_checkSearchSubfold_toggled);
 }
 
 CDialogSearch::~CDialogSearch() = default;
@@ -125,7 +125,7 @@ void CDialogSearch::on_comboSearchMask_currentIndexChanged(int index)
     WriteSettingInt(MaskKey, index);
 }
 
-void CDialogSearch::on_checkSearchSubfold_clicked()
+void CDialogSearch::on_checkSearchSubfold_toggled()
 {
     inSubfolders = checkSearchSubfold->isChecked();
     WriteSettingInt(SubfoldersKey, inSubfolders ? 1 : 0);

@@ -34,7 +34,7 @@ private slots:
     void on_buttonCancel_clicked();
     void on_buttonBrowse_clicked();
     void on_comboSearchMask_currentIndexChanged(int index);
-    void on_checkSearchSubfold_clicked();
+    void on_checkSearchSubfold_toggled();
 
 private:
     QLineEdit* editSearchPath;

@@ -137,7 +137,8 @@ void CMainPanel1::BuildForm()
     buttonZoomOutImage = makeZoomButton("buttonZoomOutImage");
     textZoomPercent = new QLabel(groupPhotos);
     textZoomPercent->setObjectName(QStringLiteral("textZoomPercent"));
-    textZoomPercent->setFixedWidth(30);
+    // Room for the widest zoom a small photo fitted to the view can show.
+    textZoomPercent->setFixedWidth(qMax(30, textZoomPercent->fontMetrics().horizontalAdvance(QStringLiteral("8888%")) + 4));
     textZoomPercent->setEnabled(false);
     textZoomPercent->setTextFormat(Qt::PlainText);
     textZoomPercent->setAlignment(Qt::AlignCenter);
@@ -176,7 +177,8 @@ void CMainPanel1::BuildForm()
     connect(buttonZoomOutImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomOut);
     connect(buttonMaxZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomToFit);
     connect(buttonMinZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomTo100);
-    connect(checkShowPreview, &QCheckBox::clicked, this, &CMainPanel1::on_checkShowPreview_clicked);
+    // The box's state, not the click: a keyboard or a screen reader may change it too.
+    connect(checkShowPreview, &QCheckBox::toggled, this, &CMainPanel1::on_checkShowPreview_toggled);
     connect(listImages, &QWidget::customContextMenuRequested, this, &CMainPanel1::OnViewContextMenu);
     connect(listImagesDetails, &QWidget::customContextMenuRequested, this, &CMainPanel1::OnViewContextMenu);
     connect(listImages, &QListWidget::itemClicked, this, &CMainPanel1::OnSelectionActivity);
@@ -189,12 +191,17 @@ void CMainPanel1::Init()
 {
     LogDebug(QStringLiteral("CMainPanel1::Init"));
     TimerPreview->setSingleShot(true);
+    TimerShowAddPhotoTip->setObjectName(QStringLiteral("timerShowAddPhotoTip"));
+    TimerShowStep2Tip->setObjectName(QStringLiteral("timerShowStep2Tip"));
     connect(TimerPreview, &QTimer::timeout, this, qOverload<>(&CMainPanel1::StartPreview));
     connect(TimerHideAddPhotoTip, &QTimer::timeout, this, &CMainPanel1::MakeAddPhotoTipInvisible);
     connect(TimerHideStep2Tip, &QTimer::timeout, this, &CMainPanel1::MakeStep2TipInvisible);
     connect(TimerShowAddPhotoTip, &QTimer::timeout, this, &CMainPanel1::ShowAddPhotoTip);
     connect(TimerShowStep2Tip, &QTimer::timeout, this, &CMainPanel1::ShowStep2Tip);
+    // Both queued, so a cleared view is never followed by the zoom of its last result.
     connect(scrollImage, &CControlImage::UpdateZoomPercent, this, &CMainPanel1::UpdateZoomText,
+            Qt::QueuedConnection);
+    connect(scrollImage, &CControlImage::ZoomPercentCleared, textZoomPercent, &QLabel::clear,
             Qt::QueuedConnection);
 
     const bool dark = Profile->ThemeId != 0;
@@ -240,7 +247,7 @@ void CMainPanel1::Init()
 
     ChangeViewMode(ReadSettingInt(ViewTypeKey, 2));
 
-    checkShowPreview->setChecked(ReadSettingInt(ShowPreviewKey, 1) != 0);
+    SetShowPreviewBox(ReadSettingInt(ShowPreviewKey, 1) != 0);
     scrollImage->SetPreviewEnabled(checkShowPreview->isChecked());
     Profile->Step1.Step1Preview = checkShowPreview->isChecked();
     WriteSettingInt(ShowPreviewKey, checkShowPreview->isChecked() ? 1 : 0);
@@ -287,12 +294,13 @@ void CMainPanel1::ClearLists()
 
 void CMainPanel1::RefreshPanel()
 {
+    CancelFolderWalk();
     RefreshLists(true, 0);
     Profile->CurrentPhotoPath.clear();
     Profile->CurrentPhotoRow = 0;
     scrollImage->ClearPath();
     scrollImage->ShowPlaceholder();
-    checkShowPreview->setChecked(Profile->Step1.Step1Preview);
+    SetShowPreviewBox(Profile->Step1.Step1Preview);
     scrollImage->SetPreviewEnabled(Profile->Step1.Step1Preview);
     if (!Profile->Step1.Step1Preview)
         scrollImage->ShowPlaceholder();
@@ -302,8 +310,9 @@ void CMainPanel1::RefreshPanel()
 
 void CMainPanel1::ResetPanel()
 {
+    CancelFolderWalk();
     RemoveAllPhotos(false);
-    checkShowPreview->setChecked(ReadSettingInt(ShowPreviewKey, 1) != 0);
+    SetShowPreviewBox(ReadSettingInt(ShowPreviewKey, 1) != 0);
     Profile->Step1.Step1Preview = checkShowPreview->isChecked();
     scrollImage->SetPreviewEnabled(Profile->Step1.Step1Preview);
     Profile->Step1.SortColumn = -1;
@@ -697,7 +706,7 @@ void CMainPanel1::ShowPreviewOrPlaceholder()
     }
 }
 
-void CMainPanel1::on_checkShowPreview_clicked(bool checked)
+void CMainPanel1::on_checkShowPreview_toggled(bool checked)
 {
     Profile->Step1.Step1Preview = checked;
     scrollImage->SetPreviewEnabled(checked);
@@ -708,6 +717,13 @@ void CMainPanel1::on_checkShowPreview_clicked(bool checked)
     CSuspendUndo suspend(States);
     PanelChanged = true;
     emit SignalChanges();
+}
+
+void CMainPanel1::SetShowPreviewBox(bool checked)
+{
+    // The page sets the box from the project or the settings: that is no change of the person's.
+    const QSignalBlocker quiet(checkShowPreview);
+    checkShowPreview->setChecked(checked);
 }
 
 void CMainPanel1::UpdateZoomText(int percent)

@@ -216,11 +216,11 @@ void CDialogRename::BuildForm()
     auto change = [this] { OnChange(); };
     connect(editKeywords, &QLineEdit::textChanged, this, change);
     connect(comboChangeCasesTo, qOverload<int>(&QComboBox::activated), this, change);
-    connect(checkLowerCaseExt, &QCheckBox::clicked, this, change);
+    connect(checkLowerCaseExt, &QCheckBox::toggled, this, change);
     connect(spinStartAt, qOverload<int>(&QSpinBox::valueChanged), this, change);
     connect(spinStepBy, qOverload<int>(&QSpinBox::valueChanged), this, change);
     connect(spinDigits, qOverload<int>(&QSpinBox::valueChanged), this, change);
-    connect(checkResetCounter, &QCheckBox::clicked, this, change);
+    connect(checkResetCounter, &QCheckBox::toggled, this, change);
     connect(comboUse, qOverload<int>(&QComboBox::activated), this, change);
     connect(comboDateFormat, qOverload<int>(&QComboBox::activated), this, change);
     connect(comboShowTimeAs, qOverload<int>(&QComboBox::activated), this, change);

@@ -8,6 +8,7 @@
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "step2/HistoryKeys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,6 +48,9 @@ CFilterSettings::CFilterSettings(QWidget* parent)
             Qt::QueuedConnection);
     connect(ui->scrollFilter, &CControlImage::UpdateFilterInterface, this,
             &CFilterSettings::UpdateFilterInterface);
+    auto* historyKeys = new CHistoryKeys(this);
+    connect(historyKeys, &CHistoryKeys::Undo, this, &CFilterSettings::on_buttonUndo_clicked);
+    connect(historyKeys, &CHistoryKeys::Redo, this, &CFilterSettings::on_buttonRedo_clicked);
     SetupViews();
 }
 
@@ -131,8 +135,11 @@ void CFilterSettings::SetupViews()
     SetSwitchingFlag(nullptr);
 
     const bool show = ReadSettingInt(ShowPreviewKey, 1) != 0;
-    ui->checkShowPreview->setChecked(show);
-    on_checkShowPreview_clicked(show);
+    {
+        const QSignalBlocker quiet(ui->checkShowPreview);
+        ui->checkShowPreview->setChecked(show);
+    }
+    on_checkShowPreview_toggled(show);
 
     // At least 240 pixels wide; a page that needs more gets it.
     auto* layout = new QHBoxLayout(ui->widgetFilter);
@@ -236,7 +243,7 @@ void CFilterSettings::on_buttonSwitchView_clicked()
     ui->stackedWidget->setCurrentIndex(ui->stackedWidget->currentIndex() == 0 ? 1 : 0);
 }
 
-void CFilterSettings::on_checkShowPreview_clicked(bool checked)
+void CFilterSettings::on_checkShowPreview_toggled(bool checked)
 {
     CControlImage* views[] = {ui->scrollFilter, ui->scrollOriginal};
     for (CControlImage* view : views)

@@ -65,7 +65,7 @@ public slots:
 
 private slots:
     void on_buttonReset_clicked();
-    void on_checkShowPreview_clicked(bool checked);
+    void on_checkShowPreview_toggled(bool checked);
     void on_buttonZoomOut_clicked();
     void on_buttonZoomIn_clicked();
     void on_buttonMaxZoom_clicked();

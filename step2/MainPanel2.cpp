@@ -103,6 +103,7 @@ CMainPanel2::CMainPanel2(QWidget* parent)
     TimerHideAddFilterTip = MakeTimer(this, false);
     TimerHideStep3Tip = MakeTimer(this, false);
     TimerAddFilterTip = MakeTimer(this, false);
+    TimerAddFilterTip->setObjectName(QStringLiteral("timerAddFilterTip"));
     TimerStep3Tip = MakeTimer(this, false);
 
     AddFilterTipShown = false;
@@ -272,7 +273,8 @@ void CMainPanel2::BuildForm()
     connect(listFilters, &QListWidget::itemDoubleClicked, this, &CMainPanel2::on_listFilters_itemDoubleClicked);
     connect(comboPreset, qOverload<int>(&QComboBox::activated), this, &CMainPanel2::on_comboPreset_activated);
     connect(buttonCustom, &QPushButton::clicked, this, &CMainPanel2::on_buttonCustom_clicked);
-    connect(checkShowPreview, &QCheckBox::clicked, this, &CMainPanel2::on_checkShowPreview_clicked);
+    // The box's state, not the click: a keyboard or a screen reader may change it too.
+    connect(checkShowPreview, &QCheckBox::toggled, this, &CMainPanel2::on_checkShowPreview_toggled);
     connect(stackedWidget, &QStackedWidget::currentChanged, this, &CMainPanel2::on_stackedWidget_currentChanged);
     connect(buttonSwitchView, &QPushButton::clicked, this, &CMainPanel2::on_buttonSwitchView_clicked);
     connect(buttonMaxZoomFilters, &QPushButton::clicked, this, &CMainPanel2::on_buttonMaxZoomFilters_clicked);
@@ -348,10 +350,10 @@ void CMainPanel2::Init()
     // The stored choice of the box is applied as a click would, but an untouched project is
     // not a changed one: the page's changed flag stays as it was.
     const bool wasChanged = PanelChanged;
-    checkShowPreview->setChecked(ReadSettingInt(QString::fromLatin1(ShowPreviewKey), 1) != 0);
+    SetShowPreviewBox(ReadSettingInt(QString::fromLatin1(ShowPreviewKey), 1) != 0);
     scrollImageFilters->SetPreviewEnabled(checkShowPreview->isChecked());
     scrollImageOriginal->SetPreviewEnabled(checkShowPreview->isChecked());
-    on_checkShowPreview_clicked(checkShowPreview->isChecked());
+    on_checkShowPreview_toggled(checkShowPreview->isChecked());
     PanelChanged = wasChanged;
 
     ResetRenameSettings();
@@ -399,7 +401,7 @@ void CMainPanel2::ClearFilterList()
 void CMainPanel2::RefreshPanel()
 {
     const bool show = Profile->Step2.Step2Preview;
-    checkShowPreview->setChecked(show);
+    SetShowPreviewBox(show);
     scrollImageFilters->SetPreviewEnabled(show);
     scrollImageOriginal->SetPreviewEnabled(show);
     if (!show || Images->Images.isEmpty()) {
@@ -423,7 +425,7 @@ void CMainPanel2::ResetPanel()
     ResetRenameSettings();
     UpdateRenamePreview();
     const bool show = ReadSettingInt(QString::fromLatin1(ShowPreviewKey), 1) != 0;
-    checkShowPreview->setChecked(show);
+    SetShowPreviewBox(show);
     Profile->Step2.Step2Preview = show;
     // The views follow the box, as everywhere else on the page.
     scrollImageFilters->SetPreviewEnabled(show);

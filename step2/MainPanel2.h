@@ -102,7 +102,9 @@ public slots:
     // ---- previews, strip and naming
     void on_comboPreset_activated(int index);
     void on_buttonCustom_clicked();
-    void on_checkShowPreview_clicked(bool checked);
+    void on_checkShowPreview_toggled(bool checked);
+    // Sets the Show preview box without taking it for the person's change.
+    void SetShowPreviewBox(bool checked);
     void on_stackedWidget_currentChanged(int index);
     void on_buttonSwitchView_clicked();
     void on_buttonMaxZoomFilters_clicked();

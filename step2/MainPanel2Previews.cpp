@@ -119,7 +119,14 @@ void CMainPanel2::CleanUp()
     CleanUp(true);
 }
 
-void CMainPanel2::on_checkShowPreview_clicked(bool checked)
+void CMainPanel2::SetShowPreviewBox(bool checked)
+{
+    // Set from the project or the settings: no change of the person's.
+    const QSignalBlocker quiet(checkShowPreview);
+    checkShowPreview->setChecked(checked);
+}
+
+void CMainPanel2::on_checkShowPreview_toggled(bool checked)
 {
     Profile->Step2.Step2Preview = checked;
     scrollImageFilters->SetPreviewEnabled(checked);

@@ -458,7 +458,7 @@ void CFormatSettings::on_buttonReset_clicked()
     }
 }
 
-void CFormatSettings::on_checkFixedSizeJPG_clicked()
+void CFormatSettings::on_checkFixedSizeJPG_toggled(bool)
 {
     const bool fixed = FixedSizeJPG->isChecked();
     Quality[TypeJPG].SetEnabled(!fixed);

@@ -41,7 +41,7 @@ private slots:
     void on_buttonOK_clicked();
     void on_buttonCancel_clicked();
     void on_buttonReset_clicked();
-    void on_checkFixedSizeJPG_clicked();
+    void on_checkFixedSizeJPG_toggled(bool);
     void on_comboCompressionPDF_activated(int index);
     void on_comboCompressionTIF_activated(int index);
     void on_comboColorsJPG_activated(int index);

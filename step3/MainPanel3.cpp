@@ -2,6 +2,7 @@
 
 #include "gui/DialogTip.h"
 #include "gui/ImageCache.h"
+#include "gui/QuietCheck.h"
 #include "gui/TextWidget.h"
 #include "model/FormatsEnum.h"
 #include "model/PanelNaming.h"
@@ -35,23 +36,24 @@ QString ToSlashes(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QString Translate(const char* text)
+// Texts found by the translation tools in the "CMainPanel3" context.
+struct STexts
 {
-    return QCoreApplication::translate("CMainPanel3", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CMainPanel3)
+};
 
 // The destination rows: folder (1), e-mail (2), FTP or SFTP (3).
 QStringList DestinationTexts()
 {
-    return {Translate("Folder on My Computer (default)"), Translate("Send via E-mail"), Translate("Upload to FTP")};
+    return {STexts::tr("Folder on My Computer (default)"), STexts::tr("Send via E-mail"), STexts::tr("Upload to FTP")};
 }
 
 QStringList FolderStructureTexts()
 {
-    return {Translate("Use selected folder as output destination"),
-            Translate("Recreate original folder structure in selected folder"),
-            Translate("Use original photos' folder as output destination"),
-            Translate("Create a subfolder in the original photos' folder")};
+    return {STexts::tr("Use selected folder as output destination"),
+            STexts::tr("Recreate original folder structure in selected folder"),
+            STexts::tr("Use original photos' folder as output destination"),
+            STexts::tr("Create a subfolder in the original photos' folder")};
 }
 
 }
@@ -143,7 +145,7 @@ void CMainPanel3::on_comboDestination_activated(int index)
         Profile->Output.Destination = row + 1;
         ShowDestinationPage(row);
         if (row == 1)
-            checkSaveOnDiskMail->setChecked(Profile->Output.SaveOnDiskMail);
+            SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
         else if (row == 2)
             FillFtpPage();
     }
@@ -192,7 +194,7 @@ void CMainPanel3::on_comboOutputFormat_currentIndexChanged(int index)
         checkMultipage->setEnabled(true);
     } else {
         Profile->Output.Multipage = false;
-        checkMultipage->setChecked(false);
+        SetCheckedQuietly(checkMultipage, false);
         checkMultipage->setEnabled(false);
     }
     ApplyOutputExtension(*Profile);
@@ -285,26 +287,26 @@ bool CMainPanel3::SelectOutputFolder()
     return true;
 }
 
-void CMainPanel3::on_checkMultipage_clicked()
+void CMainPanel3::on_checkMultipage_toggled(bool)
 {
     Profile->Output.Multipage = checkMultipage->isChecked();
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkOpenFolder_clicked()
+void CMainPanel3::on_checkOpenFolder_toggled(bool)
 {
     Profile->Output.OpenOutputFolder = checkOpenFolder->isChecked();
     WriteSettingInt(QLatin1String(OpenFolderKey), checkOpenFolder->isChecked() ? 1 : 0);
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkOriginalDate_clicked(bool checked)
+void CMainPanel3::on_checkOriginalDate_toggled(bool checked)
 {
     Profile->Output.OriginalDate = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkDeleteSource_clicked()
+void CMainPanel3::on_checkDeleteSource_toggled(bool)
 {
     if (checkDeleteSource->isChecked()) {
         CDialogTip tip(this);
@@ -320,19 +322,19 @@ void CMainPanel3::on_checkDeleteSource_clicked()
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskMail_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskMail_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskMail = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskFacebook_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskFacebook_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskFacebook = checked;
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskFlickr_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskFlickr_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskFlickr = checked;
     SignalPanelChanged();
@@ -352,14 +354,14 @@ void CMainPanel3::ResetInterface()
     SetFolderStructure(false);
     comboOutputFormat->setCurrentIndex(0);
     output.Multipage = false;
-    checkMultipage->setChecked(false);
+    SetCheckedQuietly(checkMultipage, false);
     checkMultipage->setEnabled(false);
-    checkOpenFolder->setChecked(ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
-    checkOriginalDate->setChecked(true);
-    checkDeleteSource->setChecked(false);
-    checkSaveOnDiskMail->setChecked(false);
-    checkSaveOnDiskFacebook->setChecked(false);
-    checkSaveOnDiskFlickr->setChecked(false);
+    SetCheckedQuietly(checkOpenFolder, ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
+    SetCheckedQuietly(checkOriginalDate, true);
+    SetCheckedQuietly(checkDeleteSource, false);
+    SetCheckedQuietly(checkSaveOnDiskMail, false);
+    SetCheckedQuietly(checkSaveOnDiskFacebook, false);
+    SetCheckedQuietly(checkSaveOnDiskFlickr, false);
     ResetFtpPage();
     output.OpenOutputFolder = checkOpenFolder->isChecked();
     output.OriginalDate = checkOriginalDate->isChecked();
@@ -402,12 +404,12 @@ void CMainPanel3::RefreshPanel()
         comboOutputFormat->setCurrentIndex(row);
 
     output.Multipage = multipage;
-    checkMultipage->setChecked(multipage);
+    SetCheckedQuietly(checkMultipage, multipage);
     output.Multipage = checkMultipage->isChecked();
     SignalPanelChanged();
-    checkOpenFolder->setChecked(output.OpenOutputFolder);
-    checkOriginalDate->setChecked(output.OriginalDate);
-    checkDeleteSource->setChecked(output.DeleteSource);
+    SetCheckedQuietly(checkOpenFolder, output.OpenOutputFolder);
+    SetCheckedQuietly(checkOriginalDate, output.OriginalDate);
+    SetCheckedQuietly(checkDeleteSource, output.DeleteSource);
 }
 
 void CMainPanel3::showEvent(QShowEvent* event)

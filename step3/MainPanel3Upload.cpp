@@ -2,6 +2,7 @@
 #include "step3/MainPanel3.h"
 
 #include "batchui/HostKeyQuestion.h"
+#include "gui/QuietCheck.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -32,16 +33,16 @@ void CMainPanel3::FillFtpPage()
     editFTPHost->setText(output.FTPHost);
     editFTPPort->setText(output.FTPPort);
     editFTPFolder->setText(output.FTPFolder);
-    checkUseSFTP->setChecked(output.UseSFTP);
-    checkRecreateFolderStruct->setChecked(output.OutputFolderStruct == 1);
-    checkSaveOnDiskFTP->setChecked(output.SaveOnDiskFTP);
+    SetCheckedQuietly(checkUseSFTP, output.UseSFTP);
+    SetCheckedQuietly(checkRecreateFolderStruct, output.OutputFolderStruct == 1);
+    SetCheckedQuietly(checkSaveOnDiskFTP, output.SaveOnDiskFTP);
 }
 
 void CMainPanel3::ResetFtpPage()
 {
-    checkUseSFTP->setChecked(false);
-    checkRecreateFolderStruct->setChecked(false);
-    checkSaveOnDiskFTP->setChecked(false);
+    SetCheckedQuietly(checkUseSFTP, false);
+    SetCheckedQuietly(checkRecreateFolderStruct, false);
+    SetCheckedQuietly(checkSaveOnDiskFTP, false);
     const QString user = ReadSettingString(QLatin1String(UserKey), QString());
     const QString host = ReadSettingString(QLatin1String(HostKey), QString());
     // The remembered password comes from the keyring only, never from the settings store.
@@ -51,7 +52,7 @@ void CMainPanel3::ResetFtpPage()
     editFTPHost->setText(host);
     editFTPFolder->setText(ReadSettingString(QLatin1String(FolderKey), QStringLiteral("/")));
     editFTPPort->setText(ReadSettingString(QLatin1String(PortKey), QStringLiteral("22")));
-    checkUseSFTP->setChecked(ReadSettingInt(QLatin1String(UseSftpKey), 1) != 0);
+    SetCheckedQuietly(checkUseSFTP, ReadSettingInt(QLatin1String(UseSftpKey), 1) != 0);
     labelPasswordKeyring->clear();
     labelResultTestConnection->clear();
 
@@ -117,7 +118,7 @@ void CMainPanel3::on_editFTPPort_textChanged(const QString& text)
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkUseSFTP_clicked(bool checked)
+void CMainPanel3::on_checkUseSFTP_toggled(bool checked)
 {
     Profile->Output.UseSFTP = checked;
     editFTPPort->setText(checked ? QStringLiteral("22") : QStringLiteral("21"));
@@ -126,7 +127,7 @@ void CMainPanel3::on_checkUseSFTP_clicked(bool checked)
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkRecreateFolderStruct_clicked(bool checked)
+void CMainPanel3::on_checkRecreateFolderStruct_toggled(bool checked)
 {
     // The folder page follows, so that its path edit and Select match the layout in force.
     const bool was = SuspendHistory();
@@ -136,7 +137,7 @@ void CMainPanel3::on_checkRecreateFolderStruct_clicked(bool checked)
     SignalPanelChanged();
 }
 
-void CMainPanel3::on_checkSaveOnDiskFTP_clicked(bool checked)
+void CMainPanel3::on_checkSaveOnDiskFTP_toggled(bool checked)
 {
     Profile->Output.SaveOnDiskFTP = checked;
     SignalPanelChanged();

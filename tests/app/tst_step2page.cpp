@@ -16,6 +16,7 @@
 #include "preview/ControlImage.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
+#include "support/ScreenReader.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -117,6 +119,7 @@ private slots:
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
     void previewsShowTheFilteredPhoto();
+    void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
     void addFilterTipOnFirstLaunches();
@@ -663,9 +666,17 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
 }
 
 // Unchecking "Show preview" empties both views, is stored for the next start and marks the
-// project changed, but is no undo step.
+// project changed, but is no undo step; a screen reader's toggle counts as a click does.
+void TestStep2Page::showPreviewBoxIsNoUndoStep_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("screen reader") << true;
+}
+
 void TestStep2Page::showPreviewBoxIsNoUndoStep()
 {
+    QFETCH(bool, screenReader);
     StartOnStep2({Record(5000)});
     QStringList refused;
     QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
@@ -677,7 +688,13 @@ void TestStep2Page::showPreviewBoxIsNoUndoStep()
     Page->UnsignalPanelChanged();
 
     auto* box = Page->findChild<QCheckBox*>("checkShowPreview");
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    auto toggle = [box, screenReader] {
+        if (screenReader)
+            QVERIFY(ScreenReader::Toggle(box));
+        else
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    };
+    toggle();
     QVERIFY(!box->isChecked());
     QTRY_VERIFY(!filtered->IsImageShown());
     QVERIFY(!filtered->IsPreviewEnabled());
@@ -686,7 +703,7 @@ void TestStep2Page::showPreviewBoxIsNoUndoStep()
     QVERIFY(Page->PanelChanged);
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
 
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    toggle();
     QCOMPARE(ReadSettingInt("GUI/Step2.ShowPreview", 0), 1);
     QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown(), 15000);
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
@@ -711,8 +728,11 @@ void TestStep2Page::addFilterTipOnFirstLaunches()
     AppTest::Action(Window, "actionStep_2_Edit_Photos")->trigger();
     auto* tip = Window->Panel2()->findChild<QWidget*>("tipAddFilter");
     QVERIFY(tip);
-    // The tip comes up two seconds after the page is shown.
-    QTest::qWait(2600);
+    // The tip comes up two seconds after the page is shown, when its timer has run.
+    auto* timer = Window->Panel2()->findChild<QTimer*>("timerAddFilterTip");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
     QCOMPARE(tip->isVisible(), shown);
     // Leaving the page hides it.
     AppTest::Action(Window, "actionStep_3_Setup")->trigger();

@@ -249,7 +249,7 @@ void TestProcessController::pauseAndResume()
     QVERIFY(pause);
     pause->click();
     QCOMPARE(pause->text(), QString("Resume"));
-    QTest::qWait(300);
+    QTRY_VERIFY(dialog.Run().WorkersHeld());
     QVERIFY(!dialog.IsFinished());
     pause->click();
     QCOMPARE(pause->text(), QString("Pause"));

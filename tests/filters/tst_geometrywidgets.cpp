@@ -9,6 +9,7 @@
 #include "filters/FilterSimpleBorder.h"
 #include "gui/ColorPicker.h"
 #include "model/FiltersEnum.h"
+#include "support/ScreenReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -321,6 +322,50 @@ private slots:
         QTest::mouseClick(uniform, Qt::LeftButton);
         QVERIFY(Child<QSpinBox>(page.get(), "spinLeft")->isEnabled());
         QCOMPARE(Saved(page.get())[6], 0.0);
+    }
+
+    // A screen reader's toggle counts as a click: the page follows the box's state.
+    void boxesToggledByAScreenReader_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("follower");
+        QTest::newRow("border: uniform sides") << int(FilterId::SimpleBorder) << "checkUniformDimensions" << "spinLeft";
+        QTest::newRow("frame: transparent background")
+            << int(FilterId::ShapeFrame) << "checkTranspBackground" << "CPBackgroundColor";
+        QTest::newRow("frame: random style") << int(FilterId::ShapeFrame) << "checkRandomFrame" << "comboFrame";
+    }
+
+    void boxesToggledByAScreenReader()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QString, box);
+        QFETCH(QString, follower);
+        std::unique_ptr<CFilterSimpleBorder> border;
+        std::unique_ptr<CFilterShapeFrame> frame;
+        QWidget* page = nullptr;
+        QTimer* timer = nullptr;
+        if (typeId == FilterId::SimpleBorder) {
+            border = Make<CFilterSimpleBorder>(typeId, 400, 300);
+            border->Initialize();
+            page = border.get();
+            timer = border->PreviewTimer();
+        } else {
+            frame = Make<CFilterShapeFrame>(typeId, 400, 300);
+            frame->Initialize();
+            page = frame.get();
+            timer = frame->PreviewTimer();
+        }
+        auto* check = Child<QCheckBox>(page, box.toLatin1().constData());
+        QWidget* other = Child<QWidget>(page, follower.toLatin1().constData());
+        // Each of these boxes, when ticked, takes the other control out of use.
+        QCOMPARE(other->isEnabled(), !check->isChecked());
+        timer->stop();
+        QVERIFY(ScreenReader::Toggle(check));
+        QCOMPARE(other->isEnabled(), !check->isChecked());
+        QVERIFY(timer->isActive());
+        QVERIFY(ScreenReader::Toggle(check));
+        QCOMPARE(other->isEnabled(), !check->isChecked());
     }
 
     void borderWithoutPhotoKeepsNumbers()

@@ -1,6 +1,8 @@
 #include "gui/TextWidget.h"
 
 #include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -51,6 +53,7 @@ private slots:
     void longTextIsCutAtTheLastWholeLine();
     void wordTooWideForTheShapeEnds();
     void paintsTheBalloon();
+    void onlyTheBalloonTakesClicks();
 };
 
 void TestTextWidget::balloonOutlines_data()
@@ -180,6 +183,47 @@ void TestTextWidget::paintsTheBalloon()
     QVERIFY(qAbs(inside.red() - 38) <= 2 && qAbs(inside.green() - 163) <= 2 && qAbs(inside.blue() - 226) <= 2);
     QCOMPARE(qAlpha(image.pixel(20, 105)), 0);
     QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
+}
+
+void TestTextWidget::onlyTheBalloonTakesClicks()
+{
+    // A page whose button lies under the whole balloon, as a table header does under the tip.
+    QWidget page;
+    page.resize(300, 200);
+    auto* under = new QPushButton(QStringLiteral("Size"), &page);
+    under->setGeometry(0, 0, 300, 200);
+    QSignalSpy clicks(under, &QPushButton::clicked);
+    auto* balloon = new CTextWidget(&page);
+    balloon->SetShape(CreateTipBalloonPath(2));
+    balloon->SetText({QStringLiteral("Go to Step 2")});
+    balloon->resize(200, 80);
+    balloon->show();
+    balloon->raise();
+    QSignalSpy closed(balloon, &CTextWidget::Closed);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    // Beside the balloon but inside its box (above its right end): the button is clicked.
+    const QPainterPath outline = ScaledOutline(*balloon, 2);
+    const QPoint beside(190, 4);
+    QVERIFY(!outline.contains(beside));
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, beside);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(balloon->isVisible());
+    // Outside the box: as ever.
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, QPoint(250, 150));
+    QCOMPARE(clicks.count(), 2);
+
+    // On the balloon: it closes, and the button under it hears nothing.
+    const QPoint on(100, 50);
+    QVERIFY(outline.contains(on));
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, on);
+    QVERIFY(!balloon->isVisible());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(clicks.count(), 2);
+    // Gone, it takes nothing: the next click there reaches the button.
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, on);
+    QCOMPARE(clicks.count(), 3);
 }
 
 QTEST_MAIN(TestTextWidget)

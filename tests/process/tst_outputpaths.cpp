@@ -23,7 +23,7 @@ namespace {
 
 using ProcessRun::Record;
 
-// The shared state a run dialog hands its workers.
+// The shared state the run object hands its workers.
 struct SRun
 {
     QMutex Folder, Reserved, Outputs;

@@ -3,6 +3,7 @@
 #include "step1/DialogSearch.h"
 #include "step1/DialogUnsupportedFormat.h"
 #include "support/ModalDriver.h"
+#include "support/ScreenReader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@ private slots:
     void init();
     void firstRun();
     void browseMaskAndBoxAreRememberedEvenOnCancel();
+    void boxToggledByAScreenReaderCounts();
     void typedFolderIsUsedButNotRemembered();
     void okWithEmptyPathStaysOpen();
     void rememberedMaskOutOfRange();
@@ -112,6 +114,22 @@ void TestDialogSearch::browseMaskAndBoxAreRememberedEvenOnCancel()
     QCOMPARE(path, QDir::toNativeSeparators(folder.path()));
     QCOMPARE(mask, QStringLiteral("*.JPG"));
     QVERIFY(box);
+}
+
+void TestDialogSearch::boxToggledByAScreenReaderCounts()
+{
+    CDialogSearch dialog;
+    CModalDriver driver;
+    bool toggled = false;
+    driver.Then([&toggled](QWidget* modal) {
+        PathEdit(modal)->setText(QStringLiteral("/photos"));
+        toggled = ScreenReader::Toggle(Subfolders(modal));
+        Click(modal, "buttonOK");
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(toggled);
+    QVERIFY(dialog.inSubfolders);
+    QCOMPARE(ReadSettingInt(QStringLiteral("GUI/SearchAdd.InSubfolders"), -1), 1);
 }
 
 void TestDialogSearch::typedFolderIsUsedButNotRemembered()

@@ -11,8 +11,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include "support/ScreenReader.h"
 
 using namespace Step1Test;
 
@@ -45,11 +48,18 @@ private slots:
     void deleteWithoutSelectionWarns();
     void removeAllShowsThePlaceholder();
     void showPreviewBoxMarksChangedWithoutUndo();
+    void showPreviewBoxToggledByAScreenReader();
     void previewShowsTheCurrentPhotoAndZooms();
+    void zoomPercentGoesWithThePreview_data();
+    void zoomPercentGoesWithThePreview();
+    void zoomPercentFitsItsLabel();
+    void iconGridFollowsTheWidth_data();
+    void iconGridFollowsTheWidth();
     void mainWindowRefillGivesTheSameRows();
     void resetPanelClearsTheChangedFlag();
     void tipsInTheFirstTwoLaunchesOnly_data();
     void tipsInTheFirstTwoLaunchesOnly();
+    void clickOnTheTipClosesItAndSortsNothing();
 
 private:
     QString Photo(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -337,6 +347,23 @@ void TestMainPanel1Views::showPreviewBoxMarksChangedWithoutUndo()
     QCOMPARE(ReadSettingInt("GUI/Step1.ShowPreview", -1), 1);
 }
 
+void TestMainPanel1Views::showPreviewBoxToggledByAScreenReader()
+{
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    auto* box = page->findChild<QCheckBox*>(QStringLiteral("checkShowPreview"));
+    QVERIFY(box->isChecked());
+    QVERIFY(ScreenReader::Toggle(box));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(ReadSettingInt("GUI/Step1.ShowPreview", -1), 0);
+    QVERIFY(!CUserProfile::GetInstance()->Step1.Step1Preview);
+    QVERIFY(!page->scrollImage->IsPreviewEnabled());
+    QVERIFY(page->PanelChanged);
+    QVERIFY(ScreenReader::Toggle(box));
+    QCOMPARE(ReadSettingInt("GUI/Step1.ShowPreview", -1), 1);
+    QVERIFY(page->scrollImage->IsPreviewEnabled());
+}
+
 void TestMainPanel1Views::previewShowsTheCurrentPhotoAndZooms()
 {
     auto page = ShowPage(2);
@@ -354,6 +381,100 @@ void TestMainPanel1Views::previewShowsTheCurrentPhotoAndZooms()
     QTRY_COMPARE_WITH_TIMEOUT(percent->text(), QStringLiteral("100%"), 10000);
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("buttonMaxZoomImage")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(percent->text(), fit, 10000);
+}
+
+void TestMainPanel1Views::zoomPercentGoesWithThePreview_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Remove All") << "remove all";
+    QTest::newRow("preview switched off") << "preview off";
+    QTest::newRow("undo refills the page") << "undo";
+}
+
+void TestMainPanel1Views::zoomPercentGoesWithThePreview()
+{
+    QFETCH(QString, how);
+    WriteSettingInt("GUI/Step1.ShowPreview", 1);
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    AddFive(page.get());
+    SelectRows(page.get(), {1});
+    QTRY_VERIFY_WITH_TIMEOUT(page->scrollImage->IsImageShown(), 10000);
+    auto* percent = page->findChild<QLabel*>(QStringLiteral("textZoomPercent"));
+    QTRY_VERIFY(percent->text().endsWith(QLatin1Char('%')));
+
+    CModalDriver driver;
+    if (how == QLatin1String("remove all")) {
+        driver.Then(PressText(QStringLiteral("Yes")));
+        ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonRemove")),
+                       QStringLiteral("actionRemoveAll"));
+        QTRY_COMPARE(driver.StepsRun(), 1);
+    } else if (how == QLatin1String("preview off")) {
+        QTest::mouseClick(page->findChild<QCheckBox*>(QStringLiteral("checkShowPreview")), Qt::LeftButton);
+    } else {
+        // What the main window does after an undo.
+        page->ClearLists();
+        for (const SImageRecord& record : CListImages::GetInstance()->Images)
+            page->AddImageToLists(record);
+        page->RefreshPanel();
+    }
+    QTRY_VERIFY(percent->text().isEmpty());
+    // No late result brings it back.
+    QTest::qWait(200);
+    QVERIFY(percent->text().isEmpty());
+}
+
+void TestMainPanel1Views::zoomPercentFitsItsLabel()
+{
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    auto* percent = page->findChild<QLabel*>(QStringLiteral("textZoomPercent"));
+    // A small photo fitted to the view shows more than 100 %.
+    QVERIFY(percent->contentsRect().width() >= percent->fontMetrics().horizontalAdvance(QStringLiteral("313%")));
+    QVERIFY(percent->contentsRect().width() >= percent->fontMetrics().horizontalAdvance(QStringLiteral("1000%")));
+}
+
+void TestMainPanel1Views::iconGridFollowsTheWidth_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("fromWidth");
+    QTest::addColumn<int>("toWidth");
+    // Large icons in a window made wide: all five photos in one line.
+    QTest::newRow("large icons, wider") << 3 << 800 << 1700;
+    // Medium icons in a window made narrow: fewer columns, nothing cut off at the side.
+    QTest::newRow("medium icons, narrower") << 2 << 1700 << 480;
+}
+
+void TestMainPanel1Views::iconGridFollowsTheWidth()
+{
+    QFETCH(int, viewType);
+    QFETCH(int, fromWidth);
+    QFETCH(int, toWidth);
+    auto page = ShowPage(viewType);
+    QVERIFY(page);
+    page->resize(fromWidth, 600);
+    AddFive(page.get());
+    CListThumb* list = page->listImages;
+    auto columnsShown = [list] {
+        QSet<int> lefts;
+        for (int row = 0; row < list->count(); ++row)
+            lefts.insert(list->visualItemRect(list->item(row)).left());
+        return int(lefts.size());
+    };
+    QTRY_VERIFY(columnsShown() > 0);
+    const int before = columnsShown();
+
+    page->resize(toWidth, 600);
+    if (toWidth > fromWidth) {
+        QVERIFY(before < 5);
+        QTRY_COMPARE(columnsShown(), 5);
+    } else {
+        QCOMPARE(before, 5);
+        QTRY_VERIFY(columnsShown() < before);
+    }
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < list->count(); ++row)
+        QVERIFY(list->visualItemRect(list->item(row)).right() < list->viewport()->width());
 }
 
 void TestMainPanel1Views::mainWindowRefillGivesTheSameRows()
@@ -416,8 +537,11 @@ void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
     QVERIFY(addTip && step2Tip);
 
     // The main window starts the add-photo tip 2 seconds after it is shown.
+    auto* addTimer = page->findChild<QTimer*>(QStringLiteral("timerShowAddPhotoTip"));
+    auto* step2Timer = page->findChild<QTimer*>(QStringLiteral("timerShowStep2Tip"));
+    QVERIFY(addTimer && step2Timer);
     page->StartAddPhotoTipTimer(100);
-    QTest::qWait(400);
+    QTRY_VERIFY(!addTimer->isActive());
     QCOMPARE(addTip->isVisible(), shown);
     // Resizing the page takes it down at once; it never comes back.
     page->resize(page->size() + QSize(10, 10));
@@ -433,10 +557,42 @@ void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
         page->hide();
         QTRY_VERIFY(!step2Tip->isVisible());
     } else {
-        QTest::qWait(2500);
+        QVERIFY(step2Timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!step2Timer->isActive(), 5000);
         QVERIFY(!step2Tip->isVisible());
     }
     CUserProfile::GetInstance()->LaunchCount = 10;
+}
+
+void TestMainPanel1Views::clickOnTheTipClosesItAndSortsNothing()
+{
+    CUserProfile::GetInstance()->LaunchCount = 1;
+    auto page = ShowPage(0);
+    QVERIFY(page);
+    AddFive(page.get());
+    QWidget* tip = page->findChild<QWidget*>(QStringLiteral("tipStep2"));
+    page->ShowStep2Tip();
+    QVERIFY(tip->isVisible());
+    CUserProfile::GetInstance()->LaunchCount = 10;
+
+    // A header section under the middle of the balloon.
+    QHeaderView* header = page->listImagesDetails->horizontalHeader();
+    const QPoint inTip = tip->geometry().center();
+    const QPoint onHeader = header->mapFrom(page.get(), QPoint(inTip.x(), header->mapTo(page.get(), QPoint(0, header->height() / 2)).y()));
+    const QPoint at = header->mapTo(page.get(), onHeader);
+    QVERIFY(tip->geometry().contains(at));
+    QVERIFY(header->logicalIndexAt(onHeader) >= 0);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+
+    // The first click goes to the balloon: it closes, and the list is not sorted.
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(!tip->isVisible());
+    QTest::qWait(100);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    QCOMPARE(ProjectPaths(), m_five);
+    // The next one reaches the header.
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(header->sortIndicatorSection(), header->logicalIndexAt(onHeader));
 }
 
 QTEST_MAIN(TestMainPanel1Views)

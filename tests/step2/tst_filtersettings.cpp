@@ -4,6 +4,7 @@
 #include "step2/FilterSettings.h"
 #include "support/HelpPages.h"
 #include "support/ModalDriver.h"
+#include "support/ScreenReader.h"
 #include "support/FilterRecords.h"
 #include "support/TestSupport.h"
 #include "support/UrlCatcher.h"
@@ -441,6 +442,25 @@ private slots:
                                             Photo(dir.filePath("missing.jpg"))));
         QCOMPARE(states, 1);
         QVERIFY(placeholders);
+    }
+
+    void showPreviewToggledByAScreenReader()
+    {
+        CModalDriver driver;
+        bool toggled = false;
+        bool off = false;
+        driver.Then([&](QWidget* w) {
+            toggled = ScreenReader::Toggle(Child<QCheckBox>(w, "checkShowPreview"));
+            off = !Child<CControlImage>(w, "scrollFilter")->IsPreviewEnabled()
+                  && !Child<CControlImage>(w, "scrollOriginal")->IsPreviewEnabled();
+            ClickCancel(w);
+        });
+        SFilterRecord record = New();
+        CFilterSettings::EditFilter(nullptr, record, Photo(photo));
+        QVERIFY(toggled);
+        QVERIFY(off);
+        QCOMPARE(ReadSettingInt("GUI/FilterSettings.ShowPreview", 1), 0);
+        WriteSettingInt("GUI/FilterSettings.ShowPreview", 1);
     }
 
     void showPreviewIsRemembered()

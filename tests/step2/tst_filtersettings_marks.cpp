@@ -255,6 +255,72 @@ private slots:
         QCOMPARE(ReadSettingString("GUI/WatermarkImagePath", QString()), dir.filePath("logos"));
     }
 
+    // Ctrl+Z and Ctrl+Y typed in a number field walk the dialog's history, not the field's own
+    // undo; in the multi-line text they stay the text's own.
+    void historyKeysWhereverTheFocusIs()
+    {
+        CModalDriver driver;
+        int before = 0;
+        QList<int> currents;
+        QList<int> scales;
+        driver.Then([&](QWidget* w) {
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(Settled(dialog));
+            auto* scale = Child<QSpinBox>(w, "spinScale");
+            const int first = scale->value();
+            before = dialog->States().Count;
+            Type(scale, "60");
+            QVERIFY(QTest::qWaitFor([&] { return dialog->States().Count == before + 1; }, 5000));
+            QVERIFY(scale->hasFocus());
+            QTest::keyClick(scale, Qt::Key_Z, Qt::ControlModifier);
+            currents << dialog->States().Current;
+            scales << scale->value();
+            QTest::keyClick(scale, Qt::Key_Y, Qt::ControlModifier);
+            currents << dialog->States().Current;
+            scales << scale->value();
+            // The history's own restores record nothing.
+            QTest::qWait(1500);
+            currents << dialog->States().Count;
+            scales << first;
+            ClickOk(w);
+        });
+        SFilterRecord record = New(FilterId::Logo, "Logo");
+        QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo()));
+        QCOMPARE(driver.StepsRun(), 1);
+        QCOMPARE(currents, (QList<int>{before, before + 1, before + 1}));
+        QCOMPARE(scales.mid(1, 1), QList<int>{60});
+        QCOMPARE(scales.at(0), scales.at(2));
+    }
+
+    void undoKeyInTheMultiLineTextStaysThere()
+    {
+        CModalDriver driver;
+        int current = -1;
+        int after = -1;
+        QString text;
+        driver.Then([&](QWidget* w) {
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(Settled(dialog));
+            auto* edit = Child<QPlainTextEdit>(w, "editText");
+            edit->setFocus();
+            edit->moveCursor(QTextCursor::End);
+            QTest::keyClicks(edit, " more");
+            current = dialog->States().Current;
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            after = dialog->States().Current;
+            text = edit->toPlainText();
+            ClickOk(w);
+        });
+        SFilterRecord record = New(FilterId::Text, "Text");
+        QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo()));
+        QCOMPARE(after, current);
+        QVERIFY(!text.endsWith(" more"));
+    }
+
     // A drag on the preview moves the watermark: the page shows the new offsets, the drag's
     // record becomes a history state, and OK writes whole pixels.
     void dragOnThePreview_data()

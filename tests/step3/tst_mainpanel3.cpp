@@ -10,6 +10,7 @@
 #include "model/Utils.h"
 #include "step3/FormatSettings.h"
 #include "step3/MainPanel3.h"
+#include "support/ScreenReader.h"
 #include "support/ModalDriver.h"
 #include "PanelTestSupport.h"
 
@@ -312,19 +313,25 @@ private slots:
         QCOMPARE(States->Count, states + 1);
     }
 
-    // The option boxes land in the project (and the open-folder choice is remembered).
+    // The option boxes land in the project (and the open-folder choice is remembered), whether
+    // clicked or toggled by a screen reader.
     void optionBoxes_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("open folder") << "checkOpenFolder";
-        QTest::newRow("original date") << "checkOriginalDate";
-        QTest::newRow("delete source") << "checkDeleteSource";
-        QTest::newRow("e-mail keeps on disk") << "checkSaveOnDiskMail";
+        QTest::addColumn<bool>("screenReader");
+        for (bool screenReader : {false, true}) {
+            const char* by = screenReader ? ", screen reader" : "";
+            QTest::addRow("open folder%s", by) << "checkOpenFolder" << screenReader;
+            QTest::addRow("original date%s", by) << "checkOriginalDate" << screenReader;
+            QTest::addRow("delete source%s", by) << "checkDeleteSource" << screenReader;
+            QTest::addRow("e-mail keeps on disk%s", by) << "checkSaveOnDiskMail" << screenReader;
+        }
     }
 
     void optionBoxes()
     {
         QFETCH(QString, box);
+        QFETCH(bool, screenReader);
         if (box == "checkSaveOnDiskMail")
             ChooseRow(W<QComboBox>("comboDestination"), 1);
         auto* check = Panel->findChild<QCheckBox*>(box);
@@ -333,7 +340,10 @@ private slots:
         if (box == "checkDeleteSource")
             CloseTips(driver, 1);
         const int states = States->Count;
-        PanelTest::ClickBox(check);
+        if (screenReader)
+            QVERIFY(ScreenReader::Toggle(check));
+        else
+            PanelTest::ClickBox(check);
         QCOMPARE(check->isChecked(), !before);
         QCOMPARE(States->Count, states + 1);
         const SOutputSettings& o = P->Output;
