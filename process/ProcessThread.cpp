@@ -139,6 +139,8 @@ void CProcessThread::StartRun()
 bool CProcessThread::Poll()
 {
     while (Paused && !StopRequested) {
+        // A paused run shows every result that is on disk.
+        FinishPendingSave();
         HeldByPause = true;
         msleep(RUN_POLL_MS);
     }
