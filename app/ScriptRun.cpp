@@ -17,6 +17,9 @@
 
 namespace {
 
+// The exit status of a script run whose upload or mail hand-off failed.
+constexpr int DeliveryFailedStatus = 2;
+
 // Texts meant for a message box go to the terminal instead: there is no window to show.
 void Tell(const QString& text)
 {
@@ -71,7 +74,11 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 // unknown SFTP host key refused); an existing output that nobody can be asked about is kept
 // (the photo is skipped), and a log that cannot be written is reported on the terminal. The
 // photos the script named but the load refused are listed in its log.
-void RunBatch(CUserProfile& profile, const QStringList& refused)
+//
+// Returns the exit status: 0, or DeliveryFailedStatus when the results did not all reach the
+// server or the mail client (the sources of those results are kept; the terminal and the run
+// log say where the results wait).
+int RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -86,6 +93,15 @@ void RunBatch(CUserProfile& profile, const QStringList& refused)
     if (!run.IsFinished())
         loop.exec();
     profile.RunCount += 1;
+    if (!run.DeliveryFailed())
+        return 0;
+    QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");
+    if (profile.Output.Destination == 2)
+        text = QCoreApplication::translate("CUpload", "Could not open default mail client.");
+    Tell(text);
+    if (!run.KeptFolder().isEmpty())
+        Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(run.KeptFolder()));
+    return DeliveryFailedStatus;
 }
 
 int LoadAndRun(const QString& path)
@@ -118,10 +134,8 @@ int LoadAndRun(const QString& path)
     const int photos = int(CListImages::GetInstance()->Images.size());
     QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
     if (reason.isEmpty()) {
-        if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason))) {
-            RunBatch(profile, refused);
-            return 0;
-        }
+        if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))
+            return RunBatch(profile, refused);
         if (reason.isEmpty())
             reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
     }

@@ -53,7 +53,7 @@ bool CScripts::Load()
     int line = 0;
     int column = 0;
     if (!document.setContent(text, &error, &line, &column))
-        return fail(QStringLiteral("%1 at line %2, column %3").arg(error).arg(line).arg(column));
+        return fail(QCoreApplication::translate("CScripts", "line %1, column %2: %3").arg(line).arg(column).arg(error));
 
     // Everything is checked before anything changes, so a file that cannot be loaded leaves
     // the open project as it was.
@@ -63,10 +63,10 @@ bool CScripts::Load()
     const bool isProfile = kind == QLatin1String("Profile");
     const bool isScript = kind == QLatin1String("Script");
     if (!isProject && !isProfile && !isScript)
-        return fail(QStringLiteral("not a profile or script: <%1>").arg(kind));
+        return fail(QCoreApplication::translate("CScripts", "not a profile or script: <%1>").arg(kind));
     const QDomNodeList images = document.elementsByTagName(QStringLiteral("Images"));
     if ((isProject || isScript) && images.count() != 1)
-        return fail(QStringLiteral("%1 Images elements").arg(images.count()));
+        return fail(QCoreApplication::translate("CScripts", "%1 Images elements where one is needed").arg(images.count()));
 
     if (root.attribute(QStringLiteral("Version")) != FormatVersion)
         ShowVersionWarning();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <sys/stat.h>
@@ -62,6 +63,19 @@ QString GlimmersetTempFolder(QString* why)
 {
     const QString base = PrivateTempFolder(why);
     return base.isEmpty() ? QString() : base + QStringLiteral("/GlimmersetTemp");
+}
+
+QString NewRunTempFolder(QString* why)
+{
+    const QString base = GlimmersetTempFolder(why);
+    if (base.isEmpty() || !ensurePrivateFolder(base, why))
+        return QString();
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/Run-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
+        setWhy(why, QStringLiteral("cannot create a folder in ") + base + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
+        return QString();
+    }
+    return QFile::decodeName(pattern);
 }
 
 QString MagickTempFolder(QString* why)

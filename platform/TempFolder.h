@@ -13,6 +13,11 @@ QString PrivateTempFolder(QString* why = nullptr);
 // Not created here (callers create it when they need it); empty when the private folder is refused.
 QString GlimmersetTempFolder(QString* why = nullptr);
 
+// A new folder inside GlimmersetTempFolder that belongs to one run alone ("Run-" and six random
+// characters, mode 0700): two runs of one user never share their waiting results, and no run
+// removes another's. Empty (reason in *why) when it cannot be made safely.
+QString NewRunTempFolder(QString* why = nullptr);
+
 // ImageMagick's temporary folder for this process, "ImageMagick-<pid>" inside the private
 // folder, created with mode 0700. Empty when it cannot be made safely.
 QString MagickTempFolder(QString* why = nullptr);

@@ -8,6 +8,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
+#include "platform/TempFolder.h"
 #include "process/BatchRules.h"
 #include "process/OverwriteAnswer.h"
 #include "process/QueuedQuestion.h"
@@ -124,6 +125,16 @@ void CBatchRun::StartThreads()
         ThreadLimitSet = true;
     }
 
+    // Results that wait for the upload or the mail client, and the message itself, go to a
+    // folder of this run alone: no other run overwrites or removes them.
+    const bool delivery = out.Destination == 2 || out.Destination == 3;
+    if (delivery && (!KeepOnDisk || out.Destination == 2)) {
+        QString why;
+        RunTempFolder = Platform::NewRunTempFolder(&why);
+        if (RunTempFolder.isEmpty())
+            LogDebug(QStringLiteral("CProcessController::StartThreads"), QStringLiteral("! no temporary folder: ") + why);
+    }
+
     // Several workers take the photos one at a time in list order, each as soon as it is free.
     const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
     Queue.reset(ThreadCount > 1 ? new CPhotoQueue(Images->Images) : nullptr);
@@ -156,6 +167,9 @@ void CBatchRun::StartThreads()
         w->OutputFiles = &OutputFiles;
         w->ThreadIndex = z;
         w->CommonFolder = common;
+        w->TemporaryFolder = RunTempFolder;
+        w->DeferSourceDeletion = delivery;
+        w->DeferredSources = &DeferredSources;
         w->DecidedAnswer = decidedAnswer;
         Workers.push_back(std::move(worker));
     }
@@ -368,6 +382,8 @@ SRunSummary CBatchRun::Summary() const
     s.Uploaded = Uploaded;
     s.Interrupted = Interrupted;
     s.Finished = IsFinished();
+    s.DeliveryFailed = Delivery.Failed;
+    s.KeptFolder = Delivery.KeptFolder;
     s.ElapsedMs = ElapsedMs();
     QMutexLocker lock(&OutputsMutex);
     s.OutputFiles = OutputFiles;

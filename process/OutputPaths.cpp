@@ -77,7 +77,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
     QString base;
     if (!KeepOnDisk) {
         QString why;
-        base = Platform::GlimmersetTempFolder(&why);
+        base = TemporaryFolder.isEmpty() ? Platform::GlimmersetTempFolder(&why) : TemporaryFolder;
         if (base.isEmpty()) {
             if (AppendLog)
                 AppendLog(STexts::tr("The temporary folder for the results cannot be used: %1").arg(why), 0);
@@ -185,7 +185,10 @@ void COutputPaths::SetOriginalFileExtension(const SImageRecord& photo, SRenameSe
             }
         }
     }
-    naming.Extension = Profile ? Profile->DefaultFormat : QStringLiteral("JPG");
+    // A default format that names no writable format (a profile may carry one, or the format
+    // settings may have stored none) gives way to the program's default.
+    const QString fallback = Profile && Formats ? Formats->WritableName(Profile->DefaultFormat) : QString();
+    naming.Extension = fallback.isEmpty() ? SFormatOptions().DefaultFormat : fallback;
 }
 
 void COutputPaths::ResolveDuplicateFilenames(const QString& folder, const QString& name,

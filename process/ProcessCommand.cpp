@@ -2,6 +2,7 @@
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "process/PasswordStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,14 @@ QString tr(const char* text)
 
 }
 
+bool ProcessCommand::UploadPasswordKnown(const SOutputSettings& output)
+{
+    if (output.Destination != 3 || !Base64Decode(output.FTPPassword).isEmpty())
+        return true;
+    return !output.FTPHost.trimmed().isEmpty() && !output.FTPUser.trimmed().isEmpty()
+           && !CPasswordStore::Load(output.FTPHost, output.FTPUser).isEmpty();
+}
+
 bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& profile,
                                     const SProcessPrompts& prompts)
 {
@@ -39,6 +48,16 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
     if (!profile.Silent && confirm
         && !prompts.Question(SProcessPrompts::ConfirmRun, STexts::tr("Ready to process %1 photos?").arg(photoCount)))
         return false;
+
+    // Without a password the login is refused only after every photo was made; asked now,
+    // the run either has one or does not start. Asked before the folder is made, so that
+    // Cancel leaves nothing behind; asked even for silent runs, like the folder.
+    if (prompts.AskUploadPassword && !UploadPasswordKnown(output)) {
+        QString password;
+        if (!prompts.AskUploadPassword(output.FTPHost, output.FTPUser, password))
+            return false;
+        profile.Output.FTPPassword = Base64Encode(password);
+    }
 
     if (output.OutputFolderStruct == 0 || output.OutputFolderStruct == 1) {
         // "#mypictures" is the Pictures folder here as in the run, which may not exist yet.
@@ -65,6 +84,7 @@ bool ProcessCommand::CheckBeforeRun(bool confirm, int photoCount, CUserProfile& 
                              STexts::tr("You have selected to delete the source photos after writing "
                                 "the modified ones. Continue?")))
         return false;
+
     return true;
 }
 

@@ -113,6 +113,7 @@ void CProcessThread::StartRun()
     Paths.Formats = Formats;
     Paths.KeepOnDisk = KeepOnDisk;
     Paths.CommonFolder = CommonFolder;
+    Paths.TemporaryFolder = TemporaryFolder;
     Paths.PhotoCount = Images ? int32_t(Images->Images.size()) : 0;
     Paths.DocumentStarted = false;
     Paths.Probe = COutputPaths::EngineProbe(nullptr);
@@ -126,7 +127,7 @@ void CProcessThread::StartRun()
 
     if (!KeepOnDisk) {
         // Results that wait for upload or e-mail are overwritten without asking.
-        const QString temp = Platform::GlimmersetTempFolder();
+        const QString temp = TemporaryFolder.isEmpty() ? Platform::GlimmersetTempFolder() : TemporaryFolder;
         if (!temp.isEmpty()) {
             QMutexLocker lock(FolderMutex);
             QDir().mkpath(temp);

@@ -5,6 +5,7 @@
 #include "model/RenameSettings.h"
 #include "platform/FileTimes.h"
 #include "process/BackgroundSave.h"
+#include "process/DeferredSources.h"
 #include "process/OutputPaths.h"
 #include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
@@ -29,7 +30,8 @@ class CUserProfile;
 // (silently in script runs, else by asking through the run object, CBatchRun), copies the file
 // unchanged when nothing touches its pixels, or reads it, applies the active filters in order
 // and writes the result; then it carries the source's file times over and deletes the source
-// when asked. The encoded result goes to disk on a thread of the worker's own while the worker
+// when asked (with an upload or e-mail destination it only lists the source, for after the
+// delivery). The encoded result goes to disk on a thread of the worker's own while the worker
 // reads the next photo; the rest of the photo's work (file times, the source, the result line)
 // waits until it is safely there, which is before anything of the next photo is logged and
 // before the worker ends. It reads the project model without locks (the modal run dialog keeps
@@ -61,6 +63,12 @@ public:
     // The run's pixel memory; without one, photos are read without waiting for memory.
     CPixelBudget* Budget = nullptr;
     QString CommonFolder;
+    // The run's own temporary folder for results that are only uploaded or mailed.
+    QString TemporaryFolder;
+    // With a delivery destination a source is not deleted here: it is listed (under
+    // OutputsMutex) and deleted once its results were delivered.
+    bool DeferSourceDeletion = false;
+    QList<SDeferredSource>* DeferredSources = nullptr;
 
     // Read by the run object (CBatchRun) once the worker has ended.
     int32_t ErrorCount = 0;
@@ -145,6 +153,9 @@ private:
     void RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source);
     // Deletes the photo's source unless it is one of its targets.
     void DeleteSource(const SImageRecord& photo, const QStringList& targets);
+    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
+    void DeleteOrDeferSource() { DeleteOrDeferSource(Photo, Targets); }
+    void DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets);
     void MakeWritable(const QString& path) const;
 
     QString ResultText() const;

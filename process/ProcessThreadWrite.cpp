@@ -11,6 +11,7 @@
 #include "platform/SameFile.h"
 
 #include <QFile>
+#include <QMutexLocker>
 #include <QFileInfo>
 
 void CProcessThread::MakeWritable(const QString& path) const
@@ -185,12 +186,28 @@ void CProcessThread::FinishPendingSave()
         RestoreFileAttributes(target, done.SourceAttributes);
     // Only now is the result safely on disk.
     if (Profile->Output.DeleteSource)
-        DeleteSource(done.Photo, done.Targets);
+        DeleteOrDeferSource(done.Photo, done.Targets);
     ++PhotosWritten;
     emit IncProgressImage();
     if (!done.Result.isEmpty())
         emit AppendLog(QStringLiteral(" - ") + done.Result + QLatin1Char(' ')
                            + Platform::ReadableName(done.Photo.Path), 2);
+}
+
+void CProcessThread::DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets)
+{
+    if (!DeferSourceDeletion) {
+        DeleteSource(photo, targets);
+        return;
+    }
+    for (const QString& target : targets) {
+        if (Platform::IsSameFile(target, photo.Path))
+            return;
+    }
+    if (!DeferredSources)
+        return;
+    QMutexLocker lock(OutputsMutex);
+    DeferredSources->append({photo.Path, targets});
 }
 
 void CProcessThread::DeleteSource(const SImageRecord& photo, const QStringList& targets)

@@ -79,6 +79,10 @@ CMainPanel3::CMainPanel3(QWidget* parent)
 
 CMainPanel3::~CMainPanel3()
 {
+    // QWidget's destructor takes the focus from the field that has it, which ends its editing:
+    // by then this page is only a QWidget, and nothing of its own may run.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->disconnect(this);
     // A test still running must not report to a page that is gone.
     UploadThread->disconnect(this);
     UploadThread->SetAbort(true);
@@ -210,7 +214,11 @@ void CMainPanel3::on_buttonFormatSettings_clicked()
     CFormatSettings dialog(this);
     dialog.SetFormatType(OutputFormatRules::FormatType(row, keep));
     dialog.setWindowTitle(OutputFormatRules::FormatTitle(row, keep));
-    if (dialog.exec() == QDialog::Accepted)
+    // Reset and a chosen colour profile write into the project at once, so a Cancel after
+    // them still leaves a change: it is marked and recorded like the one OK makes.
+    const SFormatOptions before = Profile->FormatOptions();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted || !OutputFormatRules::SameOptions(before, Profile->FormatOptions()))
         SignalPanelChanged();
 }
 

@@ -726,6 +726,31 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Passwort für das Hochladen</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Für den Benutzer „%1“ auf „%2“ ist kein Passwort bekannt.
+Geben Sie es ein, um die Fotos dieses Durchlaufs hochzuladen.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2161,6 +2186,18 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>a number from %1 to %2</source>
         <translation>eine Zahl von %1 bis %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>kein Profil und kein Skript: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 Images-Elemente, wo genau eines nötig ist</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2381,6 +2418,14 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Quellfotos behalten, weil ihre Ergebnisse nicht zugestellt wurden: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Der Ordner wird beim Hochladen angelegt.</translation>
     </message>
 </context>
 <context>
@@ -2807,14 +2852,14 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
     </message>
     <message>
         <source>Nothing was processed: the script names no output format.</source>
-        <translation>Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
+        <translation type="vanished">Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
     </message>
 </context>
 <context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
-        <translation type="vanished">Es gibt keine Fotos zu verarbeiten.</translation>
+        <translation>Es gibt keine Fotos zu verarbeiten.</translation>
     </message>
     <message>
         <source>Ready to process %1 photos?</source>
@@ -2831,6 +2876,10 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="vanished">Sie haben gewählt, die Originalfotos nach dem Schreiben der bearbeiteten Fotos zu löschen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
     </message>
 </context>
 <context>

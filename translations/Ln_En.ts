@@ -718,6 +718,30 @@ already exists, do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2097,6 +2121,18 @@ When you are done select Process.</source>
         <source>a number from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2316,6 +2352,14 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2690,6 +2734,13 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

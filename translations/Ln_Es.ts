@@ -726,6 +726,31 @@ ya existe. ¿Desea sobrescribirla?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Contraseña de la subida</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>No se conoce ninguna contraseña para el usuario «%1» en «%2».
+Escríbala para subir las fotos de este proceso.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2161,6 +2186,18 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>a number from %1 to %2</source>
         <translation>un número de %1 a %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>no es un perfil ni un script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementos Images donde se necesita uno</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2381,6 +2418,14 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Fotos de origen conservadas porque sus resultados no se entregaron: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La carpeta se creará al subir los archivos.</translation>
     </message>
 </context>
 <context>
@@ -2807,14 +2852,14 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
     </message>
     <message>
         <source>Nothing was processed: the script names no output format.</source>
-        <translation>No se ha procesado nada: el script no indica ningún formato de salida.</translation>
+        <translation type="vanished">No se ha procesado nada: el script no indica ningún formato de salida.</translation>
     </message>
 </context>
 <context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
-        <translation type="vanished">No hay fotos para procesar.</translation>
+        <translation>No hay fotos para procesar.</translation>
     </message>
     <message>
         <source>Ready to process %1 photos?</source>
@@ -2831,6 +2876,10 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="vanished">Ha elegido eliminar las fotos originales después de escribir las modificadas. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>No se ha procesado nada: el script no indica ningún formato de salida.</translation>
     </message>
 </context>
 <context>

@@ -726,6 +726,31 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Mot de passe de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Aucun mot de passe n&apos;est connu pour l&apos;utilisateur « %1 » sur « %2 ».
+Saisissez-le pour envoyer les photos de ce traitement.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2161,6 +2186,18 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>a number from %1 to %2</source>
         <translation>un nombre de %1 à %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>ni un profil ni un script : &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 éléments Images au lieu d&apos;un seul</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2381,6 +2418,14 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Photos sources conservées car leurs résultats n&apos;ont pas été livrés : %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Le dossier sera créé lors de l&apos;envoi.</translation>
     </message>
 </context>
 <context>
@@ -2807,14 +2852,14 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
     </message>
     <message>
         <source>Nothing was processed: the script names no output format.</source>
-        <translation>Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
+        <translation type="vanished">Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
     </message>
 </context>
 <context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
-        <translation type="vanished">Il n&apos;y a aucune photo à traiter.</translation>
+        <translation>Il n&apos;y a aucune photo à traiter.</translation>
     </message>
     <message>
         <source>Ready to process %1 photos?</source>
@@ -2831,6 +2876,10 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="vanished">Vous avez choisi de supprimer les photos d&apos;origine après l&apos;écriture des photos modifiées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
     </message>
 </context>
 <context>

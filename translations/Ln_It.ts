@@ -726,6 +726,31 @@ esiste già. Sovrascriverla?</translation>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Password per il caricamento</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Non è nota alcuna password per l&apos;utente &quot;%1&quot; su &quot;%2&quot;.
+Digitala per caricare le foto di questa elaborazione.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2161,6 +2186,18 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>a number from %1 to %2</source>
         <translation>un numero da %1 a %2</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>non è un profilo né uno script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementi Images dove ne serve uno</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2381,6 +2418,14 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Foto originali conservate perché i risultati non sono stati consegnati: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La cartella verrà creata durante il caricamento.</translation>
     </message>
 </context>
 <context>
@@ -2807,14 +2852,14 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
     </message>
     <message>
         <source>Nothing was processed: the script names no output format.</source>
-        <translation>Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
+        <translation type="vanished">Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
     </message>
 </context>
 <context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
-        <translation type="vanished">Non ci sono foto da elaborare.</translation>
+        <translation>Non ci sono foto da elaborare.</translation>
     </message>
     <message>
         <source>Ready to process %1 photos?</source>
@@ -2831,6 +2876,10 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="vanished">Hai scelto di eliminare le foto originali dopo aver scritto quelle modificate. Continuare?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
     </message>
 </context>
 <context>

@@ -726,6 +726,31 @@ already exists, do you want to overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>アップロードのパスワード</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>&quot;%2&quot; のユーザー &quot;%1&quot; のパスワードが分かりません。
+この処理の写真をアップロードするにはパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>CFilterCrop</name>
     <message>
         <source>Original image size:</source>
@@ -2161,6 +2186,18 @@ When you are done select Process.</source>
         <source>a number from %1 to %2</source>
         <translation>%1 から %2 までの数</translation>
     </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行目、%2 列目: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>プロファイルでもスクリプトでもありません: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>Images 要素が %1 個あります (1 個必要です)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2381,6 +2418,14 @@ When you are done select Process.</source>
     <message>
         <source>Error</source>
         <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>結果が届かなかったため元の写真を残しました: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>フォルダーはアップロード時に作成されます。</translation>
     </message>
 </context>
 <context>
@@ -2807,14 +2852,14 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
     <message>
         <source>Nothing was processed: the script names no output format.</source>
-        <translation>何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
+        <translation type="vanished">何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
     </message>
 </context>
 <context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
-        <translation type="vanished">処理する写真がありません。</translation>
+        <translation>処理する写真がありません。</translation>
     </message>
     <message>
         <source>Ready to process %1 photos?</source>
@@ -2831,6 +2876,10 @@ Its photos are processed as the script says and Glimmerset then closes without s
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation type="vanished">編集後の写真を書き出した後に元の写真を削除する設定になっています。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@ void TestScriptsReader::properties_data()
     row("output format in lower case", "Format", "OutputFormat", " png ", "OutputFormat", QStringLiteral("PNG"));
     row("output format empty keeps", "Format", "OutputFormat", "", "OutputFormat", QStringLiteral("TIF"));
     row("default format empty keeps", "Format", "DefaultFormat", "", "DefaultFormat", QStringLiteral("BMP"));
+    // A default format that names no writable format is kept as read: the format settings
+    // show it as no format and the batch writes in the default one.
+    row("default format naming no format", "Format", "DefaultFormat", "XYZ", "DefaultFormat", QStringLiteral("XYZ"));
+    row("default format as read", "Format", "DefaultFormat", "a&amp;amp;b", "DefaultFormat", QStringLiteral("a&amp;b"));
     row("output format original", "Format", "OutputFormat", "Original", "OutputFormat",
         SharedTexts::KeepOriginalFormatText());
     row("monitor id unescaped", "Monitor", "Id", "cam&amp;amp;1", "Monitor.Id", QStringLiteral("cam&1"));
@@ -268,7 +272,6 @@ void TestScriptsReader::valuesNoSettingTakesAreRefused_data()
     row("unknown output format", "Format", "OutputFormat", "XYZ", "XYZ");
     row("output format with a path", "Format", "OutputFormat", "jpg/../../x", "jpg/../../x");
     row("read-only format", "Format", "OutputFormat", "NEF", "NEF");
-    row("unknown default format", "Format", "DefaultFormat", "a&amp;amp;b", "a&amp;b");
 }
 
 // A value no setting can take fails the load with a message naming the property and the value,

@@ -309,15 +309,27 @@ QList<SBatch> Batches()
     };
     batches << pictures;
 
+    // Delete source waits for the delivery: nothing arrived, so every source stays, the results
+    // wait in the run's own folder, the log names it and the exit status is 2.
     SBatch upload;
-    upload.Name = "upload that fails";
+    upload.Name = "upload that fails (delete source)";
     upload.Destination = EDestination::FailedUpload;
-    upload.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
-    upload.Check = [](const SContext&, const QString& log) {
+    upload.DeleteSource = true;
+    upload.DisableNotifications = true;
+    upload.Status = 2;
+    upload.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"unchanged.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    upload.Check = [](const SContext& c, const QString& log) {
         QVERIFY2(log.contains("Upload failed."), qPrintable(log));
         QVERIFY2(!log.contains("Deleting temporary files..."), qPrintable(log));
+        QVERIFY2(log.contains("The photos that were not uploaded are kept in " + QFile::decodeName(c.Out)), qPrintable(log));
     };
     batches << upload;
+
+    SBatch uploadCopies = upload;
+    uploadCopies.Name = "unchanged photos, upload that fails (delete source)";
+    uploadCopies.Resize = false;   // copied, never moved, while their delivery is pending
+    batches << uploadCopies;
 
     // When an existing output is replaced: as saved, for scripts that ask nothing.
     const auto olderResult = [](const SContext& c) { return WriteRaw(c.Out + "/existing.jpg", "older result"); };
@@ -401,9 +413,12 @@ QList<SBatch> Batches()
     };
     batches << border;
 
+    // The text's outline and line spacing are held to ranges it draws quickly: such a text is
+    // drawn, in its ranges, instead of taking minutes.
     SBatch text = border;
-    text.Name = "a size 1000 text with spacing and outline 30000";
-    text.FailingFilter = "Text";
+    text.Name = "a size 1000 text with spacing and outline 30000 drawn within its ranges";
+    text.FailingFilter.clear();
+    text.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
     text.EditScript = [](QByteArray& script) {
         script.replace("\t</Filters>", FilterXml(1000, {1, 7, 0, 100, 0, 30000, 0, 0, 0, 1000, 0, 0, 0, 0,
                                                         4294967295.0, 0, 20, 0, 1, 4278190080.0, 10, 30000,
@@ -652,6 +667,7 @@ void TestHostileInputs::corpus()
         script.Destination = 3;
         script.DestPath = c.Root + "/out";   // checked before any run, though nothing goes there
         QVERIFY(QDir().mkpath(QFile::decodeName(script.DestPath)));
+        // The run's own folder in here is known once it ran.
         c.Out = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid()) + "/GlimmersetTemp";
         break;
     }
@@ -708,6 +724,12 @@ void TestHostileInputs::corpus()
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
     QVERIFY2(run.Status == b.Status, qPrintable(QString("status %1\n%2").arg(run.Status).arg(run.Errors)));
+    if (b.Destination == EDestination::FailedUpload) {
+        const QStringList runs = QDir(QFile::decodeName(c.Out)).entryList({"Run-*"}, QDir::Dirs | QDir::Hidden);
+        QVERIFY2(runs.size() == 1, qPrintable(runs.join(", ")));
+        QVERIFY2(run.Errors.contains("Upload failed."), qPrintable(run.Errors));
+        c.Out += "/" + QFile::encodeName(runs.first());
+    }
 
     Snapshot after = TakeAbsolute(c.Root, skip);
     if (c.Out != c.Src)
@@ -716,7 +738,7 @@ void TestHostileInputs::corpus()
 
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
-    if (b.Status != 0) {
+    if (b.Status == 1) {
         if (b.Reason.isEmpty())
             QVERIFY2(logBytes.isEmpty(), "a refused script ran");
         else
@@ -770,7 +792,7 @@ void TestHostileInputs::corpus()
                 QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
             }
             expected[output] = after[output];
-            if (b.DeleteSource && output != source)
+            if (b.DeleteSource && output != source && b.Destination != EDestination::FailedUpload)
                 expected.remove(source);
         }
     }
