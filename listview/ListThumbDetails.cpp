@@ -163,7 +163,7 @@ void CListThumbDetails::ConnectThread()
     connect(ptrThread, &CListThumbThread::OnThreadLoadComplete, this,
             &CListThumbDetails::OnThreadLoadComplete, Qt::QueuedConnection);
     connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumbDetails::ThreadLoadIcons);
-    timerLoadIcons.start(1000);
+    timerLoadIcons.start(ListThumbModel::VisibleRowsPollMs);
 }
 
 void CListThumbDetails::AssignThumbnails()
@@ -179,6 +179,8 @@ void CListThumbDetails::AssignThumbnails()
     }
     viewport()->update();
     lastFirstVisible = -1;
+    // The rows in view ask for their thumbnails as soon as the rebuilt rows are laid out.
+    QTimer::singleShot(0, this, &CListThumbDetails::ThreadLoadIcons);
 }
 
 void CListThumbDetails::UpdateToolTips()

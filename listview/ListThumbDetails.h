@@ -42,7 +42,7 @@ public:
                          bool drawAlways, int anchor);
     void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
                         const QColor& color);
-    // Thumbnails from the shared thread, and the once-a-second look at the visible rows.
+    // Thumbnails from the shared thread, and the regular look at the visible rows.
     void ConnectThread();
     void AssignThumbnails();
     void UpdateToolTips();
