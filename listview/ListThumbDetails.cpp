@@ -191,6 +191,10 @@ void CListThumbDetails::UpdateToolTips()
 
 void CListThumbDetails::MakeMissingCells()
 {
+    // A table put away behind the icon list holds rows without cells; they are made when it
+    // is shown again.
+    if (isHidden())
+        return;
     // One change of the whole table instead of a signal per cell; the view repaints after.
     const QSignalBlocker quiet(model());
     for (int row = 0; row < rowCount(); ++row) {
@@ -289,6 +293,12 @@ void CListThumbDetails::GetVisibleRange(int& first, int& last)
     WalkVisibleRange(probe, first, last);
     if (last > rowCount() - 1)
         last = rowCount() - 1;
+}
+
+void CListThumbDetails::showEvent(QShowEvent* event)
+{
+    MakeMissingCells();
+    QTableWidget::showEvent(event);
 }
 
 // ---- thumbnails

@@ -93,13 +93,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void RefreshRowLocked(int row);
-    // Every row gets its 14 cells; cells already there stay.
+    // Every row gets its 14 cells, unless the table is hidden; cells already there stay.
     void MakeMissingCells();
     void RestoreHeader();
     QString ColumnTitle(int column) const;

@@ -69,10 +69,16 @@ bool CListThumbThread::CreateThumbnail(int itemIndex)
     const QString toolTip = GetPhotoInfoText(path);
 
     QMutexLocker lock(ptrMutex);
-    // Items removed meanwhile shift the indexes: a result for another photo is dropped, and
-    // the row is asked for again by the next look at the visible rows.
-    if (itemIndex >= ptrListThumb->size() || ptrListThumb->at(itemIndex).path != path
-        || ptrListThumb->at(itemIndex).thumbDone)
+    // Items removed meanwhile shift the indexes: the photo is looked up by its path then, and
+    // a photo no longer listed (or done meanwhile) takes nothing.
+    if (itemIndex >= ptrListThumb->size() || ptrListThumb->at(itemIndex).path != path) {
+        itemIndex = -1;
+        for (qsizetype i = 0; i < ptrListThumb->size() && itemIndex < 0; ++i) {
+            if (ptrListThumb->at(i).path == path && !ptrListThumb->at(i).thumbDone)
+                itemIndex = int(i);
+        }
+    }
+    if (itemIndex < 0 || ptrListThumb->at(itemIndex).thumbDone)
         return false;
     // Only the thumbnail's fields: the GUI thread may have filled the detail texts meanwhile.
     SListThumbItem& item = (*ptrListThumb)[itemIndex];
