@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 const QString LastDateKey = QStringLiteral("Settings/CheckNew.LastDate");
@@ -24,6 +25,7 @@ CCheckNew::CCheckNew(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::CCheckNew)
     , Profile(CUserProfile::GetInstance())
+    , Deadline(new QTimer(this))
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -32,6 +34,11 @@ CCheckNew::CCheckNew(QWidget* parent)
     ui->editBox->setOpenLinks(false);
     connect(ui->editBox, &QTextBrowser::anchorClicked, this, &CCheckNew::OnLinkClicked);
     connect(&Network, &QNetworkAccessManager::finished, this, &CCheckNew::LoadXML);
+    Deadline->setSingleShot(true);
+    connect(Deadline, &QTimer::timeout, this, [this] {
+        if (Pending)
+            Abandon(Pending, QStringLiteral("no whole reply within %1 ms").arg(TimeLimitMs));
+    });
 }
 
 CCheckNew::~CCheckNew()
@@ -84,15 +91,43 @@ void CCheckNew::show()
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
     // Nothing about the user's language either.
     request.setRawHeader("Accept-Language", "*");
-    request.setTransferTimeout(RequestTimeoutMs);
-    Pending = Network.get(request);
+    request.setTransferTimeout(TimeLimitMs);
+    QNetworkReply* reply = Network.get(request);
+    Pending = reply;
+    // Qt keeps every byte of a reply until it is read: an endless or huge one would fill the
+    // memory, and a trickle would restart the transfer timeout with every byte.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > MaxReplyBytes)
+            Abandon(reply, QStringLiteral("the reply says it has %1 bytes").arg(length.toLongLong()));
+    });
+    // Qt stops reading from the connection while its buffer holds one byte more than a reply
+    // may have; that byte tells that the reply is too large.
+    reply->setReadBufferSize(MaxReplyBytes + 1);
+    const auto checkSize = [this, reply] {
+        if (reply->bytesAvailable() > MaxReplyBytes)
+            Abandon(reply, QStringLiteral("the reply passed %1 bytes").arg(MaxReplyBytes));
+    };
+    connect(reply, &QNetworkReply::readyRead, this, checkSize);
+    connect(reply, &QNetworkReply::downloadProgress, this, checkSize);
+    Deadline->start(TimeLimitMs);
+}
+
+void CCheckNew::Abandon(QNetworkReply* reply, const QString& why)
+{
+    if (reply != Pending || !reply->isRunning())
+        return;
+    LogDebug(QStringLiteral("CCheckNew::Abandon"), why);
+    reply->abort();
 }
 
 void CCheckNew::LoadXML(QNetworkReply* networkReply)
 {
     networkReply->deleteLater();
-    if (networkReply == Pending)
+    if (networkReply == Pending) {
         Pending.clear();
+        Deadline->stop();
+    }
     if (networkReply->error() != QNetworkReply::NoError) {
         LogDebug(QStringLiteral("CCheckNew::LoadXML"), networkReply->errorString());
         ShowConnectionError();

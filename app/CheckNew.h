@@ -9,6 +9,7 @@
 
 class CUserProfile;
 class QNetworkReply;
+class QTimer;
 
 namespace Ui {
 class CCheckNew;
@@ -37,10 +38,13 @@ public:
     // A request went out and its answer has not been read yet.
     bool IsRequestPending() const { return !Pending.isNull(); }
 
-    // The largest reply read; the versions file is a few kilobytes.
+    // The largest reply taken; the versions file is a few kilobytes. A reply that says it is
+    // larger, or grows larger while it arrives, is abandoned at once.
     static constexpr qint64 MaxReplyBytes = 1 << 20;
-    // A request that gets no answer this long ends as a connection error.
+    // A check whose reply has not arrived whole this long after the request ends as a
+    // connection error, however slowly the bytes keep coming.
     static constexpr int RequestTimeoutMs = 20000;
+    void SetTimeLimit(int milliseconds) { TimeLimitMs = milliseconds; }
 
 public slots:
     // Starts one check (not the widget's own show: the dialog appears once the answer is read).
@@ -64,6 +68,8 @@ private:
     void BuildVersionsHtml();
     void ShowConnectionError();
     void ShowAnswer();
+    // Ends the pending request; its finished signal then shows the connection error.
+    void Abandon(QNetworkReply* reply, const QString& why);
 
     Ui::CCheckNew* ui;
     CUserProfile* Profile;
@@ -74,4 +80,6 @@ private:
     bool Done = false;
     QRect Placement;
     QPointer<QNetworkReply> Pending;
+    QTimer* Deadline;
+    int TimeLimitMs = RequestTimeoutMs;
 };

@@ -20,14 +20,14 @@ struct SLibrary
     const char* Url;
 };
 
-// The libraries the program is built on, as this build links them.
+// The libraries the program is built on, as this build links them; the lines are translated.
 const SLibrary Libraries[] = {
-    {"This product was created using the Qt framework (LGPL license)", "https://www.qt.io/download"},
-    {"This product includes the ImageMagick library", "https://imagemagick.org"},
-    {"This product includes the LibRaw library (LGPL license)", "https://www.libraw.org"},
-    {"This product includes the libexif library (LGPL license)", "https://libexif.github.io"},
-    {"This product includes the curl library", "https://curl.se"},
-    {"This product includes software developed by the OpenSSL", "https://www.openssl.org"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product was created using the Qt framework (LGPL license)"), "https://www.qt.io/download"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product includes the ImageMagick library"), "https://imagemagick.org"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product includes the LibRaw library (LGPL license)"), "https://www.libraw.org"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product includes the libexif library (LGPL license)"), "https://libexif.github.io"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product includes the curl library"), "https://curl.se"},
+    {QT_TRANSLATE_NOOP("CDialogAbout", "This product includes software developed by the OpenSSL"), "https://www.openssl.org"},
 };
 
 }
@@ -61,7 +61,7 @@ QString CDialogAbout::AboutHtml(int themeId)
         : QStringLiteral("<p style=\"text-align:center;font-family:arial;color:gray;font-size:13px;\">");
     html += QStringLiteral("<br/><b>Hollowbrook Glimmerset</b><br/>");
     html += Link(VendorLinks::Site, VendorLinks::SiteName) + QStringLiteral("<br/><br/>");
-    html += QStringLiteral("Version <b>") + QLatin1String(Version) + QStringLiteral("</b> (") + QLatin1String(VersionDate)
+    html += tr("Version") + QStringLiteral(" <b>") + QLatin1String(Version) + QStringLiteral("</b> (") + QLatin1String(VersionDate)
           + QStringLiteral(")<br/>");
     html += Link(VendorLinks::Site + QStringLiteral("/facebook"), QStringLiteral("@facebook")) + QLatin1Char(' ')
           + Link(VendorLinks::Site + QStringLiteral("/twitter"), QStringLiteral("@twitter")) + QStringLiteral("<br/><br/>");

@@ -4,6 +4,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogSaveProject.h"
 #include "app/DialogSocial.h"
+#include "app/DialogUploadPassword.h"
 #include "app/Language.h"
 #include "app/ProjectFiles.h"
 #include "app/SaveRules.h"
@@ -713,9 +714,24 @@ void MainWindow::OnPanelConvert(bool confirm)
                == QMessageBox::Yes;
     };
     prompts.ChooseOutputFolder = [this] { return panel3->SelectOutputFolder(); };
+    // A password asked for here serves this run only: it is not kept in the project
+    // afterwards, so no saved script or later run takes it without the user's word.
+    bool passwordForRun = false;
+    prompts.AskUploadPassword = [this, &passwordForRun](const QString& host, const QString& user, QString& password) {
+        CDialogUploadPassword dialog(host, user, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        password = dialog.Password();
+        passwordForRun = true;
+        return true;
+    };
     const int photos = int(listImages->Images.size());
-    if (!ProcessCommand::CheckBeforeRun(confirm, photos, *userProfile, prompts))
+    if (!ProcessCommand::CheckBeforeRun(confirm, photos, *userProfile, prompts)) {
+        // A later check may stop the run after the password was given.
+        if (passwordForRun)
+            userProfile->Output.FTPPassword.clear();
         return;
+    }
 
     if (!userProfile->ScriptRunning) {
         panel1->ClearPreview();
@@ -730,6 +746,8 @@ void MainWindow::OnPanelConvert(bool confirm)
     connect(&controller, &CProcessController::Panel2StartPreview, panel2,
             &CMainPanel2::StartCurrentPreviewIfOriginal);
     controller.exec();
+    if (passwordForRun)
+        userProfile->Output.FTPPassword.clear();
 
     const int runsBefore = userProfile->RunCount;
     const int launchCounter = ReadSettingInt(QString::fromLatin1(ApplicationOptions::LaunchCounterKey), 0);

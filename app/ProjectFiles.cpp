@@ -102,7 +102,18 @@ QString CProjectFiles::BaseName(const QString& path)
 
 void CProjectFiles::Warn(const QString& text)
 {
-    QMessageBox::warning(Window, QString(), text, QMessageBox::Ok);
+    // Plain text: a file's name or a reason quoting its contents may look like markup.
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, Window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString CProjectFiles::LoadFailureText(const QString& headline, const QString& path, const QString& reason)
+{
+    QString text = headline + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n") + reason;
+    return text;
 }
 
 bool CProjectFiles::LoadProfile(const QString& path)
@@ -115,7 +126,7 @@ bool CProjectFiles::LoadProfile(const QString& path)
     CScripts script(path);
     script.VersionWarningHandler = [this](const QString& text) { Warn(text); };
     if (!script.Load()) {
-        Warn(tr("Could not load profile."));
+        Warn(LoadFailureText(tr("Could not load profile."), path, script.LoadError));
         // The project is as it was; its views were emptied for the load.
         RebuildPages();
         return false;
@@ -140,7 +151,7 @@ bool CProjectFiles::LoadScript(const QString& path)
     CScripts script(path);
     script.VersionWarningHandler = [this](const QString& text) { Warn(text); };
     if (!script.Load()) {
-        Warn(tr("Could not load script."));
+        Warn(LoadFailureText(tr("Could not load script."), path, script.LoadError));
         RebuildPages();
         return false;
     }

@@ -40,6 +40,8 @@ public:
     static void CreateFolders(const QString& path);
     // The file's base name: between the last "/" and the last ".".
     static QString BaseName(const QString& path);
+    // The message of a load that failed: the headline, the file and why it could not be used.
+    static QString LoadFailureText(const QString& headline, const QString& path, const QString& reason);
 
     bool LoadProfile(const QString& path);
     bool LoadScript(const QString& path);

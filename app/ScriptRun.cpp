@@ -7,14 +7,18 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/BatchRun.h"
-#include "process/OverwriteAnswer.h"
 #include "process/ProcessCommand.h"
+#include "process/RunLog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTextStream>
 
 namespace {
+
+// The exit status of a script run whose upload or mail hand-off failed.
+constexpr int DeliveryFailedStatus = 2;
 
 // Texts meant for a message box go to the terminal instead: there is no window to show.
 void Tell(const QString& text)
@@ -30,12 +34,14 @@ QString tr(const char* text)
 }
 
 // The Process command's questions, answered without a window. A folder the script names is
-// made (nothing is lost by that); source photos are never deleted without a Yes.
-SProcessPrompts UnattendedPrompts()
+// made (nothing is lost by that); source photos are never deleted without a Yes. What stops
+// the run is kept in *reason.
+SProcessPrompts UnattendedPrompts(QString* reason)
 {
     SProcessPrompts prompts;
-    prompts.Warning = Tell;
-    prompts.Question = [](SProcessPrompts::EQuestion question, const QString& text) {
+    // Told with the log, once.
+    prompts.Warning = [reason](const QString& text) { *reason = text; };
+    prompts.Question = [reason](SProcessPrompts::EQuestion question, const QString& text) {
         switch (question) {
         case SProcessPrompts::ConfirmRun:
         case SProcessPrompts::CreateFolder:
@@ -45,26 +51,37 @@ SProcessPrompts UnattendedPrompts()
             break;
         }
         Tell(text);
-        Tell(QStringLiteral("Nothing was processed: this script deletes its source photos. "
-                            "Save it with notifications disabled to run it unattended."));
+        *reason = QCoreApplication::translate("ScriptRun", "Nothing was processed: this script deletes its source "
+                                                           "photos. Save it with notifications disabled to run it unattended.");
         return false;
     };
     prompts.ChooseOutputFolder = [] { return false; };
     return prompts;
 }
 
+// A run that processes nothing still leaves its log: the photos that were refused and why
+// nothing was done.
+void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& refused, const QString& reason)
+{
+    Tell(reason);
+    const QString text = RunLog::NothingProcessedText(QDateTime::currentDateTime(), refused, reason);
+    const QStringList failed = RunLog::Save(text, profile);
+    if (!failed.isEmpty())
+        Tell(QCoreApplication::translate("CProcessController", "Could not save log.") + " " + failed.join(", "));
+}
+
 // The batch without any window. It runs hidden (no question, no output folder opened, an
 // unknown SFTP host key refused); an existing output that nobody can be asked about is kept
 // (the photo is skipped), and a log that cannot be written is reported on the terminal. The
 // photos the script named but the load refused are listed in its log.
-void RunBatch(CUserProfile& profile, const QStringList& refused)
+//
+// Returns the exit status: 0, or DeliveryFailedStatus when the results did not all reach the
+// server or the mail client (the sources of those results are kept; the terminal and the run
+// log say where the results wait).
+int RunBatch(CUserProfile& profile, const QStringList& refused)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
-    QObject::connect(&run, &CBatchRun::OverwriteQuestion, &run, [&run](const QString& path, int worker) {
-        LogDebug("ScriptRun", "output exists, kept: " + path);
-        run.AnswerOverwrite(worker, OverwriteNo, path);
-    });
     QObject::connect(&run, &CBatchRun::LogSaved, &run, [](const QString&, const QStringList& failed) {
         if (!failed.isEmpty())
             Tell(QCoreApplication::translate("CProcessController", "Could not save log.") + " " + failed.join(", "));
@@ -76,6 +93,15 @@ void RunBatch(CUserProfile& profile, const QStringList& refused)
     if (!run.IsFinished())
         loop.exec();
     profile.RunCount += 1;
+    if (!run.DeliveryFailed())
+        return 0;
+    QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");
+    if (profile.Output.Destination == 2)
+        text = QCoreApplication::translate("CUpload", "Could not open default mail client.");
+    Tell(text);
+    if (!run.KeptFolder().isEmpty())
+        Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(run.KeptFolder()));
+    return DeliveryFailedStatus;
 }
 
 int LoadAndRun(const QString& path)
@@ -106,9 +132,16 @@ int LoadAndRun(const QString& path)
     ApplyOutputExtension(profile);
 
     const int photos = int(CListImages::GetInstance()->Images.size());
-    if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts()))
-        RunBatch(profile, refused);
-    return 0;
+    QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
+    if (reason.isEmpty()) {
+        if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))
+            return RunBatch(profile, refused);
+        if (reason.isEmpty())
+            reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
+    }
+    // A script that cannot run anything is refused, and says so in its log.
+    SaveNothingProcessedLog(profile, refused, reason);
+    return 1;
 }
 
 }

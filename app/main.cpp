@@ -7,8 +7,10 @@
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
+#include "platform/WriteJournal.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -58,6 +60,12 @@ int main(int argc, char* argv[])
     // Earlier runs each left their ImageMagick folder; both routes clear those of ended ones.
     for (const QString& folder : Platform::RemoveStaleMagickTempFolders())
         LogDebug("main", folder + " removed");
+    // So are the hidden part-written results of runs that were killed while writing; then this
+    // run records where it writes its own.
+    for (const QString& file : Platform::RemoveDeadRunLeftovers())
+        LogDebug("main", file + " removed");
+    Platform::StartWriteJournal();
+    const auto endJournal = qScopeGuard([] { Platform::EndWriteJournal(); });
     // Font substitutions are set once here, on the GUI thread, before any worker paints text.
     SetupFonts();
     RunHooks::Install();

@@ -8,22 +8,23 @@
 
 namespace {
 
-QString tr(const char* text)
+// Texts found by the translation tools in the "CUpload" context.
+struct STexts
 {
-    return QCoreApplication::translate("CUpload", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CUpload)
+};
 
 }
 
 std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeSuccessBox(const QString& text)
 {
-    return std::make_unique<QMessageBox>(QMessageBox::Information, tr("Success"), text,
+    return std::make_unique<QMessageBox>(QMessageBox::Information, STexts::tr("Success"), text,
                                          QMessageBox::Yes | QMessageBox::No);
 }
 
 std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFailureBox(const QString& text)
 {
-    return std::make_unique<QMessageBox>(QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
+    return std::make_unique<QMessageBox>(QMessageBox::Warning, STexts::tr("Error"), text, QMessageBox::Ok);
 }
 
 bool MailHandOffBoxes::AskDeleteTemporaries(const QString& text)

@@ -8,6 +8,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/DesktopOpen.h"
+#include "process/BatchRules.h"
 #include "process/BatchRun.h"
 
 #include <QApplication>
@@ -256,13 +257,18 @@ void CProcessController::ShowUploadProgress(int done, int files, int percent, do
 {
     ui->textProgressCount->setText(QStringLiteral("%1 / %2").arg(done).arg(files));
     SetTitlePercent(QStringLiteral("%1%").arg(percent));
-    ui->progressBar->setValue(ui->progressBar->value() + 1);
+    ui->progressBar->setValue(qBound(0, done, ui->progressBar->maximum()));
     ui->textTime->setText(QString::number(qint64(speed)) + QStringLiteral(" KB/s"));
 }
 
-void CProcessController::ShowUploadFinished()
+void CProcessController::ShowUploadFinished(int uploaded)
 {
     ui->buttonOKCancel->setText(tr("OK"));
+    // The end shows what arrived: all of it reads 100 % and "n / n".
+    const int files = BatchRun->UploadFileCount();
+    ui->textProgressCount->setText(QStringLiteral("%1 / %2").arg(uploaded).arg(files));
+    ui->progressBar->setValue(qBound(0, uploaded, ui->progressBar->maximum()));
+    SetTitlePercent(QStringLiteral("%1%").arg(BatchRules::UploadPercent(uploaded, files)));
 }
 
 void CProcessController::AskHostKey(const SHostKeyInfo& info)

@@ -71,7 +71,7 @@ private slots:
     void ShowProcessingFinished();
     void ShowUploadMode(int files);
     void ShowUploadProgress(int done, int files, int percent, double speed);
-    void ShowUploadFinished();
+    void ShowUploadFinished(int uploaded);
     void AskHostKey(const SHostKeyInfo& info);
     void ShowLogSaved(const QString& text, const QStringList& failedPaths);
     void EndRun();

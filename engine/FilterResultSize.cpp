@@ -138,6 +138,21 @@ qint64 Sum(qint64 a, qint64 b)
 {
     return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
 }
+
+// The pictures a record holds at once while it turns a width × height picture into a result
+// of the given size.
+qint64 WorkingBytes(const SFilterRecord& record, double width, double height, SSize result)
+{
+    const qint64 picture = PictureBytes(width, height);
+    const qint64 made = PictureBytes(result.Width, result.Height);
+    if (record.Id == FilterId::Shadow) {
+        // The picture and its copy with an opacity channel, and inside ImageMagick's shadow
+        // three pictures of the result's size at once (its bordered copy and the blur's work);
+        // measured on ImageMagick 6.9.11.
+        return Sum(Sum(picture, picture), Sum(made, Sum(made, made)));
+    }
+    return Sum(picture, made);
+}
 }
 
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
@@ -156,7 +171,7 @@ qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 heigh
         // as it was.
         if (!PixelLimits::WithinLimits(next.Width, next.Height))
             continue;
-        peak = std::max(peak, Sum(beside, Sum(PictureBytes(w, h), PictureBytes(next.Width, next.Height))));
+        peak = std::max(peak, Sum(beside, WorkingBytes(record, w, h, next)));
         w = next.Width;
         h = next.Height;
     }

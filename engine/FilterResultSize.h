@@ -25,7 +25,8 @@ qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height);
 
 // Bytes of pixel memory a photo takes at its peak while the active records run on it in
 // order: the decoded photo (decodedBytes: all its pages, a CMYK photo's RGB copy), and at each
-// record the picture in hand with the record's result beside it. width × height is the size of
+// record the picture in hand with the record's result beside it (the shadow holds three
+// pictures of its result's size and a copy of the picture in hand). width × height is the size of
 // the decoded picture the first record gets. A record whose result is over the pixel limits
 // counts nothing: it is refused before it makes anything. Saturates instead of overflowing.
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,

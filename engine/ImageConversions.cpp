@@ -81,17 +81,18 @@ SImageRecord FindImageRecord(const QList<SImageRecord>& records, const QString& 
 }
 
 namespace {
-QString Tr(const char* text)
+// Texts found by the translation tools in the "QObject" context.
+struct STexts
 {
-    return QCoreApplication::translate("QObject", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 }  // namespace
 
 QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
                             const SImageProperties* properties)
 {
     if (!exists)
-        return Tr("Photo not found");
+        return STexts::tr("Photo not found");
 
     const int slash = path.lastIndexOf('/');
     const int dot = path.lastIndexOf('.');
@@ -99,22 +100,22 @@ QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
     const QString extension = dot > slash ? path.mid(dot + 1).toUpper() : QString();
 
     QStringList lines;
-    lines << Tr("Name") + ": " + name;
-    lines << Tr("Type") + ": " + extension;
+    lines << STexts::tr("Name") + ": " + name;
+    lines << STexts::tr("Type") + ": " + extension;
     if (fileSize > 0) {
         const bool mb = fileSize >= 1048576;
         const double value = double(fileSize) / (mb ? 1048576.0 : 1024.0);
-        lines << Tr("Size") + ": " + QString::number(value, 'f', 2) + " " + (mb ? "MB" : "KB");
+        lines << STexts::tr("Size") + ": " + QString::number(value, 'f', 2) + " " + (mb ? "MB" : "KB");
     } else {
-        lines << Tr("Size") + ": N/A";
+        lines << STexts::tr("Size") + ": N/A";
     }
     if (!properties)
         return lines.join('\n');
 
-    lines << Tr("Dimensions") + QString(": %1x%2").arg(properties->Width).arg(properties->Height);
+    lines << STexts::tr("Dimensions") + QString(": %1x%2").arg(properties->Width).arg(properties->Height);
     const QString& date = properties->DateTime;
     if (!date.isEmpty()) {
-        lines << Tr("Date") + QString::asprintf(": %04d-%02d-%02d %02d:%02d",
+        lines << STexts::tr("Date") + QString::asprintf(": %04d-%02d-%02d %02d:%02d",
                                                 date.mid(0, 4).toInt(), date.mid(5, 2).toInt(),
                                                 date.mid(8, 2).toInt(), date.mid(11, 2).toInt(),
                                                 date.mid(14, 2).toInt());
@@ -125,7 +126,7 @@ QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
         const int space = model.indexOf(' ');
         if (model.section(' ', 0, 0) == make)
             model = space >= 0 ? model.mid(space + 1) : QString();
-        lines << Tr("Camera") + ": " + make + " " + model;
+        lines << STexts::tr("Camera") + ": " + make + " " + model;
     }
     return lines.join('\n');
 }

@@ -10,10 +10,11 @@ namespace ListItemTexts {
 
 namespace {
 
-QString tr(const char* text)
+// Texts found by the translation tools in the "CListThumb" context.
+struct STexts
 {
-    return QCoreApplication::translate("CListThumb", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CListThumb)
+};
 
 // Whole part, plus one when the fraction is at least one half.
 long long RoundHalfUp(float value)
@@ -77,16 +78,16 @@ QString Orientation(int orientation)
     };
     if (orientation < 1 || orientation > 8)
         return QString();
-    return tr(names[orientation - 1]);
+    return STexts::tr(names[orientation - 1]);
 }
 
 QString ColorSpace(int colorSpace)
 {
     switch (colorSpace) {
     case 1:
-        return tr("sRGB");
+        return STexts::tr("sRGB");
     case 2:
-        return tr("Uncalibrated");
+        return STexts::tr("Uncalibrated");
     default:
         return QString();
     }

@@ -183,3 +183,13 @@ SFormatRecord CFormatsEnum::GetFormat(const QString& extension) const
     }
     return SFormatRecord();
 }
+
+QString CFormatsEnum::WritableName(const QString& text) const
+{
+    const QString name = text.trimmed();
+    for (const SFormatRecord& row : Rows) {
+        if (row.Writable && row.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return row.Name;
+    }
+    return QString();
+}

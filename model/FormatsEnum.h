@@ -32,6 +32,9 @@ public:
     void BuildFilterString();
     // First row one of whose extensions equals the upper-cased argument; an empty row otherwise.
     SFormatRecord GetFormat(const QString& extension) const;
+    // The name of the writable format that text names, ignoring case and surrounding spaces
+    // ("png" gives "PNG"); empty when it names none.
+    QString WritableName(const QString& text) const;
 
     QList<SFormatRecord> Rows;
     QStringList RawExtensions;

@@ -1,5 +1,7 @@
 #include "model/PhotoFolders.h"
 
+#include "platform/FileSystems.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -16,43 +18,59 @@ QString ToSlashes(const QString& path)
     return QDir::fromNativeSeparators(path);
 }
 
-// True the first time a walk reaches this folder (by where it really is).
-bool FirstVisit(const QString& folder, QSet<QString>& visited)
+struct SWalk
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    if (visited.contains(canonical))
-        return false;
-    visited.insert(canonical);
-    return true;
+    QStringList Masks;
+    QDir::Filters FileFilter;
+    bool IncludeSubfolders = false;
+    const SWalkControl* Control = nullptr;
+    QSet<QString> Visited;
+    QList<SFolderVisit> Visits;
+    int Files = 0;
+};
+
+bool Cancelled(const SWalk& walk)
+{
+    return walk.Control->Cancel && walk.Control->Cancel->load(std::memory_order_relaxed);
 }
 
-QStringList Subfolders(const QString& folder)
+void Walk(const QString& folder, SWalk& walk)
 {
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-}
-
-void Walk(const QString& folder, const QStringList& masks, QDir::Filters fileFilter, bool includeSubfolders,
-          QSet<QString>& visited, QList<SFolderVisit>& visits)
-{
-    if (!FirstVisit(folder, visited))
+    if (Cancelled(walk) || !FirstEntry(folder, walk.Visited))
         return;
     SFolderVisit visit;
     visit.Folder = folder;
     const QDir dir(folder);
-    const QStringList names = masks.isEmpty() ? dir.entryList(fileFilter, QDir::NoSort)
-                                              : dir.entryList(masks, fileFilter, QDir::NoSort);
+    const QStringList names = walk.Masks.isEmpty() ? dir.entryList(walk.FileFilter, QDir::NoSort)
+                                                   : dir.entryList(walk.Masks, walk.FileFilter, QDir::NoSort);
     visit.Files.reserve(names.size());
     for (const QString& name : names)
         visit.Files.append(Join(folder, name));
-    visits.append(visit);
-    if (!includeSubfolders)
+    walk.Files += int(visit.Files.size());
+    walk.Visits.append(visit);
+    if (walk.Control->Progress)
+        walk.Control->Progress(int(walk.Visits.size()), walk.Files);
+    if (!walk.IncludeSubfolders)
         return;
     for (const QString& name : Subfolders(folder))
-        Walk(Join(folder, name), masks, fileFilter, true, visited, visits);
+        Walk(Join(folder, name), walk);
 }
 
+}
+
+bool FirstEntry(const QString& folder, QSet<QString>& visited)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical))
+        return false;
+    visited.insert(canonical);
+    return !Platform::IsSpecialFileSystem(canonical);
+}
+
+QStringList Subfolders(const QString& folder, bool sorted)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                  sorted ? QDir::SortFlags(QDir::Name | QDir::IgnoreCase) : QDir::SortFlags(QDir::NoSort));
 }
 
 QString Join(const QString& folder, const QString& name)
@@ -62,31 +80,36 @@ QString Join(const QString& folder, const QString& name)
     return folder + QLatin1Char('/') + name;
 }
 
-QList<SFolderVisit> WalkFolder(const QString& path, bool includeSubfolders)
+QList<SFolderVisit> WalkFolder(const QString& path, bool includeSubfolders, const SWalkControl& control)
 {
-    QList<SFolderVisit> visits;
     if (path.isNull())
-        return visits;
+        return {};
     QString folder = ToSlashes(path);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    QSet<QString> visited;
+    SWalk walk;
+    walk.FileFilter = QDir::Files;
+    walk.IncludeSubfolders = includeSubfolders;
+    walk.Control = &control;
     // The named folder keeps its spelling (with its closing "/"); subfolders are joined to it.
-    Walk(folder.size() > 1 ? folder.chopped(1) : folder, {}, QDir::Files, includeSubfolders, visited, visits);
-    return visits;
+    Walk(folder.size() > 1 ? folder.chopped(1) : folder, walk);
+    return walk.Visits;
 }
 
-QList<SFolderVisit> WalkSearch(const QString& path, const QString& mask, bool includeSubfolders)
+QList<SFolderVisit> WalkSearch(const QString& path, const QString& mask, bool includeSubfolders,
+                               const SWalkControl& control)
 {
-    QList<SFolderVisit> visits;
     const QString folder = CleanFolderPath(path);
     if (folder.isEmpty())
-        return visits;
-    QSet<QString> visited;
+        return {};
+    SWalk walk;
     // An empty mask would list every file; the search dialog always gives one, "*" at least.
-    const QStringList masks{mask.isEmpty() ? QStringLiteral("*") : mask};
-    Walk(folder, masks, QDir::Files | QDir::NoSymLinks, includeSubfolders, visited, visits);
-    return visits;
+    walk.Masks = QStringList{mask.isEmpty() ? QStringLiteral("*") : mask};
+    walk.FileFilter = QDir::Files | QDir::NoSymLinks;
+    walk.IncludeSubfolders = includeSubfolders;
+    walk.Control = &control;
+    Walk(folder, walk);
+    return walk.Visits;
 }
 
 QString CleanFolderPath(const QString& path)

@@ -1,8 +1,12 @@
 #pragma once
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <atomic>
+#include <functional>
 
 // Which files the Step 1 add commands offer to the photo list, and in which order. Widget-free:
 // the page hands every path to CListImages::AddImage, which refuses unknown formats and skips
@@ -16,17 +20,36 @@ struct SFolderVisit
     QStringList Files;
 };
 
+// How a walk running on another thread is watched: Cancel, once set, ends it before its next
+// folder (what was found so far is returned); Progress hears after each folder how many
+// folders were visited and files found.
+struct SWalkControl
+{
+    const std::atomic<bool>* Cancel = nullptr;
+    std::function<void(int folders, int files)> Progress;
+};
+
+// The rules of every folder walk: the walk stays inside the named folder's tree. Subfolders
+// that are links are not entered (a link in the Pictures folder to a network share or to
+// /usr adds nothing); the named folder itself may be a link. A folder is entered once per
+// walk, by its canonical path, and never when it lies on one of the kernel's own file systems
+// (/proc, /sys, ...). FirstEntry says whether the walk may enter folder now and records it.
+bool FirstEntry(const QString& folder, QSet<QString>& visited);
+// The names of the folder's subfolders the walk goes on into (links left out), in the file
+// system's order, or sorted by name when sorted is set.
+QStringList Subfolders(const QString& folder, bool sorted = false);
+
 // Add Folder: the folder's files (links to files included, hidden files not), then, when
-// includeSubfolders, each subfolder the same way, depth first. The platform's separators become "/". A folder is
-// entered once per walk, by its canonical path, so a link back to an ancestor never loops and
-// a folder reached through two links is listed once. A null or unreadable folder gives no
-// files (an unreadable one still counts as visited).
-QList<SFolderVisit> WalkFolder(const QString& path, bool includeSubfolders);
+// includeSubfolders, each subfolder the same way, depth first, by the rules above. The
+// platform's separators become "/". A null or unreadable folder gives no files (an unreadable
+// one still counts as visited).
+QList<SFolderVisit> WalkFolder(const QString& path, bool includeSubfolders, const SWalkControl& control = {});
 
 // Search & Add: the files of the folder whose names match the wildcard mask (case-insensitive;
 // links to files left out), then, when includeSubfolders, every subfolder the same way. The
 // typed folder is cleaned and made absolute first, so the paths match those of Add Folder.
-QList<SFolderVisit> WalkSearch(const QString& path, const QString& mask, bool includeSubfolders);
+QList<SFolderVisit> WalkSearch(const QString& path, const QString& mask, bool includeSubfolders,
+                               const SWalkControl& control = {});
 
 // A folder typed by the user: the platform's separators become "/", relative paths are taken from the current folder,
 // "." and ".." and doubled "/" go. Empty stays empty.

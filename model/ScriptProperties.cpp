@@ -43,6 +43,8 @@ void setText(const QString& text, QString& field)
     field = text;
 }
 
+// Files of earlier versions hold these values escaped once more than XML needs; ours are
+// written to match (ScriptValues::EscapeTextTwice), so a name that looks like an entity stays.
 void setUnescaped(const QString& text, QString& field)
 {
     field = XmlUnescape(text);
@@ -73,11 +75,7 @@ QString WritableFormat(const QString& text)
     CFormatsEnum* formats = CFormatsEnum::GetInstance();
     if (formats->Rows.isEmpty())
         formats->GenerateList();
-    for (const SFormatRecord& row : qAsConst(formats->Rows)) {
-        if (row.Writable && row.Name.compare(text.trimmed(), Qt::CaseInsensitive) == 0)
-            return row.Name;
-    }
-    return QString();
+    return formats->WritableName(text);
 }
 
 }
@@ -235,11 +233,11 @@ void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents
         } else if (name == QLatin1String("CustomProfile")) {
             setUnescaped(text, contents.Format.CustomProfile);
         } else if (name == QLatin1String("DefaultFormat")) {
-            // The format of photos whose own one cannot be written: a file name's extension.
-            if (!WritableFormat(text).isEmpty())
-                contents.Format.DefaultFormat = WritableFormat(text);
-            else
-                contents.Refuse(name, text, formatExpected);
+            // The format of photos whose own one cannot be written. A name of no writable
+            // format is kept as read: the format settings then show no current format and the
+            // batch writes such photos in the default format.
+            const QString format = WritableFormat(text);
+            contents.Format.DefaultFormat = format.isEmpty() ? text : format;
         }
     });
 }

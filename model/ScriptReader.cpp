@@ -1,5 +1,6 @@
 #include "model/Scripts.h"
 
+#include "model/FilterValueRanges.h"
 #include "model/FiltersEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -52,7 +53,7 @@ bool CScripts::Load()
     int line = 0;
     int column = 0;
     if (!document.setContent(text, &error, &line, &column))
-        return fail(QStringLiteral("%1 at line %2, column %3").arg(error).arg(line).arg(column));
+        return fail(QCoreApplication::translate("CScripts", "line %1, column %2: %3").arg(line).arg(column).arg(error));
 
     // Everything is checked before anything changes, so a file that cannot be loaded leaves
     // the open project as it was.
@@ -62,10 +63,10 @@ bool CScripts::Load()
     const bool isProfile = kind == QLatin1String("Profile");
     const bool isScript = kind == QLatin1String("Script");
     if (!isProject && !isProfile && !isScript)
-        return fail(QStringLiteral("not a profile or script: <%1>").arg(kind));
+        return fail(QCoreApplication::translate("CScripts", "not a profile or script: <%1>").arg(kind));
     const QDomNodeList images = document.elementsByTagName(QStringLiteral("Images"));
     if ((isProject || isScript) && images.count() != 1)
-        return fail(QStringLiteral("%1 Images elements").arg(images.count()));
+        return fail(QCoreApplication::translate("CScripts", "%1 Images elements where one is needed").arg(images.count()));
 
     if (root.attribute(QStringLiteral("Version")) != FormatVersion)
         ShowVersionWarning();
@@ -185,17 +186,29 @@ void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) 
             record.Active = ScriptValues::ToInt(active) != 0;
 
         // The record has fixed room; further parameters are skipped so the record stays whole.
+        QStringList valueTexts;
         const QDomNodeList params = element.elementsByTagName(QStringLiteral("Param"));
         for (int i = 0; i < params.count(); ++i) {
             const QDomElement param = params.item(i).toElement();
             const QString type = param.attribute(QStringLiteral("Type"));
             if (type == QLatin1String("float")) {
-                if (record.ValueCount < SFilterRecord::MaxValues)
+                if (record.ValueCount < SFilterRecord::MaxValues) {
+                    valueTexts.append(param.text().trimmed());
                     record.Values[record.ValueCount++] = ScriptValues::ToDouble(param.text());
+                }
             } else if (type == QLatin1String("string")) {
                 if (record.TextCount < SFilterRecord::MaxTexts)
                     record.Texts[record.TextCount++] = XmlUnescape(param.text());
             }
+        }
+        const int outOfRange = FilterValueRanges::FirstOutOfRange(record);
+        if (outOfRange >= 0) {
+            FilterValueRanges::SRange range;
+            FilterValueRanges::Find(id, outOfRange, range);
+            contents.Refuse(QStringLiteral("Filter %1 (%2), float Param %3").arg(id).arg(info.Name).arg(outOfRange + 1),
+                            valueTexts.value(outOfRange),
+                            QCoreApplication::translate("CScripts", "a number from %1 to %2")
+                                .arg(range.Min).arg(range.Max));
         }
         contents.Filters.append(record);
     }

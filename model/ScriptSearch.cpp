@@ -1,5 +1,6 @@
 #include "model/Scripts.h"
 
+#include "model/PhotoFolders.h"
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/Utils.h"
@@ -42,16 +43,15 @@ void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) co
 void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
                               SScriptContents& contents, QSet<QString>& visited) const
 {
-    // A folder is entered once, however many links lead to it, so a link back to a parent
-    // cannot make the walk endless.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
+    // The walk of Step 1's Search & Add: once per folder, never out of the tree through a
+    // link, never into the kernel's file systems.
+    if (!PhotoFolders::FirstEntry(folder, visited))
         return;
-    visited.insert(canonical);
 
     const QDir dir(folder);
     const QString absolute = dir.absolutePath();
-    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name);
+    // By name ignoring case, as the Windows file system lists a folder.
+    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : files)
         contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
 
@@ -67,7 +67,6 @@ void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool r
 
     if (!recurse)
         return;
-    const QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& name : subfolders)
+    for (const QString& name : PhotoFolders::Subfolders(absolute, true))
         AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, contents, visited);
 }

@@ -46,7 +46,10 @@ QString FromDouble(double value)
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 6);
 }
 
-QString EscapeText(const QString& text)
+namespace {
+
+// The text without the characters XML 1.0 cannot carry.
+QString Carried(const QString& text)
 {
     QString kept;
     kept.reserve(text.size());
@@ -69,15 +72,56 @@ QString EscapeText(const QString& text)
             continue;
         kept.append(c);
     }
-    return XmlEscape(kept);
+    return kept;
+}
+
+// The parser folds a raw tab or line end in an attribute into a blank and turns a raw carriage
+// return anywhere into a line feed; as character references all three come back as they were.
+QString WithCharacterReferences(QString escaped)
+{
+    escaped.replace(QLatin1Char('\t'), QStringLiteral("&#9;"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("&#10;"));
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("&#13;"));
+    return escaped;
+}
+
+// What the reader's second unescape gives back as the text itself: every entity it knows
+// starts with an ampersand, so escaping the ampersands is enough.
+QString AmpersandsEscaped(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+}
+
+QString ElementText(const QString& text, bool twice)
+{
+    const QString kept = Carried(text);
+    // The parser drops character data that is only white space, also when it comes from
+    // character references; a CDATA section keeps it (blanks need no escaping there).
+    if (!kept.isEmpty() && kept.trimmed().isEmpty())
+        return QStringLiteral("<![CDATA[") + kept + QStringLiteral("]]>");
+    return WithCharacterReferences(XmlEscape(twice ? AmpersandsEscaped(kept) : kept));
+}
+
+}
+
+QString EscapeText(const QString& text)
+{
+    return WithCharacterReferences(XmlEscape(Carried(text)));
+}
+
+QString EscapeTextTwice(const QString& text)
+{
+    return WithCharacterReferences(XmlEscape(AmpersandsEscaped(Carried(text))));
 }
 
 QString EscapeElementText(const QString& text)
 {
-    const QString escaped = EscapeText(text);
-    if (!escaped.isEmpty() && escaped.trimmed().isEmpty())
-        return QStringLiteral("<![CDATA[") + escaped + QStringLiteral("]]>");
-    return escaped;
+    return ElementText(text, false);
+}
+
+QString EscapeElementTextTwice(const QString& text)
+{
+    return ElementText(text, true);
 }
 
 }

@@ -112,8 +112,8 @@ void CScripts::WriteProfileBlock()
     // The profile chooser rewrites Name and Description in place by text search, so each
     // stays on one line exactly like this.
     OpenProperties("Profile");
-    WriteProperty("Name", ScriptValues::EscapeText(ProfileName));
-    WriteProperty("Description", ScriptValues::EscapeText(ProfileDescription));
+    WriteProperty("Name", ScriptValues::EscapeElementText(ProfileName));
+    WriteProperty("Description", ScriptValues::EscapeElementText(ProfileDescription));
     WriteProperty("Category", QStringLiteral("User-Defined"));
     CloseProperties();
 }
@@ -131,7 +131,7 @@ void CScripts::WriteImages()
     m_output += Tab + QStringLiteral("<Images>\n");
     for (const SImageRecord& record : qAsConst(m_images->Images)) {
         m_output += Tab2 + QStringLiteral("<Image Path=\"")
-                    + ScriptValues::EscapeText(QDir::toNativeSeparators(record.Path)) + QStringLiteral("\" />\n");
+                    + ScriptValues::EscapeTextTwice(QDir::toNativeSeparators(record.Path)) + QStringLiteral("\" />\n");
     }
     m_output += Tab + QStringLiteral("</Images>\n\n");
 }
@@ -151,7 +151,7 @@ void CScripts::WriteFilters()
         }
         const int texts = qMin(int(record.TextCount), SFilterRecord::MaxTexts);
         for (int i = 0; i < texts; ++i) {
-            m_output += Tab3 + QStringLiteral("<Param Type=\"string\">") + ScriptValues::EscapeElementText(record.Texts[i])
+            m_output += Tab3 + QStringLiteral("<Param Type=\"string\">") + ScriptValues::EscapeElementTextTwice(record.Texts[i])
                         + QStringLiteral("</Param>\n");
         }
         m_output += Tab2 + QStringLiteral("</Filter>\n");
@@ -163,7 +163,7 @@ void CScripts::WriteRename()
 {
     const SStep2Settings& s = m_profile->Step2;
     OpenProperties("Rename");
-    WriteProperty("FilenameFormat", ScriptValues::EscapeElementText(s.FilenameFormat));
+    WriteProperty("FilenameFormat", ScriptValues::EscapeElementTextTwice(s.FilenameFormat));
     WriteProperty("CounterStart", s.CounterStart);
     WriteProperty("CountStep", s.CountStep);
     WriteProperty("CounterDigits", s.CounterDigits);
@@ -172,8 +172,8 @@ void CScripts::WriteRename()
     WriteProperty("DateFormat", s.DateFormat);
     WriteProperty("ShowTime", s.ShowTime);
     WriteProperty("TimeFormat", s.TimeFormat);
-    WriteProperty("SearchFor", ScriptValues::EscapeElementText(s.SearchFor));
-    WriteProperty("ReplaceWith", ScriptValues::EscapeElementText(s.ReplaceWith));
+    WriteProperty("SearchFor", ScriptValues::EscapeElementTextTwice(s.SearchFor));
+    WriteProperty("ReplaceWith", ScriptValues::EscapeElementTextTwice(s.ReplaceWith));
     WriteProperty("PresetRename", s.PresetRename);
     WriteProperty("ChangeCase", s.ChangeCase);
     WriteProperty("LowerCaseExt", bit(s.LowerCaseExt));
@@ -189,15 +189,15 @@ void CScripts::WriteOutput(bool withPassword)
     OpenProperties("Output");
     WriteProperty("Destination", s.Destination);
     WriteProperty("OutputFolderStruct", s.OutputFolderStruct);
-    WriteProperty("OutputFolder", ScriptValues::EscapeElementText(s.OutputFolder));
-    WriteProperty("DestPath", ScriptValues::EscapeElementText(s.DestPath));
+    WriteProperty("OutputFolder", ScriptValues::EscapeElementTextTwice(s.OutputFolder));
+    WriteProperty("DestPath", ScriptValues::EscapeElementTextTwice(s.DestPath));
     WriteProperty("FTPUser", ScriptValues::EscapeElementText(s.FTPUser));
     // Base64 as held; escaping changes nothing in a Base64 text and keeps the file well-formed
     // whatever the field holds.
     WriteProperty("FTPPassword", withPassword ? ScriptValues::EscapeElementText(s.FTPPassword) : QString());
-    WriteProperty("FTPHost", ScriptValues::EscapeElementText(s.FTPHost));
-    WriteProperty("FTPFolder", ScriptValues::EscapeElementText(s.FTPFolder));
-    WriteProperty("FTPPort", ScriptValues::EscapeElementText(s.FTPPort));
+    WriteProperty("FTPHost", ScriptValues::EscapeElementTextTwice(s.FTPHost));
+    WriteProperty("FTPFolder", ScriptValues::EscapeElementTextTwice(s.FTPFolder));
+    WriteProperty("FTPPort", ScriptValues::EscapeElementTextTwice(s.FTPPort));
     WriteProperty("UseSFTP", bit(s.UseSFTP));
     WriteProperty("SaveOnDiskFacebook", bit(s.SaveOnDiskFacebook));
     WriteProperty("SaveOnDiskFlickr", bit(s.SaveOnDiskFlickr));
@@ -218,7 +218,7 @@ void CScripts::WriteFormat()
 
     OpenProperties("Format");
     WriteProperty("OutputFormat",
-                  keep ? QStringLiteral("Original") : ScriptValues::EscapeElementText(p.Output.OutputFormat));
+                  keep ? QStringLiteral("Original") : ScriptValues::EscapeElementTextTwice(p.Output.OutputFormat));
     WriteProperty("Quality", p.Quality);
     WriteProperty("FileSize", p.FileSize);
     WriteProperty("FixedSize", bit(p.FixedSize));
@@ -228,7 +228,7 @@ void CScripts::WriteFormat()
     WriteProperty("TiffAlg", p.TiffAlg);
     WriteProperty("TiffType", p.TiffType);
     WriteProperty("JpegType", p.JpegType);
-    WriteProperty("CustomProfile", ScriptValues::EscapeElementText(p.CustomProfile));
+    WriteProperty("CustomProfile", ScriptValues::EscapeElementTextTwice(p.CustomProfile));
     WriteProperty("Multipage", bit(p.Output.Multipage));
     WriteProperty("DefaultFormat", ScriptValues::EscapeElementText(p.DefaultFormat));
     CloseProperties();

@@ -1,7 +1,9 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/WriteJournal.h"
+
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -13,24 +15,12 @@ namespace Platform {
 
 namespace {
 
-// Room for the hidden prefix and the random suffix within the 255-byte name limit.
-constexpr int MaxNameBytes = 200;
 constexpr int NameAttempts = 64;
 constexpr qint64 CopyBlock = 1 << 20;
 
 QString SystemError(int error)
 {
     return QString::fromLocal8Bit(strerror(error));
-}
-
-// "dir/.name.1a2b3c4d", beside the target so that the rename stays within one file system.
-QByteArray TemporaryName(const QByteArray& target)
-{
-    const int slash = target.lastIndexOf('/');
-    const QByteArray folder = target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1).left(MaxNameBytes);
-    const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate(), 16);
-    return folder + '.' + name + '.' + random;
 }
 
 }
@@ -58,8 +48,10 @@ bool CAtomicFile::Open()
     m_error.clear();
     if (m_target.isEmpty() || m_target.endsWith('/'))
         return Fail(QStringLiteral("no file name in ") + m_path, 0);
+    // Recorded first, so that a run killed from here on has its leftover removed at the next start.
+    NoteTemporaryFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()));
     for (int attempt = 0; attempt < NameAttempts && m_fd < 0; ++attempt) {
-        m_temporary = TemporaryName(m_target);
+        m_temporary = TemporaryNameBeside(m_target);
         m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (m_fd < 0 && errno != EEXIST)
             return Fail(QStringLiteral("cannot create a file beside ") + m_path, errno);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <sys/stat.h>
@@ -64,6 +65,19 @@ QString GlimmersetTempFolder(QString* why)
     return base.isEmpty() ? QString() : base + QStringLiteral("/GlimmersetTemp");
 }
 
+QString NewRunTempFolder(QString* why)
+{
+    const QString base = GlimmersetTempFolder(why);
+    if (base.isEmpty() || !ensurePrivateFolder(base, why))
+        return QString();
+    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/Run-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
+        setWhy(why, QStringLiteral("cannot create a folder in ") + base + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
+        return QString();
+    }
+    return QFile::decodeName(pattern);
+}
+
 QString MagickTempFolder(QString* why)
 {
     const QString base = PrivateTempFolder(why);
@@ -81,7 +95,7 @@ bool PrepareMagickTempFolder(QString* why)
     return qputenv("MAGICK_TEMPORARY_PATH", QFile::encodeName(path));
 }
 
-static bool processRuns(qint64 pid)
+bool ProcessRuns(qint64 pid)
 {
     if (pid <= 0)
         return false;
@@ -102,7 +116,7 @@ QStringList StaleMagickTempFolders()
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(1).toLongLong();
-        if (pid != ::getpid() && !processRuns(pid))
+        if (pid != ::getpid() && !ProcessRuns(pid))
             stale.append(dir.absoluteFilePath(name));
     }
     return stale;

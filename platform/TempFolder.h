@@ -13,6 +13,11 @@ QString PrivateTempFolder(QString* why = nullptr);
 // Not created here (callers create it when they need it); empty when the private folder is refused.
 QString GlimmersetTempFolder(QString* why = nullptr);
 
+// A new folder inside GlimmersetTempFolder that belongs to one run alone ("Run-" and six random
+// characters, mode 0700): two runs of one user never share their waiting results, and no run
+// removes another's. Empty (reason in *why) when it cannot be made safely.
+QString NewRunTempFolder(QString* why = nullptr);
+
 // ImageMagick's temporary folder for this process, "ImageMagick-<pid>" inside the private
 // folder, created with mode 0700. Empty when it cannot be made safely.
 QString MagickTempFolder(QString* why = nullptr);
@@ -20,6 +25,9 @@ QString MagickTempFolder(QString* why = nullptr);
 // Creates MagickTempFolder and points MAGICK_TEMPORARY_PATH at it; call before ImageMagick
 // starts. False (environment untouched) when the folder cannot be made.
 bool PrepareMagickTempFolder(QString* why = nullptr);
+
+// True while a process with this id runs (also one of another user).
+bool ProcessRuns(qint64 pid);
 
 // ImageMagick folders of earlier processes that no longer run, for the start-up sweep.
 QStringList StaleMagickTempFolders();

@@ -8,6 +8,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
+#include "platform/TempFolder.h"
 #include "process/BatchRules.h"
 #include "process/OverwriteAnswer.h"
 #include "process/QueuedQuestion.h"
@@ -90,12 +91,7 @@ void CBatchRun::StartThreads()
     const int ideal = QThread::idealThreadCount();
     ThreadCount = BatchRules::ChooseThreadCount(ideal, Photos, Profile->UseMulticore, out.WritesSingleDocument());
 
-    const QDateTime now = QDateTime::currentDateTime();
-    LogText += tr("Process started at %1")
-                   .arg(QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", now.date().year(),
-                                          now.date().month(), now.date().day(), now.time().hour(),
-                                          now.time().minute(), now.time().second()))
-               + QStringLiteral(".\r\n\r\n");
+    LogText += RunLog::StartText(QDateTime::currentDateTime());
     const QString processing = tr("Processing %1 images with %2 graphical filter(s) per image.")
                                    .arg(Photos)
                                    .arg(Filters->GetActiveCount());
@@ -129,9 +125,26 @@ void CBatchRun::StartThreads()
         ThreadLimitSet = true;
     }
 
+    // Results that wait for the upload or the mail client, and the message itself, go to a
+    // folder of this run alone: no other run overwrites or removes them.
+    const bool delivery = out.Destination == 2 || out.Destination == 3;
+    if (delivery && (!KeepOnDisk || out.Destination == 2)) {
+        QString why;
+        RunTempFolder = Platform::NewRunTempFolder(&why);
+        if (RunTempFolder.isEmpty())
+            LogDebug(QStringLiteral("CProcessController::StartThreads"), QStringLiteral("! no temporary folder: ") + why);
+    }
+
     // Several workers take the photos one at a time in list order, each as soon as it is free.
     const QList<QList<SImageRecord>> jobs = BatchRules::AssignJobs(Images->Images, ThreadCount);
     Queue.reset(ThreadCount > 1 ? new CPhotoQueue(Images->Images) : nullptr);
+    // Overwrite questions whose answer is known now (see OnOverwriteAsked) are never asked, so
+    // that a photo whose output exists costs no wait.
+    int decidedAnswer = -1;
+    if (out.DisableNotifications)
+        decidedAnswer = OverwriteYesAll;
+    else if (!isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::OverwriteQuestion)))
+        decidedAnswer = OverwriteNo;
     Workers.clear();
     for (int z = 0; z < ThreadCount; ++z) {
         auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
@@ -154,6 +167,10 @@ void CBatchRun::StartThreads()
         w->OutputFiles = &OutputFiles;
         w->ThreadIndex = z;
         w->CommonFolder = common;
+        w->TemporaryFolder = RunTempFolder;
+        w->DeferSourceDeletion = delivery;
+        w->DeferredSources = &DeferredSources;
+        w->DecidedAnswer = decidedAnswer;
         Workers.push_back(std::move(worker));
     }
     FinishedThreads = 0;
@@ -301,6 +318,17 @@ void CBatchRun::Pause()
     PausedNow = true;
 }
 
+bool CBatchRun::WorkersHeld() const
+{
+    if (!PausedNow)
+        return false;
+    for (const auto& worker : Workers) {
+        if (worker->isRunning() && !worker->HeldByPause)
+            return false;
+    }
+    return true;
+}
+
 void CBatchRun::Resume()
 {
     if (!PausedNow)
@@ -354,6 +382,8 @@ SRunSummary CBatchRun::Summary() const
     s.Uploaded = Uploaded;
     s.Interrupted = Interrupted;
     s.Finished = IsFinished();
+    s.DeliveryFailed = Delivery.Failed;
+    s.KeptFolder = Delivery.KeptFolder;
     s.ElapsedMs = ElapsedMs();
     QMutexLocker lock(&OutputsMutex);
     s.OutputFiles = OutputFiles;

@@ -28,13 +28,17 @@ class CUserProfile;
 // elapsed time (paused time not counted) and the estimate, collects the screen and file log,
 // pauses, resumes and stops them, and answers their overwrite questions. When the last worker
 // has ended it writes the summary, hands the results to the mail client or the upload thread,
-// saves the run log and reports that it is finished. It reports through signals; everything
+// saves the run log and reports that it is finished. With an upload or e-mail destination the
+// results wait in a temporary folder of this run alone, and a source photo to delete goes only
+// once its results were delivered; a failed delivery keeps them there and says where. It reports through signals; everything
 // here runs on the thread that owns it (the GUI thread), the workers' signals arrive queued.
 //
 // Questions for a person go out as queued questions: OverwriteQuestion and HostKeyQuestion
 // wait for AnswerOverwrite and AnswerHostKey while the asking thread polls; a stop or the
 // destructor ends every wait. An overwrite question nobody listens to is answered "No" (the
-// existing file is kept); a host key nobody is asked about is refused. The mail hand-off asks
+// existing file is kept), and with notifications disabled "Yes to all"; both answers are
+// known when the run starts, so the workers take them without asking or waiting. A host key
+// nobody is asked about is refused. The mail hand-off asks
 // through AskDeleteMailFiles and TellMailFailed; unset, the results simply stay.
 //
 // Jobs by file: start, workers, progress and questions (BatchRun.cpp), the end of the run,
@@ -61,6 +65,8 @@ public:
     void Pause();
     void Resume();
     bool IsPaused() const { return PausedNow; }
+    // True once every worker still running has stopped at its step and waits for Resume.
+    bool WorkersHeld() const;
 
     // Ends the run as interrupted: every worker stops at its next poll (within 100 ms), a
     // pending question is withdrawn and an upload in progress is aborted before its next file.
@@ -94,10 +100,14 @@ public:
     // Every worker ended and the delivery is over (the log is saved by then).
     bool IsFinished() const { return IsProcessingFinished() && DeliveryDone; }
     bool IsInterrupted() const { return Interrupted; }
+    // The results did not all reach the server or the mail client; KeptFolder() names where
+    // the temporary ones wait (empty when they were kept on disk anyway).
+    bool DeliveryFailed() const { return Delivery.Failed; }
+    QString KeptFolder() const { return Delivery.KeptFolder; }
 
     int32_t PhotoCount() const { return Photos; }
     int64_t TotalOperations() const { return TotalOps; }
-    int32_t UploadFileCount() const { return int32_t(OutputFiles.size()); }
+    int32_t UploadFileCount() const { return UploadFiles; }
     // Run time so far without the paused time, and the estimated total (0 before the first).
     qint64 ElapsedMs() const;
     qint64 EstimateMs() const { return Estimated; }
@@ -198,6 +208,16 @@ private:
     bool ThreadLimitSet = false;
     bool KeepOnDisk = true;
     QString LogText;
+    // Results that are only uploaded or mailed wait in this run's own temporary folder.
+    QString RunTempFolder;
+    // Sources whose deletion waits for the delivery of their results (under OutputsMutex).
+    QList<SDeferredSource> DeferredSources;
+    struct SDeliveryOutcome
+    {
+        bool Failed = false;
+        QString KeptFolder;
+    } Delivery;
+    int32_t UploadFiles = 0;   // results the upload sends
     QElapsedTimer Elapsed;
     qint64 ElapsedBeforePause = 0;
     bool PausedNow = false;

@@ -5,7 +5,12 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/BatchRules.h"
+#include "platform/FileNames.h"
 #include "process/RunLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QMetaMethod>
 
@@ -44,6 +49,10 @@ void CBatchRun::OnWorkerFinished()
     AddLine(elapsed, elapsed);
 
     const int destination = Profile->Output.Destination;
+    // Nothing is delivered after a stop, and no source was deleted for it: the results that
+    // waited for the delivery go.
+    if (Interrupted && !RunTempFolder.isEmpty())
+        RemoveFolder(RunTempFolder);
     if (destination == 1 || Interrupted)
         DeliveryDone = true;
     else
@@ -66,7 +75,23 @@ void CBatchRun::StartDelivery(int destination)
         Mailer.Interactive = !HiddenRun;
         Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
         Mailer.TellHandOffFailed = TellMailFailed;
+        if (!RunTempFolder.isEmpty())
+            Mailer.TemporaryFolder = RunTempFolder;
+        Mailer.SourcesToDelete = DeferredSources;
         Mailer.SendEmail(OutputFiles);
+        Delivery.Failed = Mailer.DeliveryFailed;
+        Delivery.KeptFolder = Mailer.KeptFolder;
+        if (Delivery.Failed) {
+            QString line = QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Could not open default mail client.");
+            if (!Delivery.KeptFolder.isEmpty())
+                line += QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(Delivery.KeptFolder));
+            AddLine(line, line + QStringLiteral("\r\n"));
+        }
+        if (!Mailer.Log.isEmpty())
+            OnLog(Mailer.Log, 0);
+        // Only a folder left empty goes (the message failed before it was written).
+        if (!RunTempFolder.isEmpty())
+            QDir().rmdir(RunTempFolder);
         DeliveryDone = true;
         return;
     }
@@ -83,16 +108,26 @@ void CBatchRun::StartUpload()
     const QString uploading = QStringLiteral("\r\n\r\n") + tr("Uploading to ") + out.FTPHost + QStringLiteral("...");
     AddLine(uploading, QStringLiteral("\r\n") + uploading + QStringLiteral("\r\n"));
     UploadsDone = 0;
-    emit UploadStarted(int(OutputFiles.size()));
+    // Only results that exist are sent: a photo that failed or was skipped has none.
+    QStringList files;
+    for (const QString& file : std::as_const(OutputFiles)) {
+        if (!files.contains(file) && QFileInfo(file).isFile())
+            files.append(file);
+    }
+    UploadFiles = int32_t(files.size());
+    emit UploadStarted(UploadFiles);
     // The remote folder begins and ends with "/"; the setting keeps the change.
     if (!out.FTPFolder.startsWith(QLatin1Char('/')))
         out.FTPFolder.prepend(QLatin1Char('/'));
     if (!out.FTPFolder.endsWith(QLatin1Char('/')))
         out.FTPFolder.append(QLatin1Char('/'));
 
-    UploadThread->Files = OutputFiles;
+    UploadThread->Files = files;
     UploadThread->LookUpPassword(out);
     UploadThread->Uploader.KeepFiles = KeepOnDisk;
+    if (!RunTempFolder.isEmpty())
+        UploadThread->Uploader.TemporaryFolder = RunTempFolder;
+    UploadThread->Uploader.SourcesToDelete = DeferredSources;
     UploadThread->Uploader.Interactive = !HiddenRun;
     // Unknown host keys are put to the user only when someone listens; otherwise refused.
     UploadThread->SetAskHostKeys(!HiddenRun && isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::HostKeyQuestion)));
@@ -121,7 +156,7 @@ void CBatchRun::AnswerHostKey(bool trust)
 void CBatchRun::OnUploadProgress(double speed)
 {
     ++UploadsDone;
-    const int files = int(OutputFiles.size());
+    const int files = UploadFiles;
     emit UploadProgress(UploadsDone, files, BatchRules::UploadPercent(UploadsDone, files), speed);
 }
 
@@ -129,6 +164,10 @@ void CBatchRun::OnUploadFinished(int uploaded)
 {
     DeliveryDone = true;
     Uploaded = uploaded;
+    if (sender() != &Mailer) {
+        Delivery.Failed = UploadThread->Uploader.DeliveryFailed;
+        Delivery.KeptFolder = UploadThread->Uploader.KeptFolder;
+    }
     emit UploadFinished(uploaded);
     LogDebug(QStringLiteral("CProcessController::FinishedThreadUpload"),
              QStringLiteral("uploadedFilesCount: ") + QString::number(uploaded));
@@ -141,7 +180,8 @@ void CBatchRun::OnUploadFinished(int uploaded)
         const QString line = tr("Deleting temporary files...") + QStringLiteral("\r\n");
         AddLine(line, line);
     }
-    const QString end = uploaded > 0 ? tr("Upload completed.") : tr("Upload failed.");
+    // A partial upload is a failed one: some results never arrived.
+    const QString end = uploaded > 0 && !Delivery.Failed ? tr("Upload completed.") : tr("Upload failed.");
     AddLine(end, end);
     SaveLog();
     EndDelivery();

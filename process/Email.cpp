@@ -101,7 +101,7 @@ CEmail::CEmail() : QObject(nullptr) {}
 
 bool CEmail::Compose()
 {
-    const QString folder = Platform::GlimmersetTempFolder();
+    const QString folder = Folder.isEmpty() ? Platform::GlimmersetTempFolder() : Folder;
     // With results kept on disk nothing else made GlimmersetTemp yet.
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         LogDebug(QStringLiteral("CEmail::Send"), QStringLiteral("No temporary folder for the message"));

@@ -24,4 +24,6 @@ public:
     QString Body;
     QStringList Attachments;
     QString ComposedFile;
+    // Where the message file is written; empty: GlimmersetTemp.
+    QString Folder;
 };

@@ -14,10 +14,11 @@ QMutex flagsLock;
 
 const char* const packageUrl = "https://packages.debian.org/stable/ghostscript";
 
-QString tr(const char* text)
+// Texts found by the translation tools in the "CDialogGSWarning" context.
+struct STexts
 {
-    return QCoreApplication::translate("CDialogGSWarning", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CDialogGSWarning)
+};
 
 }
 
@@ -40,10 +41,10 @@ QString GhostscriptNotice::Text(const QString& extension, bool codersAuthorized)
 {
     const QString upper = extension.toUpper();
     if (!codersAuthorized) {
-        return tr("Glimmerset cannot read %1 documents.\r\n\r\n").arg(upper)
+        return STexts::tr("Glimmerset cannot read %1 documents.\r\n\r\n").arg(upper)
                + MagickSetup::GhostscriptBlockedMessage();
     }
-    return tr("In order to read %1 documents Glimmerset requires Ghostscript to be installed on "
+    return STexts::tr("In order to read %1 documents Glimmerset requires Ghostscript to be installed on "
               "your computer.\r\n\r\nInstall the \"ghostscript\" package of your distribution:")
         .arg(upper);
 }
@@ -52,5 +53,5 @@ QString GhostscriptNotice::LinkHtml(bool codersAuthorized)
 {
     if (!codersAuthorized)
         return QString();
-    return QString("<a href=\"%1\">%2</a>").arg(packageUrl, tr("Download GhostScript"));
+    return QString("<a href=\"%1\">%2</a>").arg(packageUrl, STexts::tr("Download GhostScript"));
 }

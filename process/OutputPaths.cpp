@@ -18,10 +18,11 @@ namespace {
 
 const QString FALLBACK_SUBFOLDER = QStringLiteral("Processed");
 
-QString Tr(const char* text)
+// Texts found by the translation tools in the "CProcessThread" context.
+struct STexts
 {
-    return QCoreApplication::translate("CProcessThread", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CProcessThread)
+};
 
 QString WithSlash(const QString& dir)
 {
@@ -76,17 +77,17 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
     QString base;
     if (!KeepOnDisk) {
         QString why;
-        base = Platform::GlimmersetTempFolder(&why);
+        base = TemporaryFolder.isEmpty() ? Platform::GlimmersetTempFolder(&why) : TemporaryFolder;
         if (base.isEmpty()) {
             if (AppendLog)
-                AppendLog(Tr("The temporary folder for the results cannot be used: %1").arg(why), 0);
+                AppendLog(STexts::tr("The temporary folder for the results cannot be used: %1").arg(why), 0);
             return false;
         }
     } else if (mode == 0 || mode == 1) {
         base = output.DestinationFolder();
         if (base.isEmpty()) {
             if (AppendLog)
-                AppendLog(Tr("No output folder is set."), 0);
+                AppendLog(STexts::tr("No output folder is set."), 0);
             return false;
         }
     }
@@ -118,7 +119,7 @@ bool COutputPaths::GeneratePathName(const SImageRecord& photo, SRenameSettings& 
         QString sub = output.OutputFolder;
         if (!IsPlainFolderName(sub)) {
             if (AppendLog)
-                AppendLog(Tr("The subfolder name \"%1\" is not a plain folder name; the results go to \"%2\".")
+                AppendLog(STexts::tr("The subfolder name \"%1\" is not a plain folder name; the results go to \"%2\".")
                               .arg(Platform::ReadableName(sub), FALLBACK_SUBFOLDER), 0);
             sub = FALLBACK_SUBFOLDER;
         }
@@ -184,7 +185,10 @@ void COutputPaths::SetOriginalFileExtension(const SImageRecord& photo, SRenameSe
             }
         }
     }
-    naming.Extension = Profile ? Profile->DefaultFormat : QStringLiteral("JPG");
+    // A default format that names no writable format (a profile may carry one, or the format
+    // settings may have stored none) gives way to the program's default.
+    const QString fallback = Profile && Formats ? Formats->WritableName(Profile->DefaultFormat) : QString();
+    naming.Extension = fallback.isEmpty() ? SFormatOptions().DefaultFormat : fallback;
 }
 
 void COutputPaths::ResolveDuplicateFilenames(const QString& folder, const QString& name,

@@ -40,6 +40,9 @@ public:
     const CUserProfile* Profile = nullptr;
     const CFormatsEnum* Formats = nullptr;
     bool KeepOnDisk = true;       // results stay on disk; otherwise they wait in GlimmersetTemp
+    // The run's own folder in GlimmersetTemp (see Platform::NewRunTempFolder); empty: the
+    // results wait in GlimmersetTemp itself.
+    QString TemporaryFolder;
     QString CommonFolder;         // deepest folder holding every photo; empty when none
     int32_t PhotoCount = 0;       // photos of the project's list
     SOutputProbe Probe;

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return CProcessThread::tr(text);
-}
-
 bool Exists(const QString& path)
 {
     // A dangling symbolic link is still a name that writing would replace.
@@ -116,6 +111,7 @@ void CProcessThread::StartRun()
     Paths.Formats = Formats;
     Paths.KeepOnDisk = KeepOnDisk;
     Paths.CommonFolder = CommonFolder;
+    Paths.TemporaryFolder = TemporaryFolder;
     Paths.PhotoCount = Images ? int32_t(Images->Images.size()) : 0;
     Paths.DocumentStarted = false;
     Paths.Probe = COutputPaths::EngineProbe(nullptr);
@@ -128,7 +124,7 @@ void CProcessThread::StartRun()
 
     if (!KeepOnDisk) {
         // Results that wait for upload or e-mail are overwritten without asking.
-        const QString temp = Platform::GlimmersetTempFolder();
+        const QString temp = TemporaryFolder.isEmpty() ? Platform::GlimmersetTempFolder() : TemporaryFolder;
         if (!temp.isEmpty()) {
             QMutexLocker lock(FolderMutex);
             QDir().mkpath(temp);
@@ -140,8 +136,11 @@ void CProcessThread::StartRun()
 
 bool CProcessThread::Poll()
 {
-    while (Paused && !StopRequested)
+    while (Paused && !StopRequested) {
+        HeldByPause = true;
         msleep(RUN_POLL_MS);
+    }
+    HeldByPause = false;
     return !StopRequested;
 }
 
@@ -267,7 +266,12 @@ void CProcessThread::SettleExistingOutput()
             Decision = EDecision::Overwrite;
         return;
     }
-    if (!DecidedByAnswerToAll())
+    if (DecidedByAnswerToAll())
+        return;
+    // An answer known before the run (nobody to ask) costs no round trip to the run.
+    if (DecidedAnswer >= 0)
+        TakeAnswer(DecidedAnswer, Paths.OutputPath);
+    else
         AskOverwrite();
 }
 
@@ -334,7 +338,12 @@ void CProcessThread::AskOverwrite()
     // A stop withdraws the question; an answer that comes later finds nobody waiting.
     if (!QueuedQuestion::WaitForAnswer(WaitingForAnswer, [this] { return StopRequested.load(); }))
         return;
-    switch (Answer.load()) {
+    TakeAnswer(Answer.load(), AnswerPath);
+}
+
+void CProcessThread::TakeAnswer(int answer, const QString& path)
+{
+    switch (answer) {
     case OverwriteAbort:
         StopRequested = true;
         break;
@@ -355,7 +364,7 @@ void CProcessThread::AskOverwrite()
         Decision = EDecision::Skip;
         break;
     case OverwriteRename:
-        TakeNewName(AnswerPath);
+        TakeNewName(path);
         break;
     default:
         // No usable answer: the existing file is kept.
@@ -404,7 +413,7 @@ void CProcessThread::TakeNewName(const QString& wanted)
             ReservedNames->append(chosen);
     }
     if (chosen != wanted)
-        emit AppendLog(QStringLiteral(" - ") + Tr("The name is taken by another photo of this run; written as")
+        emit AppendLog(QStringLiteral(" - ") + CProcessThread::tr("The name is taken by another photo of this run; written as")
                            + QLatin1Char(' ') + Platform::ReadableName(chosen), 0);
     const QStringList newTargets = TargetsFor(chosen);
     ReplaceOutputFiles(Targets, newTargets);
@@ -441,15 +450,15 @@ QString CProcessThread::ResultText() const
 {
     if (OutputExisted && !MultiPageSource && !Profile->Silent) {
         switch (Decision) {
-        case EDecision::Rename: return Tr("Processed and renamed");
-        case EDecision::Overwrite: return Tr("Processed and replaced");
-        case EDecision::Skip: return Tr("Skipped");
+        case EDecision::Rename: return CProcessThread::tr("Processed and renamed");
+        case EDecision::Overwrite: return CProcessThread::tr("Processed and replaced");
+        case EDecision::Skip: return CProcessThread::tr("Skipped");
         case EDecision::None: return QString();
         }
     }
     if (Decision == EDecision::Skip)
-        return Tr("Skipped");
-    return Tr("Processed");
+        return CProcessThread::tr("Skipped");
+    return CProcessThread::tr("Processed");
 }
 
 void CProcessThread::LogResult()

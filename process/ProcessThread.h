@@ -3,6 +3,7 @@
 #include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
+#include "process/DeferredSources.h"
 #include "process/OutputPaths.h"
 #include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
@@ -24,11 +25,13 @@ class CUserProfile;
 // One batch worker. It turns each photo it takes (from the run's queue, or from its own job
 // list) into an output file; before it decodes one it waits for the photo's share of the run's
 // pixel memory. For each photo it plans the path, settles a clash with an existing file
-// (silently in script runs, else by asking the run dialog), copies the file unchanged when
-// nothing touches its pixels, or reads it, applies the active filters in order and writes the
-// result; then it carries the source's file times over and deletes the source when asked. It reads the project model without locks (the modal run
-// dialog keeps it still), talks to the dialog only through queued signals and the polled
-// flags of SRunFlags, and never waits on the GUI except while its overwrite question is open.
+// (silently in script runs, else by asking through the run object, CBatchRun), copies the file
+// unchanged when nothing touches its pixels, or reads it, applies the active filters in order
+// and writes the result; then it carries the source's file times over and deletes the source
+// when asked (with an upload or e-mail destination it only lists the source, for after the
+// delivery). It reads the project model without locks (the modal run dialog keeps it still),
+// talks to the run object only through queued signals and the polled flags of SRunFlags, and
+// never waits on the GUI except while its overwrite question is open.
 //
 // Jobs by file: the run loop and the existing-output handshake (ProcessThread.cpp), unchanged
 // copies (ProcessThreadCopy.cpp), reading, filters and writing (ProcessThreadWrite.cpp).
@@ -41,7 +44,7 @@ public:
                    CFormatsEnum* formats, QObject* parent = nullptr);
     ~CProcessThread() override;
 
-    // Set by the run dialog before start().
+    // Set by the run object (CBatchRun) before start().
     QMutex* PromptMutex = nullptr;
     QMutex* FolderMutex = nullptr;
     QMutex* ReservedMutex = nullptr;
@@ -55,11 +58,20 @@ public:
     // The run's pixel memory; without one, photos are read without waiting for memory.
     CPixelBudget* Budget = nullptr;
     QString CommonFolder;
+    // The run's own temporary folder for results that are only uploaded or mailed.
+    QString TemporaryFolder;
+    // With a delivery destination a source is not deleted here: it is listed (under
+    // OutputsMutex) and deleted once its results were delivered.
+    bool DeferSourceDeletion = false;
+    QList<SDeferredSource>* DeferredSources = nullptr;
 
-    // Read by the run dialog once the worker has ended.
+    // Read by the run object (CBatchRun) once the worker has ended.
     int32_t ErrorCount = 0;
     int32_t PhotosWritten = 0;   // outputs written or copied, skipped photos not counted
     bool KeepOnDisk = true;
+    // The answer to every overwrite question when the run has nobody to ask (EOverwriteAnswer:
+    // OverwriteYesAll or OverwriteNo): taken at once, without asking; -1 asks the run.
+    int32_t DecidedAnswer = -1;
 
     // Clears the counters and flags for another run of this object.
     void ResetForRun();
@@ -99,6 +111,8 @@ private:
     bool DecidedByAnswerToAll();
     void SilentRename();
     void AskOverwrite();
+    // Settles the photo in hand by an overwrite answer; path is the new output of a Rename.
+    void TakeAnswer(int answer, const QString& path);
     void TakeNewName(const QString& wanted);
     QStringList TargetsFor(const QString& outputPath) const;
     void ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles);
@@ -119,6 +133,8 @@ private:
     void WriteDocument();
     void RestoreFileAttributes(const QString& path);
     void DeleteSource();
+    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
+    void DeleteOrDeferSource();
     void MakeWritable(const QString& path) const;
 
     QString ResultText() const;

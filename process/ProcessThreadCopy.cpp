@@ -80,7 +80,8 @@ bool CProcessThread::LightProcessing()
 
     const bool same = Platform::IsSameFile(output, Photo.Path);
     if (!same) {
-        const bool move = Profile->Output.DeleteSource;
+        // A source that waits for its delivery is copied; it goes after the delivery.
+        const bool move = Profile->Output.DeleteSource && !DeferSourceDeletion;
         const bool ok = move ? MoveOver(Photo.Path, output) : CopyOver(Photo.Path, output);
         if (!ok) {
             const bool custom = IsCustomRenamePattern(Naming.Pattern);
@@ -95,8 +96,11 @@ bool CProcessThread::LightProcessing()
     emit IncProgressOperation();
     emit IncProgressImage();
     // The source itself was not touched when it is the output.
-    if (!same)
+    if (!same) {
         RestoreFileAttributes(output);
+        if (Profile->Output.DeleteSource && DeferSourceDeletion)
+            DeleteOrDeferSource();
+    }
     Written = true;
     ++PhotosWritten;
     LogResult();

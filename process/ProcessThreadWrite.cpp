@@ -10,6 +10,7 @@
 #include "platform/SameFile.h"
 
 #include <QFile>
+#include <QMutexLocker>
 #include <QFileInfo>
 
 void CProcessThread::MakeWritable(const QString& path) const
@@ -160,8 +161,24 @@ bool CProcessThread::WriteImage()
     for (const QString& target : Targets)
         RestoreFileAttributes(target);
     if (Profile->Output.DeleteSource)
-        DeleteSource();
+        DeleteOrDeferSource();
     return true;
+}
+
+void CProcessThread::DeleteOrDeferSource()
+{
+    if (!DeferSourceDeletion) {
+        DeleteSource();
+        return;
+    }
+    for (const QString& target : Targets) {
+        if (Platform::IsSameFile(target, Photo.Path))
+            return;
+    }
+    if (!DeferredSources)
+        return;
+    QMutexLocker lock(OutputsMutex);
+    DeferredSources->append({Photo.Path, Targets});
 }
 
 void CProcessThread::DeleteSource()

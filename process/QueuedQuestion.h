@@ -4,8 +4,9 @@
 
 // A question a worker thread puts to the GUI thread without ever blocking it. The asker stores
 // what it asks, raises its waiting flag (release) and emits a queued signal; the GUI thread,
-// once it has the answer, stores it and lowers the flag (release); the asker polls the flag
-// every RUN_POLL_MS and reads the answer only after it has seen the flag lowered (acquire).
+// once it has the answer, stores it and lowers the flag (release), which wakes the asker at
+// once; the asker reads the answer only after it has seen the flag lowered (acquire). Its
+// stop condition is looked at every RUN_POLL_MS.
 // A stop withdraws the question: the asker lowers the flag itself and goes on without an
 // answer, and an answer that comes later finds nobody waiting.
 namespace QueuedQuestion {
@@ -20,10 +21,7 @@ inline bool IsOpen(const std::atomic<bool>& waiting)
     return waiting.load(std::memory_order_acquire);
 }
 
-// GUI side, after the answer is stored: hands it over.
-inline void Answered(std::atomic<bool>& waiting)
-{
-    waiting.store(false, std::memory_order_release);
-}
+// GUI side, after the answer is stored: hands it over and wakes the asker.
+void Answered(std::atomic<bool>& waiting);
 
 }

@@ -12,6 +12,7 @@ struct SRunFlags
 {
     std::atomic<bool> StopRequested{false}; // end the run; never cleared during a run
     std::atomic<bool> Paused{false};
+    std::atomic<bool> HeldByPause{false};   // set by the worker while it waits for Resume
     std::atomic<bool> OverwriteAll{false};  // overwrite existing outputs from now on
     std::atomic<bool> SkipAll{false};       // skip photos whose output exists from now on
     std::atomic<bool> WaitingForAnswer{false};
@@ -23,6 +24,7 @@ struct SRunFlags
     {
         StopRequested = false;
         Paused = false;
+        HeldByPause = false;
         OverwriteAll = false;
         SkipAll = false;
         WaitingForAnswer = false;

@@ -4,6 +4,7 @@
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,28 @@ bool Fail(QString* error, const QString& why)
     return false;
 }
 
+}
+
+QString RunLog::StartText(const QDateTime& when)
+{
+    // The batch run's own text, translated where the run is.
+    return QCoreApplication::translate("CBatchRun", "Process started at %1")
+               .arg(QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", when.date().year(), when.date().month(),
+                                      when.date().day(), when.time().hour(), when.time().minute(),
+                                      when.time().second()))
+           + QStringLiteral(".\r\n\r\n");
+}
+
+QString RunLog::NothingProcessedText(const QDateTime& when, const QStringList& refusedNames, const QString& reason)
+{
+    QString text = StartText(when);
+    const QString head = QStringLiteral(" - ") + QCoreApplication::translate("CBatchRun", "Failed to load")
+                         + QLatin1Char(' ');
+    for (const QString& name : refusedNames)
+        text += head + name + QStringLiteral("\r\n");
+    if (!refusedNames.isEmpty())
+        text += QStringLiteral("\r\n");
+    return text + reason + QLatin1String(Separator);
 }
 
 QString RunLog::MainLogPath()

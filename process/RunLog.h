@@ -1,16 +1,24 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 class CUserProfile;
 
 // The run log: a UTF-8 text file with a byte-order mark that holds the text of every batch
-// run, newest first, each run ending with Separator. Widget-free; the run dialog shows the
-// "Could not save log." warning for the paths Save reports as failed.
+// run, newest first, each run ending with Separator. Widget-free; the run object reports
+// the paths Save could not write, and the run dialog shows them in its "Could not save log." warning.
 namespace RunLog {
 
 // Ends every run's text: two line breaks, ten hyphens, two line breaks.
 extern const char* const Separator;
+
+// The first line of a run's text, "Process started at 2024-05-01, 09:30:00.", and a blank line.
+QString StartText(const QDateTime& when);
+
+// The whole text of a run that processes nothing: the start line, a "Failed to load" line for
+// each photo the project could not take (readable names), the reason, and Separator.
+QString NothingProcessedText(const QDateTime& when, const QStringList& refusedNames, const QString& reason);
 
 // <Documents>/Glimmerset/Glimmerset.log, the ordinary log (also the "Show log" target).
 QString MainLogPath();
@@ -32,7 +40,7 @@ QStringList TargetFiles(const CUserProfile& profile);
 // left exactly as it was. False (reason in *error) when the file could not be written.
 bool WriteLogFile(const QString& path, const QString& text, QString* error = nullptr);
 
-// Writes one run's text (already ending with Separator, as the run dialog hands it over) to
+// Writes one run's text (already ending with Separator, as the run object hands it over) to
 // every TargetFiles entry. Returns the paths that could not be written (empty when all went
 // well or none applied); the caller shows "Could not save log." for them.
 QStringList Save(const QString& runText, const CUserProfile& profile);

@@ -14,6 +14,8 @@ struct SRunSummary
     int32_t Uploaded = 0;      // files uploaded (FTP destination)
     bool Interrupted = false;
     bool Finished = false;     // every worker ended and the delivery is over
+    bool DeliveryFailed = false;   // not every result reached the server or the mail client
+    QString KeptFolder;        // where the results of a failed delivery wait
     qint64 ElapsedMs = 0;      // paused time not counted
     QStringList OutputFiles;
 };

@@ -6,6 +6,7 @@
 #include "platform/TempFolder.h"
 #include "process/CurlGlobal.h"
 #include "process/CurlUrl.h"
+#include "process/RemoteRename.h"
 
 #include <curl/curl.h>
 
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -57,6 +59,34 @@ void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& pass
         hostKeys.Install(curl);
     else
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+}
+
+// One transfer on the upload's connection. libcurl 7.88's own loop (curl_easy_perform) waits up
+// to a second whenever the FTP state machine has to open the data connection on its next call
+// but left no socket or timer to wake it, which cost a whole second on many files. Here the
+// wait between calls is capped at a few milliseconds; ready sockets still end it at once. The
+// multi handle keeps the connection between the files.
+CURLcode performTransfer(CURLM* multi, CURL* curl)
+{
+    constexpr int LongestWaitMs = 10;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    CURLMcode state = CURLM_OK;
+    while (state == CURLM_OK) {
+        state = curl_multi_perform(multi, &running);
+        if (state != CURLM_OK || running == 0)
+            break;
+        state = curl_multi_poll(multi, nullptr, 0, LongestWaitMs, nullptr);
+    }
+    CURLcode result = state == CURLM_OK ? CURLE_OK : CURLE_SEND_ERROR;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
 }
 
 // The library's text, with the reason when our host-key check refused the server.
@@ -144,6 +174,11 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
 
     EnsureCurlGlobal();
     CURL* curl = curl_easy_init();
+    CURLM* multi = curl ? curl_multi_init() : nullptr;
+    if (!multi && curl) {
+        curl_easy_cleanup(curl);
+        curl = nullptr;
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
     aimHostKeys(hostKeys, *this, host, port);
@@ -160,6 +195,11 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
 
     QStringList uploaded;
     bool complete = curl != nullptr;
+    // The rate shown is the whole upload's: bytes sent so far over the time since it began.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 bytesSent = 0;
+    int index = 0;
     for (const QString& file : files) {
         if (Abort) {
             LogDebug(UploadName, QStringLiteral("User aborted!"));
@@ -182,14 +222,28 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
             complete = false;   // not delivered: keep it
             continue;
         }
-        const QByteArray urlBytes = url.toUtf8();
+        // A line break in a name would end the rename command early: such a name is refused,
+        // as the transfer library refuses it in a path.
+        if (relative.contains(QLatin1Char('\r')) || relative.contains(QLatin1Char('\n'))) {
+            const QString text = QString::fromUtf8(curl_easy_strerror(CURLE_URL_MALFORMAT));
+            LogDebug(UploadName, text + QStringLiteral(": ") + file);
+            Log += text;
+            complete = false;
+            break;
+        }
+        const SRemoteRename rename = RemoteRename::Plan(useSFTP, folder, relative, ++index);
+        const QByteArray urlBytes = CurlUrl::Build(useSFTP, host, folder, rename.TemporaryRelative).toUtf8();
+        curl_slist* commands = nullptr;
+        for (const QByteArray& command : rename.Commands)
+            commands = curl_slist_append(commands, command.constData());
         curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, commands);
         curl_easy_setopt(curl, CURLOPT_READDATA, &data);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
-        QElapsedTimer timer;
-        timer.start();
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = performTransfer(multi, curl);
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        curl_slist_free_all(commands);
         if (code != CURLE_OK) {
             const QString text = curlError(code, hostKeys);
             LogDebug(UploadName, text + (errorBuffer[0] ? QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')') : QString()));
@@ -200,18 +254,39 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         }
         ++UploadedCount;
         uploaded.append(file);
+        bytesSent += st.st_size;
         // A transfer quicker than the timer's resolution counts as one millisecond.
         const double seconds = double(std::max<qint64>(timer.elapsed(), 1)) / 1000.0;
-        emit ImgUploaded(double(st.st_size) / 1024.0 / seconds);
+        emit ImgUploaded(double(bytesSent) / 1024.0 / seconds);
         data.close();
     }
     if (curl)
         curl_easy_cleanup(curl);
+    if (multi)
+        curl_multi_cleanup(multi);
 
     Files = files;
+    DeliveryFailed = !complete;
+    KeptFolder.clear();
+    DeleteDeliveredSources(uploaded);
     if (!KeepFiles)
         FinishTemporaryFiles(files, uploaded, complete, common);
     emit UploadFinished(UploadedCount, Log);
+}
+
+void CUpload::DeleteDeliveredSources(const QStringList& delivered)
+{
+    if (SourcesToDelete.isEmpty())
+        return;
+    const int kept = DeferredSources::DeleteDelivered(SourcesToDelete, QSet<QString>(delivered.cbegin(), delivered.cend()));
+    SourcesToDelete.clear();
+    if (kept == 0)
+        return;
+    const QString note = tr("Source photos kept because their results were not delivered: %1").arg(kept);
+    LogDebug(QStringLiteral("CUpload::DeleteDeliveredSources"), note);
+    if (!Log.isEmpty())
+        Log += QStringLiteral("\r\n");
+    Log += note;
 }
 
 // After a complete upload the temporary results go, as they are on the server now. After a
@@ -230,7 +305,8 @@ void CUpload::FinishTemporaryFiles(const QStringList& files, const QStringList& 
     if (!anyLeft)
         return;
     TemporaryFilesKept = true;
-    const QString where = Platform::ReadableName(common.isEmpty() ? TemporaryFolder : common);
+    KeptFolder = common.isEmpty() ? TemporaryFolder : common;
+    const QString where = Platform::ReadableName(KeptFolder);
     const QString note = tr("The photos that were not uploaded are kept in %1").arg(where);
     LogDebug(UploadName, note);
     if (!Log.isEmpty())
@@ -240,6 +316,21 @@ void CUpload::FinishTemporaryFiles(const QStringList& files, const QStringList& 
 
 QString CUpload::TestConnection(const QString& host, const QString& user, const QString& password, int32_t port,
                                 const QString& folder, bool useSFTP)
+{
+    const QString result = TestFolder(host, user, password, port, folder, useSFTP);
+    // A remote folder that does not exist yet is refused like one that may not be read. When
+    // the server's top folder opens, the settings work: the upload creates the folder.
+    const bool missing = result == QString::fromUtf8(curl_easy_strerror(CURLE_REMOTE_ACCESS_DENIED))
+                         || result == QString::fromUtf8(curl_easy_strerror(CURLE_REMOTE_FILE_NOT_FOUND));
+    if (!missing || folder.isEmpty() || folder == QLatin1String("/"))
+        return result;
+    if (TestFolder(host, user, password, port, QStringLiteral("/"), useSFTP) != QLatin1String("Success"))
+        return result;
+    return QStringLiteral("Success\n") + tr("The folder will be created by the upload.");
+}
+
+QString CUpload::TestFolder(const QString& host, const QString& user, const QString& password, int32_t port,
+                            const QString& folder, bool useSFTP)
 {
     const QByteArray userBytes = user.toUtf8();
     const QByteArray passwordBytes = Base64Decode(password).toUtf8();

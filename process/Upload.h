@@ -1,4 +1,5 @@
 #pragma once
+#include "process/DeferredSources.h"
 #include "process/HostKeyCheck.h"
 
 #include <QObject>
@@ -21,12 +22,16 @@ class CUpload : public QObject
 public:
     explicit CUpload(CUserProfile* profile, QObject* parent = nullptr);
 
-    // Sends every file; emits ImgUploaded per file sent and UploadFinished at the end. The first
-    // failed transfer stops the upload; Abort stops it before the next file. The password is
-    // Base64, as the settings hold it.
+    // Sends every file; emits ImgUploaded per file sent (with the average rate so far) and
+    // UploadFinished at the end. The first failed transfer stops the upload; Abort stops it
+    // before the next file. Each file goes to a temporary name in its remote folder and is
+    // renamed to its own name once whole, so that a name on the server never holds part of a
+    // photo. The password is Base64, as the settings hold it.
     void UploadFTP(const QString& host, const QString& user, const QString& password, int32_t port,
                    const QStringList& files, const QString& folder, bool useSFTP);
-    // "Success" or the transfer library's error text; within about 10 seconds.
+    // "Success" or the transfer library's error text; within about 10 seconds. A remote folder
+    // that does not exist yet on a server that accepts the login gives "Success" and a second
+    // line saying that the upload creates it.
     QString TestConnection(const QString& host, const QString& user, const QString& password, int32_t port,
                            const QString& folder, bool useSFTP);
     // The folder below which the remote layout starts; empty when the files share none.
@@ -46,8 +51,16 @@ public:
     bool KeepFiles = false;
     // Set by UploadFTP when temporary results stay behind because they did not all arrive.
     bool TemporaryFilesKept = false;
+    // Set by UploadFTP and SendEmail: not every result reached the server or the mail client.
+    // KeptFolder then names where the results wait (empty when they are kept on disk anyway).
+    bool DeliveryFailed = false;
+    QString KeptFolder;
+    // Sources to delete once their results are delivered (the run's delete-source choice);
+    // those whose results did not all arrive stay.
+    QList<SDeferredSource> SourcesToDelete;
 
-    // Where temporary results wait ("GlimmersetTemp" in the private temporary folder).
+    // Where temporary results wait: the run's own folder in GlimmersetTemp (the batch run sets
+    // it), else GlimmersetTemp itself. A complete upload removes it; nothing else does.
     QString TemporaryFolder;
     // False in silent or hidden runs (set from the run flags at construction): no question is
     // asked then; an unknown SFTP host key is refused and the mail hand-off keeps every file.
@@ -69,5 +82,10 @@ signals:
     void UploadFinished(int noOfUplFiles, QString strLog);
 
 private:
+    // One listing of folder: "Success" or the library's error text.
+    QString TestFolder(const QString& host, const QString& user, const QString& password, int32_t port,
+                       const QString& folder, bool useSFTP);
     void FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common);
+    // Deletes the sources whose results were all delivered; notes in Log how many stay.
+    void DeleteDeliveredSources(const QStringList& delivered);
 };

@@ -21,8 +21,13 @@ void CUpload::SendEmail(const QStringList& files)
     }
     Files = present;
     mail.Attachments = present;
+    mail.Folder = TemporaryFolder;
 
     const bool ok = mail.Send();
+    DeliveryFailed = !ok;
+    KeptFolder.clear();
+    // Once the mail client has the message, the sources of its photos may go.
+    DeleteDeliveredSources(ok ? present : QStringList());
     // An unattended (silent or hidden) run never waits for an answer; its results simply stay.
     const bool unattended = !Interactive;
 
@@ -44,6 +49,8 @@ void CUpload::SendEmail(const QStringList& files)
     QString where = QDir::toNativeSeparators(common.isEmpty() && !present.isEmpty() ? QFileInfo(present.first()).absolutePath() : common);
     if (where.isEmpty())
         where = QDir::toNativeSeparators(TemporaryFolder);
+    if (!KeepFiles)
+        KeptFolder = QDir::fromNativeSeparators(where);
     LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Could not open default mail client; files kept in ") + where);
     if (unattended || !TellHandOffFailed)
         return;

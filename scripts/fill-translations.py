@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fills the interface translations (translations/Ln_<code>.ts) from the text table.
 
-    fill-translations.py TABLE TS_FOLDER [--refresh]
+    fill-translations.py TABLE TS_FOLDER [--refresh] [--against FOLDER]
 
 TABLE holds one block per English text:
 
@@ -21,7 +21,10 @@ or, for a text that stays as it is in every language (shortcuts, technical names
 A plural text gives its forms separated by " || " (one form for Japanese). Lines starting
 with "#" are comments. Only texts still waiting for a translation are filled, so that work
 done in Qt Linguist stays; --refresh writes every text the table holds. The texts that remain
-without a translation are listed at the end.
+without a translation are listed at the end, and then the exit status is 1. With --against,
+TS_FOLDER holds freshly gathered copies of the .ts files in FOLDER: every text that the copies
+translate but FOLDER's files lack or leave unfinished is listed too (the files in FOLDER need
+updating), with the same exit status.
 """
 import re
 import subprocess
@@ -139,9 +142,31 @@ def fill(ts_path, lang, table, refresh):
     return missing
 
 
+def finished(ts_path):
+    """The (context, text) pairs that the file translates."""
+    done = set()
+    for ctx in ET.parse(ts_path).getroot().iter("context"):
+        name = ctx.findtext("name") or ""
+        for message in ctx.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            if "".join(translation.itertext()).strip():
+                done.add((name, message.findtext("source") or ""))
+    return done
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    refresh = "--refresh" in sys.argv
+    argv = sys.argv[1:]
+    against = None
+    if "--against" in argv:
+        at = argv.index("--against")
+        if at + 1 >= len(argv):
+            sys.exit(__doc__)
+        against = Path(argv[at + 1])
+        del argv[at:at + 2]
+    args = [a for a in argv if not a.startswith("--")]
+    refresh = "--refresh" in argv
     if len(args) != 2:
         sys.exit(__doc__)
     table = read_table(args[0])
@@ -151,12 +176,24 @@ def main():
         ts = folder / f"Ln_{lang.capitalize()}.ts"
         for name, source in fill(ts, lang, table, refresh):
             left.setdefault((name, source), []).append(lang)
+    stale = {}
+    if against is not None:
+        for lang in LANGUAGES:
+            name = f"Ln_{lang.capitalize()}.ts"
+            for key in finished(folder / name) - finished(against / name):
+                stale.setdefault(key, []).append(lang)
     if left:
         print(f"{len(left)} text(s) still without a translation:")
         for (name, source), langs in sorted(left.items()):
             print(f"  [{name}] {source!r} ({', '.join(langs)})")
-    else:
-        print("Every text has its translation.")
+    if stale:
+        print(f"{len(stale)} text(s) missing or unfinished in {against}/Ln_*.ts "
+              "(run bash scripts/update-translations.sh):")
+        for (name, source), langs in sorted(stale.items()):
+            print(f"  [{name}] {source!r} ({', '.join(langs)})")
+    if left or stale:
+        sys.exit(1)
+    print("Every text has its translation.")
 
 
 if __name__ == "__main__":

@@ -58,14 +58,15 @@ awk -v images="${images%$'\n'}" -v output="$(xml_escape "$work/output")" '
     $0 == "@IMAGES@" { print images; next }
     { gsub(/@OUTPUT@/, output); print }' "$root/examples/demo.gls.in" > "$work/corrupt.gls"
 
-# The program's data, with Ghostscript stopped after 5 s instead of 60 for the endless program.
+# The program's data, with 5 s of Ghostscript a file instead of 60 for the endless program
+# (each of ImageMagick's two tries gets half).
 data=$work/data
 mkdir -p "$data/magick"
 for entry in "$build/bin/Data"/*; do
     [ "$(basename "$entry")" = magick ] || ln -s "$entry" "$data/"
 done
 cp "$build/bin/Data/magick/policy.xml" "$data/magick/"
-sed 's/&quot;60s&quot;/\&quot;5s\&quot;/' "$build/bin/Data/magick/delegates.xml" > "$data/magick/delegates.xml"
+sed 's/&quot;30s&quot;/\&quot;2.5s\&quot;/' "$build/bin/Data/magick/delegates.xml" > "$data/magick/delegates.xml"
 
 echo "command-line run over $(ls "$photos" | wc -l) corrupt and hostile inputs"
 status=0

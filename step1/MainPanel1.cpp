@@ -185,6 +185,8 @@ void CMainPanel1::Init()
 {
     LogDebug(QStringLiteral("CMainPanel1::Init"));
     TimerPreview->setSingleShot(true);
+    TimerShowAddPhotoTip->setObjectName(QStringLiteral("timerShowAddPhotoTip"));
+    TimerShowStep2Tip->setObjectName(QStringLiteral("timerShowStep2Tip"));
     connect(TimerPreview, &QTimer::timeout, this, qOverload<>(&CMainPanel1::StartPreview));
     connect(TimerHideAddPhotoTip, &QTimer::timeout, this, &CMainPanel1::MakeAddPhotoTipInvisible);
     connect(TimerHideStep2Tip, &QTimer::timeout, this, &CMainPanel1::MakeStep2TipInvisible);
@@ -286,6 +288,7 @@ void CMainPanel1::ClearLists()
 
 void CMainPanel1::RefreshPanel()
 {
+    CancelFolderWalk();
     RefreshLists(true, 0);
     Profile->CurrentPhotoPath.clear();
     Profile->CurrentPhotoRow = 0;
@@ -301,6 +304,7 @@ void CMainPanel1::RefreshPanel()
 
 void CMainPanel1::ResetPanel()
 {
+    CancelFolderWalk();
     RemoveAllPhotos(false);
     SetShowPreviewBox(ReadSettingInt(ShowPreviewKey, 1) != 0);
     Profile->Step1.Step1Preview = checkShowPreview->isChecked();

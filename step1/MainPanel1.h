@@ -2,6 +2,8 @@
 #include "listview/ListThumbItem.h"
 #include "model/ImageRecord.h"
 #include "model/ListImages.h"
+#include "model/PhotoFolders.h"
+#include "step1/FolderWalk.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +17,7 @@ class CUserProfile;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class CFolderWalkProgress;
 class QPushButton;
 class QTimer;
 
@@ -59,6 +62,12 @@ public:
     // one file. The views are rebuilt by the calling command, once.
     void AddFolderFiles(const QString& path, bool includeSubfolders);
     void AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders);
+    // The folder walks of Add Folder and Search & Add run in the background: the photos are
+    // added when the walk has ended; until then nothing changes. A walk that takes longer than
+    // WalkProgressDelayMs shows a window-modal progress window whose Cancel ends it (nothing is
+    // added). A new walk, a reset and a rebuild of the page cancel a walk still running.
+    bool IsWalkingFolders() const { return FolderWalk != nullptr; }
+    int WalkProgressDelayMs = 400;
     void AddFiles(const QStringList& paths);
     void AddImageFile(const QString& path);
 
@@ -124,6 +133,14 @@ private:
     // The steps after every add: rebuild, indicator, timers, changed flag, undo step, signals.
     enum class EAddTail { Full, Paste, Drop };
     void FinishAdd(EAddTail timers);
+    // Adds the files of a walk in its order; signalPerFolder emits SignalListImagesChanged once
+    // for each folder visited.
+    void AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder);
+    void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder);
+    void ShowFolderWalkProgress();
+    void OnFolderWalkProgress(int folders, int files);
+    void CancelFolderWalk();
+    void EndFolderWalk();
     // Marks the page changed and records one undo step (unless recording is suspended).
     void MarkChangedWithUndo();
     bool TableVisible() const;
@@ -165,4 +182,6 @@ private:
     QTimer* TimerHideStep2Tip;
     QTimer* TimerShowAddPhotoTip;
     QTimer* TimerShowStep2Tip;
+    CFolderWalk* FolderWalk = nullptr;
+    CFolderWalkProgress* WalkProgress = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "model/StatesList.h"
 #include "model/Utils.h"
 #include "step1/DialogSearch.h"
+#include "step1/FolderWalkProgress.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,18 +39,85 @@ void CMainPanel1::AddImageToLists(SImageRecord record)
 
 void CMainPanel1::AddFolderFiles(const QString& path, bool includeSubfolders)
 {
-    for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkFolder(path, includeSubfolders)) {
-        for (const QString& file : visit.Files)
-            AddImageFile(file);
-        emit SignalListImagesChanged();
-    }
+    AddWalkedFiles(PhotoFolders::WalkFolder(path, includeSubfolders), true);
 }
 
 void CMainPanel1::AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders)
 {
-    for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkSearch(path, mask, includeSubfolders)) {
-        for (const QString& file : visit.Files)
-            AddImageFile(file);
+    AddWalkedFiles(PhotoFolders::WalkSearch(path, mask, includeSubfolders), false);
+}
+
+void CMainPanel1::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)
+{
+    QStringList files;
+    for (const PhotoFolders::SFolderVisit& visit : visits)
+        files += visit.Files;
+    // One look-up of the listed photos for the whole walk, not one per file.
+    const qsizetype before = Images->Images.size();
+    Images->AddImages(files, RefusedFiles);
+    for (qsizetype i = before; i < Images->Images.size(); ++i)
+        AddImageToLists(Images->Images.at(i));
+    if (signalPerFolder) {
+        for (qsizetype i = 0; i < visits.size(); ++i)
+            emit SignalListImagesChanged();
+    }
+}
+
+void CMainPanel1::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder)
+{
+    CancelFolderWalk();
+    FolderWalk = new CFolderWalk(std::move(walker), this);
+    connect(FolderWalk, &CFolderWalk::Progress, this, &CMainPanel1::OnFolderWalkProgress);
+    connect(FolderWalk, &CFolderWalk::Finished, this,
+            [this, signalPerFolder](const QList<PhotoFolders::SFolderVisit>& visits) {
+                EndFolderWalk();
+                AddWalkedFiles(visits, signalPerFolder);
+                FinishAdd(EAddTail::Full);
+            });
+    // A walk that ends at once shows no window; a long one shows its progress and Cancel.
+    QTimer::singleShot(WalkProgressDelayMs, FolderWalk, [this] { ShowFolderWalkProgress(); });
+    FolderWalk->Start();
+}
+
+void CMainPanel1::ShowFolderWalkProgress()
+{
+    if (!FolderWalk || WalkProgress)
+        return;
+    WalkProgress = new CFolderWalkProgress(this);
+    WalkProgress->setWindowModality(Qt::WindowModal);
+    connect(WalkProgress, &QProgressDialog::canceled, this, &CMainPanel1::CancelFolderWalk);
+    WalkProgress->show();
+}
+
+void CMainPanel1::OnFolderWalkProgress(int folders, int files)
+{
+    if (WalkProgress)
+        WalkProgress->SetProgress(folders, files);
+}
+
+void CMainPanel1::CancelFolderWalk()
+{
+    if (!FolderWalk)
+        return;
+    FolderWalk->disconnect(this);
+    // Its thread ends at the next folder; the window does not wait for it.
+    FolderWalk->Abandon();
+    FolderWalk = nullptr;
+    EndFolderWalk();
+}
+
+void CMainPanel1::EndFolderWalk()
+{
+    if (FolderWalk) {
+        FolderWalk->disconnect(this);
+        FolderWalk->deleteLater();
+        FolderWalk = nullptr;
+    }
+    if (WalkProgress) {
+        WalkProgress->disconnect(this);
+        WalkProgress->hide();
+        WalkProgress->deleteLater();
+        WalkProgress = nullptr;
     }
 }
 
@@ -110,9 +178,10 @@ void CMainPanel1::AddFolder(bool searchSubfolders)
         QFileDialog::getExistingDirectory(this, tr("Browse For Folder"), folder, QFileDialog::ShowDirsOnly);
     if (answer.isEmpty())
         return;
-    AddFolderFiles(answer, searchSubfolders);
     WriteSettingString(AddFolderPathKey, QDir::fromNativeSeparators(answer));
-    FinishAdd(EAddTail::Full);
+    WalkAndAdd([answer, searchSubfolders](const PhotoFolders::SWalkControl& control) {
+        return PhotoFolders::WalkFolder(answer, searchSubfolders, control);
+    }, true);
 }
 
 void CMainPanel1::SearchAndAdd()
@@ -120,8 +189,11 @@ void CMainPanel1::SearchAndAdd()
     CDialogSearch dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    AddSearchFiles(dialog.path, dialog.mask, dialog.inSubfolders);
-    FinishAdd(EAddTail::Full);
+    const QString path = dialog.path, mask = dialog.mask;
+    const bool subfolders = dialog.inSubfolders;
+    WalkAndAdd([path, mask, subfolders](const PhotoFolders::SWalkControl& control) {
+        return PhotoFolders::WalkSearch(path, mask, subfolders, control);
+    }, false);
 }
 
 void CMainPanel1::PasteClipboardFiles()

@@ -103,6 +103,7 @@ CMainPanel2::CMainPanel2(QWidget* parent)
     TimerHideAddFilterTip = MakeTimer(this, false);
     TimerHideStep3Tip = MakeTimer(this, false);
     TimerAddFilterTip = MakeTimer(this, false);
+    TimerAddFilterTip->setObjectName(QStringLiteral("timerAddFilterTip"));
     TimerStep3Tip = MakeTimer(this, false);
 
     AddFilterTipShown = false;

@@ -285,8 +285,9 @@ void CFormatSettings::FillPage()
                     row = i;
             }
         }
-        // A name no writable format matches shows the format the writer falls back to.
-        ComboOutputFormat->setCurrentIndex(row >= 0 ? row : int(names.indexOf(defaults.DefaultFormat)));
+        // A name no writable format matches shows no current format; OK then stores none,
+        // and the batch writes such photos in the default format.
+        ComboOutputFormat->setCurrentIndex(row);
         break;
     }
     case TypeGIF:
@@ -338,8 +339,7 @@ void CFormatSettings::accept()
     LogDebug(QStringLiteral("CFormatSettings::accept"), QString::number(Type));
     switch (Type) {
     case TypeDefault:
-        if (!ComboOutputFormat->currentText().isEmpty())
-            Profile->DefaultFormat = ComboOutputFormat->currentText();
+        Profile->DefaultFormat = ComboOutputFormat->currentText();
         break;
     case TypeGIF:
         Profile->Interlaced = InterlaceGIF->currentIndex();

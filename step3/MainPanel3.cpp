@@ -36,23 +36,24 @@ QString ToSlashes(QString path)
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-QString Translate(const char* text)
+// Texts found by the translation tools in the "CMainPanel3" context.
+struct STexts
 {
-    return QCoreApplication::translate("CMainPanel3", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CMainPanel3)
+};
 
 // The destination rows: folder (1), e-mail (2), FTP or SFTP (3).
 QStringList DestinationTexts()
 {
-    return {Translate("Folder on My Computer (default)"), Translate("Send via E-mail"), Translate("Upload to FTP")};
+    return {STexts::tr("Folder on My Computer (default)"), STexts::tr("Send via E-mail"), STexts::tr("Upload to FTP")};
 }
 
 QStringList FolderStructureTexts()
 {
-    return {Translate("Use selected folder as output destination"),
-            Translate("Recreate original folder structure in selected folder"),
-            Translate("Use original photos' folder as output destination"),
-            Translate("Create a subfolder in the original photos' folder")};
+    return {STexts::tr("Use selected folder as output destination"),
+            STexts::tr("Recreate original folder structure in selected folder"),
+            STexts::tr("Use original photos' folder as output destination"),
+            STexts::tr("Create a subfolder in the original photos' folder")};
 }
 
 }
@@ -209,7 +210,11 @@ void CMainPanel3::on_buttonFormatSettings_clicked()
     CFormatSettings dialog(this);
     dialog.SetFormatType(OutputFormatRules::FormatType(row, keep));
     dialog.setWindowTitle(OutputFormatRules::FormatTitle(row, keep));
-    if (dialog.exec() == QDialog::Accepted)
+    // Reset and a chosen colour profile write into the project at once, so a Cancel after
+    // them still leaves a change: it is marked and recorded like the one OK makes.
+    const SFormatOptions before = Profile->FormatOptions();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted || !OutputFormatRules::SameOptions(before, Profile->FormatOptions()))
         SignalPanelChanged();
 }
 

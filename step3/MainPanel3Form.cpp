@@ -191,7 +191,7 @@ QWidget* CMainPanel3::BuildFtpPage()
     buttonTestFTPConnection->setMinimumWidth(130);
     checkSaveOnDiskFTP = NewCheck(page, "checkSaveOnDiskFTP", tr("Also save on My Computer"));
     labelResultTestConnection = NewLabel(page, "labelResultTestConnection", QString(), 130);
-    labelResultTestConnection->setAlignment(Qt::AlignCenter);
+    labelResultTestConnection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labelResultTestConnection->setTextFormat(Qt::PlainText);
     labelResultTestConnection->setWordWrap(true);
 
@@ -210,7 +210,8 @@ QWidget* CMainPanel3::BuildFtpPage()
     grid->addWidget(checkRecreateFolderStruct, 4, 0, 1, 3);
     grid->addWidget(buttonTestFTPConnection, 4, 4, Qt::AlignRight);
     grid->addWidget(checkSaveOnDiskFTP, 5, 0, 1, 3);
-    grid->addWidget(labelResultTestConnection, 5, 4, Qt::AlignRight);
+    // Two columns wide, and as high as its text needs: a result may take two lines.
+    grid->addWidget(labelResultTestConnection, 5, 3, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 0);
     grid->setColumnMinimumWidth(2, 20);

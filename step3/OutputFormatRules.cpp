@@ -1,5 +1,6 @@
 #include "step3/OutputFormatRules.h"
 
+#include "model/FormatOptions.h"
 #include "model/FormatsEnum.h"
 
 #include <iterator>
@@ -119,6 +120,14 @@ QString RemoteFolder(const QString& folder)
     if (!remote.endsWith(QLatin1Char('/')))
         remote.append(QLatin1Char('/'));
     return remote;
+}
+
+bool SameOptions(const SFormatOptions& a, const SFormatOptions& b)
+{
+    return a.Quality == b.Quality && a.FileSize == b.FileSize && a.FixedSize == b.FixedSize
+           && a.PNGComp == b.PNGComp && a.Interlaced == b.Interlaced && a.JpegType == b.JpegType
+           && a.TiffType == b.TiffType && a.TiffAlg == b.TiffAlg && a.PdfAlg == b.PdfAlg
+           && a.CustomProfile == b.CustomProfile && a.DefaultFormat == b.DefaultFormat;
 }
 
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+struct SFormatOptions;
+
 // The widget-free rules of the Step 3 page and the format settings dialog: which rows the
 // output-format list holds, which format a row names, which options page a row opens, and the
 // remote folder a connection test uses.
@@ -33,5 +35,8 @@ QString HelpTopic(int formatType);
 
 // The remote folder of a connection test: always starts and ends with "/".
 QString RemoteFolder(const QString& folder);
+
+// Whether two sets of output format options hold the same values.
+bool SameOptions(const SFormatOptions& a, const SFormatOptions& b);
 
 }

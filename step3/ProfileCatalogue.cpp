@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// Texts found by the translation tools in the "CDialogProfileSelection" context.
+struct STexts
 {
-    return QCoreApplication::translate("CDialogProfileSelection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CDialogProfileSelection)
+};
 
 SProfileCategory Category(const QString& key, const QString& title, int column, int row)
 {
@@ -41,10 +42,10 @@ void CollectProperties(const QDomElement& parent, QList<QDomElement>& found)
 CProfileCatalogue::CProfileCatalogue()
 {
     categories = {
-        Category(QStringLiteral("All Profiles"), tr("All Profiles"), 0, 0),
-        Category(QStringLiteral("User-Defined"), tr("My Profiles"), 1, 0),
-        Category(QStringLiteral("Edit"), tr("Edit"), 0, 3),
-        Category(QStringLiteral("Output"), tr("Output"), 0, 0),
+        Category(QStringLiteral("All Profiles"), STexts::tr("All Profiles"), 0, 0),
+        Category(QStringLiteral("User-Defined"), STexts::tr("My Profiles"), 1, 0),
+        Category(QStringLiteral("Edit"), STexts::tr("Edit"), 0, 3),
+        Category(QStringLiteral("Output"), STexts::tr("Output"), 0, 0),
     };
 }
 

@@ -20,7 +20,7 @@ bool ReplaceAfter(QString& text, const QString& openTag, const QString& value)
     const qsizetype end = text.indexOf(QStringLiteral("</Property>"), start);
     if (end < 0)
         return false;
-    text.replace(start, end - start, ScriptValues::EscapeText(value));
+    text.replace(start, end - start, ScriptValues::EscapeElementText(value));
     return true;
 }
 

@@ -158,6 +158,34 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
         <source>Acknowledgements</source>
         <translation>Danksagungen</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Dieses Produkt wurde mit dem Qt-Framework erstellt (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Dieses Produkt enthält die Bibliothek ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Dieses Produkt enthält die Bibliothek LibRaw (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Dieses Produkt enthält die Bibliothek libexif (LGPL-Lizenz)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Dieses Produkt enthält die Bibliothek curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Dieses Produkt enthält vom OpenSSL-Projekt entwickelte Software</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -265,6 +293,22 @@ Wenn Glimmerset beim Start nicht automatisch nach Updates suchen soll, deaktivie
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset kann keine %1-Dokumente lesen.</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>Um %1-Dokumente zu lesen, benötigt Glimmerset das Programm Ghostscript auf Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>GhostScript herunterladen</translation>
     </message>
 </context>
 <context>
@@ -679,6 +723,31 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
         <translation>Sie versuchen, Dateiformate hinzuzufügen, die Glimmerset nicht unterstützt; deshalb wurden einige Dateien nicht in die Liste aufgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Passwort für das Hochladen</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Für den Benutzer „%1“ auf „%2“ ist kein Passwort bekannt.
+Geben Sie es ein, um die Fotos dieses Durchlaufs hochzuladen.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1411,25 @@ Größe sind, nicht vergrößern</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Fotos werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Fotos werden gesucht</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 Dateien in %2 Ordnern gefunden...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1433,6 +1521,14 @@ Größe sind, nicht vergrößern</translation>
     <message>
         <source>Left-Bottom</source>
         <translation>Links unten</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1959,30 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>The password is not remembered: no keyring is available.</source>
         <translation>Das Passwort wird nicht gespeichert: Es ist kein Schlüsselbund verfügbar.</translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation>Ordner auf meinem Computer (Standard)</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation>Auf FTP hochladen</translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation>Gewählten Ordner als Ziel verwenden</translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation>Ordner der Originalfotos als Ziel verwenden</translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation>Unterordner im Ordner der Originalfotos anlegen</translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1937,24 +2057,56 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>Failed to write</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The temporary folder for the results cannot be used: %1</source>
+        <translation>Der temporäre Ordner für die Ergebnisse kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>No output folder is set.</source>
+        <translation>Es ist kein Zielordner festgelegt.</translation>
+    </message>
+    <message>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
+        <translation>Der Unterordnername „%1“ ist kein einfacher Ordnername; die Ergebnisse kommen nach „%2“.</translation>
+    </message>
+    <message>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation>Der Name ist von einem anderen Foto dieses Durchlaufs belegt; geschrieben als</translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation>Verarbeitet und umbenannt</translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation>Verarbeitet und ersetzt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Verarbeitet</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>
     <message>
         <source>All Profiles</source>
-        <translation>Alle Profile</translation>
+        <translation type="vanished">Alle Profile</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>Meine Profile</translation>
+        <translation type="vanished">Meine Profile</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation type="vanished">Bearbeiten</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Ausgabe</translation>
+        <translation type="vanished">Ausgabe</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2181,22 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>sie enthält mehr als %1 Elemente</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>kein Profil und kein Skript: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 Images-Elemente, wo genau eines nötig ist</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2411,22 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>The composed message is %1</source>
         <translation>Die verfasste Nachricht ist %1</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Quellfotos behalten, weil ihre Ergebnisse nicht zugestellt wurden: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Der Ordner wird beim Hochladen angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2450,28 +2634,28 @@ Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
         <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>Glimmerset kann keine %1-Dokumente lesen.</translation>
+        <translation type="vanished">Glimmerset kann keine %1-Dokumente lesen.</translation>
     </message>
     <message>
         <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
 <byte value="xd"/>
 Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation>Um %1-Dokumente zu lesen, benötigt Glimmerset das Programm Ghostscript auf Ihrem Computer.</translation>
+        <translation type="vanished">Um %1-Dokumente zu lesen, benötigt Glimmerset das Programm Ghostscript auf Ihrem Computer.</translation>
     </message>
     <message>
         <source>Download GhostScript</source>
-        <translation>GhostScript herunterladen</translation>
+        <translation type="vanished">GhostScript herunterladen</translation>
     </message>
 </context>
 <context>
     <name>ListItemTexts</name>
     <message>
         <source>sRGB</source>
-        <translation>sRGB</translation>
+        <translation type="vanished">sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>Nicht kalibriert</translation>
+        <translation type="vanished">Nicht kalibriert</translation>
     </message>
 </context>
 <context>
@@ -2485,11 +2669,11 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     <name>MailHandOffBoxes</name>
     <message>
         <source>Success</source>
-        <translation>Erfolg</translation>
+        <translation type="vanished">Erfolg</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Fehler</translation>
+        <translation type="vanished">Fehler</translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2830,6 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
         <source>The log file will be created after the first processing session.</source>
         <translation>Die Protokolldatei wird nach der ersten Verarbeitung angelegt.</translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation>Es gibt keine Fotos zu verarbeiten.</translation>
@@ -2668,6 +2849,37 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Sie haben gewählt, die Originalfotos nach dem Schreiben der bearbeiteten Fotos zu löschen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="vanished">Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>Es gibt keine Fotos zu verarbeiten.</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="vanished">Bereit, %1 Fotos zu verarbeiten?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="vanished">Vor der Verarbeitung muss ein Zielordner für die bearbeiteten Fotos ausgewählt werden (Schritt 3 &gt; Ziel &gt; Ordner auf meinem Computer)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="vanished">Der ausgewählte Ordner existiert nicht. Möchten Sie ihn jetzt anlegen?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="vanished">Sie haben gewählt, die Originalfotos nach dem Schreiben der bearbeiteten Fotos zu löschen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Es wurde nichts verarbeitet: Das Skript nennt kein Ausgabeformat.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3212,45 @@ Um mögliche Probleme zu beheben, passen Sie die Einstellungen an und speichern 
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Fotos zu Facebook hochladen</translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation>Foto nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Es wurde nichts verarbeitet: Dieses Skript löscht seine Quellfotos. Speichern Sie es mit deaktivierten Benachrichtigungen, um es unbeaufsichtigt auszuführen.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Es wurde nichts verarbeitet.</translation>
     </message>
 </context>
 </TS>

@@ -152,6 +152,34 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
         <source>Acknowledgements</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -258,6 +286,22 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     <name>CDialogGSWarning</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -670,6 +714,30 @@ already exists, do you want to overwrite it?</source>
     </message>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1325,6 +1393,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1415,6 +1502,14 @@ than specified size</source>
     </message>
     <message>
         <source>Left-Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1820,6 +1915,30 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>The password is not remembered: no keyring is available.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1894,23 +2013,36 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Failed to write</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>CProfileCatalogue</name>
     <message>
-        <source>All Profiles</source>
+        <source>The temporary folder for the results cannot be used: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>My Profiles</source>
+        <source>No output folder is set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Output</source>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1983,6 +2115,22 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>it holds more than %1 elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2198,6 +2346,22 @@ When you are done select Process.</source>
         <source>The composed message is %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2394,50 +2558,9 @@ Press &apos;Next&apos; to see the tutorials.</source>
     </message>
 </context>
 <context>
-    <name>GhostscriptNotice</name>
-    <message>
-        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
-<byte value="xd"/>
-Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download GhostScript</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ListItemTexts</name>
-    <message>
-        <source>sRGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MagickSetup</name>
     <message>
         <source>PDF and EPS files are switched off by ImageMagick&apos;s security policy on this system.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MailHandOffBoxes</name>
-    <message>
-        <source>Success</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2593,9 +2716,6 @@ Its photos are processed as the script says and Glimmerset then closes without s
         <source>The log file will be created after the first processing session.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation type="unfinished"></translation>
@@ -2614,6 +2734,17 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2941,6 +3072,45 @@ In order to correct any potential problems adjust the settings and save.</source
     </message>
     <message>
         <source>Upload photos to Facebook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

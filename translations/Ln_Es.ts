@@ -158,6 +158,34 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
         <source>Acknowledgements</source>
         <translation>Agradecimientos</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Este producto se ha creado con el framework Qt (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Este producto incluye la biblioteca ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Este producto incluye la biblioteca LibRaw (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Este producto incluye la biblioteca libexif (licencia LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Este producto incluye la biblioteca curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Este producto incluye software desarrollado por el proyecto OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -265,6 +293,22 @@ Si no desea que Glimmerset busque actualizaciones automáticamente al iniciar, d
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset no puede leer documentos %1.</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>Para leer documentos %1, Glimmerset necesita que Ghostscript esté instalado en su equipo.</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>Descargar GhostScript</translation>
     </message>
 </context>
 <context>
@@ -679,6 +723,31 @@ ya existe. ¿Desea sobrescribirla?</translation>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
         <translation>Está intentando añadir formatos de archivo que Glimmerset no admite; por ello algunos archivos no se han añadido a la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Contraseña de la subida</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>No se conoce ninguna contraseña para el usuario «%1» en «%2».
+Escríbala para subir las fotos de este proceso.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1411,25 @@ que el tamaño indicado</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Buscando fotos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Buscando fotos</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 archivos encontrados en %2 carpetas...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1433,6 +1521,14 @@ que el tamaño indicado</translation>
     <message>
         <source>Left-Bottom</source>
         <translation>Izquierda inferior</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Sin calibrar</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1959,30 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>The password is not remembered: no keyring is available.</source>
         <translation>La contraseña no se recuerda: no hay ningún llavero disponible.</translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation>Carpeta en mi equipo (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>Enviar por correo</translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation>Subir a FTP</translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation>Usar la carpeta seleccionada como destino</translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation>Usar la carpeta de las fotos originales como destino</translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation>Crear una subcarpeta en la carpeta de las fotos originales</translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1937,24 +2057,56 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>Failed to write</source>
         <translation>Error al escribir</translation>
     </message>
+    <message>
+        <source>The temporary folder for the results cannot be used: %1</source>
+        <translation>No se puede usar la carpeta temporal de los resultados: %1</translation>
+    </message>
+    <message>
+        <source>No output folder is set.</source>
+        <translation>No se ha definido ninguna carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
+        <translation>El nombre de subcarpeta &quot;%1&quot; no es un nombre de carpeta simple; los resultados van a &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation>El nombre ya lo usa otra foto de este proceso; escrita como</translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation>Procesado y renombrado</translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation>Procesado y reemplazado</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitido</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Procesado</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>
     <message>
         <source>All Profiles</source>
-        <translation>Todos los perfiles</translation>
+        <translation type="vanished">Todos los perfiles</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>Mis perfiles</translation>
+        <translation type="vanished">Mis perfiles</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edición</translation>
+        <translation type="vanished">Edición</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Salida</translation>
+        <translation type="vanished">Salida</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2181,22 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>contiene más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>no es un perfil ni un script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementos Images donde se necesita uno</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2411,22 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>The composed message is %1</source>
         <translation>El mensaje redactado es %1</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Fotos de origen conservadas porque sus resultados no se entregaron: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La carpeta se creará al subir los archivos.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2450,28 +2634,28 @@ Pulse «Siguiente» para ver los tutoriales.</translation>
         <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>Glimmerset no puede leer documentos %1.</translation>
+        <translation type="vanished">Glimmerset no puede leer documentos %1.</translation>
     </message>
     <message>
         <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
 <byte value="xd"/>
 Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation>Para leer documentos %1, Glimmerset necesita que Ghostscript esté instalado en su equipo.</translation>
+        <translation type="vanished">Para leer documentos %1, Glimmerset necesita que Ghostscript esté instalado en su equipo.</translation>
     </message>
     <message>
         <source>Download GhostScript</source>
-        <translation>Descargar GhostScript</translation>
+        <translation type="vanished">Descargar GhostScript</translation>
     </message>
 </context>
 <context>
     <name>ListItemTexts</name>
     <message>
         <source>sRGB</source>
-        <translation>sRGB</translation>
+        <translation type="vanished">sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>Sin calibrar</translation>
+        <translation type="vanished">Sin calibrar</translation>
     </message>
 </context>
 <context>
@@ -2485,11 +2669,11 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     <name>MailHandOffBoxes</name>
     <message>
         <source>Success</source>
-        <translation>Correcto</translation>
+        <translation type="vanished">Correcto</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Error</translation>
+        <translation type="vanished">Error</translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2830,6 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
         <source>The log file will be created after the first processing session.</source>
         <translation>El archivo de registro se creará después de la primera sesión de procesamiento.</translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation>No hay fotos para procesar.</translation>
@@ -2668,6 +2849,37 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Ha elegido eliminar las fotos originales después de escribir las modificadas. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="vanished">No se ha procesado nada: el script no indica ningún formato de salida.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>No hay fotos para procesar.</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="vanished">¿Listo para procesar %1 fotos?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="vanished">Antes de procesar hay que seleccionar una carpeta de destino para las fotos editadas (Paso 3 &gt; Destino &gt; Carpeta en mi equipo)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="vanished">La carpeta seleccionada no existe. ¿Desea crearla ahora?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="vanished">Ha elegido eliminar las fotos originales después de escribir las modificadas. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>No se ha procesado nada: el script no indica ningún formato de salida.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3212,45 @@ Para corregir posibles problemas, ajuste la configuración y guarde.</translatio
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Subir fotos a Facebook</translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation>Foto no encontrada</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>No se ha procesado nada: este script elimina sus fotos de origen. Guárdelo con las notificaciones desactivadas para ejecutarlo sin supervisión.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>No se ha procesado nada.</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,34 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
         <source>Acknowledgements</source>
         <translation>Remerciements</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Ce produit a été créé avec le framework Qt (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Ce produit inclut la bibliothèque ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Ce produit inclut la bibliothèque LibRaw (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Ce produit inclut la bibliothèque libexif (licence LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Ce produit inclut la bibliothèque curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Ce produit inclut des logiciels développés par le projet OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -265,6 +293,22 @@ Si vous ne souhaitez pas que Glimmerset recherche automatiquement les mises à j
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset ne peut pas lire les documents %1.</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>Pour lire les documents %1, Glimmerset a besoin de Ghostscript installé sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>Télécharger GhostScript</translation>
     </message>
 </context>
 <context>
@@ -679,6 +723,31 @@ existe déjà. Voulez-vous la remplacer ?</translation>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
         <translation>Vous essayez d&apos;ajouter des formats de fichier que Glimmerset ne prend pas en charge ; certains fichiers n&apos;ont donc pas été ajoutés à la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Mot de passe de l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Aucun mot de passe n&apos;est connu pour l&apos;utilisateur « %1 » sur « %2 ».
+Saisissez-le pour envoyer les photos de ce traitement.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1411,25 @@ que la taille indiquée</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Recherche de photos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Recherche de photos</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 fichiers trouvés dans %2 dossiers...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1433,6 +1521,14 @@ que la taille indiquée</translation>
     <message>
         <source>Left-Bottom</source>
         <translation>Gauche bas</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non calibré</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1959,30 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
         <source>The password is not remembered: no keyring is available.</source>
         <translation>Le mot de passe n&apos;est pas mémorisé : aucun trousseau de clés n&apos;est disponible.</translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation>Dossier sur mon ordinateur (par défaut)</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation>Envoyer sur FTP</translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation>Utiliser le dossier choisi comme destination</translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation>Utiliser le dossier des photos d&apos;origine comme destination</translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation>Créer un sous-dossier dans le dossier des photos d&apos;origine</translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1937,24 +2057,56 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
         <source>Failed to write</source>
         <translation>Échec de l&apos;écriture</translation>
     </message>
+    <message>
+        <source>The temporary folder for the results cannot be used: %1</source>
+        <translation>Le dossier temporaire des résultats ne peut pas être utilisé : %1</translation>
+    </message>
+    <message>
+        <source>No output folder is set.</source>
+        <translation>Aucun dossier de destination n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
+        <translation>Le nom de sous-dossier « %1 » n&apos;est pas un simple nom de dossier ; les résultats vont dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation>Le nom est déjà pris par une autre photo de ce traitement ; écrite sous le nom</translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation>Traité et renommé</translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation>Traité et remplacé</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Traité</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>
     <message>
         <source>All Profiles</source>
-        <translation>Tous les profils</translation>
+        <translation type="vanished">Tous les profils</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>Mes profils</translation>
+        <translation type="vanished">Mes profils</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Édition</translation>
+        <translation type="vanished">Édition</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Sortie</translation>
+        <translation type="vanished">Sortie</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2181,22 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>il contient plus de %1 éléments</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>ni un profil ni un script : &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 éléments Images au lieu d&apos;un seul</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2411,22 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>The composed message is %1</source>
         <translation>Le message composé est %1</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Photos sources conservées car leurs résultats n&apos;ont pas été livrés : %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>Le dossier sera créé lors de l&apos;envoi.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2450,28 +2634,28 @@ Cliquez sur « Suivant » pour voir les tutoriels.</translation>
         <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>Glimmerset ne peut pas lire les documents %1.</translation>
+        <translation type="vanished">Glimmerset ne peut pas lire les documents %1.</translation>
     </message>
     <message>
         <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
 <byte value="xd"/>
 Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation>Pour lire les documents %1, Glimmerset a besoin de Ghostscript installé sur votre ordinateur.</translation>
+        <translation type="vanished">Pour lire les documents %1, Glimmerset a besoin de Ghostscript installé sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Download GhostScript</source>
-        <translation>Télécharger GhostScript</translation>
+        <translation type="vanished">Télécharger GhostScript</translation>
     </message>
 </context>
 <context>
     <name>ListItemTexts</name>
     <message>
         <source>sRGB</source>
-        <translation>sRGB</translation>
+        <translation type="vanished">sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>Non calibré</translation>
+        <translation type="vanished">Non calibré</translation>
     </message>
 </context>
 <context>
@@ -2485,11 +2669,11 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     <name>MailHandOffBoxes</name>
     <message>
         <source>Success</source>
-        <translation>Succès</translation>
+        <translation type="vanished">Succès</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Erreur</translation>
+        <translation type="vanished">Erreur</translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2830,6 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
         <source>The log file will be created after the first processing session.</source>
         <translation>Le fichier journal sera créé après le premier traitement.</translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation>Il n&apos;y a aucune photo à traiter.</translation>
@@ -2668,6 +2849,37 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Vous avez choisi de supprimer les photos d&apos;origine après l&apos;écriture des photos modifiées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="vanished">Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>Il n&apos;y a aucune photo à traiter.</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="vanished">Prêt à traiter %1 photos ?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="vanished">Un dossier de destination pour les photos modifiées doit être choisi avant le traitement (Étape 3 &gt; Destination &gt; Dossier sur mon ordinateur)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="vanished">Le dossier choisi n&apos;existe pas. Voulez-vous le créer maintenant ?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="vanished">Vous avez choisi de supprimer les photos d&apos;origine après l&apos;écriture des photos modifiées. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Rien n&apos;a été traité : le script n&apos;indique aucun format de sortie.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3212,45 @@ Pour corriger d&apos;éventuels problèmes, ajustez les paramètres puis enregis
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Publier les photos sur Facebook</translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation>Photo introuvable</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Appareil photo</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Rien n&apos;a été traité : ce script supprime ses photos sources. Enregistrez-le avec les notifications désactivées pour l&apos;exécuter sans surveillance.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Rien n&apos;a été traité.</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,34 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
         <source>Acknowledgements</source>
         <translation>Ringraziamenti</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>Questo prodotto è stato creato con il framework Qt (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>Questo prodotto include la libreria ImageMagick</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>Questo prodotto include la libreria LibRaw (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>Questo prodotto include la libreria libexif (licenza LGPL)</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>Questo prodotto include la libreria curl</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>Questo prodotto include software sviluppato dal progetto OpenSSL</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -265,6 +293,22 @@ Se non vuoi che Glimmerset cerchi automaticamente gli aggiornamenti all&apos;avv
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset non può leggere i documenti %1.</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>Per leggere i documenti %1 Glimmerset richiede che Ghostscript sia installato sul computer.</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>Scarica GhostScript</translation>
     </message>
 </context>
 <context>
@@ -679,6 +723,31 @@ esiste già. Sovrascriverla?</translation>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
         <translation>Stai cercando di aggiungere formati di file non supportati da Glimmerset, quindi alcuni file non sono stati aggiunti all&apos;elenco.</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>Password per il caricamento</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>Non è nota alcuna password per l&apos;utente &quot;%1&quot; su &quot;%2&quot;.
+Digitala per caricare le foto di questa elaborazione.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1411,25 @@ delle dimensioni indicate</translation>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>Ricerca delle foto...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>Ricerca delle foto</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%1 file trovati in %2 cartelle...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1433,6 +1521,14 @@ delle dimensioni indicate</translation>
     <message>
         <source>Left-Bottom</source>
         <translation>A sinistra in basso</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non calibrato</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1959,30 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
         <source>The password is not remembered: no keyring is available.</source>
         <translation>La password non viene memorizzata: nessun portachiavi disponibile.</translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation>Cartella sul computer (predefinito)</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>Invia per e-mail</translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation>Carica su FTP</translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation>Usa la cartella selezionata come destinazione</translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation>Usa la cartella delle foto originali come destinazione</translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation>Crea una sottocartella nella cartella delle foto originali</translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1937,24 +2057,56 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
         <source>Failed to write</source>
         <translation>Scrittura non riuscita</translation>
     </message>
+    <message>
+        <source>The temporary folder for the results cannot be used: %1</source>
+        <translation>Impossibile usare la cartella temporanea dei risultati: %1</translation>
+    </message>
+    <message>
+        <source>No output folder is set.</source>
+        <translation>Nessuna cartella di destinazione impostata.</translation>
+    </message>
+    <message>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
+        <translation>Il nome di sottocartella &quot;%1&quot; non è un semplice nome di cartella; i risultati vanno in &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation>Il nome è già usato da un&apos;altra foto di questa elaborazione; scritta come</translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation>Elaborato e rinominato</translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation>Elaborato e sostituito</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltato</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>Elaborato</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>
     <message>
         <source>All Profiles</source>
-        <translation>Tutti i profili</translation>
+        <translation type="vanished">Tutti i profili</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>I miei profili</translation>
+        <translation type="vanished">I miei profili</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Modifica</translation>
+        <translation type="vanished">Modifica</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>Output</translation>
+        <translation type="vanished">Output</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2181,22 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>contiene più di %1 elementi</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>non è un profilo né uno script: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>%1 elementi Images dove ne serve uno</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2411,22 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>The composed message is %1</source>
         <translation>Il messaggio composto è %1</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>Foto originali conservate perché i risultati non sono stati consegnati: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>La cartella verrà creata durante il caricamento.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2450,28 +2634,28 @@ Premi &apos;Avanti&apos; per vedere i tutorial.</translation>
         <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>Glimmerset non può leggere i documenti %1.</translation>
+        <translation type="vanished">Glimmerset non può leggere i documenti %1.</translation>
     </message>
     <message>
         <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
 <byte value="xd"/>
 Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation>Per leggere i documenti %1 Glimmerset richiede che Ghostscript sia installato sul computer.</translation>
+        <translation type="vanished">Per leggere i documenti %1 Glimmerset richiede che Ghostscript sia installato sul computer.</translation>
     </message>
     <message>
         <source>Download GhostScript</source>
-        <translation>Scarica GhostScript</translation>
+        <translation type="vanished">Scarica GhostScript</translation>
     </message>
 </context>
 <context>
     <name>ListItemTexts</name>
     <message>
         <source>sRGB</source>
-        <translation>sRGB</translation>
+        <translation type="vanished">sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>Non calibrato</translation>
+        <translation type="vanished">Non calibrato</translation>
     </message>
 </context>
 <context>
@@ -2485,11 +2669,11 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     <name>MailHandOffBoxes</name>
     <message>
         <source>Success</source>
-        <translation>Operazione riuscita</translation>
+        <translation type="vanished">Operazione riuscita</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>Errore</translation>
+        <translation type="vanished">Errore</translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2830,6 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
         <source>The log file will be created after the first processing session.</source>
         <translation>Il file di registro verrà creato dopo la prima elaborazione.</translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation>Non ci sono foto da elaborare.</translation>
@@ -2668,6 +2849,37 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Hai scelto di eliminare le foto originali dopo aver scritto quelle modificate. Continuare?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="vanished">Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>Non ci sono foto da elaborare.</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="vanished">Pronto a elaborare %1 foto?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="vanished">Prima dell&apos;elaborazione occorre selezionare una cartella di destinazione per le foto modificate (Passo 3 &gt; Destinazione &gt; Cartella sul computer)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="vanished">La cartella selezionata non esiste. Crearla ora?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="vanished">Hai scelto di eliminare le foto originali dopo aver scritto quelle modificate. Continuare?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>Non è stato elaborato nulla: lo script non indica alcun formato di output.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3212,45 @@ Per correggere eventuali problemi regola le impostazioni e salva.</translation>
     <message>
         <source>Upload photos to Facebook</source>
         <translation>Carica le foto su Facebook</translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation>Foto non trovata</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>Non è stato elaborato nulla: questo script elimina le foto di origine. Salvalo con le notifiche disattivate per eseguirlo senza supervisione.</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>Non è stato elaborato nulla.</translation>
     </message>
 </context>
 </TS>

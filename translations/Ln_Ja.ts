@@ -158,6 +158,34 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
         <source>Acknowledgements</source>
         <translation>謝辞</translation>
     </message>
+    <message>
+        <source>This product was created using the Qt framework (LGPL license)</source>
+        <translation>この製品は Qt フレームワーク (LGPL ライセンス) を使用して作成されています</translation>
+    </message>
+    <message>
+        <source>This product includes the ImageMagick library</source>
+        <translation>この製品には ImageMagick ライブラリが含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the LibRaw library (LGPL license)</source>
+        <translation>この製品には LibRaw ライブラリ (LGPL ライセンス) が含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the libexif library (LGPL license)</source>
+        <translation>この製品には libexif ライブラリ (LGPL ライセンス) が含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes the curl library</source>
+        <translation>この製品には curl ライブラリが含まれています</translation>
+    </message>
+    <message>
+        <source>This product includes software developed by the OpenSSL</source>
+        <translation>この製品には OpenSSL プロジェクトが開発したソフトウェアが含まれています</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
 </context>
 <context>
     <name>CDialogAskReview</name>
@@ -265,6 +293,22 @@ In case you don&apos;t want Glimmerset to automatically check for updates at sta
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Glimmerset は %1 文書を読み込めません。</translation>
+    </message>
+    <message>
+        <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
+<byte value="xd"/>
+Install the &quot;ghostscript&quot; package of your distribution:</source>
+        <translation>%1 文書を読み込むには、お使いのコンピューターに Ghostscript がインストールされている必要があります。</translation>
+    </message>
+    <message>
+        <source>Download GhostScript</source>
+        <translation>GhostScript をダウンロード</translation>
     </message>
 </context>
 <context>
@@ -679,6 +723,31 @@ already exists, do you want to overwrite it?</source>
     <message>
         <source>You are trying to add file formats that are not supported by Glimmerset, as a result some files were not added to the list.</source>
         <translation>Glimmerset が対応していない形式のファイルを追加しようとしたため、一部のファイルはリストに追加されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogUploadPassword</name>
+    <message>
+        <source>Upload password</source>
+        <translation>アップロードのパスワード</translation>
+    </message>
+    <message>
+        <source>No password is known for the user &quot;%1&quot; on &quot;%2&quot;.
+Type it to upload the photos of this run.</source>
+        <translation>&quot;%2&quot; のユーザー &quot;%1&quot; のパスワードが分かりません。
+この処理の写真をアップロードするにはパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1411,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CFolderWalkProgress</name>
+    <message>
+        <source>Looking for photos...</source>
+        <translation>写真を探しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Looking for photos</source>
+        <translation>写真を探しています</translation>
+    </message>
+    <message>
+        <source>%1 files found in %2 folders...</source>
+        <translation>%2 個のフォルダーで %1 個のファイルが見つかりました...</translation>
+    </message>
+</context>
+<context>
     <name>CFormatSettings</name>
     <message>
         <source>Settings</source>
@@ -1433,6 +1521,14 @@ than specified size</source>
     <message>
         <source>Left-Bottom</source>
         <translation>左下 (回転)</translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未調整</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1959,30 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>The password is not remembered: no keyring is available.</source>
         <translation>パスワードは保存されません: キーリングを利用できません。</translation>
     </message>
+    <message>
+        <source>Folder on My Computer (default)</source>
+        <translation>コンピューター上のフォルダー (既定)</translation>
+    </message>
+    <message>
+        <source>Send via E-mail</source>
+        <translation>メールで送信</translation>
+    </message>
+    <message>
+        <source>Upload to FTP</source>
+        <translation>FTP にアップロード</translation>
+    </message>
+    <message>
+        <source>Use selected folder as output destination</source>
+        <translation>選択したフォルダーを出力先にする</translation>
+    </message>
+    <message>
+        <source>Use original photos&apos; folder as output destination</source>
+        <translation>元の写真のフォルダーを出力先にする</translation>
+    </message>
+    <message>
+        <source>Create a subfolder in the original photos&apos; folder</source>
+        <translation>元の写真のフォルダーにサブフォルダーを作成する</translation>
+    </message>
 </context>
 <context>
     <name>CProcessController</name>
@@ -1937,24 +2057,56 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Failed to write</source>
         <translation>書き込みに失敗しました</translation>
     </message>
+    <message>
+        <source>The temporary folder for the results cannot be used: %1</source>
+        <translation>結果用の一時フォルダーを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>No output folder is set.</source>
+        <translation>出力フォルダーが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The subfolder name &quot;%1&quot; is not a plain folder name; the results go to &quot;%2&quot;.</source>
+        <translation>サブフォルダー名「%1」は単純なフォルダー名ではありません。結果は「%2」に保存されます。</translation>
+    </message>
+    <message>
+        <source>The name is taken by another photo of this run; written as</source>
+        <translation>この処理の別の写真がその名前を使っているため、次の名前で書き込みました:</translation>
+    </message>
+    <message>
+        <source>Processed and renamed</source>
+        <translation>処理済み (名前を変更)</translation>
+    </message>
+    <message>
+        <source>Processed and replaced</source>
+        <translation>処理済み (置き換え)</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>処理済み</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>
     <message>
         <source>All Profiles</source>
-        <translation>すべてのプロファイル</translation>
+        <translation type="vanished">すべてのプロファイル</translation>
     </message>
     <message>
         <source>My Profiles</source>
-        <translation>マイ プロファイル</translation>
+        <translation type="vanished">マイ プロファイル</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>編集</translation>
+        <translation type="vanished">編集</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation>出力</translation>
+        <translation type="vanished">出力</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2181,22 @@ When you are done select Process.</source>
     <message>
         <source>it holds more than %1 elements</source>
         <translation>要素が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>%1 から %2 までの数</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>%1 行目、%2 列目: %3</translation>
+    </message>
+    <message>
+        <source>not a profile or script: &lt;%1&gt;</source>
+        <translation>プロファイルでもスクリプトでもありません: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Images elements where one is needed</source>
+        <translation>Images 要素が %1 個あります (1 個必要です)</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2411,22 @@ When you are done select Process.</source>
         <source>The composed message is %1</source>
         <translation>作成したメッセージ: %1</translation>
     </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Source photos kept because their results were not delivered: %1</source>
+        <translation>結果が届かなかったため元の写真を残しました: %1</translation>
+    </message>
+    <message>
+        <source>The folder will be created by the upload.</source>
+        <translation>フォルダーはアップロード時に作成されます。</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
@@ -2450,28 +2634,28 @@ Press &apos;Next&apos; to see the tutorials.</source>
         <source>Glimmerset cannot read %1 documents.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>Glimmerset は %1 文書を読み込めません。</translation>
+        <translation type="vanished">Glimmerset は %1 文書を読み込めません。</translation>
     </message>
     <message>
         <source>In order to read %1 documents Glimmerset requires Ghostscript to be installed on your computer.<byte value="xd"/>
 <byte value="xd"/>
 Install the &quot;ghostscript&quot; package of your distribution:</source>
-        <translation>%1 文書を読み込むには、お使いのコンピューターに Ghostscript がインストールされている必要があります。</translation>
+        <translation type="vanished">%1 文書を読み込むには、お使いのコンピューターに Ghostscript がインストールされている必要があります。</translation>
     </message>
     <message>
         <source>Download GhostScript</source>
-        <translation>GhostScript をダウンロード</translation>
+        <translation type="vanished">GhostScript をダウンロード</translation>
     </message>
 </context>
 <context>
     <name>ListItemTexts</name>
     <message>
         <source>sRGB</source>
-        <translation>sRGB</translation>
+        <translation type="vanished">sRGB</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation>未調整</translation>
+        <translation type="vanished">未調整</translation>
     </message>
 </context>
 <context>
@@ -2485,11 +2669,11 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     <name>MailHandOffBoxes</name>
     <message>
         <source>Success</source>
-        <translation>成功</translation>
+        <translation type="vanished">成功</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation>エラー</translation>
+        <translation type="vanished">エラー</translation>
     </message>
 </context>
 <context>
@@ -2646,9 +2830,6 @@ Its photos are processed as the script says and Glimmerset then closes without s
         <source>The log file will be created after the first processing session.</source>
         <translation>ログファイルは最初の処理の後に作成されます。</translation>
     </message>
-</context>
-<context>
-    <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>
         <translation>処理する写真がありません。</translation>
@@ -2668,6 +2849,37 @@ Its photos are processed as the script says and Glimmerset then closes without s
     <message>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>編集後の写真を書き出した後に元の写真を削除する設定になっています。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation type="vanished">何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessCommand</name>
+    <message>
+        <source>There are no photos to process.</source>
+        <translation>処理する写真がありません。</translation>
+    </message>
+    <message>
+        <source>Ready to process %1 photos?</source>
+        <translation type="vanished">%1 枚の写真を処理しますか?</translation>
+    </message>
+    <message>
+        <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
+        <translation type="vanished">処理の前に、編集した写真の出力フォルダーを選択してください (ステップ 3 &gt; 出力先 &gt; コンピューター上のフォルダー)</translation>
+    </message>
+    <message>
+        <source>The selected folder does not exist, do you want to create it now?</source>
+        <translation type="vanished">選択したフォルダーは存在しません。今すぐ作成しますか?</translation>
+    </message>
+    <message>
+        <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
+        <translation type="vanished">編集後の写真を書き出した後に元の写真を削除する設定になっています。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Nothing was processed: the script names no output format.</source>
+        <translation>何も処理されませんでした: スクリプトに出力形式が指定されていません。</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3212,45 @@ In order to correct any potential problems adjust the settings and save.</source
     <message>
         <source>Upload photos to Facebook</source>
         <translation>写真を Facebook にアップロードします</translation>
+    </message>
+    <message>
+        <source>Photo not found</source>
+        <translation>写真が見つかりません</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptRun</name>
+    <message>
+        <source>Nothing was processed: this script deletes its source photos. Save it with notifications disabled to run it unattended.</source>
+        <translation>何も処理されませんでした: このスクリプトは元の写真を削除します。無人で実行するには、通知を無効にして保存してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was processed.</source>
+        <translation>何も処理されませんでした。</translation>
     </message>
 </context>
 </TS>

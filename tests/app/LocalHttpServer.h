@@ -3,13 +3,16 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // A small HTTP server on 127.0.0.1 for the update check: answers every GET with the reply the
-// test set, and remembers the request lines and headers it got.
+// test set, and remembers the request lines and headers it got. The hostile modes never end
+// their reply: a Content-Length of 10^12, a body without length that never stops, or one byte
+// of a 1000-byte reply every 200 ms; they count what they sent and when the client hung up.
 class CLocalHttpServer
 {
 public:
-    enum class EMode { Normal, CutOff, Status404 };
+    enum class EMode { Normal, CutOff, Status404, HugeLength, Endless, Trickle };
 
     CLocalHttpServer()
     {
@@ -31,6 +34,8 @@ public:
         Mode = mode;
     }
     const QList<QByteArray>& Requests() const { return Received; }
+    qint64 BytesSent() const { return Sent; }
+    int HungUp() const { return Disconnects; }
 
 private:
     void Serve(QTcpSocket* socket)
@@ -45,8 +50,37 @@ private:
         });
     }
 
+    // Keeps the socket's send queue topped up while the client reads.
+    void Flood(QTcpSocket* socket)
+    {
+        const QByteArray chunk(64 * 1024, 'x');
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk.size())
+            Sent += socket->write(chunk);
+    }
+
+    void AnswerHostile(QTcpSocket* socket)
+    {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { ++Disconnects; });
+        if (Mode == EMode::Trickle) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 1000\r\n\r\n");
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [this, socket] { Sent += socket->write("<"); });
+            timer->start(200);
+            return;
+        }
+        socket->write(Mode == EMode::HugeLength
+                          ? QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 1000000000000\r\n\r\n")
+                          : QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n"));
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { Flood(socket); });
+        Flood(socket);
+    }
+
     void Answer(QTcpSocket* socket)
     {
+        if (Mode == EMode::HugeLength || Mode == EMode::Endless || Mode == EMode::Trickle) {
+            AnswerHostile(socket);
+            return;
+        }
         if (Mode == EMode::Status404) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         } else {
@@ -65,4 +99,6 @@ private:
     EMode Mode = EMode::Normal;
     QHash<QTcpSocket*, QByteArray> Pending;
     QList<QByteArray> Received;
+    qint64 Sent = 0;
+    int Disconnects = 0;
 };

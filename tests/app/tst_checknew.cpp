@@ -83,6 +83,8 @@ private slots:
     void damagedRepliesShowTheConnectionText_data();
     void damagedRepliesShowTheConnectionText();
     void unreachableServerIsReportedEvenWhenAutomatic();
+    void endlessRepliesAreAbandonedInTime_data();
+    void endlessRepliesAreAbandonedInTime();
     void replyTextIsShownEscaped();
     void onlyWebLinksAreOpened();
     void onlyWebAddressesAreAsked();
@@ -240,6 +242,35 @@ void TestCheckNew::damagedRepliesShowTheConnectionText()
     QVERIFY(!dialog.IsNewerFound());
     QVERIFY(Browser(dialog)->toPlainText().startsWith(QStringLiteral("We are unable to access Glimmerset's site.")));
     QCOMPARE(dialog.minimumHeight(), 150);
+    QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestCheckNew::endlessRepliesAreAbandonedInTime_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Content-Length 10^12") << int(CLocalHttpServer::EMode::HugeLength);
+    QTest::newRow("endless body") << int(CLocalHttpServer::EMode::Endless);
+    QTest::newRow("one byte at a time") << int(CLocalHttpServer::EMode::Trickle);
+}
+
+// A reply that never ends is abandoned once it passes its size limit (the memory held stays
+// small) or when the check's whole time is up (bytes that keep trickling in do not extend
+// it); the check then answers as for no connection, and the connection is closed.
+void TestCheckNew::endlessRepliesAreAbandonedInTime()
+{
+    QFETCH(int, mode);
+    Server->SetReply(QByteArray(), CLocalHttpServer::EMode(mode));
+    CCheckNew dialog;
+    dialog.SetTimeLimit(1500);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(Run(dialog, false));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!dialog.IsRequestPending());
+    QVERIFY(Browser(dialog)->toPlainText().startsWith(QStringLiteral("We are unable to access Glimmerset's site.")));
+    QTRY_COMPARE(Server->HungUp(), 1);
+    QVERIFY2(Server->BytesSent() < 32 * CCheckNew::MaxReplyBytes, qPrintable(QString::number(Server->BytesSent())));
     QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 }

@@ -11,9 +11,11 @@
 #include "model/StatesList.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/DataFolder.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
 #include "step3/MainPanel3.h"
+#include "support/UrlCatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -413,39 +415,31 @@ void TestMainWindow::showLogWithoutLog()
     QCOMPARE(driver.Texts, QStringList{"The log file will be created after the first processing session."});
 }
 
-namespace {
-
-QStringList TraceLines;
-
-void KeepTrace(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    TraceLines.append(text);
-}
-
-}
-
-// F1, the toolbar's Help and Help Manual open the current step's page; with no help installed
-// the trace names the page looked for. The step does not change.
+// F1, the toolbar's Help and Help Manual open the current step's page from the help the
+// program ships; the tutorial entry opens the tutorial. The step does not change.
 void TestMainWindow::helpOfTheCurrentStep()
 {
+    const auto page = [](const char* topic) {
+        return QUrl::fromLocalFile(Platform::DataFile(QStringLiteral("help/") + QLatin1String(topic)));
+    };
+    CUrlCatcher urls({QStringLiteral("file")});
     MainWindow* window = Fixture.Start();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     AppTest::Action(window, "actionStep_2_Edit_Photos")->trigger();
-    TraceLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(KeepTrace);
     QTest::keyClick(window, Qt::Key_F1);
     auto* toolBar = window->findChild<QToolBar*>("Wizard Steps");
     QTest::mouseClick(toolBar->widgetForAction(toolBar->actions().constLast()), Qt::LeftButton);
     AppTest::Action(window, "actionHow_to_Resize_and_Rotate_Photos")->trigger();
-    qInstallMessageHandler(previous);
+    AppTest::Action(window, "actionStep_3_Setup")->trigger();
+    AppTest::Action(window, "actionHelp_Manual")->trigger();
 
-    const QStringList pages = TraceLines.filter("Help page not found");
-    QCOMPARE(pages.size(), 3);
-    QVERIFY(pages.at(0).endsWith("/help/user-interface_step2_add-filters.htm"));
-    QVERIFY(pages.at(1).endsWith("/help/user-interface_step2_add-filters.htm"));
-    QVERIFY(pages.at(2).endsWith("/help/tutorials_how-to-resize-and-rotate.htm"));
-    QCOMPARE(window->CurrentStep(), 1);
+    const QList<QUrl> expected{page("user-interface_step2_add-filters.htm"), page("user-interface_step2_add-filters.htm"),
+                               page("tutorials_how-to-resize-and-rotate.htm"), page("user-interface_step3_setup.htm")};
+    QCOMPARE(urls.Opened, expected);
+    for (const QUrl& url : expected)
+        QVERIFY2(QFileInfo(url.toLocalFile()).size() > 0, qPrintable(url.toLocalFile()));
+    QCOMPARE(window->CurrentStep(), 2);
 }
 
 void TestMainWindow::fileOpenEventLoadsAProfile()

@@ -16,6 +16,7 @@
 #include "step3/MainPanel3.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -45,6 +46,10 @@ private slots:
     void failedSaveAsKeepsTheOpenFile();
     void newResetsTheProject();
     void newAnsweredNoChangesNothing();
+    void profileLoadFailureNamesFileAndReason_data();
+    void profileLoadFailureNamesFileAndReason();
+    void profileWithDefaultFormatNamingNoFormatLoads();
+    void formatResetThenCancelIsAChange();
 
 private:
     // A project with one photo, one filter and a naming pattern, marked changed.
@@ -338,6 +343,111 @@ void TestMainWindowFiles::newAnsweredNoChangesNothing()
     QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
     QCOMPARE(CListImages::GetInstance()->Images.size(), 1);
     QVERIFY(window->windowTitle().endsWith('*'));
+}
+
+void TestMainWindowFiles::profileLoadFailureNamesFileAndReason_data()
+{
+    QTest::addColumn<QByteArray>("contents");   // empty: no file at all
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("value no setting takes")
+        << QByteArray("<?xml version=\"1.0\"?>\n<Profile Version=\"1\" Name=\"Bad\">\n"
+                      "<Properties Class=\"Output\"><Property Name=\"Destination\">4</Property></Properties>\n"
+                      "</Profile>\n")
+        << "The property \"Destination\" is \"4\"; it must be a whole number from 1 to 3.";
+    QTest::newRow("not well-formed")
+        << QByteArray("<?xml version=\"1.0\"?>\n<Profile Version=\"1\">\n<Properties>\n")
+        << "line 4, column";
+    QTest::newRow("not a profile") << QByteArray("<?xml version=\"1.0\"?>\n<Photo/>\n")
+                                   << "not a profile or script: <Photo>";
+    QTest::newRow("missing") << QByteArray() << "No such file or directory";
+}
+
+// The message says which file could not be loaded and why, and the open project stays.
+void TestMainWindowFiles::profileLoadFailureNamesFileAndReason()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    MainWindow* window = Fixture.Start();
+    MakeChanges(window);
+    const QString path = Fixture.Folder->filePath("holiday <b>prints.glf");
+    if (!contents.isEmpty())
+        QVERIFY(TestSupport::writeFile(path, contents));
+
+    AppTest::CModalDriver driver;
+    Qt::TextFormat format = Qt::AutoText;
+    driver.Then<QMessageBox>([&](QMessageBox* box) {
+        driver.Texts.append(box->text());
+        format = box->textFormat();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(driver.Texts.size(), 1);
+    const QString text = driver.Texts.first();
+    QVERIFY2(text.startsWith("Could not load profile.\n\n" + QDir::toNativeSeparators(path) + "\n"), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    // The file's name and the reason are shown as they are, not as markup.
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QVERIFY(window->windowTitle().endsWith('*'));
+    QCOMPARE(window->ProjectFiles()->projectKind, 0);
+}
+
+// A default format that names no format this program writes is loaded as it stands; the batch
+// writes such photos in the default format.
+void TestMainWindowFiles::profileWithDefaultFormatNamingNoFormatLoads()
+{
+    MainWindow* window = Fixture.Start();
+    const QString path = Fixture.Folder->filePath("old.glf");
+    QVERIFY(TestSupport::writeFile(path, "<?xml version=\"1.0\"?>\n<Profile Version=\"1\" Name=\"Old\">\n"
+                                         "<Properties Class=\"Format\"><Property Name=\"DefaultFormat\">PCD</Property>"
+                                         "<Property Name=\"Quality\">70</Property></Properties>\n</Profile>\n"));
+    AppTest::CModalDriver driver;
+    QFileOpenEvent open(path);
+    QCoreApplication::sendEvent(qApp, &open);
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(window->windowTitle(), QString("Glimmerset - Old"));
+    QCOMPARE(CUserProfile::GetInstance()->DefaultFormat, QString("PCD"));
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 70);
+}
+
+// Reset in the format settings writes its defaults into the project at once; Cancel after it
+// keeps them, so the title shows the change and Undo takes it back.
+void TestMainWindowFiles::formatResetThenCancelIsAChange()
+{
+    MainWindow* window = Fixture.Start();
+    AppTest::Action(window, "actionStep_3_Setup")->trigger();
+    auto* formats = window->Panel3()->findChild<QComboBox*>("comboOutputFormat");
+    const int jpg = formats->findText("JPG", Qt::MatchStartsWith);
+    QVERIFY(jpg >= 0);
+    formats->setFocus();
+    QTest::keyClick(formats, Qt::Key_Home);
+    for (int i = 0; i < jpg; ++i)
+        QTest::keyClick(formats, Qt::Key_Down);
+    QCOMPARE(CUserProfile::GetInstance()->Output.OutputFormat, QString("JPG"));
+    CUserProfile::GetInstance()->Quality = 61;
+    window->Panel3()->SignalPanelChanged();
+    QVERIFY(window->windowTitle().endsWith('*'));
+    window->Panel3()->UnsignalPanelChanged();
+    QCOMPARE(window->windowTitle(), QString("Glimmerset"));
+
+    AppTest::CModalDriver driver;
+    driver.Then<QDialog>([](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonReset"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Panel3()->findChild<QPushButton*>("buttonFormatSettings"), Qt::LeftButton);
+    QVERIFY(driver.Done());
+    QVERIFY(driver.Unexpected.isEmpty());
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 88);
+    QCOMPARE(window->windowTitle(), QString("Glimmerset*"));
+    QAction* undo = AppTest::Action(window, "actionUndo");
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(CUserProfile::GetInstance()->Quality, 61);
 }
 
 QTEST_MAIN(TestMainWindowFiles)

@@ -1,6 +1,7 @@
 // The Process command from the real window: its checks and questions answered as a person
 // would, a run on real photos through the run dialog, and a script handed over by the desktop.
 #include "AppTestSupport.h"
+#include "app/DialogUploadPassword.h"
 #include "app/MainWindow.h"
 #include "app/ProjectFiles.h"
 #include "app/RunHooks.h"
@@ -14,6 +15,7 @@
 #include "model/Utils.h"
 #include "process/RunLog.h"
 #include "batchui/ProcessController.h"
+#include "process/servers/TestServers.h"
 #include "listview/ListThumb.h"
 #include "step1/MainPanel1.h"
 #include "step3/MainPanel3.h"
@@ -23,6 +25,7 @@
 #include <QFileOpenEvent>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,6 +51,8 @@ private slots:
     void scriptHandedOverAsksAndRuns();
     void scriptHandedOverDeclinedRunsNothing();
     void unreadableScriptRunsNothing();
+    void uploadWithoutPasswordAsksFirst_data();
+    void uploadWithoutPasswordAsksFirst();
 
 private:
     // Two photos in the project, a Resize filter, JPEG outputs into Output().
@@ -316,7 +321,10 @@ void TestMainWindowProcess::unreadableScriptRunsNothing()
     QFileOpenEvent open(script);
     QCoreApplication::sendEvent(qApp, &open);
     QVERIFY(driver.Done());
-    QCOMPARE(driver.Texts.at(1), QString("Could not load script."));
+    // The message names the file and why it could not be read.
+    QVERIFY2(driver.Texts.at(1).startsWith("Could not load script.\n\n" + QDir::toNativeSeparators(script) + "\n"),
+             qPrintable(driver.Texts.at(1)));
+    QVERIFY2(driver.Texts.at(1).contains("line 1, column 28"), qPrintable(driver.Texts.at(1)));
     QVERIFY(driver.Unexpected.isEmpty());
     QCOMPARE(finished.count(), 0);
     QVERIFY(!window->ScriptFinished());
@@ -325,6 +333,80 @@ void TestMainWindowProcess::unreadableScriptRunsNothing()
     QVERIFY(!CUserProfile::GetInstance()->ScriptRunning);
     // The page shows the project again after the failed load emptied it.
     QCOMPARE(window->Panel1()->listImages->count(), 2);
+}
+
+void TestMainWindowProcess::uploadWithoutPasswordAsksFirst_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("deleteDeclined");   // the delete-source warning then cancelled
+    QTest::newRow("cancelled: nothing runs") << false << false;
+    QTest::newRow("typed: the run uploads with it") << true << false;
+    QTest::newRow("typed, a later check declined: nothing runs") << true << true;
+}
+
+// An upload whose password is known nowhere (none typed, no keyring here) asks for it after the
+// confirmation, before any photo is made. Cancel runs nothing; a typed password serves the run
+// and is not kept in the project afterwards.
+void TestMainWindowProcess::uploadWithoutPasswordAsksFirst()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, deleteDeclined);
+    const bool runs = typed && !deleteDeclined;
+    const QString root = Fixture.Folder->filePath("server");
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(TestServers::CFtpServer::Available());
+    TestServers::CFtpServer ftp;
+    QVERIFY2(ftp.Start(root, "studio", "Lm-42 #river"), qPrintable(ftp.Error));
+
+    MainWindow* window = Fixture.Start();
+    Prepare(window);
+    QVERIFY(QDir().mkpath(Output()));
+    SOutputSettings& output = CUserProfile::GetInstance()->Output;
+    output.Destination = 3;
+    output.UseSFTP = false;
+    output.FTPHost = "127.0.0.1";
+    output.FTPPort = QString::number(ftp.Port);
+    output.FTPUser = "studio";
+    output.FTPFolder = "/";
+    output.FTPPassword.clear();
+    output.DeleteSource = deleteDeclined;
+
+    AppTest::CModalDriver driver;
+    QString prompt;
+    driver.Answer(QMessageBox::Yes);
+    driver.Then<CDialogUploadPassword>([&](CDialogUploadPassword* dialog) {
+        prompt = dialog->findChild<QLabel*>("labelPrompt")->text();
+        auto* edit = dialog->findChild<QLineEdit*>("editPassword");
+        QCOMPARE(edit->echoMode(), QLineEdit::Password);
+        if (!typed) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+            return;
+        }
+        QTest::keyClicks(edit, "Lm-42 #river");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("buttonOk"), Qt::LeftButton);
+    });
+    if (deleteDeclined)
+        driver.Answer(QMessageBox::Cancel);
+    if (runs)
+        driver.Then<QDialog>(FinishRun);
+    AppTest::Action(window, "actionProcess")->trigger();
+    QVERIFY(driver.Done());
+    QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join("; ")));
+    QCOMPARE(driver.Texts.value(0), QString("Ready to process 2 photos?"));
+    QCOMPARE(driver.Texts.size(), deleteDeclined ? 2 : 1);
+    QVERIFY2(prompt.contains("\"studio\"") && prompt.contains("\"127.0.0.1\""), qPrintable(prompt));
+
+    const QStringList uploaded = QDir(root).entryList(QDir::Files, QDir::Name);
+    if (runs) {
+        QCOMPARE(uploaded, (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(CUserProfile::GetInstance()->RunCount, 1);
+    } else {
+        QCOMPARE(uploaded, QStringList());
+        QCOMPARE(CUserProfile::GetInstance()->RunCount, 0);
+    }
+    // The sources stay, and the password was for this run only.
+    QVERIFY(QFile::exists(Fixture.Folder->filePath("a.jpg")));
+    QCOMPARE(output.FTPPassword, QString());
 }
 
 QTEST_MAIN(TestMainWindowProcess)

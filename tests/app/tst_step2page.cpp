@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -727,8 +728,11 @@ void TestStep2Page::addFilterTipOnFirstLaunches()
     AppTest::Action(Window, "actionStep_2_Edit_Photos")->trigger();
     auto* tip = Window->Panel2()->findChild<QWidget*>("tipAddFilter");
     QVERIFY(tip);
-    // The tip comes up two seconds after the page is shown.
-    QTest::qWait(2600);
+    // The tip comes up two seconds after the page is shown, when its timer has run.
+    auto* timer = Window->Panel2()->findChild<QTimer*>("timerAddFilterTip");
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
     QCOMPARE(tip->isVisible(), shown);
     // Leaving the page hides it.
     AppTest::Action(Window, "actionStep_3_Setup")->trigger();

@@ -1,13 +1,17 @@
 // The five interface languages beside English, end to end: a language chosen in the settings
 // dialog shows at the next start, and then every visible text of the main window (menus, step
 // buttons and their tips) and of the settings dialog is translated: none is left in English
-// and none is empty, and none is cut off.
+// and none is empty, and none is cut off. Every text that the program asks to translate on its
+// way through the three steps has its translation in the language's file.
 #include "AppTestSupport.h"
 #include "app/Language.h"
 #include "app/Settings.h"
 #include "gui/DialogFont.h"
+#include "model/FiltersEnum.h"
 #include "model/UserProfile.h"
+#include "step2/FilterSettings.h"
 #include "support/ModalDriver.h"
+#include "support/UrlCatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,8 +21,15 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
 
 namespace {
 
@@ -39,6 +50,47 @@ bool FixedRow(const QString& combo, int row)
 {
     return combo == QLatin1String("comboLang") || (combo == QLatin1String("comboDemosaic") && row > 0);
 }
+
+// Installed beside the program's own translators, it is asked for the texts that none of them
+// knows (among them every text asked for before they are installed), and keeps those that the
+// language's file lacks too. Qt's own contexts are left to Qt's translations.
+class CMissedTexts : public QTranslator
+{
+public:
+    explicit CMissedTexts(const QString& file) { Loaded = Known.load(file); }
+
+    bool Loaded = false;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+        static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
+        const QString where = QString::fromLatin1(context);
+        const QString text = QString::fromUtf8(source);
+        const bool programContext = !where.contains(qtContext) || where == QLatin1String("QObject")
+                                    || where == QLatin1String("QApplication");
+        if (programContext && text.contains(letters) && Known.translate(context, source, disambiguation, n).isEmpty()) {
+            QMutexLocker lock(&Lock);
+            Missed.insert(where + ": \"" + text + "\"");
+        }
+        return QString();
+    }
+
+    QStringList Texts() const
+    {
+        QMutexLocker lock(&Lock);
+        QStringList texts = Missed.values();
+        texts.sort();
+        return texts;
+    }
+
+private:
+    QTranslator Known;
+    mutable QMutex Lock;   // the render and thumbnail threads translate too
+    mutable QSet<QString> Missed;
+};
 
 void CollectMenu(QMenu* menu, const QString& path, TTexts& texts)
 {
@@ -216,6 +268,10 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     Fixture.Window.reset();
 
     // Next start, in the chosen language.
+    CMissedTexts missed(qEnvironmentVariable("GLIMMERSET_DATA") + "/translations/Ln_" + code + ".qm");
+    QVERIFY(missed.Loaded);
+    QCoreApplication::installTranslator(&missed);
+    const auto removeMissed = qScopeGuard([&] { QCoreApplication::removeTranslator(&missed); });
     window = Fixture.Start();
     QCOMPARE(CUserProfile::GetInstance()->LanguageId, int(Language::IdForCode(code)));
     QCOMPARE(window->findChild<QMenu*>(QStringLiteral("menuFile"))->title(), fileMenu);
@@ -234,6 +290,63 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
         QCOMPARE(window->CurrentStep(), step);
         const QStringList cutPage = CutOff(window->centralWidget());
         QVERIFY2(cutPage.isEmpty(), qPrintable(QStringLiteral("step %1: ").arg(step + 1) + cutPage.join(", ")));
+    }
+    // The Step 3 page's lists (destination and folder layout rows) are in the language too.
+    QVERIFY(pages.size() >= 3);
+    QTest::mouseClick(steps->widgetForAction(pages[2]), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), 2);
+    const QStringList cutStep3 = CutOff(window->centralWidget());
+    QVERIFY2(cutStep3.isEmpty(), qPrintable(QStringLiteral("step 3: ") + cutStep3.join(", ")));
+    // The dialogs the Step 3 and Step 2 pages and the menus open, each closed again as it comes up.
+    const auto openAndClose = [](const QString& what, const std::function<void()>& open) {
+        CModalDriver driver;
+        driver.Then([](QWidget* modal) { QTimer::singleShot(0, modal, [modal] { static_cast<QDialog*>(modal)->reject(); }); });
+        open();
+        QTRY_VERIFY2(driver.StepsLeft() == 0, qPrintable(what));
+    };
+    const auto click = [&](const char* button) {
+        auto* opener = window->centralWidget()->findChild<QAbstractButton*>(QLatin1String(button));
+        QVERIFY2(opener, button);
+        openAndClose(QLatin1String(button), [opener] { QTest::mouseClick(opener, Qt::LeftButton); });
+    };
+    click("buttonFormatSettings");
+    QTest::mouseClick(steps->widgetForAction(pages[1]), Qt::LeftButton);
+    QCOMPARE(window->CurrentStep(), 1);
+    click("buttonAddFilter");
+    click("buttonCustom");
+    // Process without photos: the warning that there is nothing to process.
+    for (const char* action : {"actionSelect_Profile", "actionAbout_Us", "actionProcess"})
+        openAndClose(QLatin1String(action), [&] { AppTest::Action(window, action)->trigger(); });
+    // Every filter's settings dialog, with its widget's lists and labels.
+    for (const SFilterInfo& filter : CFiltersEnum::GetInstance()->Rows) {
+        SFilterRecord record;
+        record.Id = filter.Id;
+        record.Name = filter.Name;
+        openAndClose(filter.Name, [&] { CFilterSettings::EditFilter(window, record, SImageRecord()); });
+    }
+    // F1 opens the page's help, which is the English one in every language.
+    {
+        CUrlCatcher urls({QStringLiteral("file")});
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(urls.Opened, QList<QUrl>{QUrl::fromLocalFile(qEnvironmentVariable("GLIMMERSET_DATA")
+                                                              + "/help/user-interface_step2_add-filters.htm")});
+    }
+
+    const QStringList notTranslated = missed.Texts();
+    QVERIFY2(notTranslated.isEmpty(), qPrintable(QStringLiteral("without a translation:\n") + notTranslated.join("\n")));
+    const std::pair<const char*, QStringList> englishRows[] = {
+        {"comboDestination", {"Folder on My Computer (default)", "Send via E-mail", "Upload to FTP"}},
+        {"comboFolderStructure",
+         {"Use selected folder as output destination", "Recreate original folder structure in selected folder",
+          "Use original photos' folder as output destination", "Create a subfolder in the original photos' folder"}}};
+    for (const auto& [name, english] : englishRows) {
+        auto* combo = window->findChild<QComboBox*>(QLatin1String(name));
+        QVERIFY2(combo, name);
+        QCOMPARE(combo->count(), english.size());
+        for (int row = 0; row < combo->count(); ++row) {
+            const QString shown = combo->itemText(row);
+            QVERIFY2(!shown.trimmed().isEmpty() && shown != english.at(row), qPrintable(QStringLiteral("%1/%2: ").arg(name).arg(row) + shown));
+        }
     }
     const TTexts translatedSettings = RunSettings(window, -1);
 

@@ -1,8 +1,11 @@
 #include "process/ProcessRunSupport.h"
 
 #include "batchui/ProcessController.h"
+#include "model/Utils.h"
 #include "process/BatchRun.h"
+#include "process/servers/TestServers.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +42,7 @@ private slots:
     void endOfRun();
     void refusedPhotosAreListedAndCounted();
     void failedUploadSaysTheResultsAreKept();
+    void uploadEndShowsWhatArrived();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -249,7 +253,7 @@ void TestProcessController::pauseAndResume()
     QVERIFY(pause);
     pause->click();
     QCOMPARE(pause->text(), QString("Resume"));
-    QTest::qWait(300);
+    QTRY_VERIFY(dialog.Run().WorkersHeld());
     QVERIFY(!dialog.IsFinished());
     pause->click();
     QCOMPARE(pause->text(), QString("Pause"));
@@ -383,6 +387,40 @@ void TestProcessController::failedUploadSaysTheResultsAreKept()
     QVERIFY2(m_logText.contains("The photos that were not uploaded are kept in "), qPrintable(m_logText));
     QVERIFY2(!m_logText.contains("Deleting temporary files..."), qPrintable(m_logText));
     QFile::remove(s.OutputFiles.first());
+}
+
+// A photo that cannot be read has no result to send: the upload counts only the results that
+// exist, and its end shows all of them arrived, at 100 %.
+void TestProcessController::uploadEndShowsWhatArrived()
+{
+    QTemporaryDir remote;
+    TestServers::CFtpServer server;
+    QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
+    QVERIFY2(server.Start(remote.path(), "glimmer", "Pw-31ad"), qPrintable(server.Error));
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 3;
+    p->Output.SaveOnDiskFTP = false;
+    p->Output.FTPHost = "127.0.0.1";
+    p->Output.FTPPort = QString::number(server.Port);
+    p->Output.FTPUser = "glimmer";
+    p->Output.FTPPassword = Base64Encode("Pw-31ad");
+    p->Output.FTPFolder = "/up/";
+    SetPhotos(m_run.Photos("p", 3, 1));
+    // Decoded, so that the broken photo fails instead of being copied as it is.
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(16, 12));
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.exec();
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(s.Uploaded, 2);
+    QVERIFY2(m_logText.contains("Upload completed."), qPrintable(m_logText));
+    QCOMPARE(dialog.findChild<QLabel*>("textProgressCount")->text(), QString("2 / 2"));
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY2(dialog.windowTitle().endsWith("(100%)"), qPrintable(dialog.windowTitle()));
+    QVERIFY(dialog.findChild<QLabel*>("textTime")->text().endsWith(" KB/s"));
 }
 
 QTEST_MAIN(TestProcessController)

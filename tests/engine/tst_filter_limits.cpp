@@ -153,6 +153,11 @@ private slots:
                                     Record(FilterId::Resize, {600, 400, 0, 0, 0, 0})}
             << photo << photo + qint64(1220) * 820 * 8;
         QTest::newRow("inactive border") << QList<SFilterRecord>{inactive} << photo << photo;
+        // ImageMagick's shadow holds three pictures of the result's size at once, beside the
+        // photo and its copy with an opacity channel.
+        QTest::newRow("shadow: copies of photo and result")
+            << QList<SFilterRecord>{Record(FilterId::Shadow, {80, 10, 0, 0})} << photo
+            << 2 * photo + 3 * qint64(1240) * 840 * 8;
         QTest::newRow("three more pages beside") << QList<SFilterRecord>{Record(FilterId::Crop, {0, 0, 10, 10, 0})}
                                                  << 4 * photo << 5 * photo;
         // Refused before it is made: the photo goes on without it.

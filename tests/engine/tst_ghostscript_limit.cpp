@@ -1,8 +1,10 @@
 // A PostScript program is a program: "{ } loop" never ends. Ghostscript must be stopped at its
 // time limit, the photo must fail, the next read of the same file must not wait again, and no
-// process may be left behind. The test runs with a data folder whose limit is 2 seconds.
+// process may be left behind. The test runs with a data folder whose limit is 2 seconds a file:
+// ImageMagick runs a failed rendering a second time, and both runs together stay within it.
 #include "ImageManagerTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ class TestGhostscriptLimit : public QObject
 {
     Q_OBJECT
 
+    static constexpr int LimitSeconds = 2;
     QTemporaryDir dataRoot;
     QTemporaryDir dir;
 
@@ -39,7 +42,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dataRoot.isValid());
-        const QString data = TestSupport::dataWithGhostscriptLimit(dataRoot.path(), 2);
+        const QString data = TestSupport::dataWithGhostscriptLimit(dataRoot.path(), LimitSeconds);
         QVERIFY2(!data.isEmpty(), "the shipped delegates.xml has no Ghostscript time limit");
         qputenv("GLIMMERSET_DATA", QFile::encodeName(data));
         SetUpEngine();
@@ -66,7 +69,10 @@ private slots:
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Collect);
         CImageManager engine;
+        QElapsedTimer clock;
+        clock.start();
         const int pages = engine.GetPageCount(path);
+        const qint64 spent = clock.elapsed();
         const bool pingFailed = Logged("Ghostscript could not render this file");
 
         const bool read = engine.Read(path);
@@ -76,6 +82,8 @@ private slots:
 
         QCOMPARE(pages, 0);
         QVERIFY(pingFailed);
+        // The file's whole limit, with room for starting the programs; two full runs take 4 s.
+        QVERIFY2(spent < LimitSeconds * 1000 + 1500, qPrintable(QStringLiteral("%1 ms").arg(spent)));
         QVERIFY(!read);
         QVERIFY(!readAll);
         QVERIFY(!properties);

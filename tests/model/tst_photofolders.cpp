@@ -7,7 +7,7 @@
 
 // The folder walks of the Step 1 add commands, on real folders made by each test. A tree is
 // written as "dir/" (a folder), "dir/name" (a file) and "link->target" (a symbolic link whose
-// target is relative to the tree's root).
+// target is relative to the tree's root, or absolute).
 class TestPhotoFolders : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,11 @@ private slots:
     void localPaths_data();
     void localPaths();
     void sortPaths();
+    void entriesComeByNameIgnoringCase();
     void rootFolderJoinsWithoutDoubleSlash();
+    void kernelFileSystemsAreNotWalked_data();
+    void kernelFileSystemsAreNotWalked();
+    void cancelEndsTheWalk();
 
 private:
     static void MakeTree(const QString& root, const QStringList& entries);
@@ -37,7 +41,8 @@ void TestPhotoFolders::MakeTree(const QString& root, const QStringList& entries)
         const int arrow = int(entry.indexOf(QStringLiteral("->")));
         if (arrow > 0) {
             const QString link = root + QLatin1Char('/') + entry.left(arrow);
-            const QString target = root + QLatin1Char('/') + entry.mid(arrow + 2);
+            const QString to = entry.mid(arrow + 2);
+            const QString target = to.startsWith(QLatin1Char('/')) ? to : root + QLatin1Char('/') + to;
             QVERIFY2(QFile::link(target, link), qPrintable(link));
         } else if (entry.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir(root).mkpath(entry));
@@ -56,8 +61,6 @@ QString TestPhotoFolders::Flatten(const QString& root, const QList<PhotoFolders:
         QStringList files;
         for (const QString& file : visit.Files)
             files.append(file.mid(root.size() + 1));
-        // One folder's files come in the file system's order, which a test cannot fix.
-        files.sort();
         parts.append(files.join(QLatin1Char(',')));
     }
     return parts.join(QLatin1Char('|'));
@@ -78,9 +81,14 @@ void TestPhotoFolders::walkFolder_data()
         << QStringList{"a/x.jpg", "a/b/y.jpg", "a/b/up->a"} << true << "x.jpg|b/y.jpg";
     QTest::newRow("a link to its own parent never loops")
         << QStringList{"a/b/y.jpg", "a/b/c/", "a/b/c/loop->a/b"} << true << "|b/y.jpg|";
-    QTest::newRow("a link to a folder elsewhere is followed once")
+    // Links to folders lead out of the tree (a network share, /usr, /proc): never entered.
+    QTest::newRow("a link to a folder elsewhere is not entered")
         << QStringList{"a/x.jpg", "other/o.jpg", "a/l1->other", "a/b/", "a/b/l2->other"} << true
         << "x.jpg|";
+    QTest::newRow("a link to a folder inside the tree adds nothing")
+        << QStringList{"a/b/y.jpg", "a/l->a/b"} << true << "|b/y.jpg";
+    QTest::newRow("a link to /proc is not entered") << QStringList{"a/x.jpg", "a/p->/proc"} << true << "x.jpg";
+    QTest::newRow("a link to the root is not entered") << QStringList{"a/x.jpg", "a/r->/"} << true << "x.jpg";
     QTest::newRow("links to files are listed") << QStringList{"a/x.jpg", "other.jpg", "a/l.jpg->other.jpg"}
                                                << false << "l.jpg,x.jpg";
 }
@@ -96,15 +104,7 @@ void TestPhotoFolders::walkFolder()
     MakeTree(tmp.path(), tree);
     const QString root = tmp.path() + QStringLiteral("/a");
     const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, subfolders);
-    const QString flat = Flatten(root, visits);
-    if (QTest::currentDataTag() == QByteArray("a link to a folder elsewhere is followed once")) {
-        // The other folder is reached through l1 or l2, whichever the file system lists first,
-        // but its photo comes once.
-        QCOMPARE(flat.count(QStringLiteral("o.jpg")), 1);
-        QVERIFY(flat.startsWith(expected));
-        return;
-    }
-    QCOMPARE(flat, expected);
+    QCOMPARE(Flatten(root, visits), expected);
     // Every path is the folder's spelling joined with "/", never doubled.
     for (const PhotoFolders::SFolderVisit& visit : visits) {
         for (const QString& file : visit.Files)
@@ -130,6 +130,9 @@ void TestPhotoFolders::searchFolder_data()
     QTest::newRow("a missing folder finds nothing") << tree << "nothing" << "*.*" << true << "";
     QTest::newRow("a link loop below is entered once")
         << QStringList{"a/x.jpg", "a/b/y.jpg", "a/b/loop->a"} << "a" << "*.*" << true << "x.jpg|b/y.jpg";
+    QTest::newRow("links to folders out of the tree are not entered")
+        << QStringList{"a/x.jpg", "nas/n.jpg", "a/nas->nas", "a/p->/proc", "a/r->/"} << "a" << "*" << true
+        << "x.jpg";
 }
 
 void TestPhotoFolders::searchFolder()
@@ -208,11 +211,66 @@ void TestPhotoFolders::sortPaths()
     QCOMPARE(paths, (QStringList{"/p/A.jpg", "/p/B.jpg", "/p/a.jpg", "/p/a10.jpg", "/p/a2.jpg", "/p/b.jpg"}));
 }
 
+// A folder's files, then its subfolders, each by name ignoring case, whatever order the file
+// system keeps them in.
+void TestPhotoFolders::entriesComeByNameIgnoringCase()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    MakeTree(tmp.path(), {"a/b.jpg", "a/C.jpg", "a/A.jpg", "a/a2.jpg", "a/Zed/z.jpg", "a/beta/y.jpg",
+                          "a/Alpha/x.jpg", "a/alpha2/w.jpg"});
+    const QString root = tmp.path() + QStringLiteral("/a");
+    QCOMPARE(Flatten(root, PhotoFolders::WalkFolder(root, true)),
+             QStringLiteral("A.jpg,a2.jpg,b.jpg,C.jpg|Alpha/x.jpg|alpha2/w.jpg|beta/y.jpg|Zed/z.jpg"));
+    QCOMPARE(Flatten(root, PhotoFolders::WalkSearch(root, QStringLiteral("*.jpg"), false)),
+             QStringLiteral("A.jpg,a2.jpg,b.jpg,C.jpg"));
+}
+
 void TestPhotoFolders::rootFolderJoinsWithoutDoubleSlash()
 {
     QCOMPARE(PhotoFolders::Join(QStringLiteral("/"), QStringLiteral("x.jpg")), QStringLiteral("/x.jpg"));
     QCOMPARE(PhotoFolders::Join(QStringLiteral("/p"), QStringLiteral("x.jpg")), QStringLiteral("/p/x.jpg"));
     QCOMPARE(PhotoFolders::Join(QStringLiteral("/p/"), QStringLiteral("x.jpg")), QStringLiteral("/p/x.jpg"));
+}
+
+void TestPhotoFolders::kernelFileSystemsAreNotWalked_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("/proc") << "/proc";
+    QTest::newRow("a process's folder") << "/proc/self";
+    QTest::newRow("/sys") << "/sys";
+}
+
+// Their links lead to every process's folders and to the root: nothing is listed there.
+void TestPhotoFolders::kernelFileSystemsAreNotWalked()
+{
+    QFETCH(QString, folder);
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder + " is missing on this machine"));
+    QCOMPARE(Flatten(folder, PhotoFolders::WalkFolder(folder, true)), QString());
+    QCOMPARE(Flatten(folder, PhotoFolders::WalkSearch(folder, "*", true)), QString());
+}
+
+void TestPhotoFolders::cancelEndsTheWalk()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    MakeTree(tmp.path(), {"a/x.jpg", "a/b/y.jpg", "a/b/c/z.jpg", "a/b/c/d/w.jpg"});
+    std::atomic<bool> cancel{false};
+    QList<QPair<int, int>> heard;
+    PhotoFolders::SWalkControl control;
+    control.Cancel = &cancel;
+    control.Progress = [&](int folders, int files) {
+        heard.append({folders, files});
+        if (folders == 2)
+            cancel = true;
+    };
+    const QString root = tmp.path() + QStringLiteral("/a");
+    QCOMPARE(Flatten(root, PhotoFolders::WalkFolder(root, true, control)), QStringLiteral("x.jpg|b/y.jpg"));
+    QCOMPARE(heard, (QList<QPair<int, int>>{{1, 1}, {2, 2}}));
+    cancel = false;
+    heard.clear();
+    QCOMPARE(Flatten(root, PhotoFolders::WalkSearch(root, "*.jpg", true, control)), QStringLiteral("x.jpg|b/y.jpg"));
+    QCOMPARE(heard.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoFolders)

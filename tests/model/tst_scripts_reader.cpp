@@ -113,6 +113,8 @@ private slots:
     void imageEntries();
     void valuesNoSettingTakesAreRefused_data();
     void valuesNoSettingTakesAreRefused();
+    void filterValuesOutsideTheirSettingsAreRefused_data();
+    void filterValuesOutsideTheirSettingsAreRefused();
     void profileKeepsPhotosAndReplacesFilters();
     void profileNameAndDescription_data();
     void profileNameAndDescription();
@@ -168,6 +170,10 @@ void TestScriptsReader::properties_data()
     row("output format in lower case", "Format", "OutputFormat", " png ", "OutputFormat", QStringLiteral("PNG"));
     row("output format empty keeps", "Format", "OutputFormat", "", "OutputFormat", QStringLiteral("TIF"));
     row("default format empty keeps", "Format", "DefaultFormat", "", "DefaultFormat", QStringLiteral("BMP"));
+    // A default format that names no writable format is kept as read: the format settings
+    // show it as no format and the batch writes in the default one.
+    row("default format naming no format", "Format", "DefaultFormat", "XYZ", "DefaultFormat", QStringLiteral("XYZ"));
+    row("default format as read", "Format", "DefaultFormat", "a&amp;amp;b", "DefaultFormat", QStringLiteral("a&amp;b"));
     row("output format original", "Format", "OutputFormat", "Original", "OutputFormat",
         SharedTexts::KeepOriginalFormatText());
     row("monitor id unescaped", "Monitor", "Id", "cam&amp;amp;1", "Monitor.Id", QStringLiteral("cam&1"));
@@ -266,7 +272,6 @@ void TestScriptsReader::valuesNoSettingTakesAreRefused_data()
     row("unknown output format", "Format", "OutputFormat", "XYZ", "XYZ");
     row("output format with a path", "Format", "OutputFormat", "jpg/../../x", "jpg/../../x");
     row("read-only format", "Format", "OutputFormat", "NEF", "NEF");
-    row("unknown default format", "Format", "DefaultFormat", "a&amp;amp;b", "a&amp;b");
 }
 
 // A value no setting can take fails the load with a message naming the property and the value,
@@ -290,6 +295,53 @@ void TestScriptsReader::valuesNoSettingTakesAreRefused()
     QCOMPARE(field(QStringLiteral("Destination")), QVariant(2));
     QCOMPARE(CUserProfile::GetInstance()->Output.DeleteSource, false);
     QCOMPARE(CUserProfile::GetInstance()->Step2.CounterStart, 31);
+}
+
+void TestScriptsReader::filterValuesOutsideTheirSettingsAreRefused_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<QString>("refused");   // "Param n" and the text shown; empty when it loads
+
+    QTest::newRow("shadow sigma 3000") << "50 3000" << true << "Param 2\" is \"3000\"";
+    QTest::newRow("shadow sigma 255, switched off") << "50 255" << false << "Param 2\" is \"255\"";
+    QTest::newRow("shadow sigma 99.5") << "50 99.5" << true << "Param 2\" is \"99.5\"";
+    QTest::newRow("shadow sigma -1") << "50 -1" << true << "Param 2\" is \"-1\"";
+    QTest::newRow("shadow opacity 100") << "100 5" << true << "Param 1\" is \"100\"";
+    QTest::newRow("shadow opacity 1e300") << "1e300 5" << true << "Param 1\" is \"1e300\"";
+    QTest::newRow("shadow at the top of both ranges") << "99 99" << true << QString();
+    QTest::newRow("shadow at the bottom of both ranges") << "0 0" << true << QString();
+    // Not a number reads as 0, as for every number.
+    QTest::newRow("shadow sigma nan") << "50 nan" << true << QString();
+}
+
+// A shadow whose opacity or blur no settings page can set is refused at load, with the
+// property and the value, like a destination 4; the open project stays as it was.
+void TestScriptsReader::filterValuesOutsideTheirSettingsAreRefused()
+{
+    QFETCH(QString, values);
+    QFETCH(bool, active);
+    QFETCH(QString, refused);
+    QString filter = QStringLiteral("<Filter Id=\"2020\"%1>").arg(active ? QString() : QStringLiteral(" Active=\"0\""));
+    for (const QString& value : values.split(QLatin1Char(' ')))
+        filter += QStringLiteral("<Param Type=\"float\">%1</Param>").arg(value);
+    filter += QStringLiteral("<Param Type=\"float\">4278190080</Param><Param Type=\"float\">0</Param></Filter>");
+    const QString path = write(scriptWith(QStringLiteral("<Filters>\n<Filter Id=\"5070\"/>\n") + filter
+                                          + QStringLiteral("\n</Filters>")));
+    CListFilters::GetInstance()->AddFilter(makeFilter(FilterId::Crop, true, {1, 2, 3, 4}, {}));
+    CScripts script(path);
+    if (refused.isEmpty()) {
+        QVERIFY2(script.Load(), qPrintable(script.LoadError));
+        QCOMPARE(CListFilters::GetInstance()->Filters.size(), 2);
+        QCOMPARE(CListFilters::GetInstance()->Filters.at(1).Id, int(FilterId::Shadow));
+        return;
+    }
+    QVERIFY(!script.Load());
+    QVERIFY2(script.LoadError.contains(QStringLiteral("Filter 2020")), qPrintable(script.LoadError));
+    QVERIFY2(script.LoadError.contains(refused), qPrintable(script.LoadError));
+    QVERIFY2(script.LoadError.contains(QStringLiteral("from 0 to 99")), qPrintable(script.LoadError));
+    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
+    QCOMPARE(CListFilters::GetInstance()->Filters.at(0).Id, int(FilterId::Crop));
 }
 
 void TestScriptsReader::filters_data()

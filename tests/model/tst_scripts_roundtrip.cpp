@@ -85,61 +85,107 @@ void TestScriptsRoundTrip::fullProject()
 
 void TestScriptsRoundTrip::specialTexts_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("readBack");      // fields read with the second unescape
-    QTest::addColumn<QString>("readBackAsIs");  // fields read as the parser gives them
+    QTest::addColumn<QString>("readBack");
 
-    auto same = [](const char* tag, const QString& t) { QTest::newRow(tag) << t << t << t; };
-    same("markup", QStringLiteral("<a&b> \"c\" 'd'"));
-    same("ampersand", QStringLiteral("Tom & Jerry"));
-    same("accents and emoji", QStringLiteral("Été € \u65e5\u672c \U0001F600"));
-    same("outer blanks", QStringLiteral("  padded  "));
-    same("blank only", QStringLiteral(" "));
-    same("tab", QStringLiteral("a\tb"));
-    same("line feed", QStringLiteral("a\nb"));
-    // Kept on purpose: the second unescape turns a typed entity into its character.
-    QTest::newRow("typed entity") << QStringLiteral("&lt;3 &amp; more") << QStringLiteral("<3 & more")
-                                  << QStringLiteral("&lt;3 &amp; more");
+    const QList<QPair<const char*, QString>> texts = {
+        {"markup", QStringLiteral("<a&b> \"c\" 'd'")},
+        {"ampersand", QStringLiteral("Tom & Jerry")},
+        {"accents and emoji", QStringLiteral("Été € \u65e5\u672c \U0001F600")},
+        {"outer blanks", QStringLiteral("  padded  ")},
+        {"blank only", QStringLiteral(" ")},
+        {"tab", QStringLiteral("a\tb")},
+        {"line feed", QStringLiteral("new\nline")},
+        {"carriage return", QStringLiteral("a\r\nb\rc")},
+        {"line feed at the ends", QStringLiteral("\nx\n")},
+        // A file really named so: the reader's second unescape must not make another name of it.
+        {"entity-like name", QStringLiteral("&lt;b&gt;ent")},
+        {"escaped entity", QStringLiteral("&amp;lt; &amp;amp;")},
+        {"quote entities", QStringLiteral("&quot;q&quot; &apos;")},
+        {"character references", QStringLiteral("&#10;&#x41;&#9;")},
+        {"broken entities", QStringLiteral("&amp &lt &; &")},
+        // What the file system's bytes 0xE9 and 0xFF give as text.
+        {"bytes that are not UTF-8", QFile::decodeName("caf\xe9 \xff")},
+    };
+    for (const auto& [tag, text] : texts) {
+        QTest::addRow("script: %s", tag) << int(CScripts::TypeScript) << text << text;
+        QTest::addRow("profile: %s", tag) << int(CScripts::TypeProfile) << text << text;
+    }
     // Characters XML cannot carry are dropped when writing.
-    QTest::newRow("control characters") << (QStringLiteral("a") + QChar(0x07) + QStringLiteral("b") + QChar(0x1B))
-                                        << QStringLiteral("ab") << QStringLiteral("ab");
+    QTest::newRow("control characters") << int(CScripts::TypeScript)
+                                        << (QStringLiteral("a") + QChar(0x07) + QStringLiteral("b") + QChar(0x1B))
+                                        << QStringLiteral("ab");
 }
 
+// Every text the writer puts into a file comes back as it was: in an attribute (the photo's
+// path), in the values read with the second unescape and in those read as the parser gives them.
 void TestScriptsRoundTrip::specialTexts()
 {
+    QFETCH(int, type);
     QFETCH(QString, text);
     QFETCH(QString, readBack);
-    QFETCH(QString, readBackAsIs);
 
+    const QString photo = QStringLiteral("/p/") + text + QStringLiteral(".jpg");
     QStringList refused;
-    CListImages::GetInstance()->AddImage(QStringLiteral("/p/") + text + QStringLiteral(".jpg"), refused);
+    QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
     CListFilters::GetInstance()->AddFilter(makeFilter(FilterId::Text, true, {}, {text, text}));
+    CListFilters::GetInstance()->AddFilter(makeFilter(FilterId::Logo, true, {}, {photo}));
     CUserProfile& p = *CUserProfile::GetInstance();
     p.Step2.FilenameFormat = text;
     p.Step2.SearchFor = text;
+    p.Step2.ReplaceWith = text;
     p.Output.OutputFolder = text;
+    p.Output.DestPath = photo;
     p.Output.FTPUser = text;
-    p.CustomProfile = text;
+    p.Output.FTPHost = text;
+    p.Output.FTPFolder = text;
+    p.CustomProfile = photo;
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("s.gls"));
-    QVERIFY(CScripts(path).Save(CScripts::TypeScript));
+    const QString path = dir.filePath(QStringLiteral("file"));
+    CScripts writer(path);
+    writer.ProfileName = text;
+    writer.ProfileDescription = text;
+    QVERIFY(writer.Save(type));
     resetProject();
     fillOtherProject();
-    QVERIFY(load(path));
+    CScripts reader(path);
+    QVERIFY(load(path, nullptr, &reader));
 
+    const QString readPhoto = QStringLiteral("/p/") + readBack + QStringLiteral(".jpg");
     const CUserProfile& q = *CUserProfile::GetInstance();
     QCOMPARE(q.Step2.FilenameFormat, readBack);
     QCOMPARE(q.Step2.SearchFor, readBack);
+    QCOMPARE(q.Step2.ReplaceWith, readBack);
     QCOMPARE(q.Output.OutputFolder, readBack);
-    QCOMPARE(q.CustomProfile, readBack);
-    QCOMPARE(q.Output.FTPUser, readBackAsIs);
-    QCOMPARE(CListFilters::GetInstance()->Filters.size(), 1);
-    QCOMPARE(CListFilters::GetInstance()->Filters.at(0).Texts[1], readBack);
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'))) {
-        // Attribute values fold line ends and tabs into blanks, as XML wants.
+    QCOMPARE(q.Output.DestPath, readPhoto);
+    QCOMPARE(q.Output.FTPUser, readBack);
+    QCOMPARE(q.Output.FTPHost, readBack);
+    QCOMPARE(q.Output.FTPFolder, readBack);
+    QCOMPARE(q.CustomProfile, readPhoto);
+    const QList<SFilterRecord>& filters = CListFilters::GetInstance()->Filters;
+    QCOMPARE(filters.size(), 2);
+    QCOMPARE(filters.at(0).Texts[0], readBack);
+    QCOMPARE(filters.at(0).Texts[1], readBack);
+    QCOMPARE(filters.at(1).Texts[0], readPhoto);
+    if (type == CScripts::TypeProfile) {
+        QCOMPARE(reader.ProfileName, readBack);
+        QCOMPARE(reader.ProfileDescription, readBack);
+    } else {
         QCOMPARE(CListImages::GetInstance()->Images.size(), 1);
-        QCOMPARE(CListImages::GetInstance()->Images.at(0).Path, QStringLiteral("/p/") + readBack + QStringLiteral(".jpg"));
+        QCOMPARE(CListImages::GetInstance()->Images.at(0).Path, readPhoto);
+    }
+    // Every value stays on its own line, so the profile chooser's in-place edit finds it.
+    if (!text.trimmed().isEmpty()) {
+        const QByteArray file = readAll(path);
+        QVERIFY(!file.contains('\r'));
+        for (const QByteArray& line : file.split('\n')) {
+            if (line.contains("<Property ") || line.contains("<Param "))
+                QVERIFY2(line.endsWith("</Property>") || line.endsWith("</Param>"), line.constData());
+            if (line.contains("<Image "))
+                QVERIFY2(line.endsWith("/>"), line.constData());
+        }
     }
 }
 

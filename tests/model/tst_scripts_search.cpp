@@ -24,6 +24,8 @@ private slots:
     void search();
     void currentFolderIsUnchanged();
     void symlinkLoopsEndAndListEachFileOnce();
+    void linksOutOfTheTreeAreNotFollowed();
+    void kernelFileSystemsAreNotSearched();
     void namesNotValidUtf8AreListed_data();
     void namesNotValidUtf8AreListed();
 
@@ -46,6 +48,11 @@ void TestScriptsSearch::initTestCase()
     touch(QStringLiteral("jobs/Photos/sub/d.jpg"));
     touch(QStringLiteral("jobs/Photos/sub/deeper/e.jpg"));
     touch(QStringLiteral("jobs/top.jpg"));
+    touch(QStringLiteral("jobs/Mixed/b.jpg"));
+    touch(QStringLiteral("jobs/Mixed/C.jpg"));
+    touch(QStringLiteral("jobs/Mixed/A.jpg"));
+    touch(QStringLiteral("jobs/Mixed/Zed/z.jpg"));
+    touch(QStringLiteral("jobs/Mixed/beta/y.jpg"));
     // A linked file is not taken.
     QVERIFY(QFile::link(m_root + QStringLiteral("/jobs/Photos/a.jpg"), m_root + QStringLiteral("/jobs/Photos/link.jpg")));
 }
@@ -104,6 +111,11 @@ void TestScriptsSearch::search_data()
     QTest::newRow("images first, no doubles")
         << "<Image Path=\"ROOT/jobs/Photos/b.JPG\" /><Search Path=\"Photos/*.jpg\" /><Image Path=\"ROOT/jobs/top.jpg\" />"
         << QStringList{b, top, a} << QStringList();
+    QTest::newRow("by name ignoring case, files before subfolders")
+        << "<Search Path=\"Mixed/*.jpg\" Subfolders=\"1\" />"
+        << QStringList{"/jobs/Mixed/A.jpg", "/jobs/Mixed/b.jpg", "/jobs/Mixed/C.jpg", "/jobs/Mixed/beta/y.jpg",
+                       "/jobs/Mixed/Zed/z.jpg"}
+        << QStringList();
     QTest::newRow("absolute") << "<Search Path=\"ROOT/jobs/Photos/sub/*\" Subfolders=\"1\" />" << QStringList{d, e} << QStringList();
 }
 
@@ -152,6 +164,40 @@ void TestScriptsSearch::symlinkLoopsEndAndListEachFileOnce()
         names.append(record.BaseName);
     names.sort();
     QCOMPARE(names, (QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")}));
+}
+
+// A link in the searched folder to another folder of photos (a network share), to /proc and
+// to the root: none is entered, so a delete-source script moves no photo from elsewhere.
+void TestScriptsSearch::linksOutOfTheTreeAreNotFollowed()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/In/sub")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Nas")));
+    QVERIFY(writeAll(root + QStringLiteral("/In/p.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/In/sub/q.jpg"), "x"));
+    QVERIFY(writeAll(root + QStringLiteral("/Nas/n.jpg"), "x"));
+    QVERIFY(QFile::link(root + QStringLiteral("/Nas"), root + QStringLiteral("/In/nas")));
+    QVERIFY(QFile::link(QStringLiteral("/proc"), root + QStringLiteral("/In/sub/proc")));
+    QVERIFY(QFile::link(QStringLiteral("/"), root + QStringLiteral("/In/sub/root")));
+
+    const QString path = root + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"In/*\" Subfolders=\"1\" /></Images></Script>"));
+    QVERIFY(load(path));
+    QStringList paths;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        paths.append(record.Path.mid(root.size()));
+    QCOMPARE(paths, (QStringList{QStringLiteral("/In/p.jpg"), QStringLiteral("/In/sub/q.jpg")}));
+}
+
+void TestScriptsSearch::kernelFileSystemsAreNotSearched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"/proc/*\" Subfolders=\"1\" />"
+                           "<Search Path=\"/sys/*\" Subfolders=\"1\" /></Images></Script>"));
+    QVERIFY(load(path));
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
 }
 
 void TestScriptsSearch::namesNotValidUtf8AreListed_data()

@@ -138,7 +138,7 @@ void TestScriptsWriter::inactiveTextFilterLines()
                                          "\t\t\t<Param Type=\"float\">1.000000</Param>\n"
                                          "\t\t\t<Param Type=\"float\">2.500000</Param>\n"
                                          "\t\t\t<Param Type=\"float\">4294901760.000000</Param>\n"
-                                         "\t\t\t<Param Type=\"string\">&lt;a&amp;b&gt;</Param>\n"
+                                         "\t\t\t<Param Type=\"string\">&lt;a&amp;amp;b&gt;</Param>\n"
                                          "\t\t</Filter>\n"
                                          "\t</Filters>\n")));
 }
@@ -191,8 +191,9 @@ void TestScriptsWriter::forbiddenCharactersAreDropped()
     const QString path = dir.filePath(QStringLiteral("p.glf"));
     const QString text = saveText(CScripts::TypeProfile, path);
     const QString kept = QStringLiteral("abc\td\U0001F600");
-    QVERIFY(text.contains(QStringLiteral("<Param Type=\"string\">") + kept + QStringLiteral("</Param>")));
-    QVERIFY(text.contains(QStringLiteral("<Property Name=\"FilenameFormat\">") + kept + QStringLiteral("</Property>")));
+    const QString written = QStringLiteral("abc&#9;d\U0001F600");
+    QVERIFY(text.contains(QStringLiteral("<Param Type=\"string\">") + written + QStringLiteral("</Param>")));
+    QVERIFY(text.contains(QStringLiteral("<Property Name=\"FilenameFormat\">") + written + QStringLiteral("</Property>")));
 
     // And the file reads back.
     resetProject();

@@ -4,6 +4,7 @@
 // snapshot of a folder tree for before/after comparisons, the script text, and one run of the
 // program with its own home, settings and temporary folders and a safety stop.
 #include "engine/MagickSetup.h"
+#include "model/ScriptValues.h"
 
 #include <Magick++.h>
 #include <QByteArray>
@@ -212,8 +213,9 @@ struct SScript
     QByteArray Text() const
     {
         QByteArray images;
+        // Written as the program saves them.
         for (const QByteArray& path : Images)
-            images += "\t\t<Image Path=\"" + XmlText(path) + "\" />\n";
+            images += "\t\t<Image Path=\"" + ScriptValues::EscapeTextTwice(QString::fromUtf8(path)).toUtf8() + "\" />\n";
         if (!SearchFolder.isEmpty())
             images += "\t\t<Search Path=\"" + XmlText(SearchFolder) + "/*\" />\n";
         QByteArray filters;

@@ -1,7 +1,7 @@
 #pragma once
-// Shared set-up of the batch worker and run dialog tests: real ImageMagick, small photos made
+// Shared set-up of the batch worker and run tests: real ImageMagick, small photos made
 // in the test, the project singletons reset to a plain "write JPEG into one folder" run, and a
-// harness that runs workers the way the run dialog does (queued signals, shared lists).
+// harness that runs workers the way the run object (CBatchRun) does (queued signals, shared lists).
 #include "engine/MagickSetup.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
@@ -209,7 +209,7 @@ struct SRunFolders
     }
 };
 
-// Runs workers as the run dialog does: photo k to worker k mod n, queued signals into this
+// Runs workers as the run object does: photo k to worker k mod n, queued signals into this
 // (GUI) thread, shared lists and mutexes.
 class CWorkerRun
 {

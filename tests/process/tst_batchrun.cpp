@@ -315,6 +315,8 @@ void TestBatchRun::pausedTimeDoesNotCount()
     run.Pause();
     QVERIFY(run.IsPaused());
     const qint64 atPause = run.ElapsedMs();
+    QTRY_VERIFY(run.WorkersHeld());
+    // 300 ms held: the time that must not count.
     QTest::qWait(300);
     QCOMPARE(run.ElapsedMs(), atPause);
     QVERIFY(!run.IsFinished());

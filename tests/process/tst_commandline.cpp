@@ -116,6 +116,8 @@ private slots:
     void unloadableScriptRunsNothing_data();
     void unloadableScriptRunsNothing();
     void sourcesAreNotDeletedWithoutAnswer();
+    void runThatProcessesNothingIsRefusedAndLogged_data();
+    void runThatProcessesNothingIsRefusedAndLogged();
     void existingOutputIsKeptWithoutAnswer();
     void silentScriptDeletesSourcesAsSaved();
     void valueNoSettingTakesRunsNothing_data();
@@ -245,15 +247,19 @@ void TestCommandLine::scriptRunsWithoutDisplay()
 void TestCommandLine::unloadableScriptRunsNothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("cut off") << "truncated";
-    QTest::newRow("not XML") << "garbage";
-    QTest::newRow("empty file") << "empty";
+    QTest::addColumn<QString>("reason");   // the words the refusal gives, where they are fixed
+    QTest::newRow("missing file") << "missing" << "";
+    QTest::newRow("cut off") << "truncated" << "";
+    QTest::newRow("not XML") << "garbage" << "";
+    QTest::newRow("empty file") << "empty" << "";
+    QTest::newRow("nested 40 deep") << "nested" << "elements are nested more than 32 deep";
+    QTest::newRow("a folder") << "folder" << "not a regular file";
 }
 
 void TestCommandLine::unloadableScriptRunsNothing()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     const QString root = m_dir.filePath("bad-" + kind);
     const QString photo = root + "/photos/olympus-c3000.jpg";
     QDir().mkpath(root + "/photos");
@@ -268,10 +274,15 @@ void TestCommandLine::unloadableScriptRunsNothing()
         WriteFile(script, QByteArray("\x89PNG\r\n\x1a\n not a script at all"));
     else if (kind == "empty")
         WriteFile(script, QByteArray());
+    else if (kind == "nested")
+        WriteFile(script, text.replace("</Images>", QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40) + "</Images>"));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(script));
 
     const int status = Run(script, root);
     QVERIFY2(status == 1, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
     QVERIFY2(m_stderr.contains("Could not load script."), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains(reason), qPrintable(m_stderr));
     QVERIFY(!QFileInfo::exists(output));
     QVERIFY(!QFileInfo::exists(RunLogFile()));
     CheckSettingsNotWrittenBack(8);
@@ -291,10 +302,58 @@ void TestCommandLine::sourcesAreNotDeletedWithoutAnswer()
     options.DeleteSource = true;
     WriteFile(root + "/job.gls", ScriptText({photo}, output, options));
 
-    QCOMPARE(Run(root + "/job.gls", root), 0);
+    QCOMPARE(Run(root + "/job.gls", root), 1);
     QVERIFY2(m_stderr.contains("delete the source photos"), qPrintable(m_stderr));
     QVERIFY(QFileInfo(photo).isFile());
     QVERIFY(QDir(output).isEmpty());
+}
+
+void TestCommandLine::runThatProcessesNothingIsRefusedAndLogged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("only refused photos") << "refused" << "There are no photos to process.";
+    QTest::newRow("only refused photos, silent") << "refused silent" << "There are no photos to process.";
+    QTest::newRow("delete source with notifications")
+        << "delete" << "Nothing was processed: this script deletes its source photos.";
+    QTest::newRow("no output format") << "no format" << "Nothing was processed: the script names no output format.";
+}
+
+// A script that cannot process anything ends with status 1 and leaves its run log with the
+// photos it refused and the reason; nothing is written and no source is touched.
+void TestCommandLine::runThatProcessesNothingIsRefusedAndLogged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString root = m_dir.filePath("nothing-" + kind).replace(' ', '_');
+    QDir().mkpath(root + "/photos");
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    const QString notes = root + "/photos/notes.txt";
+    WriteFile(notes, "not a photo");
+    const QString output = root + "/output";
+    SScriptOptions options;
+    options.Silent = kind.endsWith("silent");
+    options.DeleteSource = kind == "delete";
+    options.DisableNotifications = kind != "delete";
+    QByteArray text = ScriptText(kind.startsWith("refused") ? QStringList{notes} : QStringList{photo}, output, options);
+    if (kind == "no format")
+        text.replace("\t\t<Property Name=\"OutputFormat\">JPG</Property>\n", "");
+    WriteFile(root + "/job.gls", text);
+    const QByteArray before = ReadAll(photo);
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 1, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    const QByteArray log = ReadAll(RunLogFile());
+    QVERIFY2(log.startsWith(bom), qPrintable(m_stderr));
+    const QString logText = QString::fromUtf8(log.mid(3));
+    QVERIFY2(logText.startsWith("Process started at "), qPrintable(logText));
+    QVERIFY2(logText.contains(reason), qPrintable(logText));
+    QVERIFY(logText.endsWith("\r\n\r\n----------\r\n\r\n"));
+    QCOMPARE(logText.contains(" - Failed to load " + notes + "\r\n"), kind.startsWith("refused"));
+    QVERIFY(!QFileInfo::exists(output) || QDir(output).isEmpty());
+    QCOMPARE(ReadAll(photo), before);
+    CheckSettingsNotWrittenBack(8);
 }
 
 void TestCommandLine::existingOutputIsKeptWithoutAnswer()

@@ -76,7 +76,10 @@ struct SBatch
     QByteArray LogFile = "Glimmerset.log";   // below Documents/Glimmerset
     bool ScriptIsPipe = false;               // the script given is a FIFO (Status 1)
     QString FailingFilter;                   // the filter of FilterFailed inputs
-    int GhostscriptSeconds = 0;              // > 0: Ghostscript is stopped after so many seconds
+    int GhostscriptSeconds = 0;              // > 0: a file gets at most so many seconds of Ghostscript
+    QList<QByteArray> Removed;               // files below the output folder the run removes
+    // With Status 1: the script loads but can process nothing; its run log gives this reason.
+    QString Reason;
 };
 
 // A filter record for the script's Filters block.
@@ -216,6 +219,22 @@ QList<SBatch> Batches()
     damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
     batches << damaged;
 
+    // Names that a saved script gives back only when writer and reader agree: read as
+    // "<b>ent.jpg", the first one made the run process and delete that other photo.
+    SBatch entity;
+    entity.Name = "photos named like entities and with a line break (delete source)";
+    entity.DeleteSource = true;
+    entity.DisableNotifications = true;
+    entity.Inputs = {{"&lt;b&gt;ent.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"&amp;amp;.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"two\nlines &#10;.jpg", Photo("JPEG"), EOutcome::Processed, "two\\nlines &#10;.jpg"}};
+    // Photos the script does not name: they stay as they are.
+    entity.Prepare = [](const SContext& c) {
+        return WriteRaw(c.Src + "/<b>ent.jpg", Picture("JPEG")) && WriteRaw(c.Src + "/&amp;.jpg", Picture("JPEG"))
+               && WriteRaw(c.Src + "/two lines &#10;.jpg", Picture("JPEG"));
+    };
+    batches << entity;
+
     // A disk that runs full: the copy or write starts and comes up short. (Root only.)
     SBatch copyFull;
     copyFull.Name = "unchanged photos copied onto a disk that runs full";
@@ -290,15 +309,27 @@ QList<SBatch> Batches()
     };
     batches << pictures;
 
+    // Delete source waits for the delivery: nothing arrived, so every source stays, the results
+    // wait in the run's own folder, the log names it and the exit status is 2.
     SBatch upload;
-    upload.Name = "upload that fails";
+    upload.Name = "upload that fails (delete source)";
     upload.Destination = EDestination::FailedUpload;
-    upload.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
-    upload.Check = [](const SContext&, const QString& log) {
+    upload.DeleteSource = true;
+    upload.DisableNotifications = true;
+    upload.Status = 2;
+    upload.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+                     {"unchanged.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    upload.Check = [](const SContext& c, const QString& log) {
         QVERIFY2(log.contains("Upload failed."), qPrintable(log));
         QVERIFY2(!log.contains("Deleting temporary files..."), qPrintable(log));
+        QVERIFY2(log.contains("The photos that were not uploaded are kept in " + QFile::decodeName(c.Out)), qPrintable(log));
     };
     batches << upload;
+
+    SBatch uploadCopies = upload;
+    uploadCopies.Name = "unchanged photos, upload that fails (delete source)";
+    uploadCopies.Resize = false;   // copied, never moved, while their delivery is pending
+    batches << uploadCopies;
 
     // When an existing output is replaced: as saved, for scripts that ask nothing.
     const auto olderResult = [](const SContext& c) { return WriteRaw(c.Out + "/existing.jpg", "older result"); };
@@ -342,6 +373,12 @@ QList<SBatch> Batches()
     overSource.DisableNotifications = true;
     overSource.Inputs = {{"itself.jpg", Photo("JPEG"), EOutcome::Replaced, {}}};
     batches << overSource;
+
+    // Deleting the sources never deletes a result that took the source's place.
+    SBatch overSourceDeleting = overSource;
+    overSourceDeleting.Name = "output folder is the source folder, notifications disabled, delete source";
+    overSourceDeleting.DeleteSource = true;
+    batches << overSourceDeleting;
 
     SBatch besideSource = overSource;
     besideSource.Name = "output folder is the source folder, silent script";
@@ -401,6 +438,86 @@ QList<SBatch> Batches()
         refused.Status = 1;
         batches << refused;
     }
+
+    // A Search through the tree: links to folders lead out of it and are not followed. With
+    // delete source, a link to another folder of photos (a network share) must not move them.
+    const auto searchTree = [](QByteArray& text) {
+        text.replace("\t</Images>", "\t\t<Search Path=\"src/*\" Subfolders=\"1\" />\n\t</Images>");
+    };
+    SBatch linkedTree;
+    linkedTree.Name = "a search whose tree links to another photo folder (delete source)";
+    linkedTree.DeleteSource = true;
+    linkedTree.DisableNotifications = true;
+    linkedTree.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    linkedTree.Prepare = [](const SContext& c) {
+        return ::mkdir((c.Outside + "/nas").constData(), 0755) == 0
+               && WriteRaw(c.Outside + "/nas/theirs.jpg", Picture("JPEG"))
+               && ::symlink((c.Outside + "/nas").constData(), (c.Src + "/nas").constData()) == 0;
+    };
+    linkedTree.EditScript = searchTree;
+    batches << linkedTree;
+
+    // /proc links to every process's folders and to the root: a walk through it would process
+    // the photos of the whole machine.
+    SBatch procLink;
+    procLink.Name = "a search of a folder holding a link to /proc";
+    procLink.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    procLink.Prepare = [](const SContext& c) { return ::symlink("/proc", (c.Src + "/proc").constData()) == 0; };
+    procLink.EditScript = searchTree;
+    batches << procLink;
+
+    // Scripts that load but can process nothing: refused with status 1, their log says why.
+    SBatch procItself;
+    procItself.Name = "a search of /proc itself";
+    procItself.EditScript = [](QByteArray& text) {
+        text.replace("\t</Images>", "\t\t<Search Path=\"/proc/*\" Subfolders=\"1\" />\n\t</Images>");
+    };
+    procItself.Status = 1;
+    procItself.Reason = "There are no photos to process.";
+    batches << procItself;
+
+    SBatch onlyRefused;
+    onlyRefused.Name = "only photos the script cannot take (delete source)";
+    onlyRefused.DeleteSource = true;
+    onlyRefused.DisableNotifications = true;
+    onlyRefused.Inputs = {{"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}}};
+    onlyRefused.Status = 1;
+    onlyRefused.Reason = "There are no photos to process.";
+    batches << onlyRefused;
+
+    // A run killed while it wrote left its hidden part-written file and its journal; this run
+    // removes them, and keeps those of a run that still writes (this test process).
+    SBatch killed;
+    killed.Name = "leftovers of a killed run";
+    killed.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    const QByteArray running = QByteArray::number(qint64(::getpid()));
+    killed.Removed = {"/.photo.jpg.2147483000-1a2b3c"};
+    killed.Prepare = [running](const SContext& c) {
+        const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
+        const QByteArray out = c.Out.toPercentEncoding("/") + "\n";
+        return QDir().mkpath(QFile::decodeName(journals)) && ::chmod(journals.constData(), 0700) == 0
+               && WriteRaw(journals + "/Writing-2147483000-1", out)
+               && WriteRaw(journals + "/Writing-" + running + "-2", out)
+               && WriteRaw(c.Out + "/.photo.jpg.2147483000-1a2b3c", QByteArray(5000, 'x'))
+               && WriteRaw(c.Out + "/.other.jpg." + running + "-4d5e6f", QByteArray(5000, 'y'));
+    };
+    killed.Check = [running](const SContext& c, const QString&) {
+        const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(journals + "/Writing-2147483000-1")));
+        QVERIFY(QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + running + "-2")));
+    };
+    batches << killed;
+    // A shadow blur of 3000 (its setting goes to 99) ran for over ten minutes on a small photo.
+    SBatch blur;
+    blur.Name = "script with a shadow blur of 3000 and delete source";
+    blur.DeleteSource = true;
+    blur.Silent = true;
+    blur.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    blur.EditScript = [](QByteArray& script) {
+        script.replace("\t</Filters>", FilterXml(2020, {50, 3000, 4278190080.0, 0}) + "\t</Filters>");
+    };
+    blur.Status = 1;
+    batches << blur;
 
     // Scripts no real profile resembles: refused before they are parsed or read.
     SBatch nested;
@@ -547,6 +664,7 @@ void TestHostileInputs::corpus()
         script.Destination = 3;
         script.DestPath = c.Root + "/out";   // checked before any run, though nothing goes there
         QVERIFY(QDir().mkpath(QFile::decodeName(script.DestPath)));
+        // The run's own folder in here is known once it ran.
         c.Out = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid()) + "/GlimmersetTemp";
         break;
     }
@@ -603,6 +721,12 @@ void TestHostileInputs::corpus()
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
     QVERIFY2(run.Status == b.Status, qPrintable(QString("status %1\n%2").arg(run.Status).arg(run.Errors)));
+    if (b.Destination == EDestination::FailedUpload) {
+        const QStringList runs = QDir(QFile::decodeName(c.Out)).entryList({"Run-*"}, QDir::Dirs | QDir::Hidden);
+        QVERIFY2(runs.size() == 1, qPrintable(runs.join(", ")));
+        QVERIFY2(run.Errors.contains("Upload failed."), qPrintable(run.Errors));
+        c.Out += "/" + QFile::encodeName(runs.first());
+    }
 
     Snapshot after = TakeAbsolute(c.Root, skip);
     if (c.Out != c.Src)
@@ -611,8 +735,17 @@ void TestHostileInputs::corpus()
 
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
-    if (b.Status != 0) {
-        QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+    if (b.Status == 1) {
+        if (b.Reason.isEmpty())
+            QVERIFY2(logBytes.isEmpty(), "a refused script ran");
+        else
+            QVERIFY2(QString::fromUtf8(logBytes).contains(b.Reason), qPrintable(QString::fromUtf8(logBytes) + run.Errors));
+        // Each photo it could not take is named.
+        for (const SInput& input : b.Inputs) {
+            if (input.Outcome == EOutcome::FailedToLoad)
+                QVERIFY(QString::fromUtf8(logBytes).contains(" - Failed to load " + QFile::decodeName(c.Src) + "/"
+                                                             + QString::fromUtf8(input.Name) + "\r\n"));
+        }
         QVERIFY2(after == before, "a refused script changed files");
         return;
     }
@@ -627,6 +760,9 @@ void TestHostileInputs::corpus()
 
     // Per input: its one line, what it left in the output folder, what became of its source.
     Snapshot expected = before;
+    for (const QByteArray& gone : b.Removed) {
+        QVERIFY2(expected.remove(c.Out + gone) == 1, gone.constData());
+    }
     for (const SInput& input : b.Inputs) {
         const QByteArray source = c.Src + "/" + input.Name;
         const QString shown = QFile::decodeName(c.Src) + "/" + (input.Shown.isEmpty() ? QString::fromUtf8(input.Name) : QString::fromUtf8(input.Shown));
@@ -653,7 +789,7 @@ void TestHostileInputs::corpus()
                 QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
             }
             expected[output] = after[output];
-            if (b.DeleteSource)
+            if (b.DeleteSource && output != source && b.Destination != EDestination::FailedUpload)
                 expected.remove(source);
         }
     }

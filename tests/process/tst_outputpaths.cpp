@@ -23,7 +23,7 @@ namespace {
 
 using ProcessRun::Record;
 
-// The shared state a run dialog hands its workers.
+// The shared state the run object hands its workers.
 struct SRun
 {
     QMutex Folder, Reserved, Outputs;
@@ -66,6 +66,8 @@ private slots:
     void concurrentReservation();
     void keepFormatExtension_data();
     void keepFormatExtension();
+    void defaultFormatNamingNoFormat_data();
+    void defaultFormatNamingNoFormat();
     void pageFiles_data();
     void pageFiles();
     void singleDocumentKeepsFirstPath();
@@ -338,6 +340,34 @@ void TestOutputPaths::keepFormatExtension()
     SRenameSettings naming = Naming("[Filename].[Extension]", "tif");
     QVERIFY(planner.GeneratePathName(Record(m_src + "/K/" + file), naming));
     QCOMPARE(naming.Extension, extension);
+    QCOMPARE(naming.Result, result);
+    QCOMPARE(planner.OutputPath, m_dest + "/" + result);
+}
+
+// A default format that names no writable format (kept from a profile, or left empty by the
+// format settings) writes such photos in the program's default format, never under that text.
+void TestOutputPaths::defaultFormatNamingNoFormat_data()
+{
+    QTest::addColumn<QString>("defaultFormat");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("empty") << "" << "a.jpg";
+    QTest::newRow("unknown") << "XYZ" << "a.jpg";
+    QTest::newRow("a path") << "x/../../y" << "a.jpg";
+    QTest::newRow("read-only format") << "NEF" << "a.jpg";
+    QTest::newRow("lower case name") << "png" << "a.png";
+}
+
+void TestOutputPaths::defaultFormatNamingNoFormat()
+{
+    QFETCH(QString, defaultFormat);
+    QFETCH(QString, result);
+    m_profile->Output.OutputFormat = SharedTexts::KeepOriginalFormatText();
+    m_profile->DefaultFormat = defaultFormat;
+    SRun run;
+    COutputPaths planner = Planner(run);
+    planner.Probe.LightProcessing = [](const SImageRecord&) { return false; };
+    SRenameSettings naming = Naming("[Filename].[Extension]", "tif");
+    QVERIFY(planner.GeneratePathName(Record(m_src + "/K/a.CR2"), naming));
     QCOMPARE(naming.Result, result);
     QCOMPARE(planner.OutputPath, m_dest + "/" + result);
 }

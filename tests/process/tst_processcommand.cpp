@@ -1,6 +1,7 @@
 // The checks of the Process command before a run: which questions come, in which order, and
 // whether the run may start, for the main window and for a run without one.
 #include "model/UserProfile.h"
+#include "model/Utils.h"
 #include "process/ProcessCommand.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ struct SAnswers
 {
     bool Yes = true;
     bool Chooses = false;
+    QString Typed;   // what the password question is answered with
+    bool GivesPassword = true;
     QStringList Asked;
 
     SProcessPrompts Prompts()
@@ -40,6 +43,11 @@ struct SAnswers
         p.ChooseOutputFolder = [this] {
             Asked << "chooser";
             return Chooses;
+        };
+        p.AskUploadPassword = [this](const QString& host, const QString& user, QString& password) {
+            Asked << "password for " + user + "@" + host;
+            password = Typed;
+            return GivesPassword;
         };
         return p;
     }
@@ -158,6 +166,84 @@ private slots:
         // The checks never change the settings.
         QCOMPARE(profile.Output.DestPath, before.DestPath);
         QCOMPARE(profile.Output.DeleteSource, before.DeleteSource);
+        profile.Silent = false;
+    }
+
+    // An upload whose password is known nowhere (none typed, none in the script, none in a
+    // keyring; none runs here) asks for it with the other checks: Cancel runs nothing, a given
+    // password goes into the settings the run reads. A run without a window is not asked.
+    void uploadPassword_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("known");      // typed on the page or read from a script
+        QTest::addColumn<bool>("window");        // someone can answer
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("missing");       // the output folder is still to be made
+        QTest::addColumn<bool>("gives");         // OK in the password question, else Cancel
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("password");   // in the settings afterwards
+
+        const QString question = "password for anna@ftp.example.org";
+        const QString confirm = "confirm: Ready to process 3 photos?";
+        QTest::newRow("folder: none needed") << 1 << "" << true << false << false << true << QStringList{confirm} << true << "";
+        QTest::newRow("e-mail: none needed") << 2 << "" << true << false << false << true << QStringList{confirm} << true << "";
+        QTest::newRow("upload, typed: not asked")
+            << 3 << "s3cret" << true << false << false << true << QStringList{confirm} << true << "s3cret";
+        QTest::newRow("upload, unknown: asked after the confirmation")
+            << 3 << "" << true << false << false << true << QStringList{confirm, question} << true << "typed pw";
+        // Asked before the missing output folder: Cancel leaves no folder made.
+        QTest::newRow("upload, unknown, cancelled: nothing runs, no folder made")
+            << 3 << "" << true << false << true << false << QStringList{confirm, question} << false << "";
+        QTest::newRow("upload, unknown, given: then the folder")
+            << 3 << "" << true << false << true << true << QStringList{confirm, question, "create folder"} << true
+            << "typed pw";
+        QTest::newRow("upload, unknown, silent: still asked")
+            << 3 << "" << true << true << false << true << QStringList{question} << true << "typed pw";
+        QTest::newRow("command line: runs without asking")
+            << 3 << "" << false << false << false << true << QStringList{} << true << "";
+    }
+
+    void uploadPassword()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, known);
+        QFETCH(bool, window);
+        QFETCH(bool, silent);
+        QFETCH(bool, missing);
+        QFETCH(bool, gives);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, runs);
+        QFETCH(QString, password);
+
+        QTemporaryDir dir;
+        CUserProfile& profile = *CUserProfile::GetInstance();
+        profile.Silent = silent;
+        profile.Output = SOutputSettings();
+        profile.Output.Destination = destination;
+        profile.Output.OutputFolderStruct = 0;
+        const QString folder = missing ? dir.filePath("missing") : dir.path();
+        profile.Output.DestPath = folder;
+        profile.Output.FTPHost = "ftp.example.org";
+        profile.Output.FTPUser = "anna";
+        profile.Output.FTPPassword = Base64Encode(known);
+        QCOMPARE(ProcessCommand::UploadPasswordKnown(profile.Output), destination != 3 || !known.isEmpty());
+
+        SAnswers answers;
+        answers.GivesPassword = gives;
+        answers.Typed = "typed pw";
+        SProcessPrompts prompts = answers.Prompts();
+        if (!window) {
+            prompts.AskUploadPassword = nullptr;
+            prompts.Question = [&answers](SProcessPrompts::EQuestion, const QString& text) {
+                answers.Asked << "unattended: " + text;
+                return true;
+            };
+        }
+        QCOMPARE(ProcessCommand::CheckBeforeRun(window, 3, profile, prompts), runs);
+        QCOMPARE(answers.Asked, asked);
+        QCOMPARE(Base64Decode(profile.Output.FTPPassword), password);
+        QCOMPARE(QFileInfo(folder).isDir(), !missing || runs);
         profile.Silent = false;
     }
 };

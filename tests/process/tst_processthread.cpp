@@ -332,7 +332,7 @@ void TestProcessThread::pauseThenResume()
     run.Create(1);
     run.Workers[0]->Paused = true;
     run.Start();
-    QTest::qWait(300);
+    QTRY_VERIFY(run.Workers[0]->HeldByPause);
     QCOMPARE(run.Finished, 0);
     QCOMPARE(Entries(m_dir.filePath("dest")).size(), 0);
     run.Workers[0]->Paused = false;

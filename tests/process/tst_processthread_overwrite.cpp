@@ -7,7 +7,7 @@
 
 using namespace ProcessRun;
 
-// Existing outputs: the handshake with the run dialog (answers 0 to 5 from a scripted
+// Existing outputs: the handshake with the run object (answers 0 to 5 from a scripted
 // answerer), standing answers, a stop while the question is open, and silent script runs.
 class TestProcessThreadOverwrite : public QObject
 {
@@ -20,6 +20,8 @@ private slots:
 
     void answers_data();
     void answers();
+    void decidedAnswerAsksNobody_data();
+    void decidedAnswerAsksNobody();
     void renameToReservedNameIsMadeUnique();
     void yesToAllAnsweredOnceForTwoWorkers();
     void stopDuringPendingPrompt();
@@ -140,6 +142,46 @@ void TestProcessThreadOverwrite::answers()
     }
 }
 
+void TestProcessThreadOverwrite::decidedAnswerAsksNobody_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("kept") << int(OverwriteNo) << "Skipped";
+    QTest::newRow("replaced") << int(OverwriteYesAll) << "Processed and replaced";
+}
+
+// A run with nobody to ask knows its answer before it starts: no photo waits for a question
+// (nobody answers here, so one that asked would wait for ever).
+void TestProcessThreadOverwrite::decidedAnswerAsksNobody()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, line);
+
+    QStringList photos;
+    for (int i = 0; i < 20; ++i) {
+        photos.append(Src(QString("p%1.jpg").arg(i)));
+        MakePhoto(photos.last());
+        Existing(QString("p%1.jpg").arg(i));
+    }
+    MakePhoto(Src("fresh.jpg"));
+    photos.append(Src("fresh.jpg"));
+    SetPhotos(photos);
+
+    CWorkerRun run;
+    run.Create(2);
+    for (auto& worker : run.Workers)
+        worker->DecidedAnswer = answer;
+    run.Start();
+    QVERIFY(run.Wait());
+    QCOMPARE(run.Prompts, QStringList());
+    const bool kept = answer == OverwriteNo;
+    QCOMPARE(run.FileLinesWith(line), 20);
+    QCOMPARE(run.File.size(), 21);
+    QVERIFY(run.File.contains(" - Processed " + Src("fresh.jpg")));
+    QCOMPARE(Bytes(Dest("p7.jpg")) == "old p7.jpg", kept);
+    QCOMPARE(PixelSize(Dest("fresh.jpg")), QSize(8, 6));
+}
+
 void TestProcessThreadOverwrite::renameToReservedNameIsMadeUnique()
 {
     // The user renames a's output to the name c's output has reserved (not yet written).
@@ -173,7 +215,7 @@ void TestProcessThreadOverwrite::yesToAllAnsweredOnceForTwoWorkers()
 
     CWorkerRun run;
     run.Answerer = [&run](CProcessThread*, QString&) {
-        // What the run dialog does for Yes to All: every worker overwrites from now on.
+        // What the run object does for Yes to All: every worker overwrites from now on.
         for (auto& w : run.Workers)
             w->OverwriteAll = true;
         return int(OverwriteYesAll);

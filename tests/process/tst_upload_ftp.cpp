@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -34,6 +35,16 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Files below root whose names are the upload's temporary ones.
+QStringList remoteTemporaries(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, {QStringLiteral(".glimmerset-*")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
 }
 
 }
@@ -192,6 +203,14 @@ private slots:
                                     QStringLiteral("Sub/Deep/\u00fc \u00f1;type=a.png"), QStringLiteral("x/1.jpg"),
                                     QStringLiteral("xy/2.jpg"), QStringLiteral("q?uest & more.jpg")};
         const QStringList files = makeFiles(relatives);
+        // An older file of the first name is replaced.
+        const QString older = m_remote.path() + QStringLiteral("/whole run/new folder/a b.jpg");
+        QVERIFY(QDir().mkpath(QFileInfo(older).absolutePath()));
+        {
+            QFile f(older);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("older upload");
+        }
         CUserProfile* p = profile(QStringLiteral("/whole run/new folder/"));
         CUploadThread thread(p);
         thread.Uploader.TemporaryFolder = m_local->path();
@@ -217,6 +236,53 @@ private slots:
             QCOMPARE(readAll(remote), m_content.value(files.at(i)));
         }
         QVERIFY2(!QFileInfo::exists(m_local->path()), "temporary folder left after a complete upload");
+        // Every file was renamed into place: no temporary name stays on the server.
+        QCOMPARE(remoteTemporaries(m_remote.path()), QStringList());
+    }
+
+    // A server that dies while a photo is half sent: the run reports the failure, the result
+    // is kept, and the photo's own name on the server never holds part of it.
+    void serverStopsMidFile()
+    {
+        QTemporaryDir remote;
+        TestServers::CFtpServer slow;
+        slow.ReadLimit = 256 * 1024;
+        QVERIFY2(slow.Start(remote.path(), User, Password), qPrintable(slow.Error));
+        const QStringList files = makeFiles({QStringLiteral("first.jpg"), QStringLiteral("large.jpg")});
+        QByteArray large(1500 * 1000, '\0');
+        QRandomGenerator gen(77);
+        for (char& c : large)
+            c = char(gen.generate() & 0xFF);
+        {
+            QFile f(files.at(1));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(large);
+        }
+        CUserProfile* p = profile(QStringLiteral("/stopped/"), Password, slow.Port);
+        CUploadThread thread(p);
+        thread.Uploader.TemporaryFolder = m_local->path();
+        thread.Files = files;
+        QSignalSpy log(&thread, &CUploadThread::AppendLog);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        // Stopped once a good part of the large photo has arrived under some name.
+        const QDir folder(remote.path() + QStringLiteral("/stopped"));
+        const auto largestArrived = [&folder] {
+            qint64 most = 0;
+            for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden))
+                if (f.fileName() != QLatin1String("first.jpg"))
+                    most = std::max(most, f.size());
+            return most;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(largestArrived() >= 200 * 1000, 30000);
+        slow.Kill();
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().at(0).toInt(), 1);
+        QVERIFY(thread.Uploader.DeliveryFailed);
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("first.jpg"))), m_content.value(files.at(0)));
+        QVERIFY2(!QFileInfo::exists(folder.filePath(QStringLiteral("large.jpg"))), "a part of the photo under its own name");
+        QCOMPARE(readAll(files.at(1)), large);
+        QVERIFY(log.first().at(0).toString().contains(QDir::toNativeSeparators(m_local->path())));
     }
 
     // The third of five files meets a folder the user may not write: two count, the error
@@ -305,7 +371,11 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("good") << Password << "/" << false << "Success";
         QTest::newRow("folder with blanks") << Password << "/with blank/" << false << "Success";
-        QTest::newRow("missing folder") << Password << "/no such folder/" << false << curlText(CURLE_REMOTE_ACCESS_DENIED);
+        // The upload makes a missing folder: the settings work, and the result says so.
+        QTest::newRow("missing folder") << Password << "/no such folder/" << false
+                                        << "Success\nThe folder will be created by the upload.";
+        QTest::newRow("missing folder, wrong password") << WrongPassword << "/no such folder/" << false
+                                                        << curlText(CURLE_LOGIN_DENIED);
         QTest::newRow("wrong password") << WrongPassword << "/" << false << curlText(CURLE_LOGIN_DENIED);
         QTest::newRow("closed port") << Password << "/" << true << curlText(CURLE_COULDNT_CONNECT);
     }

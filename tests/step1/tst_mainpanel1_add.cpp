@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -30,6 +31,7 @@ private slots:
     void addFolder_data();
     void addFolder();
     void searchFindsWhatAddFolderFound();
+    void longWalkShowsProgressAndCancels();
     void cancelledDialogsChangeNothing();
     void pasteTakesLocalFilesOnly();
     void pasteWithEmptyClipboardIsOneStep();
@@ -64,6 +66,9 @@ void TestMainPanel1Add::initTestCase()
     QVERIFY(CopyPhoto("camera/kodak-dc280-no-iso.jpg", Photo("tree/sub/middle.JPG")));
     QVERIFY(CopyPhoto("camera/sony-hx5v-gps.jpg", Photo("tree/sub/deep/bottom.jpg")));
     QVERIFY(QFile::link(Photo("tree"), Photo("tree/sub/deep/back-to-top")));
+    // A link out of the tree (to another folder of photos) and one to /proc: neither is entered.
+    QVERIFY(QFile::link(Photo("flat"), Photo("tree/sub/elsewhere")));
+    QVERIFY(QFile::link(QStringLiteral("/proc"), Photo("tree/proc")));
 }
 
 void TestMainPanel1Add::init()
@@ -146,7 +151,8 @@ void TestMainPanel1Add::addFolder_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("listChanges");
     QTest::newRow("folder") << "actionAddFolder" << QStringList{"tree/top.jpg"} << 2;
-    // Files before subfolders, depth first; the link back to the top is not entered again.
+    // Files before subfolders, depth first; links to folders (back to the top, out of the tree,
+    // to /proc) are not entered.
     QTest::newRow("with subfolders") << "actionAddFolderWithSubfolders"
                                      << QStringList{"tree/top.jpg", "tree/sub/middle.JPG", "tree/sub/deep/bottom.jpg"}
                                      << 4;
@@ -166,6 +172,7 @@ void TestMainPanel1Add::addFolder()
     driver.Then(ChooseFolder(Photo("tree")));
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")), action);
     QTRY_COMPARE(driver.StepsRun(), 1);
+    QTRY_VERIFY(!page->IsWalkingFolders());
 
     QStringList paths;
     for (const QString& name : expected)
@@ -187,6 +194,7 @@ void TestMainPanel1Add::searchFindsWhatAddFolderFound()
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")),
                    QStringLiteral("actionAddFolderWithSubfolders"));
     QTRY_COMPARE(driver.StepsRun(), 1);
+    QTRY_VERIFY(!page->IsWalkingFolders());
     const QStringList added = ProjectPaths();
     QCOMPARE(added.size(), 3);
 
@@ -206,8 +214,50 @@ void TestMainPanel1Add::searchFindsWhatAddFolderFound()
     const int states = CStatesList::GetInstance()->Count;
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")), QStringLiteral("actionSearchAndAdd"));
     QTRY_COMPARE(driver.StepsRun(), 2);
+    QTRY_VERIFY(!page->IsWalkingFolders());
     QCOMPARE(ProjectPaths(), added);
     QCOMPARE(CStatesList::GetInstance()->Count, states + 1);
+}
+
+// A large tree is walked in the background: the window keeps working, shows how far the walk
+// got, and Cancel ends it with nothing added.
+void TestMainPanel1Add::longWalkShowsProgressAndCancels()
+{
+    const QString big = Photo("big");
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 200; ++j)
+            QVERIFY(QDir().mkpath(QString("%1/%2/%3").arg(big).arg(i).arg(j)));
+    }
+    QVERIFY(CopyPhoto("camera/olympus-c3000.jpg", big + "/top.jpg"));
+
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    page->WalkProgressDelayMs = 0;
+    QSignalSpy changes(page.get(), &CMainPanel1::SignalChanges);
+    const int states = CStatesList::GetInstance()->Count;
+    QString progressText;
+    CModalDriver driver;
+    driver.Then(ChooseFolder(big));
+    driver.Then([&progressText](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("progressFolderWalk"));
+        auto* label = modal->findChild<QLabel*>();
+        QVERIFY(label);
+        QTRY_VERIFY(label->text().contains(QStringLiteral("folders")));
+        progressText = label->text();
+        PressText(QStringLiteral("Cancel"))(modal);
+    });
+    ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")),
+                   QStringLiteral("actionAddFolderWithSubfolders"));
+    // The step runs just after the driver counts it.
+    QTRY_VERIFY(!progressText.isEmpty());
+    QVERIFY2(progressText.contains(QStringLiteral("files found in")), qPrintable(progressText));
+    QTRY_VERIFY(!page->IsWalkingFolders());
+    QVERIFY(!page->findChild<QWidget*>(QStringLiteral("progressFolderWalk")) ||
+            !page->findChild<QWidget*>(QStringLiteral("progressFolderWalk"))->isVisible());
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(CStatesList::GetInstance()->Count, states);
+    QVERIFY(QDir(big).removeRecursively());
 }
 
 void TestMainPanel1Add::cancelledDialogsChangeNothing()

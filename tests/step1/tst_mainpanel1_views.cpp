@@ -537,8 +537,11 @@ void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
     QVERIFY(addTip && step2Tip);
 
     // The main window starts the add-photo tip 2 seconds after it is shown.
+    auto* addTimer = page->findChild<QTimer*>(QStringLiteral("timerShowAddPhotoTip"));
+    auto* step2Timer = page->findChild<QTimer*>(QStringLiteral("timerShowStep2Tip"));
+    QVERIFY(addTimer && step2Timer);
     page->StartAddPhotoTipTimer(100);
-    QTest::qWait(400);
+    QTRY_VERIFY(!addTimer->isActive());
     QCOMPARE(addTip->isVisible(), shown);
     // Resizing the page takes it down at once; it never comes back.
     page->resize(page->size() + QSize(10, 10));
@@ -554,7 +557,8 @@ void TestMainPanel1Views::tipsInTheFirstTwoLaunchesOnly()
         page->hide();
         QTRY_VERIFY(!step2Tip->isVisible());
     } else {
-        QTest::qWait(2500);
+        QVERIFY(step2Timer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!step2Timer->isActive(), 5000);
         QVERIFY(!step2Tip->isVisible());
     }
     CUserProfile::GetInstance()->LaunchCount = 10;

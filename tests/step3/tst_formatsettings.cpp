@@ -243,7 +243,7 @@ private slots:
     }
 
     // Values an old or hand-edited file may hold: shown in range, and OK never stores an
-    // empty format or an index of -1.
+    // index of -1.
     void storedValuesOutOfRange_data()
     {
         QTest::addColumn<int>("type");
@@ -258,8 +258,6 @@ private slots:
         QTest::newRow("tiff colours 6") << int(CFormatSettings::TypeTIFF) << "TiffType" << "6" << "2";
         QTest::newRow("tiff compression 7") << int(CFormatSettings::TypeTIFF) << "TiffAlg" << "7" << "0";
         QTest::newRow("pdf compression 4") << int(CFormatSettings::TypePDF) << "PdfAlg" << "4" << "0";
-        QTest::newRow("default format unknown") << int(CFormatSettings::TypeDefault) << "DefaultFormat" << "XYZ" << "JPG";
-        QTest::newRow("default format empty") << int(CFormatSettings::TypeDefault) << "DefaultFormat" << "" << "JPG";
         QTest::newRow("default format lower case") << int(CFormatSettings::TypeDefault) << "DefaultFormat" << "webp" << "WEBP";
     }
 
@@ -296,6 +294,36 @@ private slots:
                  int(QDialog::Accepted));
         QVERIFY(everyListHasAnItem);
         QCOMPARE(value(), afterOk);
+    }
+
+    // A default format that names no writable format (a profile may carry any text) shows no
+    // current format, and OK stores none; a part of a name selects the first format holding it.
+    void defaultFormatNamingNoFormat_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("afterOk");
+        QTest::newRow("unknown") << "XYZ" << "" << "";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("a file name") << "photo.jpg" << "" << "";
+        QTest::newRow("part of a name") << "ebp" << "WEBP" << "WEBP";
+        QTest::newRow("lower case") << "tif" << "TIF" << "TIF";
+    }
+
+    void defaultFormatNamingNoFormat()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, afterOk);
+        P->DefaultFormat = stored;
+        QString shownText = QStringLiteral("not shown");
+        QCOMPARE(RunDialog(CFormatSettings::TypeDefault, [&](CFormatSettings* d) {
+                     shownText = Find<QComboBox>(d, "comboOutputFormat")->currentText();
+                     Click(d, "buttonOK");
+                 }),
+                 int(QDialog::Accepted));
+        QCOMPARE(shownText, shown);
+        QCOMPARE(P->DefaultFormat, afterOk);
     }
 
     // Reset stores its defaults at once: Cancel keeps them, but the default format waits for OK.

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -311,6 +312,47 @@ private slots:
         QCOMPARE(shownTitle, title.isEmpty() ? Keep() : title);
         // OK marks the project changed with one undo step.
         QCOMPARE(States->Count, states + 1);
+    }
+
+    // Reset writes its defaults into the project at once; closing the dialog with Cancel after
+    // it leaves them there, so the project is marked changed and the change is one undo step.
+    // Cancel alone changes nothing and marks nothing.
+    void formatSettingsCancelAfterReset_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("reset, then cancel") << true;
+        QTest::newRow("cancel alone") << false;
+    }
+
+    void formatSettingsCancelAfterReset()
+    {
+        QFETCH(bool, reset);
+        ChooseRow(W<QComboBox>("comboOutputFormat"), WritableRow(QStringLiteral("JPG"), true));
+        P->Quality = 61;
+        P->JpegType = 2;
+        P->Interlaced = 1;
+        States->PushState(0);
+        Panel->UnsignalPanelChanged();
+        const int states = States->Count;
+        QSignalSpy marked(Panel.get(), &CMainPanel3::SignalChanges);
+        CModalDriver driver;
+        driver.Then([reset](QWidget* modal) {
+            if (reset)
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("buttonReset")), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+        });
+        QTest::mouseClick(W<QPushButton>("buttonFormatSettings"), Qt::LeftButton);
+        QCOMPARE(driver.StepsRun(), 1);
+        QCOMPARE(P->Quality, reset ? 88 : 61);
+        QCOMPARE(Panel->PanelChanged, reset);
+        QCOMPARE(marked.count(), reset ? 1 : 0);
+        QCOMPARE(States->Count, states + (reset ? 1 : 0));
+        if (reset) {
+            States->Undo();
+            QCOMPARE(P->Quality, 61);
+            QCOMPARE(P->JpegType, 2);
+            QCOMPARE(P->Interlaced, 1);
+        }
     }
 
     // The option boxes land in the project (and the open-folder choice is remembered), whether

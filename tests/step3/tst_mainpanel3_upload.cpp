@@ -317,7 +317,11 @@ private slots:
         QTest::newRow("FTP") << false << "uploads" << FtpPassword << false << "Success";
         QTest::newRow("FTP, root folder") << false << "" << FtpPassword << false << "Success";
         QTest::newRow("FTP, wrong password") << false << "/" << "Wr0ng-zq93!" << false << curlText(CURLE_LOGIN_DENIED);
-        QTest::newRow("FTP, missing folder") << false << "/no such/" << FtpPassword << false << curlText(CURLE_REMOTE_ACCESS_DENIED);
+        // A folder the upload will make is no failure of the settings.
+        QTest::newRow("FTP, missing folder") << false << "/no such/" << FtpPassword << false
+                                             << "Success\nThe folder will be created by the upload.";
+        QTest::newRow("SFTP, missing folder") << true << "no such" << "" << false
+                                              << "Success\nThe folder will be created by the upload.";
         QTest::newRow("FTP, closed port") << false << "/" << FtpPassword << true << curlText(CURLE_COULDNT_CONNECT);
         QTest::newRow("SFTP, known key") << true << "" << "" << false << "Success";
         QTest::newRow("SFTP, closed port") << true << "" << "" << true << curlText(CURLE_COULDNT_CONNECT);
@@ -351,6 +355,10 @@ private slots:
         qint64 clickTime = 0;
         const QString result = RunTest(&ticks, &elapsed, &clickTime);
         QCOMPARE(result, expected);
+        // The whole result shows: the label is as high as its lines need at its width.
+        auto* label = W<QLabel>("labelResultTestConnection");
+        QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(QStringLiteral("%1 px high, the text needs %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
         QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
         // The click returns at once and the window goes on answering while the test runs.
         QVERIFY2(clickTime < 1000, qPrintable(QString::number(clickTime)));

@@ -348,11 +348,11 @@ void TestProfileSelection::editRenamesTheFile()
     QCOMPARE(shownDescription, QString("Small JPEGs for the web"));
     QCOMPARE(ShownNames().at(1), QString("Web & print <A4>"));
     QCOMPARE(list->currentRow(), 1);
-    // Only the two texts changed in the file, escaped.
+    // Only the two texts changed in the file, escaped, each still on its line.
     const QByteArray after = ProfileTest::ReadFile(UserFile("web.glf"));
     QCOMPARE(QString::fromUtf8(after), QString::fromUtf8(before)
                                            .replace(">Web<", ">Web &amp; print &lt;A4&gt;<")
-                                           .replace(">Small JPEGs for the web<", ">Large JPEGs\nfor the printer<"));
+                                           .replace(">Small JPEGs for the web<", ">Large JPEGs&#10;for the printer<"));
     CScripts scripts(UserFile("web.glf"));
     QVERIFY(scripts.Load());
     QCOMPARE(scripts.ProfileName, QString("Web & print <A4>"));

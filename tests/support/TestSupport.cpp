@@ -44,13 +44,14 @@ QString dataWithGhostscriptLimit(const QString& folder, int seconds)
     if (!shipped.open(QIODevice::ReadOnly))
         return QString();
     QByteArray delegates = shipped.readAll();
-    // Every Ghostscript command carries the same limit; all of them must change.
-    const QByteArray limit("&quot;timeout&quot; &quot;--kill-after=5s&quot; &quot;60s&quot;");
+    // Every Ghostscript command carries the same limit, half of a file's 60 seconds; all of
+    // them must change.
+    const QByteArray limit("&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;30s&quot;");
     const int commands = int(delegates.count("&quot;gs&quot;"));
     if (commands == 0 || delegates.count(limit) != commands)
         return QString();
-    delegates.replace(limit, "&quot;timeout&quot; &quot;--kill-after=1s&quot; &quot;"
-                                 + QByteArray::number(seconds) + "s&quot;");
+    delegates.replace(limit, "&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;"
+                                 + QByteArray::number(seconds / 2.0) + "s&quot;");
     QFile copy(made.filePath(QStringLiteral("magick/delegates.xml")));
     if (!copy.open(QIODevice::WriteOnly) || copy.write(delegates) != delegates.size())
         return QString();

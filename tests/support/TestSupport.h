@@ -15,8 +15,9 @@ QString binDir();
 
 // A data folder made inside `folder` for runs that must meet Ghostscript's time limit quickly:
 // every entry of the build's data folder is linked, but magick/ holds copies whose Ghostscript
-// commands stop after `seconds`. Point GLIMMERSET_DATA at it before ImageMagick starts. Empty
-// when the shipped delegates file does not have the form this expects.
+// commands give a file at most `seconds` in all (each of ImageMagick's two tries gets half).
+// Point GLIMMERSET_DATA at it before ImageMagick starts. Empty when the shipped delegates file
+// does not have the form this expects.
 QString dataWithGhostscriptLimit(const QString& folder, int seconds);
 
 // Processes whose parent is this process (zombies included), as "pid command" lines.

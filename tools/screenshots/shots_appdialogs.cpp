@@ -1,5 +1,5 @@
 // The application's dialogs: settings, update check, start wizard, social links, about box and
-// review request.
+// review request, and the password of an upload asked before a run.
 #include "tools/screenshots/Shot.h"
 #include "tools/screenshots/ShotImages.h"
 
@@ -7,6 +7,7 @@
 #include "app/DialogAbout.h"
 #include "app/DialogAskReview.h"
 #include "app/DialogSocial.h"
+#include "app/DialogUploadPassword.h"
 #include "app/Settings.h"
 #include "app/WizardStart.h"
 #include "model/UserProfile.h"
@@ -82,5 +83,11 @@ ShotRegistrar review({QStringLiteral("app-askreview"), [] {
                           PrepareImageCache();
                           return static_cast<QWidget*>(new CDialogAskReview);
                       }});
+
+ShotRegistrar uploadPassword({QStringLiteral("app-upload-password"), [] {
+                                  return static_cast<QWidget*>(
+                                      new CDialogUploadPassword(QStringLiteral("ftp.hollowbrook.example"),
+                                                                QStringLiteral("studio")));
+                              }});
 
 }

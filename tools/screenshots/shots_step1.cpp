@@ -1,5 +1,5 @@
 // The Step 1 page with 30 photos in its four views (and the table with every column), its
-// search and refused-files dialogs, its preview zoomed in, and the overwrite prompt.
+// search, folder-walk and refused-files dialogs, its preview zoomed in, and the overwrite prompt.
 #include "tools/screenshots/Shot.h"
 #include "tools/screenshots/ShotImages.h"
 
@@ -15,6 +15,7 @@
 #include "preview/ControlImage.h"
 #include "step1/DialogSearch.h"
 #include "step1/DialogUnsupportedFormat.h"
+#include "step1/FolderWalkProgress.h"
 #include "step1/MainPanel1.h"
 
 #include <QCoreApplication>
@@ -121,6 +122,12 @@ ShotRegistrar search({QStringLiteral("step1-search"), [] {
     auto* dialog = new CDialogSearch;
     dialog->PrepareExec();
     return static_cast<QWidget*>(dialog);
+}});
+
+ShotRegistrar folderWalk({QStringLiteral("step1-folder-walk"), [] {
+    auto* progress = new CFolderWalkProgress;
+    progress->SetProgress(1284, 16903);
+    return static_cast<QWidget*>(progress);
 }});
 
 ShotRegistrar refused({QStringLiteral("step1-refused"), [] {

@@ -131,7 +131,7 @@ QWidget* FolderShot(int mode)
     return panel;
 }
 
-QWidget* FtpShot(bool tested)
+QWidget* FtpShot(bool tested, const QString& folder = QStringLiteral("gallery"))
 {
     CMainPanel3* panel = PanelShot(2);
     auto type = [panel](const char* name, const QString& text) {
@@ -162,7 +162,7 @@ QWidget* FtpShot(bool tested)
     type("editFTPPassword", QStringLiteral("secret"));
     type("editFTPHost", QStringLiteral("127.0.0.1"));
     type("editFTPPort", QString::number(server->Port));
-    type("editFTPFolder", QStringLiteral("gallery"));
+    type("editFTPFolder", folder);
     panel->findChild<QPushButton*>(QStringLiteral("buttonTestFTPConnection"))->click();
     auto* result = panel->findChild<QLabel*>(QStringLiteral("labelResultTestConnection"));
     for (int i = 0; i < 150 && result->text() == QStringLiteral("..."); ++i)
@@ -201,6 +201,8 @@ struct SStep3Shots
         ShotRegistrar({QStringLiteral("step3-email"), [] { return static_cast<QWidget*>(PanelShot(1)); }});
         ShotRegistrar({QStringLiteral("step3-ftp"), [] { return FtpShot(false); }});
         ShotRegistrar({QStringLiteral("step3-ftp-tested"), [] { return FtpShot(true); }});
+        // The folder does not exist yet: the result says the upload creates it.
+        ShotRegistrar({QStringLiteral("step3-ftp-tested-new-folder"), [] { return FtpShot(true, QStringLiteral("gallery/2026")); }});
         for (int type = 0; type < CFormatSettings::TypeCount; ++type)
             ShotRegistrar({QLatin1String(FormatShotNames[type]), [type] { return FormatShot(type); }});
     }

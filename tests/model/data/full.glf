@@ -12,7 +12,7 @@
 			<Param Type="float">1.000000</Param>
 			<Param Type="float">2.500000</Param>
 			<Param Type="float">4294901760.000000</Param>
-			<Param Type="string">&lt;a&amp;b&gt; &quot;c&quot; &apos;d&apos;</Param>
+			<Param Type="string">&lt;a&amp;amp;b&gt; &quot;c&quot; &apos;d&apos;</Param>
 		</Filter>
 		<Filter Id="1010">
 			<Param Type="float">-7.000000</Param>
@@ -84,7 +84,7 @@
 		<Property Name="ShowTime">2</Property>
 		<Property Name="TimeFormat">3</Property>
 		<Property Name="SearchFor"><![CDATA[ ]]></Property>
-		<Property Name="ReplaceWith">_&amp;_</Property>
+		<Property Name="ReplaceWith">_&amp;amp;_</Property>
 		<Property Name="PresetRename">3</Property>
 		<Property Name="ChangeCase">2</Property>
 		<Property Name="LowerCaseExt">1</Property>

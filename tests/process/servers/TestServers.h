@@ -87,6 +87,11 @@ public:
             return setError(QStringLiteral("no python3"));
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
+        if (ReadLimit > 0) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("FTP_READ_LIMIT"), QString::number(ReadLimit));
+            m_process.setProcessEnvironment(env);
+        }
         m_process.start(python, QStringList{serverScript(QStringLiteral("ftp_server.py")), root, user, password} + readOnly);
         QByteArray seen;
         if (!waitForOutput(m_process, "PORT ", &seen))
@@ -107,12 +112,21 @@ public:
         }
     }
 
+    // The server dies at once, as a crashed or unplugged one would.
+    void Kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+
     static bool Available()
     {
         const QString python = systemPython();
         return !python.isEmpty() && runTool(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
     }
 
+    // Before Start: bytes per second that an upload may arrive at; 0 for no limit.
+    qint64 ReadLimit = 0;
     int Port = 0;
     QString Error;
 

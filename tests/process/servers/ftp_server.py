@@ -3,13 +3,15 @@
 
 Prints "PORT <n>" once it listens, then serves until stdin closes or it is killed.
 Usage: ftp_server.py ROOT USER PASSWORD [READ_ONLY_SUBFOLDER ...]
+With FTP_READ_LIMIT set (bytes per second) uploads arrive no faster than that, so that a test
+can stop the server while a file is half sent.
 """
 import os
 import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -23,6 +25,11 @@ def main():
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
+    read_limit = int(os.environ.get("FTP_READ_LIMIT", "0"))
+    if read_limit > 0:
+        dtp = ThrottledDTPHandler
+        dtp.read_limit = read_limit
+        handler.dtp_handler = dtp
     server = FTPServer(("127.0.0.1", 0), handler)
     print("PORT %d" % server.address[1], flush=True)
 
