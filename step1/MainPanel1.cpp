@@ -457,7 +457,8 @@ void CMainPanel1::RefreshLists(bool keepSelection, int newlySelectedItem)
     listImages->setUpdatesEnabled(false);
     listImagesDetails->setUpdatesEnabled(false);
     listImages->clear();
-    listImagesDetails->clearContents();
+    // The table's cells hold nothing of a photo (they read the shared items), so they stay;
+    // only the number of rows follows the list.
     const int count = int(Images->Images.size());
     listImagesDetails->setRowCount(count);
 
