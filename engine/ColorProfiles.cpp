@@ -16,10 +16,7 @@ QMutex& LoadLock()
 }
 }
 
-CColorProfiles::CColorProfiles()
-    : settings(CUserProfile::GetInstance())
-{
-}
+CColorProfiles::CColorProfiles() = default;
 
 CColorProfiles* CColorProfiles::GetInstance()
 {
@@ -50,6 +47,11 @@ void CColorProfiles::Load(int slot)
     if (slot < 0 || slot >= SlotCount)
         return;
     QMutexLocker lock(&LoadLock());
+    // The settings are looked up now: they can be made anew while this store lives on.
+    const QString customPath = slot == Custom ? CUserProfile::GetInstance()->CustomProfile : QString();
+    // A custom profile loaded from another file (a profile or an undo changed the path since).
+    if (slot == Custom && loaded[slot] && customPath != customSource)
+        loaded[slot] = false;
     if (loaded[slot])
         return;
 
@@ -63,7 +65,8 @@ void CColorProfiles::Load(int slot)
         blob = ReadProfile(Platform::DataFile("RSWOP.ICM"));
         break;
     case Custom:
-        blob = ReadProfile(settings ? settings->CustomProfile : QString());
+        blob = ReadProfile(customPath);
+        customSource = customPath;
         if (blob.length() == 0) {
             LogDebug("CColorProfiles::Load", "- custom profile unusable, sRGB used instead");
             blob = ReadProfile(srgbFile);

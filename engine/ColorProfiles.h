@@ -2,8 +2,6 @@
 #include <Magick++.h>
 #include <QString>
 
-class CUserProfile;
-
 // The process-wide store of the three colour profiles the engine converts with:
 // slot 0 sRGB ("Data/sRGB.icm"), slot 1 CMYK press ("Data/RSWOP.ICM"), slot 2 the user's
 // custom output profile (CUserProfile::CustomProfile, falling back to sRGB).
@@ -15,7 +13,7 @@ public:
 
     static CColorProfiles* GetInstance();
 
-    // Loads the slot once. A missing sRGB or CMYK file leaves the slot empty and unloaded (the
+    // Loads the slot once (the custom slot again when its file setting changed). A missing sRGB or CMYK file leaves the slot empty and unloaded (the
     // next call tries again); the conversions that need it are then skipped.
     void Load(int slot);
     // The output-format dialog picked another custom profile: the next Load(Custom) rereads it.
@@ -34,7 +32,7 @@ private:
     CColorProfiles();
     static Magick::Blob ReadProfile(const QString& path);
 
-    CUserProfile* settings = nullptr;
     Magick::Blob profileBlobs[SlotCount];
     bool loaded[SlotCount] = {false, false, false};
+    QString customSource;   // the file setting the custom slot was loaded for
 };

@@ -9,6 +9,13 @@
 // that it can be checked with plain numbers. Integer steps truncate toward zero throughout.
 namespace OverlayGeometry {
 
+// The widest outline of a text's letters and the largest line spacing either way, in pixels
+// of the photo. Beyond them the text picture outgrows any photo (spacing) and every letter's
+// outline covers all of it (width): one text then costs the engine a minute. The text
+// widgets offer these ranges, and the engine holds stored values to them.
+constexpr int MaxTextOutlineWidth = 20;
+constexpr int MaxTextLineSpacing = 1000;
+
 // A colour held in a record's value slot (a QRgb stored as a double); made opaque, since only
 // its red, green and blue are used.
 QRgb RecordColor(double value);

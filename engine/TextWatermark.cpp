@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,7 +71,9 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     if (v[11] != 0)
         blockWidth = TruncateTowardZero(blockWidth * 1.05);
     const int margin = v[22] == 1 ? TruncateTowardZero(v[25]) : 0;
-    const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), TruncateTowardZero(v[5]),
+    const int spacing = qBound(-OverlayGeometry::MaxTextLineSpacing, TruncateTowardZero(v[5]),
+                               OverlayGeometry::MaxTextLineSpacing);
+    const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), spacing,
                                                         int(lines.size()), margin);
     // An empty text has no width: nothing to draw, and the caller fails the filter.
     if (size.width() < 1 || size.height() < 1)
@@ -92,8 +95,8 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     PrepareTextPainter(painter, OverlayGeometry::RecordColor(v[14]), v[15] != 0, record.Texts[2],
                        OverlayGeometry::Percent(v[16]), v[18] != 0,
                        OverlayGeometry::RecordColor(v[19]), OverlayGeometry::Percent(v[20]),
-                       TruncateTowardZero(v[21]));
-    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(v[0]), TruncateTowardZero(v[5]));
+                       std::min(TruncateTowardZero(v[21]), OverlayGeometry::MaxTextOutlineWidth));
+    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(v[0]), spacing);
 
     QImage result = RotateOverlay(block, TruncateTowardZero(v[4]));
     if (result.isNull())

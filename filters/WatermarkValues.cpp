@@ -1,6 +1,7 @@
 #include "filters/WatermarkValues.h"
 
 #include "filters/FilterValues.h"
+#include "engine/OverlayGeometry.h"
 #include "filters/GeometryValues.h"
 #include "model/Rounding.h"
 #include "platform/DataFolder.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double Black = 4278190080.0;
 constexpr double White = 4294967295.0;
 constexpr int Far = 30000;   // offsets and widths: beyond any photo's size
+using OverlayGeometry::MaxTextLineSpacing;
+using OverlayGeometry::MaxTextOutlineWidth;
 
 }
 
@@ -26,7 +29,7 @@ const STable& Text()
         {2, EKind::Integer, -Far, Far, 0, "spinDeltaX"},
         {3, EKind::Integer, -Far, Far, 100, "spinDeltaY"},
         {4, EKind::Angle, 0, 359, 0, "spinRotation"},
-        {5, EKind::Integer, -Far, Far, 0, "spinLineSpacing"},
+        {5, EKind::Integer, -MaxTextLineSpacing, MaxTextLineSpacing, 0, "spinLineSpacing"},
         {6, EKind::Flag, 0, 1, 0, "checkUseTile"},
         {7, EKind::Integer, 0, 100, 0, "sliderTileOffsetX"},
         {8, EKind::Integer, 0, 100, 0, "sliderTileOffsetY"},
@@ -42,7 +45,7 @@ const STable& Text()
         {18, EKind::Flag, 0, 1, 1, "checkUseStroke"},
         {19, EKind::Colour, 0, 0, Black, "CPStrokeColor"},
         {20, EKind::Integer, 0, 100, 10, "spinStrokeAlpha"},
-        {21, EKind::Integer, 0, Far, 1, "spinStrokeWidth"},
+        {21, EKind::Integer, 0, MaxTextOutlineWidth, 1, "spinStrokeWidth"},
         {22, EKind::Flag, 0, 1, 0, "checkUseBox"},
         {23, EKind::Colour, 0, 0, White, "CPBoxColor"},
         {24, EKind::Integer, 0, 100, 0, "spinBoxAlpha"},

@@ -71,11 +71,13 @@ bool CControlImage::StartPreview(const QString& photo)
     busy = true;
     path = photo;
 
-    result.ReadProperties(path);
+    // Nothing reads the photo here: a ping may decode the whole file (PNG does). The fit is
+    // known when a result of this photo was shown before; else the render thread fits the
+    // result it makes (a zoom of 0).
     fitZoom = ComputeFitZoom();
 
     const bool keepsSize = !HasSizeChangingFilter() || PreviewFilterList::HasResize(filters);
-    if (path == lastPath && keepsSize) {
+    if (path == lastPath && keepsSize && fitZoom > 0) {
         requestedZoom = zoom;
     } else {
         pan = QPoint(0, 0);
@@ -237,6 +239,9 @@ bool CControlImage::Showup()
     result.Status().Abort = false;
     zoomed.Status().Abort = false;
     resultPath = shown.Path;
+    const SImageProperties photo = result.GetImageInfo();
+    photoSize = QSize(int(photo.Width), int(photo.Height));
+    photoSizePath = shown.Path;
 
     // The thread may have fitted the zoom to a result of another size: follow it.
     zoom = requestedZoom = shown.Zoom;
@@ -266,9 +271,12 @@ void CControlImage::OnNoResult(quint64 serial, int reason)
     if (serial < busySerial)
         return;
     busy = false;
-    // A photo that cannot be read shows nothing rather than the photo before it.
-    if (reason == CControlImageThread::ReadDropped && resultPath != path)
+    // A photo that cannot be read shows nothing rather than the photo before it, and there is
+    // nothing to zoom or fit again.
+    if (reason == CControlImageThread::ReadDropped && resultPath != path) {
         ShowPlaceholder();
+        imageShown = false;
+    }
 }
 
 void CControlImage::DisplayGSMessage(QString extension)
@@ -282,11 +290,10 @@ void CControlImage::DisplayGSMessage(QString extension)
 
 double CControlImage::ComputeFitZoom()
 {
-    viewportSize = PreviewZoom::DeviceSize(size(), PixelRatio());
-    const SImageProperties properties = result.GetImageInfo();
-    if (properties.Width == 0 || properties.Height == 0)
+    viewportSize = PreviewZoom::DeviceSize(viewport()->size(), PixelRatio());
+    if (photoSizePath != path || photoSize.isEmpty())
         return 0;
-    QSize reference(int(properties.Width), int(properties.Height));
+    QSize reference = photoSize;
     // A frame, border, shadow or rotate changes the size: fit the result, once there is one
     // of this photo.
     if (PreviewFilterList::FitsToResult(filters) && resultPath == path && !ResultSize().isEmpty())
@@ -408,7 +415,7 @@ void CControlImage::resizeEvent(QResizeEvent* event)
 void CControlImage::FitLabel()
 {
     if (viewLabel)
-        viewLabel->setGeometry(QRect(viewLabel->pos(), size()));
+        viewLabel->setGeometry(QRect(viewLabel->pos(), viewport()->size()));
 }
 
 void CControlImage::SyncLinkedPan()

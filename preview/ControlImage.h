@@ -146,6 +146,8 @@ private:
     CImageManager result;           // the full-size result and the photo's properties
     CImageManager zoomed;           // the result scaled to the zoom
     QString resultPath;             // the photo the result was made from
+    QSize photoSize;                // the size of photoSizePath, learnt from its last result
+    QString photoSizePath;
     QList<SFilterRecord> filters;
     CControlImageThread thread;
 

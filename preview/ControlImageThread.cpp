@@ -8,15 +8,15 @@
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewZoom.h"
 
-#include <QDateTime>
+#include "preview/UnreadablePhotos.h"
+
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <magick/monitor.h>
 
 namespace {
 
-// Tried again every round until a second ends with more than this many failed reads.
-constexpr int MaxFailedReadsPerSecond = 3;
 constexpr unsigned long PollMs = 50;
 // Halved copies kept for zoom steps: down to an eighth of the result's sides.
 constexpr int MaxHalvings = 3;
@@ -24,6 +24,17 @@ constexpr int MaxHalvings = 3;
 bool FitsOn(const Magick::Image& picture, const Magick::Image& backdrop)
 {
     return picture.columns() <= backdrop.columns() && picture.rows() <= backdrop.rows();
+}
+
+// A kept copy reports to nobody: its monitor's client data is the status of the object that
+// made it, which may be gone when the copy is next scaled.
+void DetachProgressMonitor(Magick::Image& image)
+{
+    MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
+    if (image.isValid()) {
+        image.modifyImage();
+        MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
+    }
 }
 
 QString Extension(const QString& path)
@@ -37,8 +48,7 @@ QString Extension(const QString& path)
 CControlImageThread::CControlImageThread(QObject* parent)
     : QThread(parent),
       settings(CUserProfile::GetInstance()),
-      formats(CFormatsEnum::GetInstance()),
-      clock([] { return QDateTime::currentSecsSinceEpoch(); })
+      formats(CFormatsEnum::GetInstance())
 {
     work.SetPreviewMode(true);
     zoomWork.SetPreviewMode(true);
@@ -123,12 +133,6 @@ bool CControlImageThread::TakeResult(SPreviewResult& out) const
     return true;
 }
 
-void CControlImageThread::SetClock(std::function<qint64()> secondsNow)
-{
-    QMutexLocker locker(&lock);
-    clock = std::move(secondsNow);
-}
-
 void CControlImageThread::ShowStatus(SProgressStatus* status)
 {
     if (stop || !status)
@@ -145,31 +149,7 @@ void CControlImageThread::SetStatusText(const QString& text)
 void CControlImageThread::run()
 {
     LogDebug("CControlImageThread::run");
-    qint64 second;
-    {
-        QMutexLocker locker(&lock);
-        second = clock();
-    }
     for (;;) {
-        quint64 dropped = 0;
-        {
-            // A photo that keeps failing to read is given up once a second ends with more
-            // than three failures; a newer request is never given up for it.
-            QMutexLocker locker(&lock);
-            const qint64 now = clock();
-            if (now != second) {
-                if (failedReads > MaxFailedReadsPerSecond && request.Op != SPreviewRequest::OpIdle
-                    && request.Serial == failingSerial) {
-                    request.Op = SPreviewRequest::OpIdle;
-                    dropped = request.Serial;
-                }
-                failedReads = 0;
-                second = now;
-            }
-        }
-        if (dropped)
-            emit SignalNoResult(dropped, ReadDropped);
-
         msleep(PollMs);
         if (stop)
             break;
@@ -215,8 +195,10 @@ void CControlImageThread::run()
                 case Outcome::Aborted:
                     break;
                 case Outcome::ReadFailed:
-                    ++failedReads;
-                    failingSerial = job.Serial;
+                    // Not tried again until the photo changes (or another is asked for).
+                    request.Op = SPreviewRequest::OpIdle;
+                    ended = job.Serial;
+                    reason = ReadDropped;
                     break;
                 case Outcome::Shown:
                     request.Op = SPreviewRequest::OpIdle;
@@ -264,6 +246,13 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     ShowStatus(&status);
     status.Text = tr("Loading") + QStringLiteral("...");
 
+    if (UnreadablePhotos::IsUnchanged(job.Path)) {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "- Failed before and unchanged since");
+        status.Abort = true;
+        ShowStatus(&status);
+        return Outcome::ReadFailed;
+    }
+
     // Counting pages pings every frame: only worth it when several pages would be flattened.
     bool ok;
     if (settings && settings->MultipageWriteMode() == 1 && work.GetPageCount(job.Path) > 1) {
@@ -286,6 +275,8 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         LogDebug("CControlImageThread::ThreadOpStartPreview", "- Abort the operation");
         // A read stopped by the abort flag is no failure of the photo.
         const bool aborted = ok || IsAborted(job);
+        if (!aborted)
+            UnreadablePhotos::Remember(job.Path);
         status.Abort = true;
         ShowStatus(&status);
         return aborted ? Outcome::Aborted : Outcome::ReadFailed;
@@ -346,7 +337,11 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     bool refitted = false;
     const QSize resultSize(int(work.Image().columns()), int(work.Image().rows()));
     if ((sizeChanged && !resized) || !(zoom > 0)) {
-        zoom = PreviewZoom::FitZoom(job.Viewport, resultSize);
+        // A resize is shown against the photo it was made from: the fit is the photo's.
+        const SImageProperties photo = work.GetImageInfo();
+        const QSize photoSize(int(photo.Width), int(photo.Height));
+        const bool fitsPhoto = resized && !photoSize.isEmpty();
+        zoom = PreviewZoom::FitZoom(job.Viewport, fitsPhoto ? photoSize : resultSize);
         fitZoom = zoom;
         refitted = true;
     }
@@ -460,6 +455,9 @@ Magick::Image CControlImageThread::Halved(const Magick::Image& full, int times)
         Magick::Geometry geometry((from.columns() + 1) / 2, (from.rows() + 1) / 2);
         geometry.aspect(true);
         half.scale(geometry);
+        // The copy outlives this request: its monitor would point at the status of the zoom
+        // that made it, gone by the next step.
+        DetachProgressMonitor(half);
         halves.append(half);
     }
     const int available = int(std::min<qsizetype>(times, halves.size()));

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
-#include <functional>
 
 class CUserProfile;
 class CFormatsEnum;
@@ -48,8 +47,9 @@ struct SPreviewResult
 // The render thread of one preview view. It wakes every 50 ms and runs the latest request:
 // read the photo and apply the filters (Render), or rescale the last result (Zoom). A new
 // request aborts the running one through the engine's abort flag, and the thread runs again
-// with the new request, so the latest request always wins and none is lost. Images stay
-// QImage-free here: the view makes its pixmaps on the GUI thread.
+// with the new request, so the latest request always wins and none is lost. A photo that cannot
+// be read ends its request at once (ReadDropped) and is not read again until its file changes.
+// Images stay QImage-free here: the view makes its pixmaps on the GUI thread.
 //
 // One mutex guards the request, the flags' bookkeeping and the hand-over of results; the abort
 // flag itself is atomic, as the engine's progress callbacks read it while an operation runs.
@@ -83,9 +83,6 @@ public:
     bool TakeResult(SPreviewResult& out) const;
     // The abort flag of the running operation (the owners' cancel sets it with Cancel).
     SProgressStatus& Status() { return work.Status(); }
-
-    // Seconds of the wall clock for the once-a-second rule of failing reads (tests set one).
-    void SetClock(std::function<qint64()> secondsNow);
 
     // ---- render thread (and the engine's progress callbacks)
     void ShowStatus(SProgressStatus* status) override;
@@ -131,9 +128,6 @@ private:
     SPreviewRequest request;
     SPreviewResult published;
     bool hasResult = false;
-    int failedReads = 0;            // failed reads of the current request in this second
-    quint64 failingSerial = 0;
-    std::function<qint64()> clock;
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};

@@ -75,7 +75,7 @@ void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
         return;
     const bool shown = view.filters.size() == 1 && view.HasOverlayFilter()
                        && !view.settings->CurrentPhotoPath.isEmpty() && view.previewEnabled;
-    geometry = DisplayGeometry(view.size(), PhotoSize());
+    geometry = DisplayGeometry(view.viewport()->size(), PhotoSize());
     if (!shown || !geometry.IsValid()) {
         Hide();
         return;

@@ -79,6 +79,10 @@ CMainPanel3::CMainPanel3(QWidget* parent)
 
 CMainPanel3::~CMainPanel3()
 {
+    // QWidget's destructor takes the focus from the field that has it, which ends its editing:
+    // by then this page is only a QWidget, and nothing of its own may run.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->disconnect(this);
     // A test still running must not report to a page that is gone.
     UploadThread->disconnect(this);
     UploadThread->SetAbort(true);

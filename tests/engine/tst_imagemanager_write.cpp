@@ -209,6 +209,27 @@ private slots:
         CColorProfiles::GetInstance()->ResetCustomProfile();
     }
 
+    // Another profile file chosen (or brought back by an undo or a loaded profile) is the one
+    // the next output gets, without the slot being reset first.
+    void customProfileFollowsItsFile()
+    {
+        CColorProfiles* profiles = CColorProfiles::GetInstance();
+        const QString data = QString(GLIMMERSET_BIN_DIR) + "/Data/";
+        const size_t srgb = ReadBack(data + "sRGB.icm").profile("ICC").length();
+        const size_t press = ReadBack(data + "RSWOP.ICM").profile("ICC").length();
+        QVERIFY(srgb != press);
+        Options()->CustomProfile = data + "sRGB.icm";
+        profiles->Load(CColorProfiles::Custom);
+        QCOMPARE(profiles->Profile(CColorProfiles::Custom).length(), srgb);
+        Options()->CustomProfile = data + "RSWOP.ICM";
+        profiles->Load(CColorProfiles::Custom);
+        QCOMPARE(profiles->Profile(CColorProfiles::Custom).length(), press);
+        Options()->CustomProfile = data + "sRGB.icm";
+        profiles->Load(CColorProfiles::Custom);
+        QCOMPARE(profiles->Profile(CColorProfiles::Custom).length(), srgb);
+        profiles->ResetCustomProfile();
+    }
+
     void cmykSourceBackToItsOwnProfile()
     {
         Options()->JpegType = 2;

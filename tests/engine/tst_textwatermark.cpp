@@ -167,6 +167,46 @@ private slots:
                                                                  lines, usedMargin));
     }
 
+    // Stored values beyond what the text widget offers are held to it: a line spacing or an
+    // outline of 30000 pixels (a minute of drawing for one text) draws as the largest offered.
+    void outlineAndSpacingAreHeldToTheirRanges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("outline");
+        QTest::addColumn<int>("heldSpacing");
+        QTest::addColumn<int>("heldOutline");
+        const int spacing = OverlayGeometry::MaxTextLineSpacing;
+        const int outline = OverlayGeometry::MaxTextOutlineWidth;
+        QTest::newRow("spacing 30000") << "Glimmer" << 30000.0 << 1.0 << spacing << 1;
+        QTest::newRow("outline 30000, spacing 1000") << "Glimmer" << 1000.0 << 30000.0 << 1000 << outline;
+        QTest::newRow("both") << "Glimmer\nset" << 30000.0 << 30000.0 << spacing << outline;
+    }
+    void outlineAndSpacingAreHeldToTheirRanges()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, spacing);
+        QFETCH(double, outline);
+        QFETCH(int, heldSpacing);
+        QFETCH(int, heldOutline);
+        SFilterRecord stored = plainRecord(text);
+        stored.Values[18] = 1;
+        stored.Values[20] = 0;
+        stored.Values[5] = spacing;
+        stored.Values[21] = outline;
+        SFilterRecord held = stored;
+        held.Values[5] = heldSpacing;
+        held.Values[21] = heldOutline;
+        const QImage expected = render(held);
+        QCOMPARE(render(stored), expected);
+        const QFontMetrics fm = metrics(120);
+        int block = 0;
+        for (const QString& line : text.split('\n'))
+            block = qMax(block, fm.horizontalAdvance(line));
+        QCOMPARE(expected.size(), OverlayGeometry::TextPictureSize(block, fm.height(), heldSpacing,
+                                                                  int(text.count('\n')) + 1, 0));
+    }
+
     void placementAnchorsTheBottomEdge()
     {
         // Position 7 with offsets 0 and 100: bottom edge 100 above the photo's bottom, centred.

@@ -1,6 +1,7 @@
 // The Text filter's settings page: a new filter's record, the enabling rules, the font dialog,
 // the texture picture, the colour pickers, the keyword menu and the on-photo edits that come
 // back as a load.
+#include "engine/OverlayGeometry.h"
 #include "filters/FilterText.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ColorPicker.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -167,6 +169,12 @@ private slots:
         QTest::newRow("rotation 370 folds") << 4 << 370.0 << 10.0;
         QTest::newRow("box offset held at 500") << 25 << 800.0 << 500.0;
         QTest::newRow("bold 0.5 ticks") << 10 << 0.5 << 1.0;
+        QTest::newRow("outline width held at its largest") << 21 << 30000.0
+                                                            << double(OverlayGeometry::MaxTextOutlineWidth);
+        QTest::newRow("line spacing held at its largest") << 5 << 30000.0
+                                                           << double(OverlayGeometry::MaxTextLineSpacing);
+        QTest::newRow("line spacing held at its smallest") << 5 << -30000.0
+                                                            << double(-OverlayGeometry::MaxTextLineSpacing);
     }
 
     void loadTruncates()
@@ -180,6 +188,27 @@ private slots:
         rec.Values[value] = stored;
         widget.Load(rec, true);
         QCOMPARE(Saved(widget).Values[value], saved);
+    }
+
+    // The outline width and line spacing boxes offer what the engine draws (it holds larger
+    // stored values to the same limits), so no setting freezes the window or the batch.
+    void outlineAndSpacingOfferWhatTheEngineDraws()
+    {
+        SText hosted(photo, FilterId::Text);
+        Start(hosted);
+        auto* width = Control<QSpinBox>(hosted.widget, "spinStrokeWidth");
+        auto* spacing = Control<QSpinBox>(hosted.widget, "spinLineSpacing");
+        QCOMPARE(width->maximum(), OverlayGeometry::MaxTextOutlineWidth);
+        QCOMPARE(spacing->minimum(), -OverlayGeometry::MaxTextLineSpacing);
+        QCOMPARE(spacing->maximum(), OverlayGeometry::MaxTextLineSpacing);
+        Control<QTabWidget>(hosted.widget, "tabWidget")->setCurrentIndex(1);
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, "30000");
+        QTest::keyClick(width, Qt::Key_PageUp);
+        QTest::keyClick(width, Qt::Key_Enter);
+        QVERIFY(width->value() <= OverlayGeometry::MaxTextOutlineWidth);
+        QCOMPARE(Saved(*hosted.widget).Values[21], double(width->value()));
     }
 
     // A corner drag on the preview leaves 38.22 and 12.6: the controls show 38 and 12, the state

@@ -13,6 +13,10 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace PreviewTest {
 
 inline void SetUpEngine()
@@ -73,6 +77,66 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A photo cut short: its first bytes only. A JPEG cut inside its tables fails at once; a PNG cut
+// half-way fails only after decoding the rows it has.
+inline bool MakeTruncatedCopy(const QString& source, const QString& path, qint64 bytes)
+{
+    QFile in(source);
+    return in.open(QIODevice::ReadOnly) && WriteBytes(path, in.read(bytes));
+}
+
+// A large PNG of a few flat bands (cheap to write), whose decode takes a while.
+inline bool MakeLargePng(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, qRgb(y * 7 % 256, 90, 160));
+    return image.save(path, "PNG", 0);
+}
+
+// Counts how often a file is opened, by anyone (the kernel's inotify): how often it was read.
+class COpenCounter
+{
+public:
+    explicit COpenCounter(const QString& path)
+        : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd >= 0)
+            watch = inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN);
+    }
+    ~COpenCounter()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    COpenCounter(const COpenCounter&) = delete;
+    COpenCounter& operator=(const COpenCounter&) = delete;
+
+    bool IsValid() const { return fd >= 0 && watch >= 0; }
+    // Opens so far.
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return opens;
+    }
+
+private:
+    int fd = -1;
+    int watch = -1;
+    int opens = 0;
+};
 
 // Channel distance of two colours: the largest difference of red, green and blue.
 inline int Distance(QRgb a, QRgb b)

@@ -3,6 +3,7 @@
 #include "preview/ControlImage.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -328,6 +329,77 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(host.view->Zoom(), 100.0);
         QCOMPARE(host.label->pixmap().size(), QSize(40, 30));
+    }
+
+    // The fit is that of the viewport the photo is drawn in, inside the view's frame: a
+    // 200 x 100 photo in a 400 x 300 viewport is shown at 200 %, whole.
+    void fitIsThatOfTheViewportInsideTheFrame()
+    {
+        const QString wide = dir.filePath("wide.jpg");
+        QVERIFY(MakePhoto(wide, 200, 100));
+        SViewHost host(QSize(404, 304));
+        host.view->setFrameStyle(QFrame::Box | QFrame::Plain);
+        host.view->setLineWidth(2);
+        QVERIFY(host.Exposed());
+        QCOMPARE(host.view->viewport()->size(), QSize(400, 300));
+        QSignalSpy percent(host.view, &CControlImage::UpdateZoomPercent);
+        QVERIFY(host.view->StartPreview(wide));
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        QCOMPARE(host.view->FitZoom(), 200.0);
+        QCOMPARE(host.view->Zoom(), 200.0);
+        QCOMPARE(percent.last().first().toInt(), 200);
+        QCOMPARE(host.label->pixmap().size(), QSize(400, 200));
+        QCOMPARE(host.label->size(), QSize(400, 300));
+        // A resize of the view fits it to the new viewport.
+        host.view->resize(204, 154);
+        QTRY_COMPARE_WITH_TIMEOUT(host.label->pixmap().size(), QSize(200, 100), 10000);
+        QCOMPARE(host.view->Zoom(), 100.0);
+    }
+
+    // Starting a preview reads nothing on the window's thread (a ping of a PNG decodes every
+    // row): with the render thread stopped, the photo is not opened at all.
+    void startingAPreviewReadsNothingOnTheWindowsThread()
+    {
+        const QString png = dir.filePath("ping.png");
+        QVERIFY(MakeLargePng(png, 1200, 900));
+        SViewHost host;
+        host.view->RenderThread().Stop();
+        COpenCounter reads(png);
+        QVERIFY(reads.IsValid());
+        QVERIFY(host.view->StartPreview(png));
+        QVERIFY(host.view->IsBusy());
+        QCOMPARE(reads.Count(), 0);
+    }
+
+    // A photo the view cannot read is read once: asked for again, or the view resized, it is
+    // not read again, and the view shows its placeholder instead of the photo before it.
+    void unreadablePhotoIsNotReadAgain()
+    {
+        const QString cut = dir.filePath("cut-view.png");
+        const QString whole = dir.filePath("whole-view.png");
+        QVERIFY(MakeLargePng(whole, 3000, 2000));
+        QVERIFY(MakeTruncatedCopy(whole, cut, QFileInfo(whole).size() / 2));
+        COpenCounter reads(cut);
+        QVERIFY(reads.IsValid());
+        SViewHost host;
+        QVERIFY(host.Exposed());
+        QVERIFY(host.view->StartPreview(photo));
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        QVERIFY(host.view->StartPreview(cut));
+        QTRY_VERIFY_WITH_TIMEOUT(!host.view->IsBusy(), 20000);
+        QVERIFY(!host.view->IsImageShown());
+        QCOMPARE(host.label->pixmap().deviceIndependentSize().toSize(), QSize(128, 128));
+        const int firstReads = reads.Count();
+        QVERIFY(firstReads > 0);
+        QTest::qWait(1000);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(host.view->StartPreview(cut));
+            QTRY_VERIFY_WITH_TIMEOUT(!host.view->IsBusy(), 5000);
+        }
+        host.view->resize(300, 200);
+        QTest::qWait(300);
+        QCOMPARE(reads.Count(), firstReads);
+        QVERIFY(!host.view->IsImageShown());
     }
 
     void placeholderShowsWhenThereIsNothing()

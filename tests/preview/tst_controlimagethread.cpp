@@ -4,9 +4,9 @@
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewZoom.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
 
 using namespace PreviewTest;
 
@@ -32,19 +32,12 @@ public:
     QStringList notices;
 };
 
-std::atomic<qint64> fakeSecond{1000};
-
-// A started render thread with its recorder; the clock is the fake one when asked for.
+// A started render thread with its recorder.
 struct SRendering
 {
     CControlImageThread thread;
     Recorder seen{thread};
-    explicit SRendering(bool fakeClock = false)
-    {
-        if (fakeClock)
-            thread.SetClock([] { return fakeSecond.load(); });
-        thread.start();
-    }
+    SRendering() { thread.start(); }
 };
 
 }
@@ -292,37 +285,81 @@ private slots:
         QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
     }
 
-    void unreadableDocumentIsRetriedThenDropped()
+    // A photo that cannot be read ends its request at once and is not read again, however often
+    // it is asked for, until its file changes: one that fails at once, one that fails only after
+    // decoding part of it (each read costs time), and a document read through Ghostscript.
+    void unreadablePhotoIsReadOnceUntilItChanges_data()
     {
-        const QString pdf = dir.filePath("Broken.Pdf");
-        QVERIFY(WriteBytes(pdf, QByteArray("not a document at all")));
-        SRendering r(true);
-        const quint64 serial = r.thread.RequestRender(Request(pdf));
-        // Every failed attempt reports the extension as spelled; within one second the read
-        // is tried again and again.
-        QTRY_VERIFY_WITH_TIMEOUT(r.seen.notices.size() >= 5, 10000);
-        QCOMPARE(r.seen.notices.first(), QString("Pdf"));
-        QVERIFY(r.seen.ends.isEmpty());
-        // The second ends with more than three failures: the request is given up.
-        fakeSecond += 1;
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 5000);
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("JPEG cut in its tables") << QStringLiteral("jpeg");
+        QTest::newRow("large PNG cut half-way") << QStringLiteral("png");
+        QTest::newRow("broken document") << QStringLiteral("pdf");
+    }
+    void unreadablePhotoIsReadOnceUntilItChanges()
+    {
+        QFETCH(QString, kind);
+        QString broken;
+        if (kind == "jpeg") {
+            broken = dir.filePath("cut.jpg");
+            QVERIFY(MakeTruncatedCopy(photo, broken, 300));
+        } else if (kind == "png") {
+            const QString whole = dir.filePath("large.png");
+            QVERIFY(MakeLargePng(whole, 4000, 3000));
+            broken = dir.filePath("cut.png");
+            QVERIFY(MakeTruncatedCopy(whole, broken, QFileInfo(whole).size() / 2));
+        } else {
+            broken = dir.filePath("Broken.Pdf");
+            QVERIFY(WriteBytes(broken, QByteArray("not a document at all")));
+        }
+        COpenCounter reads(broken);
+        QVERIFY(reads.IsValid());
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(broken));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
         QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
-        const int notices = int(r.seen.notices.size());
-        QTest::qWait(300);
-        QCOMPARE(r.seen.notices.size(), notices);
-        QCOMPARE(r.seen.shows, 0);
+        const int firstReads = reads.Count();
+        QVERIFY(firstReads > 0);
+        if (kind == "pdf")
+            QCOMPARE(r.seen.notices, QStringList{QStringLiteral("Pdf")});
+
+        // Nothing more on its own; asked again (a resize, a click), it answers without a read.
+        QTest::qWait(1000);
+        QCOMPARE(reads.Count(), firstReads);
+        SRendering other;
+        for (int i = 0; i < 3; ++i) {
+            const quint64 again = r.thread.RequestRender(Request(broken));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 2 + i, 5000);
+            QCOMPARE(r.seen.ends.last(), qMakePair(again, int(CControlImageThread::ReadDropped)));
+        }
+        other.thread.RequestRender(Request(broken));
+        QTRY_COMPARE_WITH_TIMEOUT(other.seen.ends.size(), 1, 5000);
+        QCOMPARE(reads.Count(), firstReads);
+        QCOMPARE(r.seen.shows + other.seen.shows, 0);
+        if (kind == "pdf")
+            QCOMPARE(r.seen.notices.size(), 1);
+
+        // Once the file changes it is read again: the photo has become a good one, the document
+        // another broken one.
+        QFile good(photoB);
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QVERIFY(WriteBytes(broken, kind == "pdf" ? QByteArray("still not a document") : good.readAll()));
+        r.thread.RequestRender(Request(broken));
+        if (kind == "pdf") {
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 5, 20000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        }
+        QVERIFY(reads.Count() > firstReads);
     }
 
     void newRequestIsNotDroppedForAnEarlierFailure()
     {
         const QString broken = dir.filePath("broken.jpg");
         QVERIFY(WriteBytes(broken, QByteArray(2000, 'x')));
-        SRendering r(true);
+        SRendering r;
         r.thread.RequestRender(Request(broken));
-        QTest::qWait(400);
-        // Several failures this second; then the user picks a good photo and the second ends.
+        // The user picks a good photo while the broken one is being tried.
         r.thread.RequestRender(Request(photoB));
-        fakeSecond += 1;
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
@@ -395,6 +432,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 5, 10000);
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(int(result.Zoomed.Image().columns()), PreviewZoom::RoundHalfUp(800 * zoom / 100));
+    }
+
+    // Step by step below a half: each step halves a copy kept from an earlier step, whose zoom
+    // request has ended by then (under the sanitizers a copy still reporting to that request's
+    // progress status stops the test).
+    void zoomingOutStepByStepBelowAHalf()
+    {
+        SRendering r;
+        r.thread.RequestRender(Request(photo, {}, 100, 25));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        const QList<QPair<double, QSize>> steps{{37.5, QSize(600, 450)}, {20.0, QSize(320, 240)},
+                                                {12.5, QSize(200, 150)}, {6.25, QSize(100, 75)}};
+        for (const auto& [zoom, size] : steps) {
+            const int shows = r.seen.shows;
+            r.thread.RequestZoom(zoom, 25, QPoint(0, 0), QSize(400, 300));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, shows + 1, 10000);
+            SPreviewResult result;
+            QVERIFY(r.thread.TakeResult(result));
+            const Magick::Image& image = result.Zoomed.Image();
+            QCOMPARE(QSize(int(image.columns()), int(image.rows())), size);
+            const QRgb left = PixelAccess::PixelAt(image, 1, size.height() / 2);
+            QVERIFY2(Distance(left, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(left, 16)));
+        }
+        QVERIFY(r.seen.ends.isEmpty());
     }
 
     void clearImagesForgetsTheResult()

@@ -305,6 +305,21 @@ private slots:
         QCOMPARE(P->Output.FTPPassword, QString());
     }
 
+    // Closing with the caret in the password field: the field's editing ends while the page is
+    // being destroyed, and nothing of the page's own runs then (it would store the password
+    // from a page that is half gone).
+    void closingWithTheCaretInThePasswordField()
+    {
+        ChooseFtp();
+        Type("editFTPUsername", QStringLiteral("maria"));
+        Type("editFTPHost", QStringLiteral("ftp.example.net"));
+        Type("editFTPPassword", QStringLiteral("caret-still-here"));
+        QVERIFY(W<QLineEdit>("editFTPPassword")->hasFocus());
+        const qsizetype before = CTraceCapture::Text().size();
+        Panel.reset();
+        QCOMPARE(CTraceCapture::Text().mid(before).contains(QStringLiteral("CPasswordStore::Save")), false);
+    }
+
     // The connection test against the real servers: "Success", the library's text for a wrong
     // password or a closed port (within about 10 s), the window answering all the while.
     void connectionTest_data()
