@@ -13,7 +13,13 @@
 # are interleaved and repeated (BENCH_REPEAT times), and the medians are printed: other work on
 # the machine then slows every side alike. For the program it also prints how many cores were
 # busy on average (CPU time / wall time) and how long after the first worker the last one ended.
-# A second job adds a text watermark (first size only).
+# A second job adds a text watermark (first size only). A last job takes many small photos
+# (BENCH_MANY_COUNT of BENCH_MANY_SIZE, fit into BENCH_MANY_BOX px), where the cost of each
+# photo's header, metadata and file handling shows rather than the pixels.
+# Every photo carries the EXIF block of a real camera photo (tests/data/camera), as photos from
+# a camera do; BENCH_EXIF=0 leaves it out. Wall and CPU time are measured for every side (the
+# peers' CPU time is that of all their processes), and the ratios are checked against the goals
+# printed at the end.
 # The resize job runs once more on fewer photos, to show whether the peak memory grows with the
 # number of photos (it should grow with the number of workers only), and every program run
 # watches ImageMagick's temporary folder for photos pushed into a disk cache.
@@ -25,6 +31,9 @@
 # BENCH_JOBS     parallel peer processes (default: the number of cores)
 # BENCH_MARK     0 skips the watermark job
 # BENCH_SMALL_COUNT  photo count of the memory-growth run (default: a third of PHOTO_COUNT)
+# BENCH_MANY_COUNT   photo count of the small-photo job (default 2000; 0 skips it)
+# BENCH_MANY_SIZE    their size (default 800x600); BENCH_MANY_BOX the box (default 400)
+# BENCH_EXIF         1 (default): the photos carry a camera's EXIF block
 # The photos (every fourth one portrait) are made here and kept in $BENCH_WORK (default: a
 # folder under /tmp) for later runs. This is not a test: ctest does not run it.
 set -euo pipefail
@@ -38,6 +47,11 @@ small_count=${BENCH_SMALL_COUNT:-$(( count / 3 > 0 ? count / 3 : 1 ))}
 jobs=${BENCH_JOBS:-$(nproc)}
 with_mark=${BENCH_MARK:-1}
 work=${BENCH_WORK:-${TMPDIR:-/tmp}/glimmerset-batch-bench}
+many_count=${BENCH_MANY_COUNT:-2000}
+many_size=${BENCH_MANY_SIZE:-800x600}
+many_box=${BENCH_MANY_BOX:-400}
+with_exif=${BENCH_EXIF:-1}
+exif_source=$root/tests/data/camera/canon-eos-rp-26mp.jpg
 program=$build/bin/glimmerset
 . "$root/scripts/imagemagick.sh"
 
@@ -58,31 +72,74 @@ quality=85
 mark="Glimmerset bench"
 
 now_ms() { date +%s%3N; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 rate() { awk -v n="$1" -v ms="$2" 'BEGIN { printf "%.2f", n * 1000 / (ms > 0 ? ms : 1) }'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-# make_set SIZE: the photos of one size and their hints ("photo hint" lines) in $work/SIZE
+# add_exif PHOTO...: puts the EXIF block (APP1) of $exif_source in front of each photo's own
+# segments; the pixels stay as they are.
+add_exif() {
+    python3 - "$exif_source" "$@" << 'EOF'
+import struct, sys
+
+def segments(data):
+    i, found = 2, []
+    while i + 4 <= len(data) and data[i] == 0xFF and data[i + 1] != 0xDA:
+        length = struct.unpack('>H', data[i + 2:i + 4])[0]
+        found.append((data[i + 1], data[i:i + 2 + length]))
+        i += 2 + length
+    return found, i
+
+source = open(sys.argv[1], 'rb').read()
+exif = [s for m, s in segments(source)[0] if m == 0xE1 and s[4:10] == b'Exif\0\0'][0]
+for path in sys.argv[2:]:
+    data = open(path, 'rb').read()
+    found, end = segments(data)
+    if any(m == 0xE1 for m, _ in found):
+        continue
+    head = found[0][1] if found and found[0][0] == 0xE0 else b''
+    rest = b''.join(s for m, s in found if s is not head)
+    open(path, 'wb').write(b'\xff\xd8' + head + exif + rest + data[end:])
+EOF
+}
+
+# make_set SIZE [COUNT]: the photos of one size and their hints ("photo hint" lines) in
+# $work/SIZE (with -exif when they carry the camera's EXIF block). Past the first 24, the
+# photos are copies of those.
 photos=()
 hints=
 make_set() {
-    local size=$1 dir=$work/$1 i w h pw ph photo hint
+    local size=$1 n=${2:-$count} dir=$work/$1 i w h pw ph photo hint originals=()
+    [ "$with_exif" = 1 ] && dir=$dir-exif
     mkdir -p "$dir/photos"
     photos=()
     hints=$dir/hints.txt
     : > "$hints"
     w=${size%x*}
     h=${size#*x}
-    for i in $(seq 1 "$count"); do
+    for i in $(seq 1 "$n"); do
         pw=$w ph=$h
         if [ $((i % 4)) -eq 0 ]; then pw=$h ph=$w; fi
         photo=$dir/photos/bench_$i.jpg
-        [ -s "$photo" ] || make_photo "$convert" "$i" "${pw}x${ph}" "$photo" 92
+        if [ "$i" -le 24 ]; then
+            # Made under a temporary name: a run stopped half-way leaves no cut photo.
+            if [ ! -s "$photo" ]; then
+                make_photo "$convert" "$i" "${pw}x${ph}" "$photo.part.jpg" 92
+                mv "$photo.part.jpg" "$photo"
+            fi
+            originals+=("$photo")
+        else
+            if [ "$i" -eq 25 ] && [ "$with_exif" = 1 ]; then add_exif "${originals[@]}"; fi
+            [ -s "$photo" ] || cp "$dir/photos/bench_$(( (i - 1) % 24 + 1 )).jpg" "$photo"
+        fi
         photos+=("$photo")
         # The hint is the photo fitted into the box, as the program plans its reduced decode.
         if [ "$pw" -ge "$ph" ]; then hint="${box}x$(( (ph * box + pw / 2) / pw ))"
         else hint="$(( (pw * box + ph / 2) / ph ))x${box}"; fi
         echo "$photo $hint" >> "$hints"
     done
+    # Photos that have the block already are left as they are.
+    if [ "$with_exif" = 1 ] && [ "$n" -le 24 ]; then add_exif "${originals[@]}"; fi
 }
 
 # --- the program ---------------------------------------------------------------------------
@@ -93,14 +150,18 @@ mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME"
 export GLIMMERSET_DATA=${GLIMMERSET_DATA:-$build/bin/Data}
 unset DISPLAY WAYLAND_DISPLAY
 
-resize_filter="		<Filter Id=\"5040\">
-			<Param Type=\"float\">$box</Param>
-			<Param Type=\"float\">$box</Param>
+# resize_filter_for BOX
+resize_filter_for() {
+    echo "		<Filter Id=\"5040\">
+			<Param Type=\"float\">$1</Param>
+			<Param Type=\"float\">$1</Param>
 			<Param Type=\"float\">1</Param>
 			<Param Type=\"float\">0</Param>
 			<Param Type=\"float\">0</Param>
 			<Param Type=\"float\">1</Param>
 		</Filter>"
+}
+resize_filter=$(resize_filter_for "$box")
 # White bold text with a black outline, bottom centre (the settings page's defaults otherwise).
 text_filter="		<Filter Id=\"1000\">"
 for v in 1 7 0 100 0 0 0 0 0 24 1 0 0 0 4294967295 0 20 0 1 4278190080 10 1 0 4294967295 0 10 1 4278190080 50 15 315 5; do
@@ -184,7 +245,7 @@ worker_tail() {
 # --- the peers -----------------------------------------------------------------------------
 
 export MAGICK_THREAD_LIMIT=1 VIPS_CONCURRENCY=1
-export convert font box quality mark
+export convert font box quality mark jobs work
 
 # A prepared watermark for vips (which has no text stroke), drawn once like the text above.
 mkdir -p "$work"
@@ -230,18 +291,22 @@ peer_vips() {
         rm -f "$out/$name.v"'
 }
 
+# time_ms PEER...: prints "wall_ms cpu_ms" of a peer run (CPU of all its processes)
 time_ms() {
-    local start end
+    local start end times
+    times=$(mktemp)
     start=$(now_ms)
-    "$@" < "$hints"
+    # The peer functions run in a shell of their own under time, which adds up its processes.
+    /usr/bin/time -f "%U %S" -o "$times" bash -c "$(declare -f peer_convert peer_vips); \"\$@\"" peer "$@" < "$hints"
     end=$(now_ms)
-    echo $((end - start))
+    echo "$((end - start)) $(awk '{ printf "%d", ($1 + $2) * 1000 }' "$times")"
+    rm -f "$times"
 }
 
-# same_pixels A_FOLDER B_FOLDER: how many of the photos differ in any pixel
+# same_pixels A_FOLDER B_FOLDER [LIMIT]: how many of the (first LIMIT) photos differ in any pixel
 same_pixels() {
     local differ=0 photo name ae
-    for photo in "${photos[@]}"; do
+    for photo in "${photos[@]:0:${3:-${#photos[@]}}}"; do
         name=$(basename "$photo")
         ae=$("$compare" -metric AE "$1/$name" "$2/$name" null: 2>&1 || true)
         [ "$ae" = 0 ] || differ=$((differ + 1))
@@ -258,16 +323,66 @@ label_of() {
     esac
 }
 
-# print_table TITLE KEY_PREFIX: medians and "glimmerset ×" for each peer
+# print_table TITLE KEY_PREFIX [PHOTO_COUNT]: medians of wall and CPU time, and the peer's time
+# divided by the program's (above 1 the program is faster)
 print_table() {
-    local title=$1 key=$2 peer base r ratio
+    local title=$1 key=$2 n=${3:-$count} peer cpu
     echo "$title"
-    base=$(rate "$count" "${med[${key}_program]}")
+    printf "  %-34s %8s %10s %8s %10s %8s\n" "" "wall ms" "photos/s" "CPU ms" "× wall" "× CPU"
     for peer in program same vips resize; do
         [ -n "${med[${key}_$peer]:-}" ] || continue
-        r=$(rate "$count" "${med[${key}_$peer]}")
-        ratio=$(awk -v a="$base" -v b="$r" 'BEGIN { printf "%.2f", a / b }')
-        printf "  %-34s %8d %10s %14s\n" "$(label_of "$peer")" "${med[${key}_$peer]}" "$r" "$ratio"
+        cpu=${med[${key}_${peer}_cpu]:-0}
+        printf "  %-34s %8d %10s %8d %10s %8s\n" "$(label_of "$peer")" "${med[${key}_$peer]}" \
+            "$(rate "$n" "${med[${key}_$peer]}")" "$cpu" \
+            "$(ratio "${med[${key}_$peer]}" "${med[${key}_program]}")" \
+            "$(ratio "$cpu" "${med[${key}_program_cpu]:-0}")"
+    done
+}
+
+# goal LABEL KEY PEER MINIMUM: one line saying whether the program's lead over the peer (wall
+# and CPU) reaches the minimum
+goals_met=0
+goals_missed=0
+goals=()
+goal() {
+    local label=$1 key=$2 peer=$3 minimum=$4 wall cpu verdict
+    [ -n "${med[${key}_$peer]:-}" ] || return 0
+    wall=$(ratio "${med[${key}_$peer]}" "${med[${key}_program]}")
+    cpu=$(ratio "${med[${key}_${peer}_cpu]}" "${med[${key}_program_cpu]}")
+    if awk -v w="$wall" -v c="$cpu" -v m="$minimum" 'BEGIN { exit !(w >= m && c >= m) }'; then
+        verdict=met
+        goals_met=$((goals_met + 1))
+    else
+        verdict=MISSED
+        goals_missed=$((goals_missed + 1))
+    fi
+    goals+=("$(printf "%-44s %5s× wall %5s× CPU  (goal %s×) %s" "$label" "$wall" "$cpu" "$minimum" "$verdict")")
+}
+
+# one_round KEY FOLDER FILTERS: the program, then the peers in turn, once; appends to all[]
+one_round() {
+    local key=$1 dir=$2 filters=$3 t peak cached cpu tail wall pcpu
+    read -r t peak cached cpu tail < <(run_program "$dir/glimmerset" "$filters")
+    [ -n "${tail:-}" ] || exit 1
+    all[${key}_program]+=" $t"
+    all[${key}_program_cpu]+=" $cpu"
+    all[${key}_tail]+=" $tail"
+    all[${key}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
+    all[${key}_peak]+=" $peak"
+    cached_total=$((cached_total + cached))
+    read -r wall pcpu < <(time_ms peer_convert "$dir/same" scale 0)
+    all[${key}_same]+=" $wall"; all[${key}_same_cpu]+=" $pcpu"
+    read -r wall pcpu < <(time_ms peer_vips "$dir/vips" 0)
+    all[${key}_vips]+=" $wall"; all[${key}_vips_cpu]+=" $pcpu"
+    read -r wall pcpu < <(time_ms peer_convert "$dir/resize" resize 0)
+    all[${key}_resize]+=" $wall"; all[${key}_resize_cpu]+=" $pcpu"
+}
+
+medians_of() {
+    local key=$1 peer
+    for peer in program program_cpu same same_cpu vips vips_cpu resize resize_cpu cores peak tail; do
+        # shellcheck disable=SC2086
+        med[${key}_$peer]=$(median ${all[${key}_$peer]})
     done
 }
 
@@ -279,42 +394,36 @@ summary=()
 for size in $sizes; do
     set_no=$((set_no + 1))
     make_set "$size"
-    dir=$work/$size
+    dir=${hints%/hints.txt}
     mp=$(awk -v s="$size" 'BEGIN { split(s, a, "x"); printf "%.0f", a[1] * a[2] / 1e6 }')
     echo "== $count photos of $size ($mp MP), $(nproc) cores, $jobs parallel peer processes, $repeat rounds"
     for round in $(seq 1 "$repeat"); do
-        read -r t peak cached cpu tail < <(run_program "$dir/glimmerset" "$resize_filter")
-        [ -n "${tail:-}" ] || exit 1
-        all[${size}_program]+=" $t"
-        all[${size}_tail]+=" $tail"
-        all[${size}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
-        all[${size}_peak]+=" $peak"
-        cached_total=$((cached_total + cached))
-        all[${size}_same]+=" $(time_ms peer_convert "$dir/same" scale 0)"
-        all[${size}_vips]+=" $(time_ms peer_vips "$dir/vips" 0)"
-        all[${size}_resize]+=" $(time_ms peer_convert "$dir/resize" resize 0)"
-        echo "   round $round: glimmerset $t ms, same work ${all[${size}_same]##* } ms," \
+        one_round "$size" "$dir" "$resize_filter"
+        echo "   round $round: glimmerset ${all[${size}_program]##* } ms (CPU ${all[${size}_program_cpu]##* })," \
+            "same work ${all[${size}_same]##* } ms (CPU ${all[${size}_same_cpu]##* })," \
             "vipsthumbnail ${all[${size}_vips]##* } ms, convert -resize ${all[${size}_resize]##* } ms"
     done
-    for peer in program same vips resize cores peak tail; do
-        # shellcheck disable=SC2086
-        med[${size}_$peer]=$(median ${all[${size}_$peer]})
-    done
+    medians_of "$size"
     differ=$(same_pixels "$dir/glimmerset" "$dir/same")
-    print_table "resize to fit $box px, quality $quality (medians: ms, photos/s, glimmerset ×)" "$size"
+    print_table "resize to fit $box px, quality $quality (medians)" "$size"
     echo "  glimmerset: $(awk -v c="${med[${size}_cores]}" 'BEGIN { printf "%.1f", c / 100 }') cores busy on average," \
         "the last worker ended ${med[${size}_tail]} ms after the first," \
         "peak memory $((med[${size}_peak] / 1024)) MiB;" \
         "$differ of $count photos differ in pixels from the same-work peer"
-    summary+=("$mp MP: $(awk -v a="${med[${size}_same]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x the same work, $(awk -v a="${med[${size}_vips]}" -v b="${med[${size}_program]}" 'BEGIN { printf "%.2f", a / b }')x vipsthumbnail")
+    summary+=("$mp MP: $(ratio "${med[${size}_same]}" "${med[${size}_program]}")x the same work, $(ratio "${med[${size}_vips]}" "${med[${size}_program]}")x vipsthumbnail (wall)")
+    if [ "$mp" -le 16 ]; then goal "$mp MP, same work" "$size" same 1.25
+    else goal "$mp MP, same work" "$size" same 1.15; fi
+    goal "$mp MP, vipsthumbnail" "$size" vips 1.5
 
     if [ "$set_no" -eq 1 ] && [ "$with_mark" = 1 ]; then
         for round in $(seq 1 "$repeat"); do
             read -r t _ cached _ _ < <(run_program "$dir/glimmerset-mark" "$resize_filter"$'\n'"$text_filter")
             all[mark_program]+=" $t"
             cached_total=$((cached_total + cached))
-            all[mark_same]+=" $(time_ms peer_convert "$dir/same-mark" scale 1)"
-            all[mark_vips]+=" $(time_ms peer_vips "$dir/vips-mark" 1)"
+            read -r wall pcpu < <(time_ms peer_convert "$dir/same-mark" scale 1)
+            all[mark_same]+=" $wall"
+            read -r wall pcpu < <(time_ms peer_vips "$dir/vips-mark" 1)
+            all[mark_vips]+=" $wall"
         done
         for peer in program same vips; do
             # shellcheck disable=SC2086
@@ -335,6 +444,30 @@ for size in $sizes; do
     echo
 done
 
+if [ "$many_count" -gt 0 ]; then
+    large_box=$box large_count=$count
+    box=$many_box count=$many_count
+    make_set "$many_size" "$many_count"
+    dir=${hints%/hints.txt}
+    echo "== $count photos of $many_size, fit into $box px, $repeat rounds"
+    for round in $(seq 1 "$repeat"); do
+        one_round many "$dir" "$(resize_filter_for "$box")"
+        echo "   round $round: glimmerset ${all[many_program]##* } ms (CPU ${all[many_program_cpu]##* })," \
+            "same work ${all[many_same]##* } ms (CPU ${all[many_same_cpu]##* })," \
+            "vipsthumbnail ${all[many_vips]##* } ms, convert -resize ${all[many_resize]##* } ms"
+    done
+    medians_of many
+    print_table "resize to fit $box px, quality $quality (medians)" many "$count"
+    echo "  glimmerset: $(awk -v c="${med[many_program_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms CPU a photo," \
+        "the same-work peer $(awk -v c="${med[many_same_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms;" \
+        "$(same_pixels "$dir/glimmerset" "$dir/same" 48) of the first 48 photos (the others are their copies) differ in pixels from the same-work peer"
+    summary+=("$count small photos: $(ratio "${med[many_same]}" "${med[many_program]}")x the same work, $(ratio "${med[many_vips]}" "${med[many_program]}")x vipsthumbnail (wall)")
+    goal "$count photos of $many_size, same work" many same 2
+    goal "$count photos of $many_size, vipsthumbnail" many vips 1.5
+    box=$large_box count=$large_count
+    echo
+fi
+
 echo "glimmerset against the peers (medians, resize job):"
 for line in "${summary[@]}"; do echo "  $line"; done
 if [ "$cached_total" -eq 0 ]; then
@@ -342,4 +475,11 @@ if [ "$cached_total" -eq 0 ]; then
 else
     echo "photos went to ImageMagick's disk cache (up to $cached_total files seen)"
 fi
-echo "(\"glimmerset ×\" is the program's photos per second divided by the peer's; above 1 the program is faster)"
+echo "(\"×\" is the peer's time divided by the program's; above 1 the program is faster)"
+echo "goals (peer time ÷ program time, wall and CPU):"
+for line in "${goals[@]}"; do echo "  $line"; done
+if [ "$goals_missed" -eq 0 ]; then
+    echo "all $goals_met goals met"
+else
+    echo "$goals_missed of $((goals_met + goals_missed)) goals missed"
+fi

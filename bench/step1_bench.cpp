@@ -5,7 +5,9 @@
 // Prints "name value" lines. Not a test: ctest does not run it.
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
+#include "listview/DetailColumns.h"
 #include "listview/ListThumb.h"
+#include "listview/ListThumbDetails.h"
 #include "model/FilterRecord.h"
 #include "model/FormatsEnum.h"
 #include "model/ListImages.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMutexLocker>
 #include <QTextStream>
@@ -93,6 +96,8 @@ bool VisibleThumbnailsDone(CListThumb* list)
     return true;
 }
 
+double Median(QList<double> values);
+
 int List(const QString& folder, int count)
 {
     CUserProfile::GetInstance()->LaunchCount = 10;
@@ -151,6 +156,28 @@ int List(const QString& folder, int count)
     Print("peak_memory_kb", double(peak));
     Print("baseline_memory_kb", double(baseline));
     Print("growth_bytes_per_photo", double(peak - baseline) * 1024.0 / count);
+
+    // Sorting by each column of the table, from the header's click to both views rebuilt in
+    // the new order, ascending and then descending.
+    page->ViewDetails();
+    Wait(300);
+    CListThumbDetails* table = page->listImagesDetails;
+    QList<double> sorts;
+    for (int column = 0; column < DetailColumns::Count; ++column) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            QElapsedTimer sortClock;
+            sortClock.start();
+            table->horizontalHeader()->setSortIndicator(column, order);
+            table->SortByColumn(column);
+            while (CUserProfile::GetInstance()->Step1.SortColumn != column
+                   || CUserProfile::GetInstance()->Step1.SortOrder != int(order))
+                QApplication::processEvents();
+            sorts.append(double(sortClock.elapsed()));
+        }
+    }
+    Print("sort_median_ms", Median(sorts));
+    Print("sort_slowest_ms", *std::max_element(sorts.begin(), sorts.end()));
+    Print("longest_gui_block_ms_with_sorts", double(gaps.longest));
     delete page;
     return 0;
 }

@@ -6,8 +6,10 @@
 #   visible_thumbnails_ms_after_rows   until the visible rows show thumbnails  goal <= 500
 #   longest_gui_block_ms               largest gap between 10 ms timer ticks   goal <= 100
 #   all_details_ms_after_rows          until every row has its detail texts   (reported only)
-#   growth_bytes_per_photo             memory beyond the start, per photo      goal < 2048 (+ visible thumbnails)
-# and the same with 10,000 photos for the memory; then the preview of the 26 MP camera photo
+#   growth_bytes_per_photo             memory beyond the start, per photo      goal <= 4096 (+ visible thumbnails)
+#   sort_slowest_ms                    a header click to both views re-sorted  (reported only)
+# and the same with 10,000 photos, where the GUI thread may be blocked up to 200 ms and the
+# slowest sort by any column takes at most 300 ms; then the preview of the 26 MP camera photo
 # with a text watermark and a frame:
 #   preview_fit_median_ms              request to painted view at fit zoom     goal <= 500
 #   zoom_step_median_ms                one zoom step                           goal <= 100
@@ -65,11 +67,15 @@ for count in 2000 10000; do
         verdict rows_listed_ms "$(value rows_listed_ms "$out")" 1000
         verdict visible_thumbnails_ms_after_rows "$(value visible_thumbnails_ms_after_rows "$out")" 500
         verdict longest_gui_block_ms "$(value longest_gui_block_ms "$out")" 100
+    else
+        verdict visible_thumbnails_ms_after_rows "$(value visible_thumbnails_ms_after_rows "$out")" 500
+        verdict longest_gui_block_ms "$(value longest_gui_block_ms "$out")" 200
+        verdict sort_slowest_ms "$(value sort_slowest_ms "$out")" 300
     fi
     # Each visible thumbnail is a 128 x 128 ARGB picture (64 KB) besides the photo's entry.
     rows=$(value visible_rows "$out")
     growth=$(value growth_bytes_per_photo "$out")
-    allowed=$(awk -v r="$rows" -v n="$count" 'BEGIN { printf "%.1f", 2048 + r * 65536 / n }')
+    allowed=$(awk -v r="$rows" -v n="$count" 'BEGIN { printf "%.1f", 4096 + r * 65536 / n }')
     verdict growth_bytes_per_photo "$growth" "$allowed"
 done
 

@@ -1,5 +1,6 @@
 #include "engine/ImageInput.h"
 
+#include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
 #include "model/Utils.h"
 
@@ -129,6 +130,39 @@ struct SLastPing
 };
 thread_local SLastPing lastPing;
 
+// The last JPEG header of this thread (see PingJpegHeader).
+struct SLastHeader
+{
+    QByteArray File;
+    SFileState State;
+    bool Ok = false;
+    JpegHeader::SInfo Info;
+};
+thread_local SLastHeader lastHeader;
+
+}
+
+bool ImageInput::PingJpegHeader(const QByteArray& file, SPing& ping, const QSize& jpegSize)
+{
+    if (file.isEmpty() || file.size() >= MagickPathExtent)
+        return false;
+    const SFileState state = StateOf(QFileInfo(QFile::decodeName(file)));
+    if (state.Size < 0)
+        return false;
+    if (lastHeader.File != file || !(lastHeader.State == state)) {
+        lastHeader = SLastHeader();
+        lastHeader.Ok = JpegHeader::Read(file, lastHeader.Info);
+        lastHeader.File = file;
+        lastHeader.State = state;
+    }
+    if (!lastHeader.Ok)
+        return false;
+    const JpegHeader::SInfo& info = lastHeader.Info;
+    const QSize size = JpegHeader::ScaledSize(QSize(info.Width, info.Height), jpegSize);
+    ping = SPing();
+    ping.Coder = "JPEG";
+    ping.Frames.append({qint64(size.width()), qint64(size.height()), info.Components == 4, info.Orientation});
+    return true;
 }
 
 ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const QSize& jpegSize)
@@ -141,6 +175,8 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
         && lastPing.State == state && state.Size >= 0)
         return lastPing.Ping;
     lastPing = SLastPing();
+    if (PingJpegHeader(file, result, jpegSize))
+        return result;
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
@@ -153,6 +189,8 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
                                    QByteArray::number(jpegSize.width()) + 'x'
                                        + QByteArray::number(jpegSize.height()));
     MagickCore::Image* list = MagickCore::PingImages(info, exception);
+    if (list)
+        result.Coder = QByteArray(list->magick);
     for (const MagickCore::Image* frame = list; frame; frame = frame->next) {
         int orientation = int(frame->orientation);
         if (orientation == int(MagickCore::UndefinedOrientation)) {

@@ -37,10 +37,17 @@ struct SFrame
 struct SPing
 {
     QList<SFrame> Frames;
+    QByteArray Coder;   // ImageMagick's name for the format ("JPEG"), empty when unknown
     // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB).
     qint64 Bytes() const;
 };
 SPing Ping(const QByteArray& file, bool allFrames = false, const QSize& jpegSize = QSize());
+
+// The ping of a JPEG, from its markers alone (JpegHeader): no ImageMagick pass, no EXIF turned
+// into text. False, with ping untouched, for any other file and for JPEGs the header reader
+// leaves to ImageMagick. The last header read of the thread is kept, so that the page count,
+// the reduced-decode plan, the pixel budget and the read's limits learn it from one read.
+bool PingJpegHeader(const QByteArray& file, SPing& ping, const QSize& jpegSize = QSize());
 
 // False when the file declares a picture (or, with allFrames, any frame) wider, higher or of
 // more pixels than the limits allow (PixelLimits), or frames that together need more than the

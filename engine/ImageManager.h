@@ -17,6 +17,9 @@ class CFormatsEnum;
 class CIMImageCache;
 class CColorProfiles;
 struct SRawRequest;
+namespace ImageWriter {
+struct SEncodedFile;
+}
 
 // Decoding a JPEG at reduced size for a batch whose first size-changing filter shrinks the
 // photo at least twofold (see CImageManager::PlanReducedDecode).
@@ -70,6 +73,9 @@ public:
     void SetCompression(Magick::Image& target, const QString& extension);
     void SetColorType(Magick::Image& target, const QString& extension);
     void SetOutputColorProfile(Magick::Image& target, const QString& extension);
+    // With a list, Write and WritePages encode into it instead of saving, for the caller to
+    // save (ImageWriter::SaveEncoded); nullptr saves again.
+    void KeepEncoded(std::vector<ImageWriter::SEncodedFile>* into) { keepEncoded = into; }
 
     // ---- preview
     void SetPreviewMode(bool on) { previewMode = on; }
@@ -147,4 +153,5 @@ private:
     bool sourceIsCMYK = false;
     Magick::Blob sourceProfile;
     SReducedDecode reduced;
+    std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;
 };

@@ -213,6 +213,10 @@ int CImageManager::GetPageCount(const QString& photoPath)
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
     if (file.isEmpty() || file.size() >= MagickPathExtent)
         return 0;
+    // A JPEG holds one picture: its header says so without an ImageMagick pass.
+    ImageInput::SPing header;
+    if (ImageInput::PingJpegHeader(file, header))
+        return 1;
 
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();

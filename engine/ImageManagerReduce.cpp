@@ -2,9 +2,9 @@
 
 #include "engine/FilterGeometry.h"
 #include "engine/ImageInput.h"
-#include "engine/LeanTurn.h"
 #include "engine/UprightPhoto.h"
 
+#include <climits>
 #include <cmath>
 
 bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFilterRecord>& list,
@@ -18,26 +18,15 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
     if (file.isEmpty())
         return false;
 
-    Magick::Image pinged;
-    try {
-        pinged.ping(file.constData());
-    } catch (const Magick::Warning&) {
-    } catch (const std::exception& e) {
-        ImageInput::NoteGhostscriptFailure(file);
+    // The header read that the pixel budget and the read use again.
+    const ImageInput::SPing ping = ImageInput::Ping(file);
+    if (ping.Frames.isEmpty() || ping.Coder != "JPEG")
         return false;
-    }
-    if (pinged.columns() == 0 || pinged.rows() == 0) {
-        ImageInput::NoteGhostscriptFailure(file);
+    const ImageInput::SFrame& stored = ping.Frames.first();
+    if (stored.Width <= 0 || stored.Height <= 0 || stored.Width > INT_MAX || stored.Height > INT_MAX)
         return false;
-    }
-    if (pinged.magick() != "JPEG")
-        return false;
-    const int storedW = int(pinged.columns()), storedH = int(pinged.rows());
-    int orientation = 0;
-    try {
-        orientation = LeanTurn::Orientation(pinged);
-    } catch (const std::exception&) {
-    }
+    const int storedW = int(stored.Width), storedH = int(stored.Height);
+    const int orientation = stored.Orientation;
 
     // Reading turns the photo upright. Walk the records that only turn or flip it, keeping
     // track of its shown size.

@@ -136,7 +136,7 @@ bool CImageManager::WriteOne(Magick::Image& target, const QString& outputPath, b
     }
     try {
         PrepareForWrite(target, extension, single);
-        return ImageWriter::WriteImage(target, coder, outputPath);
+        return ImageWriter::WriteImage(target, coder, outputPath, keepEncoded);
     } catch (const std::exception& e) {
         LogDebug("CImageManager::Write", QString("! ") + e.what());
         return false;
@@ -174,14 +174,15 @@ bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
             for (Magick::Image& page : pages)
                 PrepareForWrite(page, extension, false);
             if (pages.size() == 1) {
-                ok = ImageWriter::WriteImage(pages.front(), coder, outputPath);
+                ok = ImageWriter::WriteImage(pages.front(), coder, outputPath, keepEncoded);
             } else if (adjoin && ImageWriter::CoderHoldsFrames(coder)) {
-                ok = ImageWriter::WriteFrames(pages, coder, outputPath);
+                ok = ImageWriter::WriteFrames(pages, coder, outputPath, keepEncoded);
             } else {
                 ok = true;
                 for (size_t i = 0; i < pages.size() && ok; ++i)
                     ok = ImageWriter::WriteImage(pages[i], coder,
-                                                 ImageWriter::PageFileName(outputPath, int(i)));
+                                                 ImageWriter::PageFileName(outputPath, int(i)),
+                                                 keepEncoded);
             }
         }
     } catch (const std::exception& e) {

@@ -53,18 +53,38 @@ static QByteArray BlobBytes(const Magick::Blob& blob)
     return QByteArray::fromRawData(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
-bool ImageWriter::WriteImage(Magick::Image& image, const QString& coder, const QString& path)
+bool ImageWriter::SaveEncoded(const SEncodedFile& file)
+{
+    return SaveBytes(file.Path, BlobBytes(file.Bytes));
+}
+
+// Saves the encoded bytes now, or hands them over in keep.
+static bool SaveOrKeep(const QString& path, const Magick::Blob& blob,
+                       std::vector<ImageWriter::SEncodedFile>* keep)
+{
+    if (!keep)
+        return ImageWriter::SaveBytes(path, BlobBytes(blob));
+    if (blob.length() == 0) {
+        LogDebug("ImageWriter::SaveBytes", "! nothing encoded for " + path);
+        return false;
+    }
+    keep->push_back({path, blob});
+    return true;
+}
+
+bool ImageWriter::WriteImage(Magick::Image& image, const QString& coder, const QString& path,
+                             std::vector<SEncodedFile>* keep)
 {
     if (coder.isEmpty())
         return false;
     Magick::Blob blob;
     image.magick(coder.toStdString());
     image.write(&blob);
-    return SaveBytes(path, BlobBytes(blob));
+    return SaveOrKeep(path, blob, keep);
 }
 
 bool ImageWriter::WriteFrames(std::vector<Magick::Image>& frames, const QString& coder,
-                              const QString& path)
+                              const QString& path, std::vector<SEncodedFile>* keep)
 {
     if (coder.isEmpty() || frames.empty())
         return false;
@@ -72,7 +92,7 @@ bool ImageWriter::WriteFrames(std::vector<Magick::Image>& frames, const QString&
         frame.magick(coder.toStdString());
     Magick::Blob blob;
     Magick::writeImages(frames.begin(), frames.end(), &blob, true);
-    return SaveBytes(path, BlobBytes(blob));
+    return SaveOrKeep(path, blob, keep);
 }
 
 QString ImageWriter::PageFileName(const QString& path, int index)

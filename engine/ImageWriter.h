@@ -17,13 +17,24 @@ QString CoderForExtension(const QString& extension);
 // The coder stores several frames in one file (TIFF, PDF, GIF ...).
 bool CoderHoldsFrames(const QString& coder);
 
+// A file encoded in memory, to be saved at Path later (by another thread, too).
+struct SEncodedFile
+{
+    QString Path;
+    Magick::Blob Bytes;
+};
+
 // Saves bytes atomically; false (and a trace line) on any failure.
 bool SaveBytes(const QString& path, const QByteArray& bytes);
+bool SaveEncoded(const SEncodedFile& file);
 
-// Encodes one image with the coder and saves it.
-bool WriteImage(Magick::Image& image, const QString& coder, const QString& path);
-// Encodes the pages into one multi-frame file and saves it.
-bool WriteFrames(std::vector<Magick::Image>& frames, const QString& coder, const QString& path);
+// Encodes one image with the coder and saves it; with keep, hands the encoded file over in
+// keep instead of saving it.
+bool WriteImage(Magick::Image& image, const QString& coder, const QString& path,
+                std::vector<SEncodedFile>* keep = nullptr);
+// Encodes the pages into one multi-frame file and saves it (or hands it over in keep).
+bool WriteFrames(std::vector<Magick::Image>& frames, const QString& coder, const QString& path,
+                 std::vector<SEncodedFile>* keep = nullptr);
 
 // The file name of page `index` when pages go to separate files: "-index" between the base
 // name and the extension ("out.tif" -> "out-1.tif"), as ImageMagick names them.

@@ -131,7 +131,7 @@ void CListThumb::InitThread()
             Qt::QueuedConnection);
     connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumb::ThreadLoadIcons);
     connect(&timerRepaint, &QTimer::timeout, this, &CListThumb::RepaintView);
-    timerLoadIcons.start(1000);
+    timerLoadIcons.start(ListThumbModel::VisibleRowsPollMs);
 
     detailsThread = new CListDetailsThread;
     connect(detailsThread, &CListDetailsThread::DetailsReady, this, &CListThumb::OnDetailsReady,
@@ -178,7 +178,9 @@ void CListThumb::SetViewType(int viewType)
 void CListThumb::AddItem(const QString& name, const QString& toolTip, const QString& path, bool thumbDone,
                          int iconIndex, bool enabled)
 {
-    LogDebug(QStringLiteral("CListThumb::AddItem"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    // A line for each photo would cost more than listing it when thousands are added at once.
+    if (!IsPhotoList())
+        LogDebug(QStringLiteral("CListThumb::AddItem"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     SListThumbItem item;
     item.path = path;
     item.toolTip = toolTip;
@@ -281,6 +283,8 @@ void CListThumb::AssignThumbnails()
     LogDebug(QStringLiteral("CListThumb::AssignThumbnails"), QStringLiteral("ptrListThumb->size(): %1").arg(items));
     RefreshItems(0, items - 1);
     lastFirstVisible = -1;
+    // The rows in view ask for their thumbnails as soon as the rebuilt rows are laid out.
+    QTimer::singleShot(0, this, &CListThumb::ThreadLoadIcons);
 }
 
 void CListThumb::UpdateToolTips()

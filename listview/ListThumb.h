@@ -20,7 +20,7 @@ class CListThumbThread;
 // here (RemoveItem, RemoveAll, MoveItem) change only the model.
 //
 // Photo lists (types 0 and 4) get thumbnails from a CListThumbThread for the rows that are
-// visible: once a second the list looks at its visible rows and asks the thread for the ones
+// visible: four times a second the list looks at its visible rows and asks the thread for the ones
 // without a thumbnail. The item, order and icon lists are guarded by ptrMutex on the GUI
 // thread and on the thumbnail thread; the photo lists and the Step 1 detail table share
 // CUserProfile::ThumbnailMutex.
@@ -52,7 +52,7 @@ public:
                          bool drawAlways, int anchor);
     void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
                         const QColor& color);
-    // Photo lists: starts the thumbnail and detail threads and the once-a-second look at the
+    // Photo lists: starts the thumbnail and detail threads and the regular look at the
     // visible rows. Nothing when the list was initialised with noThread.
     void InitThread();
     // 0: list of 32-pixel rows; 1, 2, other: icons of 32, 64 or 128 pixels, wrapped (the photo
@@ -71,7 +71,7 @@ public:
     // Every row's icon and tooltip from its item (waiting thumbnails become icons).
     void AssignThumbnails();
     void UpdateToolTips();
-    // Makes the next once-a-second look ask for the visible rows again (owners call it on resize).
+    // Makes the next look ask for the visible rows again (owners call it on resize).
     void ResetVisibleRange();
     void RefreshRow(int row);
     void RefreshItems(int first, int last);

@@ -25,12 +25,37 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 
 
 namespace {
 const QString HeaderStateKey = QStringLiteral("Settings/ListThumbDetails.HorizontalHeader.State");
+
+// A cell that keeps no texts of its own: what it shows is read from the shared item of its row
+// when the view asks, so a table of thousands of photos holds no second copy of their details
+// and a rebuild only makes empty cells.
+class CDetailCell : public QTableWidgetItem
+{
+public:
+    explicit CDetailCell(int column) : QTableWidgetItem(UserType), Column(column)
+    {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+    }
+
+    QVariant data(int role) const override
+    {
+        const auto* table = static_cast<const CListThumbDetails*>(tableWidget());
+        if (table && CListThumbDetails::IsSharedRole(role, Column))
+            return table->SharedCellData(row(), Column, role);
+        return QTableWidgetItem::data(role);
+    }
+
+    QTableWidgetItem* clone() const override { return new CDetailCell(*this); }
+
+private:
+    int Column;
+};
 }
 
 CListThumbDetails::CListThumbDetails(QWidget* parent)
@@ -138,36 +163,76 @@ void CListThumbDetails::ConnectThread()
     connect(ptrThread, &CListThumbThread::OnThreadLoadComplete, this,
             &CListThumbDetails::OnThreadLoadComplete, Qt::QueuedConnection);
     connect(&timerLoadIcons, &QTimer::timeout, this, &CListThumbDetails::ThreadLoadIcons);
-    timerLoadIcons.start(1000);
+    timerLoadIcons.start(ListThumbModel::VisibleRowsPollMs);
 }
 
 void CListThumbDetails::AssignThumbnails()
 {
     if (!ptrMutex)
         return;
+    MakeMissingCells();
     {
         QMutexLocker lock(ptrMutex);
-        const int items = int(ptrListThumb->size());
-        for (int row = 0; row < items; ++row)
+        const int rows = int(qMin<qsizetype>(rowCount(), ptrListOrder->size()));
+        for (int row = 0; row < rows; ++row)
             RefreshRowLocked(row);
     }
+    viewport()->update();
     lastFirstVisible = -1;
+    // The rows in view ask for their thumbnails as soon as the rebuilt rows are laid out.
+    QTimer::singleShot(0, this, &CListThumbDetails::ThreadLoadIcons);
 }
 
 void CListThumbDetails::UpdateToolTips()
 {
-    if (!ptrMutex)
+    // The tooltips are read from the items when shown.
+    viewport()->update();
+}
+
+void CListThumbDetails::MakeMissingCells()
+{
+    // A table put away behind the icon list holds rows without cells; they are made when it
+    // is shown again.
+    if (isHidden())
         return;
-    QMutexLocker lock(ptrMutex);
+    // One change of the whole table instead of a signal per cell; the view repaints after.
+    const QSignalBlocker quiet(model());
     for (int row = 0; row < rowCount(); ++row) {
-        const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
-        if (index < 0)
-            continue;
-        const QString tip = ListRowIcons::PhotoToolTip(ptrListThumb->at(index).toolTip);
-        for (int c = 0; c < columnCount(); ++c) {
-            if (QTableWidgetItem* cell = item(row, c))
-                cell->setToolTip(tip);
+        for (int c = 0; c < DetailColumns::Count; ++c) {
+            if (!item(row, c))
+                setItem(row, c, new CDetailCell(c));
         }
+    }
+}
+
+bool CListThumbDetails::IsSharedRole(int role, int column)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole
+           || role == Qt::TextAlignmentRole || (role == Qt::DecorationRole && column == 0);
+}
+
+QVariant CListThumbDetails::SharedCellData(int row, int column, int role) const
+{
+    if (role == Qt::TextAlignmentRole) {
+        // Name and folder read from the left, the short values are centred.
+        const Qt::Alignment alignment = (column == 0 || column == 5) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                       : Qt::AlignCenter;
+        return QVariant::fromValue(int(alignment));
+    }
+    if (!ptrMutex)
+        return QVariant();
+    QMutexLocker lock(ptrMutex);
+    const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    if (index < 0)
+        return QVariant();
+    const SListThumbItem& entry = ptrListThumb->at(index);
+    switch (role) {
+    case Qt::DecorationRole:
+        return ListRowIcons::IconAt(ptrListIcons, entry.iconIndex);
+    case Qt::ToolTipRole:
+        return ListRowIcons::PhotoToolTip(entry.toolTip);
+    default:
+        return DetailColumns::CellText(entry, column);
     }
 }
 
@@ -186,44 +251,27 @@ void CListThumbDetails::RefreshRow(int row)
 {
     if (!ptrMutex)
         return;
-    QMutexLocker lock(ptrMutex);
-    RefreshRowLocked(row);
+    {
+        QMutexLocker lock(ptrMutex);
+        RefreshRowLocked(row);
+    }
+    viewport()->update();
 }
 
 void CListThumbDetails::RefreshItemRows(const ListInt& items)
 {
-    if (!ptrMutex || items.isEmpty())
-        return;
-    const QSet<int32_t> wanted(items.cbegin(), items.cend());
-    QMutexLocker lock(ptrMutex);
-    const int rows = int(qMin<qsizetype>(rowCount(), ptrListOrder->size()));
-    for (int row = 0; row < rows; ++row) {
-        if (wanted.contains(ptrListOrder->at(row)))
-            RefreshRowLocked(row);
-    }
+    // The cells read the new texts from the items when painted.
+    if (!items.isEmpty())
+        viewport()->update();
 }
 
 void CListThumbDetails::RefreshRowLocked(int row)
 {
-    if (row < 0 || row >= rowCount())
-        return;
+    // No cell is touched here: a cell asks for the mutex when it is read.
     const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
     if (index < 0)
         return;
-    SListThumbItem& entry = (*ptrListThumb)[index];
-    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
-    const QString tip = ListRowIcons::PhotoToolTip(entry.toolTip);
-    for (int c = 0; c < DetailColumns::Count; ++c) {
-        QTableWidgetItem* cell = item(row, c);
-        if (!cell) {
-            cell = new QTableWidgetItem;
-            setItem(row, c, cell);
-        }
-        cell->setText(DetailColumns::CellText(entry, c));
-        cell->setToolTip(tip);
-        if (c == 0)
-            cell->setIcon(ListRowIcons::IconAt(ptrListIcons, entry.iconIndex));
-    }
+    ListRowIcons::TakePendingIcon((*ptrListThumb)[index], ptrListIcons);
 }
 
 void CListThumbDetails::MoveItem(int from, int to)
@@ -245,6 +293,12 @@ void CListThumbDetails::GetVisibleRange(int& first, int& last)
     WalkVisibleRange(probe, first, last);
     if (last > rowCount() - 1)
         last = rowCount() - 1;
+}
+
+void CListThumbDetails::showEvent(QShowEvent* event)
+{
+    MakeMissingCells();
+    QTableWidget::showEvent(event);
 }
 
 // ---- thumbnails

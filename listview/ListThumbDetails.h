@@ -21,8 +21,9 @@ class QMutex;
 // hidden columns) is kept in "Settings/ListThumbDetails.HorizontalHeader.State".
 //
 // Set-up by the owner: ShareModelOf(list) right after the list's InitThread (or copy the five
-// public pointers), then ConnectThread; the owner makes the rows and cells, this table fills
-// them (AssignThumbnails, RefreshRow, RefreshItemRows when details arrive). A sort first reads
+// public pointers), then ConnectThread; the owner sets the row count and AssignThumbnails makes
+// the cells. The cells hold no texts: they read the shared items when shown, so the details
+// arriving later only need a repaint. A sort first reads
 // the details the list is still reading in the background, so it never sorts on missing texts.
 class CListThumbDetails : public QTableWidget
 {
@@ -41,17 +42,22 @@ public:
                          bool drawAlways, int anchor);
     void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
                         const QColor& color);
-    // Thumbnails from the shared thread, and the once-a-second look at the visible rows.
+    // Thumbnails from the shared thread, and the regular look at the visible rows.
     void ConnectThread();
     void AssignThumbnails();
     void UpdateToolTips();
     // 25-pixel icons and fresh tooltips, for switching to the table.
     void PrepareView();
     void ResetVisibleRange();
-    // The row's icon, its 14 texts and its tooltip from the item it shows.
+    // Turns the row's waiting thumbnail into its icon and repaints.
     void RefreshRow(int row);
-    // The rows showing these items (indexes into ptrListThumb), after their details arrived.
+    // Repaints the rows showing these items (indexes into ptrListThumb) after their details arrived.
     void RefreshItemRows(const ListInt& items);
+    // Roles a cell reads from the shared item of its row (texts, tooltip, alignment, the name's
+    // icon), and their values; the mutex is taken here, so the GUI thread never reads a cell
+    // while holding it.
+    static bool IsSharedRole(int role, int column);
+    QVariant SharedCellData(int row, int column, int role) const;
     // Moves one shared order entry and records the move in the table's last drop.
     void MoveItem(int from, int to);
     // first: the row at the top (-1 for an empty table); last: the last row that reaches into
@@ -87,12 +93,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void RefreshRowLocked(int row);
+    // Every row gets its 14 cells, unless the table is hidden; cells already there stay.
+    void MakeMissingCells();
     void RestoreHeader();
     QString ColumnTitle(int column) const;
 

@@ -16,7 +16,11 @@ int ItemAtRow(const QList<SListThumbItem>& items, const QList<int32_t>& order, i
 bool AnyThumbMissing(const QList<SListThumbItem>& items, const QList<int32_t>& order, int first,
                      int last);
 
-// What a view's once-a-second look at its visible rows (first to last, of `rows` rows) decides.
+// How often a view looks at its visible rows (after a scroll, say); a look that finds the same
+// first row as the last one costs next to nothing.
+constexpr int VisibleRowsPollMs = 250;
+
+// What a view's look at its visible rows (first to last, of `rows` rows) decides.
 // Nothing when the first row is the one seen last time (lastFirstVisible, updated here) or lies
 // outside the rows; Request when some of them still lacks its thumbnail; otherwise Refresh
 // (the rows only take the icons already made).

@@ -29,9 +29,12 @@ void CListThumbThread::Walk()
     int row = requestFirst;
     currentFirst = row;
     while (!stopFlag && row <= requestLast && requestFirst == currentFirst) {
-        QMutexLocker lock(ptrMutex);
-        // Rows may have been removed since the view asked: such a row ends the walk.
-        const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+        int index;
+        {
+            // Rows may have been removed since the view asked: such a row ends the walk.
+            QMutexLocker lock(ptrMutex);
+            index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+        }
         if (index < 0)
             break;
         CreateThumbnail(index);
@@ -43,32 +46,54 @@ void CListThumbThread::Walk()
 bool CListThumbThread::CreateThumbnail(int itemIndex)
 {
     LogDebug(QStringLiteral("CListThumbThread::CreateThumbnail"), QString::number(itemIndex));
-    SListThumbItem item = ptrListThumb->at(itemIndex);
-    if (item.thumbDone)
-        return false;
+    QString path;
+    {
+        QMutexLocker lock(ptrMutex);
+        if (itemIndex < 0 || itemIndex >= ptrListThumb->size())
+            return false;
+        const SListThumbItem& item = ptrListThumb->at(itemIndex);
+        if (item.thumbDone)
+            return false;
+        path = item.path;
+    }
 
+    // The file is read without the lock: the views take it to paint and list their rows.
     QImage picture;
     if (ptrListIcons) {
         CExifThumbReader reader;
-        reader.Load(item.path);
+        reader.Load(path);
         if (reader.GetThumbnailSize() > 0)
             picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(),
                                            thumbnailEdge, reader.orientation);
     }
+    const QString toolTip = GetPhotoInfoText(path);
+
+    QMutexLocker lock(ptrMutex);
+    // Items removed meanwhile shift the indexes: the photo is looked up by its path then, and
+    // a photo no longer listed (or done meanwhile) takes nothing.
+    if (itemIndex >= ptrListThumb->size() || ptrListThumb->at(itemIndex).path != path) {
+        itemIndex = -1;
+        for (qsizetype i = 0; i < ptrListThumb->size() && itemIndex < 0; ++i) {
+            if (ptrListThumb->at(i).path == path && !ptrListThumb->at(i).thumbDone)
+                itemIndex = int(i);
+        }
+    }
+    if (itemIndex < 0 || ptrListThumb->at(itemIndex).thumbDone)
+        return false;
+    // Only the thumbnail's fields: the GUI thread may have filled the detail texts meanwhile.
+    SListThumbItem& item = (*ptrListThumb)[itemIndex];
     // A photo without a usable embedded picture keeps the icon of its format and is not
     // tried again while it stays in the list.
     item.thumbDone = true;
-    item.toolTip = GetPhotoInfoText(item.path);
+    item.toolTip = toolTip;
     if (picture.isNull()) {
         item.ownIcon = false;
-        (*ptrListThumb)[itemIndex] = item;
         return false;
     }
     item.ownIcon = true;
     item.iconIndex = int32_t(ptrListIcons->size());
     item.pending = true;
     item.pendingImage = picture;
-    (*ptrListThumb)[itemIndex] = item;
     ptrListIcons->append(QIcon());
     return true;
 }

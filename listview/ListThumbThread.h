@@ -11,8 +11,8 @@ class QMutex;
 
 // Makes the thumbnails of a photo list in the background, for the rows a view asks for, from
 // the pictures cameras embed in their JPEG files (the photo itself is never decoded). Each
-// thumbnail is built under the list's mutex and handed over as a pending QImage; the views
-// turn it into an icon on the GUI thread.
+// thumbnail is read without the list's mutex and handed over under it as a pending QImage; the
+// views turn it into an icon on the GUI thread.
 //
 // Request protocol: a view writes requestFirst and requestLast and emits its LoadThumbnails()
 // signal (queued to the slot here, which raises restartFlag). Every 50 ms run() takes a raised
@@ -51,7 +51,8 @@ public:
         requestLast = last;
     }
 
-    // Makes the thumbnail of one item; the caller holds ptrMutex. True when a picture was made.
+    // Makes the thumbnail of one item, taking ptrMutex only to read the path and to store the
+    // result (never while reading the file). True when a picture was made.
     bool CreateThumbnail(int itemIndex);
 
 public slots:

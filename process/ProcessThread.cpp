@@ -65,12 +65,14 @@ void CProcessThread::run()
         const EStep step = ProcessPhoto(job);
         if (step == EStep::EndNow) {
             // The single document may not be overwritten: nothing is written, no folder opened.
+            FinishPendingSave();
             emit ThreadFinished();
             return;
         }
         if (step == EStep::Stop)
             break;
     }
+    FinishPendingSave();
     // A single document holds the pages read so far, also after a stop.
     if (!DocumentPages.isEmpty())
         WriteDocument();
@@ -119,6 +121,7 @@ void CProcessThread::StartRun()
     Paths.Probe.PageCount = [this](const QString&) { return PageCount; };
     Paths.Probe.LightProcessing = [this](const SImageRecord&) { return CheckLightProcessing(); };
     Paths.AppendLog = [this](const QString& message, int flag) {
+        FinishPendingSave();
         emit AppendLog(QStringLiteral(" - ") + message, flag);
     };
 
@@ -137,6 +140,8 @@ void CProcessThread::StartRun()
 bool CProcessThread::Poll()
 {
     while (Paused && !StopRequested) {
+        // A paused run shows every result that is on disk.
+        FinishPendingSave();
         HeldByPause = true;
         msleep(RUN_POLL_MS);
     }
@@ -199,12 +204,8 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
         ResultLogged = true;
         return EStep::Next;
     }
-    if (!WriteImage())
-        return EStep::Next;
-    Written = true;
-    ++PhotosWritten;
-    emit IncProgressImage();
-    LogResult();
+    // Counted, and its result line logged, once the background save has it on disk.
+    Written = WriteImage();
     return EStep::Next;
 }
 
@@ -333,6 +334,7 @@ void CProcessThread::AskOverwrite()
         return;
     Answer = -1;
     AnswerPath = Paths.OutputPath;
+    FinishPendingSave();   // the log is complete while the question is open
     WaitingForAnswer.store(true, std::memory_order_release);
     emit ShowOverwriteDlg(Paths.OutputPath, ThreadIndex);
     // A stop withdraws the question; an answer that comes later finds nobody waiting.
@@ -412,6 +414,7 @@ void CProcessThread::TakeNewName(const QString& wanted)
         if (ReservedNames)
             ReservedNames->append(chosen);
     }
+    FinishPendingSave();
     if (chosen != wanted)
         emit AppendLog(QStringLiteral(" - ") + CProcessThread::tr("The name is taken by another photo of this run; written as")
                            + QLatin1Char(' ') + Platform::ReadableName(chosen), 0);
@@ -463,6 +466,7 @@ QString CProcessThread::ResultText() const
 
 void CProcessThread::LogResult()
 {
+    FinishPendingSave();   // the lines keep the order of the photos
     if (ResultLogged)
         return;
     ResultLogged = true;
@@ -473,13 +477,19 @@ void CProcessThread::LogResult()
 
 void CProcessThread::LogFailure(const QString& message, const QString& path, int screenChars)
 {
+    FinishPendingSave();
+    EmitFailure(message, path, screenChars);
+    ResultLogged = true;
+}
+
+void CProcessThread::EmitFailure(const QString& message, const QString& path, int screenChars)
+{
     // A name may hold line breaks or bytes that are no text: each line names one photo.
     const QString shown = Platform::ReadableName(path);
     const QString head = QStringLiteral(" - ") + message + QLatin1Char(' ');
     emit AppendLog(head + ElideText(shown, screenChars, true), 1);
     emit AppendLog(head + shown, 2);
     ++ErrorCount;
-    ResultLogged = true;
 }
 
 void CProcessThread::PostProcessing()

@@ -3,6 +3,8 @@
 #include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
+#include "platform/FileTimes.h"
+#include "process/BackgroundSave.h"
 #include "process/DeferredSources.h"
 #include "process/OutputPaths.h"
 #include "process/PhotoQueue.h"
@@ -29,9 +31,12 @@ class CUserProfile;
 // unchanged when nothing touches its pixels, or reads it, applies the active filters in order
 // and writes the result; then it carries the source's file times over and deletes the source
 // when asked (with an upload or e-mail destination it only lists the source, for after the
-// delivery). It reads the project model without locks (the modal run dialog keeps it still),
-// talks to the run object only through queued signals and the polled flags of SRunFlags, and
-// never waits on the GUI except while its overwrite question is open.
+// delivery). The encoded result goes to disk on a thread of the worker's own while the worker
+// reads the next photo; the rest of the photo's work (file times, the source, the result line)
+// waits until it is safely there, which is before anything of the next photo is logged and
+// before the worker ends. It reads the project model without locks (the modal run dialog keeps
+// it still), talks to the run object only through queued signals and the polled flags of
+// SRunFlags, and never waits on the GUI except while its overwrite question is open.
 //
 // Jobs by file: the run loop and the existing-output handshake (ProcessThread.cpp), unchanged
 // copies (ProcessThreadCopy.cpp), reading, filters and writing (ProcessThreadWrite.cpp).
@@ -101,6 +106,17 @@ private:
         QString Result;   // its result line's text, empty for none
     };
 
+    // A photo whose result is being saved in the background, with what it still has to do.
+    struct SPendingSave
+    {
+        SImageRecord Photo;
+        QString OutputPath;
+        QStringList Targets;
+        QStringList Fresh;                       // targets that no file stood at before
+        Platform::SFileStamp SourceAttributes;
+        QString Result;                          // its result line's text, empty for none
+    };
+
     void StartRun();
     bool Poll();
     EStep ProcessPhoto(const SImageRecord& job);
@@ -130,16 +146,23 @@ private:
     bool ReadImage();
     bool ApplyFilters();
     bool WriteImage();
+    // Waits for the result saved in the background and ends that photo's work.
+    void FinishPendingSave();
     void WriteDocument();
-    void RestoreFileAttributes(const QString& path);
-    void DeleteSource();
+    void RestoreFileAttributes(const QString& path) { RestoreFileAttributes(path, Paths.SourceAttributes); }
+    void RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source);
+    // Deletes the photo's source unless it is one of its targets.
+    void DeleteSource(const SImageRecord& photo, const QStringList& targets);
     // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
-    void DeleteOrDeferSource();
+    void DeleteOrDeferSource() { DeleteOrDeferSource(Photo, Targets); }
+    void DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets);
     void MakeWritable(const QString& path) const;
 
     QString ResultText() const;
     void LogResult();
     void LogFailure(const QString& message, const QString& path, int screenChars);
+    // The failure lines and count of LogFailure, for any photo.
+    void EmitFailure(const QString& message, const QString& path, int screenChars);
     void PostProcessing();
 
     CUserProfile* Profile;
@@ -167,4 +190,6 @@ private:
     SReducedDecode Reduced;
     qint64 PixelsHeld = 0;   // taken from Budget for the photo in hand
     QList<SDocumentPage> DocumentPages;
+    CBackgroundSave Saver;
+    SPendingSave Pending;
 };

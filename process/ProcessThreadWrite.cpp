@@ -1,6 +1,7 @@
 #include "process/ProcessThread.h"
 
 #include "engine/FilterResultSize.h"
+#include "engine/ImageWriter.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/UserProfile.h"
@@ -147,50 +148,78 @@ bool CProcessThread::WriteImage()
         else
             fresh.append(target);
     }
+    // Encoded here, saved in the background: nothing of this photo is on disk yet.
+    std::vector<ImageWriter::SEncodedFile> encoded;
+    Engine.KeepEncoded(&encoded);
     const bool ok = MultiPageSource ? Engine.WritePages(output, false) : Engine.Write(output);
+    Engine.KeepEncoded(nullptr);
     if (!ok) {
-        if (Targets.size() > 1) {
-            for (const QString& page : fresh)
-                QFile::remove(page);
-        }
         Engine.ClearPages();
         LogFailure(tr("Failed to write"), output, 64);
         return false;
     }
-    emit IncProgressOperation();
-    for (const QString& target : Targets)
-        RestoreFileAttributes(target);
-    if (Profile->Output.DeleteSource)
-        DeleteOrDeferSource();
+    FinishPendingSave();
+    Pending = {Photo, output, Targets, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText()};
+    ResultLogged = true;
+    Saver.Start(std::move(encoded));
     return true;
 }
 
-void CProcessThread::DeleteOrDeferSource()
+void CProcessThread::FinishPendingSave()
 {
-    if (!DeferSourceDeletion) {
-        DeleteSource();
+    if (!Saver.InHand())
+        return;
+    const bool ok = Saver.Finish();
+    const SPendingSave done = std::move(Pending);
+    Pending = SPendingSave();
+    if (!ok) {
+        // Page files this photo created go again; an older result keeps its name.
+        if (done.Targets.size() > 1) {
+            for (const QString& page : done.Fresh)
+                QFile::remove(page);
+        }
+        EmitFailure(tr("Failed to write"), done.OutputPath, 64);
         return;
     }
-    for (const QString& target : Targets) {
-        if (Platform::IsSameFile(target, Photo.Path))
+    emit IncProgressOperation();
+    for (const QString& target : done.Targets)
+        RestoreFileAttributes(target, done.SourceAttributes);
+    // Only now is the result safely on disk.
+    if (Profile->Output.DeleteSource)
+        DeleteOrDeferSource(done.Photo, done.Targets);
+    ++PhotosWritten;
+    emit IncProgressImage();
+    if (!done.Result.isEmpty())
+        emit AppendLog(QStringLiteral(" - ") + done.Result + QLatin1Char(' ')
+                           + Platform::ReadableName(done.Photo.Path), 2);
+}
+
+void CProcessThread::DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets)
+{
+    if (!DeferSourceDeletion) {
+        DeleteSource(photo, targets);
+        return;
+    }
+    for (const QString& target : targets) {
+        if (Platform::IsSameFile(target, photo.Path))
             return;
     }
     if (!DeferredSources)
         return;
     QMutexLocker lock(OutputsMutex);
-    DeferredSources->append({Photo.Path, Targets});
+    DeferredSources->append({photo.Path, targets});
 }
 
-void CProcessThread::DeleteSource()
+void CProcessThread::DeleteSource(const SImageRecord& photo, const QStringList& targets)
 {
     // Never the output itself, however its path is spelt.
-    for (const QString& target : Targets) {
-        if (Platform::IsSameFile(target, Photo.Path))
+    for (const QString& target : targets) {
+        if (Platform::IsSameFile(target, photo.Path))
             return;
     }
-    MakeWritable(Photo.Path);
-    if (!QFile::remove(Photo.Path))
-        LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("! cannot remove ") + Photo.Path);
+    MakeWritable(photo.Path);
+    if (!QFile::remove(photo.Path))
+        LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("! cannot remove ") + photo.Path);
 }
 
 void CProcessThread::WriteDocument()
@@ -216,9 +245,9 @@ void CProcessThread::WriteDocument()
     DocumentPages.clear();
 }
 
-void CProcessThread::RestoreFileAttributes(const QString& path)
+void CProcessThread::RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source)
 {
     MakeWritable(path);
-    if (Profile->Output.OriginalDate && Paths.SourceAttributes.Valid)
-        Platform::WriteFileStamp(path, Paths.SourceAttributes);
+    if (Profile->Output.OriginalDate && source.Valid)
+        Platform::WriteFileStamp(path, source);
 }

@@ -41,12 +41,6 @@ private:
     CStatesList* States;
     bool Was;
 };
-
-// Column 0 (name) and 5 (folder) read from the left, the short values are centred.
-Qt::Alignment CellAlignment(int column)
-{
-    return (column == 0 || column == 5) ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-}
 }
 
 CMainPanel1::CMainPanel1(QWidget* parent)
@@ -463,14 +457,14 @@ void CMainPanel1::RefreshLists(bool keepSelection, int newlySelectedItem)
     listImages->setUpdatesEnabled(false);
     listImagesDetails->setUpdatesEnabled(false);
     listImages->clear();
-    listImagesDetails->clearContents();
+    // The table's cells hold nothing of a photo (they read the shared items), so they stay;
+    // only the number of rows follows the list.
     const int count = int(Images->Images.size());
     listImagesDetails->setRowCount(count);
 
     const int viewType = ReadSettingInt(ViewTypeKey, 2);
     static const int hints[] = {0, 70, 100, 165};
     const int hint = viewType >= 1 && viewType <= 3 ? hints[viewType] : 0;
-    const int columns = listImagesDetails->columnCount();
     for (int row = 0; row < count; ++row) {
         SImageRecord& record = Images->Images[row];
         auto* item = new QListWidgetItem(viewType == 0 ? QDir::toNativeSeparators(record.Path) : record.BaseName);
@@ -480,17 +474,12 @@ void CMainPanel1::RefreshLists(bool keepSelection, int newlySelectedItem)
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
         listImages->insertItem(row, item);
-        for (int column = 0; column < columns; ++column) {
-            auto* cell = new QTableWidgetItem;
-            cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
-            cell->setTextAlignment(CellAlignment(column));
-            listImagesDetails->setItem(row, column, cell);
-        }
         record.ListIndex = row;
     }
 
     listImages->AssignThumbnails();
     listImages->UpdateToolTips();
+    // Makes the table's cells, which read their texts from the shared items.
     listImagesDetails->AssignThumbnails();
     listImagesDetails->UpdateToolTips();
 

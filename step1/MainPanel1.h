@@ -157,6 +157,9 @@ private:
     CStatesList* States;
     bool* SwitchingFlag = nullptr;
     QStringList RefusedFiles;
+    // The format icon of the extension added last.
+    QString LastIconExtension;
+    int LastIcon = 0;
 
     QGroupBox* groupPhotos = nullptr;
     QPushButton* buttonAddPhotos = nullptr;

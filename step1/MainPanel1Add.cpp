@@ -33,8 +33,12 @@ void CMainPanel1::AddImageFile(const QString& path)
 
 void CMainPanel1::AddImageToLists(SImageRecord record)
 {
-    const int icon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
-    listImages->AddItem(record.Path, QString(), record.Path, false, icon, true);
+    // The photos of one add mostly share an extension: the catalogue is read once per change.
+    if (record.Extension != LastIconExtension || LastIconExtension.isNull()) {
+        LastIcon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
+        LastIconExtension = record.Extension;
+    }
+    listImages->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
 }
 
 void CMainPanel1::AddFolderFiles(const QString& path, bool includeSubfolders)

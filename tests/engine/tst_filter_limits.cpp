@@ -179,14 +179,13 @@ private slots:
         QCOMPARE(FilterResultSize::PeakBytes(records, 1200, 800, decoded), peak);
     }
 
-    // The machine's own limits: the cases of the report fail at once.
+    // The machine's own limits: the cases of the report fail at once. (A text's outline and
+    // spacing are held to ranges it draws quickly; tst_textwatermark checks those.)
     void overTheRealLimitsFailsAtOnce_data()
     {
         QTest::addColumn<SFilterRecord>("record");
         QTest::newRow("border 30000 px") << Record(FilterId::SimpleBorder, {30000, 30000, 30000, 30000, 0, 0, 0});
         QTest::newRow("resize to 30000 x 30000") << Record(FilterId::Resize, {30000, 30000, 0, 0, 0, 0});
-        QTest::newRow("text size 1000, spacing and outline 30000")
-            << TextRecord(QStringLiteral("© Glimmerset 2024"), 1000, 30000, 30000);
         QTest::newRow("logo at 30000 %") << Record(FilterId::Logo, {4, 0, 0, 0, 0, 0, 30000, 0, 0, 0, 0, 0, 0, 0,
                                                                     0, 0, 0, 0, 0, 0},
                                                    {QStringLiteral("@LOGO@")});

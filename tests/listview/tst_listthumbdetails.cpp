@@ -423,8 +423,8 @@ void TestListThumbDetails::droppedRowsMove()
     QCOMPARE(moved.at(0).at(0).value<ListDragDrop>(), (ListDragDrop{SDragDrop{4, 1}, SDragDrop{5, 2}}));
     QCOMPARE(ListFixture::ModelNames(list.get()),
              (QStringList{"Delta", "Delta", "alpha", "alpha", "Charlie", "bravo"}));
-    // The rows stay until the owner rebuilds them.
-    QCOMPARE(ShownNames(), (QStringList{"Delta", "alpha", "Charlie", "bravo", "Delta", "alpha"}));
+    // The cells read the shared order, so the table shows the move before the owner rebuilds.
+    QCOMPARE(ShownNames(), (QStringList{"Delta", "Delta", "alpha", "alpha", "Charlie", "bravo"}));
 }
 
 void TestListThumbDetails::droppedFilesOnly()

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // Thumbnails: the picture made from the camera's embedded JPEG, the rows that get one (only the
@@ -479,6 +480,14 @@ void TestListThumbThread::removalsWhileTheThreadWalks()
     }
     list->RemoveItem(0);
     QTRY_VERIFY_WITH_TIMEOUT(!thread->restartFlag, 5000);
+    // The thread reads photos without the lock, so the removals never waited for it: the last
+    // walk, with the list at rest, is what leaves thumbnails in it.
+    auto anyOwnIcon = [&list] {
+        QMutexLocker lock(list->ptrMutex);
+        return std::any_of(list->ptrListThumb->cbegin(), list->ptrListThumb->cend(),
+                           [](const SListThumbItem& item) { return item.ownIcon; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(anyOwnIcon(), 10000);
 
     // Every own slot is still named by exactly one item, and no slot is left over.
     QMutexLocker lock(list->ptrMutex);

@@ -24,6 +24,7 @@ private slots:
     void lightCopyOrWrite();
     void failedFilterIsSkipped();
     void corruptPhotoDoesNotStopTheBatch();
+    void resultLinesKeepThePhotosOrder();
     void unusableOutputFolder_data();
     void unusableOutputFolder();
     void deleteSource_data();
@@ -165,6 +166,34 @@ void TestProcessThread::corruptPhotoDoesNotStopTheBatch()
     QCOMPARE(run.Screen, QStringList{" - Failed to load \"..." + bad.right(32) + "\""});
     QCOMPARE(Entries(m_dir.filePath("dest")), (QStringList{"a.jpg", "c.jpg"}));
     QCOMPARE(Bytes(bad), badBytes);
+}
+
+void TestProcessThread::resultLinesKeepThePhotosOrder()
+{
+    // A result reaches the disk while its worker reads the next photo; its line still comes
+    // before anything of the next photo, and its source goes only once it is in place.
+    CUserProfile::GetInstance()->Output.DeleteSource = true;
+    QStringList photos;
+    for (int i = 0; i < 5; ++i) {
+        photos << Src(QString("p%1.jpg").arg(i));
+        if (i == 2)
+            MakeGarbage(photos.last());
+        else
+            MakePhoto(photos.last());
+    }
+    SetPhotos(photos);
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+
+    CWorkerRun run;
+    QVERIFY(run.Run());
+    QStringList expected;
+    for (int i = 0; i < photos.size(); ++i)
+        expected << (i == 2 ? " - Failed to load " : " - Processed ") + photos[i];
+    QCOMPARE(run.File, expected);
+    QCOMPARE(run.Images, 4);
+    QCOMPARE(run.Written(), 4);
+    QCOMPARE(Entries(m_dir.filePath("dest")), (QStringList{"p0.jpg", "p1.jpg", "p3.jpg", "p4.jpg"}));
+    QCOMPARE(Entries(m_dir.filePath("src")), QStringList{"p2.jpg"});
 }
 
 void TestProcessThread::unusableOutputFolder_data()

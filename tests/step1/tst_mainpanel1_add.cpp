@@ -84,7 +84,9 @@ void TestMainPanel1Add::CheckViewsMatchProject(CMainPanel1* page)
     QCOMPARE(page->listImagesDetails->rowCount(), int(images.size()));
     for (int row = 0; row < images.size(); ++row) {
         QCOMPARE(images.at(row).ListIndex, row);
-        QTRY_COMPARE(page->listImagesDetails->item(row, 0)->text(),
+        // The table behind the icon list has no cells until it is shown: what its row would
+        // show is read instead.
+        QTRY_COMPARE(page->listImagesDetails->SharedCellData(row, 0, Qt::DisplayRole).toString(),
                      images.at(row).BaseName);
     }
 }

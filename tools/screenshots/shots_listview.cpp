@@ -107,13 +107,7 @@ void FillPhotos(CListThumb* list, int viewType, CListThumbDetails* table = nullp
         for (int c = 0; c < DetailColumns::Count; ++c)
             table->setHorizontalHeaderItem(
                 c, new QTableWidgetItem(QCoreApplication::translate("CMainPanel1", DetailColumns::HeaderText(c))));
-        for (int row = 0; row < photos.size(); ++row) {
-            for (int c = 0; c < DetailColumns::Count; ++c) {
-                auto* cell = new QTableWidgetItem;
-                cell->setTextAlignment((c == 0 || c == 5 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
-                table->setItem(row, c, cell);
-            }
-        }
+        // The table makes its cells, which read the shared items.
         table->AssignThumbnails();
         table->UpdateToolTips();
     }

@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+#include <QSize>
+
+// What a batch needs to know of a JPEG before decoding it (its size, whether it is CMYK, its
+// EXIF orientation), read from the markers in front of the picture data. It takes a fraction
+// of an ImageMagick ping, which also turns the whole EXIF block into text properties.
+namespace JpegHeader {
+
+struct SInfo
+{
+    int Width = 0;
+    int Height = 0;
+    int Components = 0;    // 4: CMYK (or YCCK), read as CMYK
+    int Orientation = 0;   // EXIF orientation as ImageMagick takes it, 0 when there is none
+};
+
+// Reads the file's markers up to its frame header. False when the file is no JPEG, or one this
+// reader leaves to ImageMagick (a frame type libjpeg does not decode, several EXIF blocks, a
+// damaged marker): the caller then pings it.
+bool Read(const QByteArray& file, SInfo& info);
+
+// The size ImageMagick's JPEG reader decodes a picture of size full at, given the
+// "jpeg:size" hint (libjpeg's scaling by eighths, rounded up). full itself without a hint.
+QSize ScaledSize(const QSize& full, const QSize& hint);
+
+}
