@@ -27,12 +27,6 @@ void Tell(const QString& text)
     QTextStream(stderr) << "glimmerset: " << text << Qt::endl;
 }
 
-// Marked with QT_TRANSLATE_NOOP where used, so that lupdate files them under "MainWindow".
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 // The Process command's questions, answered without a window. A folder the script names is
 // made (nothing is lost by that); source photos are never deleted without a Yes. What stops
 // the run is kept in *reason.
@@ -116,7 +110,7 @@ int LoadAndRun(const QString& path)
     CScripts script(path);
     script.VersionWarningHandler = Tell;
     if (!script.Load()) {
-        Tell(tr(QT_TRANSLATE_NOOP("MainWindow", "Could not load script.")) + " " + path);
+        Tell(QCoreApplication::translate("CProjectFiles", "Could not load script.") + " " + path);
         Tell(script.LoadError);
         return 1;
     }
@@ -124,7 +118,7 @@ int LoadAndRun(const QString& path)
     // without a word.
     const QStringList refused = script.RefusedNames();
     for (const QString& name : qAsConst(refused))
-        Tell(tr(QT_TRANSLATE_NOOP("MainWindow", "Failed to load")) + " " + name);
+        Tell(QCoreApplication::translate("CBatchRun", "Failed to load") + " " + name);
     profile.Step1.SortColumn = -1;
     profile.Step1.SortOrder = 0;
     // What the Step 2 and Step 3 pages would do when the window reloads them after a load.
