@@ -1,5 +1,6 @@
 #include "engine/FilterGeometry.h"
 
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 
 #include <algorithm>
@@ -33,22 +34,23 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
     const double W = width;
     const double H = height;
     const double aspect = (width == 0 || height == 0) ? 1.0 : W / H;
-    const bool percent = record.Values[4] == 1;
-    const bool keepAspect = record.Values[2] == 1;
-    const bool exact = record.Values[2] == 0;
-    const bool noEnlarge = record.Values[5] == 1;
-    const int mode = int(record.Values[3]);
+    const SResizeValues values = SResizeValues::Read(record);
+    const bool percent = values.Unit == 1;
+    const bool keepAspect = values.KeepAspect == 1;
+    const bool exact = values.KeepAspect == 0;
+    const bool noEnlarge = values.NoUpscale == 1;
+    const int mode = int(values.Mode);
 
-    double w = record.Values[0];
-    double h = record.Values[1];
+    double w = values.Width;
+    double h = values.Height;
     if (percent) {
-        w = record.Values[0] * W / 100;
-        h = record.Values[1] * H / 100;
+        w = values.Width * W / 100;
+        h = values.Height * H / 100;
     }
 
     SResizePlan plan;
-    plan.BoxWidth = record.Values[0];
-    plan.BoxHeight = record.Values[1];
+    plan.BoxWidth = values.Width;
+    plan.BoxHeight = values.Height;
     switch (mode) {
     case 0: {
         int boxW = 0;
@@ -108,11 +110,12 @@ SResizePlan ResizePlan(const SFilterRecord& record, int width, int height)
 
 SCropPlan CropPlan(const SFilterRecord& record, int width, int height)
 {
-    double left = record.Values[0];
-    double top = record.Values[1];
-    double w = record.Values[2];
-    double h = record.Values[3];
-    if (record.Values[4] == 1) {
+    const SCropValues values = SCropValues::Read(record);
+    double left = values.Left;
+    double top = values.Top;
+    double w = values.Width;
+    double h = values.Height;
+    if (values.Unit == 1) {
         left *= double(width) / 100;
         w *= double(width) / 100;
         top *= double(height) / 100;
@@ -129,14 +132,15 @@ SCropPlan CropPlan(const SFilterRecord& record, int width, int height)
 
 SBorderPlan BorderPlan(const SFilterRecord& record, int width, int height)
 {
+    const SBorderValues values = SBorderValues::Read(record);
     SBorderPlan plan;
-    plan.Top = record.Values[0];
-    plan.Bottom = record.Values[1];
-    plan.Left = record.Values[2];
-    plan.Right = record.Values[3];
-    if (record.Values[6] != 0)
+    plan.Top = values.Top;
+    plan.Bottom = values.Bottom;
+    plan.Left = values.Left;
+    plan.Right = values.Right;
+    if (values.Uniform != 0)
         plan.Bottom = plan.Left = plan.Right = plan.Top;
-    if (record.Values[4] == 1) {
+    if (values.Unit == 1) {
         plan.Top *= double(height) / 100;
         plan.Bottom *= double(height) / 100;
         plan.Left *= double(width) / 100;

@@ -1,4 +1,5 @@
 #include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
 #include "model/Utils.h"
 
 // Mask (1020): text 0 landscape mask, text 1 portrait mask; value 0 = 1 turns the landscape
@@ -9,18 +10,19 @@ bool CImageFilters::ApplyCustomMask()
     const size_t height = Target->rows();
     const bool landscape = width >= height;   // a square photo counts as landscape
 
+    const SMaskValues values = SMaskValues::Read(Record);
     Magick::Image mask;
     bool loaded = false;
     QString file;
-    if (landscape || Record.Values[0] == 1) {
-        file = Record.Texts[0];
-        loaded = LoadImage(MaskCache, mask, MaskCacheKey, file, true, float(Record.Values[1]));
+    if (landscape || values.TurnForPortrait == 1) {
+        file = values.LandscapeFile;
+        loaded = LoadImage(MaskCache, mask, MaskCacheKey, file, true, float(values.Transparency));
         if (loaded && !landscape)
             mask.rotate(90);
     } else {
-        file = Record.Texts[1];
+        file = values.PortraitFile;
         loaded = LoadImage(PortraitMaskCache, mask, PortraitMaskCacheKey, file, true,
-                           float(Record.Values[1]));
+                           float(values.Transparency));
     }
     if (!loaded) {
         // The user asked for a mask; a photo written without it must not count as done.

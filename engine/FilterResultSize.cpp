@@ -3,6 +3,7 @@
 #include "engine/FilterGeometry.h"
 #include "engine/FrameStyles.h"
 #include "engine/PixelLimits.h"
+#include "model/FilterViews.h"
 
 #include <Magick++.h>
 
@@ -95,7 +96,7 @@ SSize Of(const SFilterRecord& record, double width, double height)
                 std::max(0.0, std::ceil(height + border.Top + border.Bottom))};
     }
     case FilterId::Shadow:
-        return ShadowSize(v[1], width, height);
+        return ShadowSize(SShadowValues::Read(record).Sigma, width, height);
     case FilterId::PictureFrame:
         return FrameSize(FrameStyles::PictureRatios, FrameStyles::PictureCount, v[0], v[3] != 0,
                          width, height);
@@ -104,11 +105,13 @@ SSize Of(const SFilterRecord& record, double width, double height)
                          width, height);
     case FilterId::Resize:
         return ResizeSize(record, width, height);
-    case FilterId::Rotate:
-        if (!FilterGeometry::RotateApplies(v[1], int(std::min<double>(width, std::numeric_limits<int>::max())),
+    case FilterId::Rotate: {
+        const SRotateValues rotate = SRotateValues::Read(record);
+        if (!FilterGeometry::RotateApplies(rotate.Condition, int(std::min<double>(width, std::numeric_limits<int>::max())),
                                            int(std::min<double>(height, std::numeric_limits<int>::max()))))
             return {width, height};
-        return RotatedSize(v[0], width, height);
+        return RotatedSize(rotate.Degrees, width, height);
+    }
     default:
         // Text, logo and mask lay a picture on the photo; the other frames cut it out; raise
         // draws on it; crop keeps part of it; auto-rotate at most swaps its sides.

@@ -1,5 +1,6 @@
 #include "engine/FilterGeometry.h"
 #include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
 #include "engine/PixelAccess.h"
 
 #include <cstdio>
@@ -11,7 +12,7 @@ bool CImageFilters::ApplySimpleBorder()
     const int width = int(Target->columns());
     const int height = int(Target->rows());
     const FilterGeometry::SBorderPlan border = FilterGeometry::BorderPlan(Record, width, height);
-    const Magick::Color colour = PixelAccess::ColorFromValue(Record.Values[5], 255);
+    const Magick::Color colour = PixelAccess::ColorFromValue(SBorderValues::Read(Record).Colour, 255);
 
     // The copy keeps the photo's profiles, attributes and progress monitor.
     Magick::Image canvas(*Target);

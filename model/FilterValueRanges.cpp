@@ -1,33 +1,16 @@
 #include "model/FilterValueRanges.h"
 
+#include "model/FilterDescription.h"
+
 namespace FilterValueRanges {
-
-namespace {
-
-struct SEntry
-{
-    int32_t Id;
-    int Index;
-    SRange Range;
-};
-
-// The shadow's opacity percentage and sigma: its settings page offers 0 to 99 for both.
-constexpr SEntry Entries[] = {
-    {FilterId::Shadow, 0, {0, 99}},
-    {FilterId::Shadow, 1, {0, 99}},
-};
-
-}
 
 bool Find(int32_t id, int index, SRange& range)
 {
-    for (const SEntry& entry : Entries) {
-        if (entry.Id == id && entry.Index == index) {
-            range = entry.Range;
-            return true;
-        }
-    }
-    return false;
+    const FilterDescription::SValue* value = FilterDescription::FindValue(id, index);
+    if (!value || !value->RefusedOutside)
+        return false;
+    range = {value->Minimum, value->Maximum};
+    return true;
 }
 
 int FirstOutOfRange(const SFilterRecord& record)

@@ -5,6 +5,7 @@
 #include "filters/FilterUI.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ImageCache.h"
+#include "model/FilterDescription.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -78,23 +79,7 @@ bool CFilterSettings::EditFilter(QWidget* parent, SFilterRecord& record, const S
 
 QString CFilterSettings::HelpTopic(int32_t typeId)
 {
-    switch (typeId) {
-    case FilterId::Text: return QStringLiteral("filters_marks_text.htm");
-    case FilterId::Logo: return QStringLiteral("filters_marks_logo.htm");
-    case FilterId::Mask: return QStringLiteral("filters_marks_mask.htm");
-    case FilterId::ShapeFrame: return QStringLiteral("filters_borders_shape_frame.htm");
-    case FilterId::GrungeFrame: return QStringLiteral("filters_borders_grunge_frame.htm");
-    case FilterId::PictureFrame: return QStringLiteral("filters_borders_picture_frame.htm");
-    case FilterId::VintageFrame: return QStringLiteral("filters_borders_vintage_frame.htm");
-    case FilterId::Raise: return QStringLiteral("filters_borders_raise.htm");
-    case FilterId::Shadow: return QStringLiteral("filters_borders_shadow.htm");
-    case FilterId::SimpleBorder: return QStringLiteral("filters_borders_border.htm");
-    case FilterId::AutoRotate: return QStringLiteral("filters_transform_auto-rotate.htm");
-    case FilterId::Crop: return QStringLiteral("filters_transform_crop.htm");
-    case FilterId::Resize: return QStringLiteral("filters_transform_resize.htm");
-    case FilterId::Rotate: return QStringLiteral("filters_transform_rotate.htm");
-    default: return QString();
-    }
+    return FilterDescription::HelpTopic(typeId);
 }
 
 void CFilterSettings::SetSwitchingFlag(const bool* flag)

@@ -1,0 +1,54 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+// What each filter is and what its stored record holds: one row per filter of the catalogue,
+// and for each stored value its name, kind, range, default and place in the record.
+// Names here are the untranslated ones; CFiltersEnum gives the translated catalogue.
+namespace FilterDescription {
+
+enum class EKind {
+    Pixels,    // a length on the photo (in percent instead when the value at UnitPlace is 1)
+    Percent,
+    Angle,     // degrees
+    Colour,    // the unsigned 32-bit colour number
+    Index,     // an item of a list
+    Flag,      // 1 or 0
+    Text       // a text of the record: Place indexes its texts
+};
+
+struct SValue
+{
+    const char* Name;
+    EKind Kind;
+    int Place;               // index into the record's values, or its texts for EKind::Text
+    double Minimum = 0;
+    double Maximum = 0;
+    double Default = 0;      // the default of a new filter without a preview photo
+    int UnitPlace = -1;      // the value that switches a length to percent, or -1
+    bool RefusedOutside = false;  // a file with the value outside its range is refused at load
+};
+
+struct SFilter
+{
+    int32_t Id;
+    const char* Name;
+    const char* Category;    // "Marks", "Border" or "Transform"
+    int Icon;                // column in the category's row of the filter icon strips
+    const char* HelpTopic;   // page of the help
+    int ValueCount;          // values a saved record holds
+    int TextCount;           // texts a saved record holds
+    QList<SValue> Values;    // described so far; text and logo values still live in their widgets' tables
+};
+
+// Every filter of the catalogue, in catalogue order.
+const QList<SFilter>& All();
+// The description of filter type id, or nullptr.
+const SFilter* Find(int32_t id);
+// The value or text at place of filter type id, or nullptr.
+const SValue* FindValue(int32_t id, int place, bool text = false);
+// The help page of filter type id; empty for an unknown id.
+QString HelpTopic(int32_t id);
+
+}

@@ -1,0 +1,218 @@
+#include "model/FilterDescription.h"
+#include "model/FilterRecord.h"
+#include "model/FilterValueRanges.h"
+#include "model/FilterViews.h"
+#include "model/FiltersEnum.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+using namespace FilterDescription;
+
+namespace {
+
+// A record whose every value and text differs from every other, NaN and infinities included,
+// so a view that drops, moves or rounds one is seen.
+SFilterRecord Distinct(int32_t id)
+{
+    SFilterRecord record;
+    record.Id = id;
+    record.ValueCount = 32;
+    record.TextCount = 16;
+    for (int i = 0; i < SFilterRecord::MaxValues; ++i)
+        record.Values[i] = i * 1.25 - 7.3;
+    record.Values[1] = std::nan("");
+    record.Values[3] = -INFINITY;
+    record.Values[5] = 4294967295.0;
+    for (int i = 0; i < SFilterRecord::MaxTexts; ++i)
+        record.Texts[i] = QStringLiteral("text %1").arg(i);
+    return record;
+}
+
+bool SameRecord(const SFilterRecord& a, const SFilterRecord& b)
+{
+    if (std::memcmp(a.Values, b.Values, sizeof a.Values) != 0)
+        return false;
+    for (int i = 0; i < SFilterRecord::MaxTexts; ++i) {
+        if (a.Texts[i] != b.Texts[i])
+            return false;
+    }
+    return a.Id == b.Id && a.ValueCount == b.ValueCount && a.TextCount == b.TextCount;
+}
+
+using Copy = std::function<void(const SFilterRecord&, SFilterRecord&)>;
+
+template <typename View>
+Copy Through()
+{
+    return [](const SFilterRecord& from, SFilterRecord& to) { View::Read(from).Write(to); };
+}
+
+}
+
+Q_DECLARE_METATYPE(Copy)
+
+class tst_FilterDescription : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogueIsDescribed();
+    void valuesFitTheRecord_data();
+    void valuesFitTheRecord();
+    void viewsRoundTrip_data();
+    void viewsRoundTrip();
+    void refusedRanges();
+    void unknownFilter();
+};
+
+void tst_FilterDescription::catalogueIsDescribed()
+{
+    CFiltersEnum* catalogue = CFiltersEnum::GetInstance();
+    catalogue->Rows.clear();
+    catalogue->GenerateList();
+    QCOMPARE(All().size(), catalogue->Rows.size());
+    for (int i = 0; i < catalogue->Rows.size(); ++i) {
+        const SFilterInfo& row = catalogue->Rows.at(i);
+        const SFilter* filter = Find(row.Id);
+        QVERIFY2(filter, qPrintable(row.Name));
+        QCOMPARE(All().at(i).Id, int32_t(row.Id));
+        QCOMPARE(QString::fromLatin1(filter->Name), row.Name);
+        QCOMPARE(QString::fromLatin1(filter->Category), row.Category);
+        QCOMPARE(filter->Icon, row.Icon);
+        const QString topic = HelpTopic(row.Id);
+        QVERIFY2(QFileInfo::exists(QStringLiteral(GLIMMERSET_SOURCE_DIR "/data/help/") + topic),
+                 qPrintable(topic));
+    }
+    CFiltersEnum::DeleteInstance();
+}
+
+void tst_FilterDescription::valuesFitTheRecord_data()
+{
+    QTest::addColumn<int>("id");
+    for (const SFilter& filter : All())
+        QTest::newRow(filter.Name) << int(filter.Id);
+}
+
+void tst_FilterDescription::valuesFitTheRecord()
+{
+    QFETCH(int, id);
+    const SFilter* filter = Find(id);
+    QVERIFY(filter);
+    QVERIFY(filter->ValueCount >= 0 && filter->ValueCount <= SFilterRecord::MaxValues);
+    QVERIFY(filter->TextCount >= 0 && filter->TextCount <= SFilterRecord::MaxTexts);
+    QSet<int> values, texts;
+    QSet<QByteArray> names;
+    for (const SValue& value : filter->Values) {
+        QVERIFY2(!names.contains(value.Name), value.Name);
+        names.insert(value.Name);
+        if (value.Kind == EKind::Text) {
+            QVERIFY2(value.Place >= 0 && value.Place < filter->TextCount, value.Name);
+            QVERIFY2(!texts.contains(value.Place), value.Name);
+            texts.insert(value.Place);
+            continue;
+        }
+        QVERIFY2(value.Place >= 0 && value.Place < filter->ValueCount, value.Name);
+        QVERIFY2(!values.contains(value.Place), value.Name);
+        values.insert(value.Place);
+        QVERIFY2(value.Minimum <= value.Default && value.Default <= value.Maximum, value.Name);
+        if (value.Kind == EKind::Flag)
+            QVERIFY2(value.Minimum == 0 && value.Maximum == 1, value.Name);
+        if (value.UnitPlace >= 0) {
+            const SValue* unit = FindValue(id, value.UnitPlace);
+            QVERIFY2(unit && unit->Kind == EKind::Index && unit->Maximum == 1, value.Name);
+        }
+    }
+}
+
+void tst_FilterDescription::viewsRoundTrip_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<Copy>("copy");
+    QTest::newRow("border") << int(FilterId::SimpleBorder) << Through<SBorderValues>();
+    QTest::newRow("shadow") << int(FilterId::Shadow) << Through<SShadowValues>();
+    QTest::newRow("raise") << int(FilterId::Raise) << Through<SRaiseValues>();
+    QTest::newRow("crop") << int(FilterId::Crop) << Through<SCropValues>();
+    QTest::newRow("resize") << int(FilterId::Resize) << Through<SResizeValues>();
+    QTest::newRow("rotate") << int(FilterId::Rotate) << Through<SRotateValues>();
+    QTest::newRow("mask") << int(FilterId::Mask) << Through<SMaskValues>();
+}
+
+void tst_FilterDescription::viewsRoundTrip()
+{
+    QFETCH(int, id);
+    QFETCH(Copy, copy);
+    const SFilterRecord stored = Distinct(id);
+
+    // Read and written back onto the same record: nothing changes.
+    SFilterRecord again = stored;
+    copy(stored, again);
+    QVERIFY(SameRecord(again, stored));
+
+    // Written onto an empty record: exactly the places the description lists are filled,
+    // each from its own place.
+    SFilterRecord empty;
+    empty.Id = id;
+    SFilterRecord written = empty;
+    copy(stored, written);
+    const SFilter* filter = Find(id);
+    QVERIFY(filter);
+    QCOMPARE(filter->ValueCount + filter->TextCount > 0, true);
+    for (int i = 0; i < SFilterRecord::MaxValues; ++i) {
+        const bool described = FindValue(id, i) != nullptr;
+        const double expected = described ? stored.Values[i] : 0.0;
+        QVERIFY2(std::memcmp(&written.Values[i], &expected, sizeof expected) == 0,
+                 qPrintable(QStringLiteral("value %1").arg(i)));
+    }
+    for (int i = 0; i < SFilterRecord::MaxTexts; ++i) {
+        const bool described = FindValue(id, i, true) != nullptr;
+        QCOMPARE(written.Texts[i], described ? stored.Texts[i] : QString());
+    }
+}
+
+void tst_FilterDescription::refusedRanges()
+{
+    // Only the shadow's percentage and sigma are refused outside 0 to 99; every other value
+    // of every filter loads as it stands.
+    for (const SFilter& filter : All()) {
+        for (int place = 0; place < SFilterRecord::MaxValues; ++place) {
+            FilterValueRanges::SRange range;
+            const bool refused = FilterValueRanges::Find(filter.Id, place, range);
+            const bool expected = filter.Id == FilterId::Shadow && (place == 0 || place == 1);
+            QVERIFY2(refused == expected, qPrintable(QStringLiteral("%1 value %2").arg(filter.Name).arg(place)));
+            if (refused) {
+                QCOMPARE(range.Min, 0.0);
+                QCOMPARE(range.Max, 99.0);
+            }
+        }
+    }
+
+    SFilterRecord shadow;
+    shadow.Id = FilterId::Shadow;
+    shadow.ValueCount = 4;
+    shadow.Values[0] = 99;
+    shadow.Values[1] = 0;
+    shadow.Values[2] = 4294967295.0;
+    QCOMPARE(FilterValueRanges::FirstOutOfRange(shadow), -1);
+    shadow.Values[1] = 3000;
+    QCOMPARE(FilterValueRanges::FirstOutOfRange(shadow), 1);
+    shadow.Values[1] = 0;
+    shadow.Values[0] = std::nan("");
+    QCOMPARE(FilterValueRanges::FirstOutOfRange(shadow), 0);
+}
+
+void tst_FilterDescription::unknownFilter()
+{
+    QVERIFY(!Find(0));
+    QVERIFY(!Find(2005));
+    QVERIFY(!FindValue(2005, 0));
+    QCOMPARE(HelpTopic(2005), QString());
+}
+
+QTEST_MAIN(tst_FilterDescription)
+#include "tst_filterdescription.moc"
