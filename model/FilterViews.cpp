@@ -1,131 +1,92 @@
 #include "model/FilterViews.h"
 
-SBorderValues SBorderValues::Read(const SFilterRecord& r)
+#include <utility>
+
+namespace {
+
+// Each named number of a view and its place among the record's values.
+template <typename View>
+using Fields = std::initializer_list<std::pair<double View::*, int>>;
+
+template <typename View>
+View ReadFields(const SFilterRecord& record, Fields<View> fields)
 {
-    SBorderValues v;
-    v.Top = r.Values[BorderPlace::Top];
-    v.Bottom = r.Values[BorderPlace::Bottom];
-    v.Left = r.Values[BorderPlace::Left];
-    v.Right = r.Values[BorderPlace::Right];
-    v.Unit = r.Values[BorderPlace::Unit];
-    v.Colour = r.Values[BorderPlace::Colour];
-    v.Uniform = r.Values[BorderPlace::Uniform];
-    return v;
+    View view;
+    for (const auto& [field, place] : fields)
+        view.*field = record.Values[place];
+    return view;
 }
 
-void SBorderValues::Write(SFilterRecord& r) const
+template <typename View>
+void WriteFields(const View& view, SFilterRecord& record, Fields<View> fields)
 {
-    r.Values[BorderPlace::Top] = Top;
-    r.Values[BorderPlace::Bottom] = Bottom;
-    r.Values[BorderPlace::Left] = Left;
-    r.Values[BorderPlace::Right] = Right;
-    r.Values[BorderPlace::Unit] = Unit;
-    r.Values[BorderPlace::Colour] = Colour;
-    r.Values[BorderPlace::Uniform] = Uniform;
+    for (const auto& [field, place] : fields)
+        record.Values[place] = view.*field;
 }
 
-SShadowValues SShadowValues::Read(const SFilterRecord& r)
-{
-    SShadowValues v;
-    v.Transparency = r.Values[ShadowPlace::Transparency];
-    v.Sigma = r.Values[ShadowPlace::Sigma];
-    v.Colour = r.Values[ShadowPlace::Colour];
-    v.WhiteBackground = r.Values[ShadowPlace::WhiteBackground];
-    return v;
+using B = SBorderValues;
+const Fields<B> BorderFields{
+    {&B::Top, BorderPlace::Top}, {&B::Bottom, BorderPlace::Bottom}, {&B::Left, BorderPlace::Left},
+    {&B::Right, BorderPlace::Right}, {&B::Unit, BorderPlace::Unit}, {&B::Colour, BorderPlace::Colour},
+    {&B::Uniform, BorderPlace::Uniform}};
+
+using S = SShadowValues;
+const Fields<S> ShadowFields{
+    {&S::Transparency, ShadowPlace::Transparency}, {&S::Sigma, ShadowPlace::Sigma},
+    {&S::Colour, ShadowPlace::Colour}, {&S::WhiteBackground, ShadowPlace::WhiteBackground}};
+
+const Fields<SRaiseValues> RaiseFields{
+    {&SRaiseValues::Border, RaisePlace::Border}, {&SRaiseValues::Raised, RaisePlace::Raised}};
+
+using C = SCropValues;
+const Fields<C> CropFields{
+    {&C::Left, CropPlace::Left}, {&C::Top, CropPlace::Top}, {&C::Width, CropPlace::Width},
+    {&C::Height, CropPlace::Height}, {&C::Unit, CropPlace::Unit}};
+
+using R = SResizeValues;
+const Fields<R> ResizeFields{
+    {&R::Width, ResizePlace::Width}, {&R::Height, ResizePlace::Height},
+    {&R::KeepAspect, ResizePlace::KeepAspect}, {&R::Mode, ResizePlace::Mode},
+    {&R::Unit, ResizePlace::Unit}, {&R::NoUpscale, ResizePlace::NoUpscale}};
+
+const Fields<SRotateValues> RotateFields{
+    {&SRotateValues::Degrees, RotatePlace::Degrees}, {&SRotateValues::Condition, RotatePlace::Condition}};
+
+const Fields<SMaskValues> MaskFields{
+    {&SMaskValues::TurnForPortrait, MaskPlace::TurnForPortrait},
+    {&SMaskValues::Transparency, MaskPlace::Transparency}};
+
 }
 
-void SShadowValues::Write(SFilterRecord& r) const
-{
-    r.Values[ShadowPlace::Transparency] = Transparency;
-    r.Values[ShadowPlace::Sigma] = Sigma;
-    r.Values[ShadowPlace::Colour] = Colour;
-    r.Values[ShadowPlace::WhiteBackground] = WhiteBackground;
-}
+SBorderValues SBorderValues::Read(const SFilterRecord& r) { return ReadFields(r, BorderFields); }
+void SBorderValues::Write(SFilterRecord& r) const { WriteFields(*this, r, BorderFields); }
 
-SRaiseValues SRaiseValues::Read(const SFilterRecord& r)
-{
-    SRaiseValues v;
-    v.Border = r.Values[RaisePlace::Border];
-    v.Raised = r.Values[RaisePlace::Raised];
-    return v;
-}
+SShadowValues SShadowValues::Read(const SFilterRecord& r) { return ReadFields(r, ShadowFields); }
+void SShadowValues::Write(SFilterRecord& r) const { WriteFields(*this, r, ShadowFields); }
 
-void SRaiseValues::Write(SFilterRecord& r) const
-{
-    r.Values[RaisePlace::Border] = Border;
-    r.Values[RaisePlace::Raised] = Raised;
-}
+SRaiseValues SRaiseValues::Read(const SFilterRecord& r) { return ReadFields(r, RaiseFields); }
+void SRaiseValues::Write(SFilterRecord& r) const { WriteFields(*this, r, RaiseFields); }
 
-SCropValues SCropValues::Read(const SFilterRecord& r)
-{
-    SCropValues v;
-    v.Left = r.Values[CropPlace::Left];
-    v.Top = r.Values[CropPlace::Top];
-    v.Width = r.Values[CropPlace::Width];
-    v.Height = r.Values[CropPlace::Height];
-    v.Unit = r.Values[CropPlace::Unit];
-    return v;
-}
+SCropValues SCropValues::Read(const SFilterRecord& r) { return ReadFields(r, CropFields); }
+void SCropValues::Write(SFilterRecord& r) const { WriteFields(*this, r, CropFields); }
 
-void SCropValues::Write(SFilterRecord& r) const
-{
-    r.Values[CropPlace::Left] = Left;
-    r.Values[CropPlace::Top] = Top;
-    r.Values[CropPlace::Width] = Width;
-    r.Values[CropPlace::Height] = Height;
-    r.Values[CropPlace::Unit] = Unit;
-}
+SResizeValues SResizeValues::Read(const SFilterRecord& r) { return ReadFields(r, ResizeFields); }
+void SResizeValues::Write(SFilterRecord& r) const { WriteFields(*this, r, ResizeFields); }
 
-SResizeValues SResizeValues::Read(const SFilterRecord& r)
-{
-    SResizeValues v;
-    v.Width = r.Values[ResizePlace::Width];
-    v.Height = r.Values[ResizePlace::Height];
-    v.KeepAspect = r.Values[ResizePlace::KeepAspect];
-    v.Mode = r.Values[ResizePlace::Mode];
-    v.Unit = r.Values[ResizePlace::Unit];
-    v.NoUpscale = r.Values[ResizePlace::NoUpscale];
-    return v;
-}
-
-void SResizeValues::Write(SFilterRecord& r) const
-{
-    r.Values[ResizePlace::Width] = Width;
-    r.Values[ResizePlace::Height] = Height;
-    r.Values[ResizePlace::KeepAspect] = KeepAspect;
-    r.Values[ResizePlace::Mode] = Mode;
-    r.Values[ResizePlace::Unit] = Unit;
-    r.Values[ResizePlace::NoUpscale] = NoUpscale;
-}
-
-SRotateValues SRotateValues::Read(const SFilterRecord& r)
-{
-    SRotateValues v;
-    v.Degrees = r.Values[RotatePlace::Degrees];
-    v.Condition = r.Values[RotatePlace::Condition];
-    return v;
-}
-
-void SRotateValues::Write(SFilterRecord& r) const
-{
-    r.Values[RotatePlace::Degrees] = Degrees;
-    r.Values[RotatePlace::Condition] = Condition;
-}
+SRotateValues SRotateValues::Read(const SFilterRecord& r) { return ReadFields(r, RotateFields); }
+void SRotateValues::Write(SFilterRecord& r) const { WriteFields(*this, r, RotateFields); }
 
 SMaskValues SMaskValues::Read(const SFilterRecord& r)
 {
-    SMaskValues v;
-    v.TurnForPortrait = r.Values[MaskPlace::TurnForPortrait];
-    v.Transparency = r.Values[MaskPlace::Transparency];
-    v.LandscapeFile = r.Texts[MaskPlace::LandscapeFile];
-    v.PortraitFile = r.Texts[MaskPlace::PortraitFile];
-    return v;
+    SMaskValues view = ReadFields(r, MaskFields);
+    view.LandscapeFile = r.Texts[MaskPlace::LandscapeFile];
+    view.PortraitFile = r.Texts[MaskPlace::PortraitFile];
+    return view;
 }
 
 void SMaskValues::Write(SFilterRecord& r) const
 {
-    r.Values[MaskPlace::TurnForPortrait] = TurnForPortrait;
-    r.Values[MaskPlace::Transparency] = Transparency;
+    WriteFields(*this, r, MaskFields);
     r.Texts[MaskPlace::LandscapeFile] = LandscapeFile;
     r.Texts[MaskPlace::PortraitFile] = PortraitFile;
 }
