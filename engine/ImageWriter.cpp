@@ -53,12 +53,29 @@ static QByteArray BlobBytes(const Magick::Blob& blob)
     return QByteArray::fromRawData(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
-bool ImageWriter::SaveEncoded(const SEncodedFile& file)
+ImageWriter::SEncodedFile ImageWriter::WriteEncoded(const QString& path, const QByteArray& bytes)
 {
-    return SaveBytes(file.Path, BlobBytes(file.Bytes));
+    auto file = std::make_shared<Platform::CAtomicFile>(path);
+    if (bytes.isEmpty() || !file->Open() || !file->Write(bytes))
+        file->Cancel();   // a part on a full disk takes no room while the batch goes on
+    return {path, std::move(file)};
 }
 
-// Saves the encoded bytes now, or hands them over in keep.
+bool ImageWriter::SaveEncoded(const SEncodedFile& file)
+{
+    if (!file.File) {
+        LogDebug("ImageWriter::SaveBytes", "! nothing encoded for " + file.Path);
+        return false;
+    }
+    if (!file.File->Commit()) {
+        const QString why = file.File->ErrorString();
+        LogDebug("ImageWriter::SaveBytes", "! " + (why.isEmpty() ? "nothing encoded for " + file.Path : why));
+        return false;
+    }
+    return true;
+}
+
+// Saves the encoded bytes now, or writes them for a later save and hands them over in keep.
 static bool SaveOrKeep(const QString& path, const Magick::Blob& blob,
                        std::vector<ImageWriter::SEncodedFile>* keep)
 {
@@ -68,7 +85,7 @@ static bool SaveOrKeep(const QString& path, const Magick::Blob& blob,
         LogDebug("ImageWriter::SaveBytes", "! nothing encoded for " + path);
         return false;
     }
-    keep->push_back({path, blob});
+    keep->push_back(ImageWriter::WriteEncoded(path, BlobBytes(blob)));
     return true;
 }
 

@@ -2,7 +2,12 @@
 #include <Magick++.h>
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
+
+namespace Platform {
+class CAtomicFile;
+}
 
 // Writing images to exact paths. ImageMagick encodes into memory with the coder chosen from the
 // output extension; the bytes then go to the exact path through a temporary file renamed over
@@ -17,19 +22,26 @@ QString CoderForExtension(const QString& extension);
 // The coder stores several frames in one file (TIFF, PDF, GIF ...).
 bool CoderHoldsFrames(const QString& coder);
 
-// A file encoded in memory, to be saved at Path later (by another thread, too).
+// An encoded file already written under a hidden temporary name beside Path (no sync yet, so
+// the writer does not wait on the disk, and the encoded bytes are freed at once); SaveEncoded,
+// on any thread, syncs it and gives it its name. A write that failed (a full disk) has already
+// removed its temporary file and is reported by SaveEncoded. Dropped unsaved, it is removed.
 struct SEncodedFile
 {
     QString Path;
-    Magick::Blob Bytes;
+    std::shared_ptr<Platform::CAtomicFile> File;
 };
 
 // Saves bytes atomically; false (and a trace line) on any failure.
 bool SaveBytes(const QString& path, const QByteArray& bytes);
+// Writes bytes under a temporary name beside path, for SaveEncoded.
+SEncodedFile WriteEncoded(const QString& path, const QByteArray& bytes);
+// Syncs the file and renames it over its path; false (and a trace line) on any failure, the
+// older file under the name then kept.
 bool SaveEncoded(const SEncodedFile& file);
 
-// Encodes one image with the coder and saves it; with keep, hands the encoded file over in
-// keep instead of saving it.
+// Encodes one image with the coder and saves it; with keep, writes it under a temporary name
+// and hands it over in keep instead (see SEncodedFile).
 bool WriteImage(Magick::Image& image, const QString& coder, const QString& path,
                 std::vector<SEncodedFile>* keep = nullptr);
 // Encodes the pages into one multi-frame file and saves it (or hands it over in keep).

@@ -23,6 +23,19 @@ QString SystemError(int error)
     return QString::fromLocal8Bit(strerror(error));
 }
 
+// The rename lives in the folder's entries: without this, a power cut may bring back the old
+// name after a caller already removed the source on the strength of the new one.
+void SyncFolderOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : (slash == 0 ? QByteArray("/") : QByteArray("."));
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);   // best effort: some file systems refuse a folder sync (EINVAL)
+    ::close(fd);
+}
+
 }
 
 CAtomicFile::CAtomicFile(const QString& path) : m_path(path), m_target(QFile::encodeName(path)) {}
@@ -117,6 +130,7 @@ bool CAtomicFile::Commit()
         return false;
     }
     m_temporary.clear();
+    SyncFolderOf(m_target);
     return true;
 }
 

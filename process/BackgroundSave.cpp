@@ -47,11 +47,15 @@ void CBackgroundSave::Loop()
         if (!m_work)
             return;
         m_work = false;
-        const std::vector<ImageWriter::SEncodedFile> files = m_files;
+        std::vector<ImageWriter::SEncodedFile> files = std::move(m_files);
+        m_files.clear();
         lock.unlock();
         bool ok = true;
         for (size_t i = 0; i < files.size() && ok; ++i)
             ok = ImageWriter::SaveEncoded(files[i]);
+        // Files after a failed one are dropped, their temporary files with them, before the
+        // caller hears of the failure.
+        files.clear();
         lock.lock();
         m_ok = ok;
         m_done = true;

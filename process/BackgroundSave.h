@@ -6,9 +6,10 @@
 #include <thread>
 #include <vector>
 
-// Saves a photo's encoded files on a thread of its own, so that the worker that encoded them
-// goes on to the next photo while the disk takes them in (each save syncs its file before the
-// rename, which can take longer than decoding a small photo). One save is in hand at a time:
+// Finishes a photo's encoded files on a thread of its own, so that the worker that wrote them
+// under their temporary names goes on to the next photo while the disk takes them in (each
+// save syncs its file before the rename, which can take longer than decoding a small photo;
+// the encoded bytes themselves are already freed). One save is in hand at a time:
 // Start waits for nothing, Finish waits for the save started last and tells how it went.
 class CBackgroundSave
 {
@@ -18,8 +19,8 @@ public:
     CBackgroundSave(const CBackgroundSave&) = delete;
     CBackgroundSave& operator=(const CBackgroundSave&) = delete;
 
-    // Saves the files in order, each atomically, up to the first that fails; a save still in
-    // hand is finished first.
+    // Syncs and names the files in order, up to the first that fails (the rest are removed);
+    // a save still in hand is finished first.
     void Start(std::vector<ImageWriter::SEncodedFile> files);
     // True when a save was started and not yet finished.
     bool InHand() const { return m_inHand; }

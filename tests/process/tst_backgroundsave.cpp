@@ -9,9 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Results encoded by a worker and saved on a thread of their own: the bytes that reach the
-// disk are those a direct write gives, nothing is on disk before the save, a failed save keeps
-// the older file under the name and leaves no temporary file, and saves come out in order.
+// Results encoded by a worker, written by it under a hidden name and synced and named on a
+// thread of their own: the bytes that reach the disk are those a direct write gives, nothing is
+// under the name before the save, a failed save keeps the older file under the name and leaves
+// no temporary file, and saves come out in order.
 class TestBackgroundSave : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ private slots:
     void encodedBytesMatchADirectWrite();
     void savesInOrderAndReportsFailure();
     void fullDiskKeepsTheOlderFile();
+    void writtenFileWaitsUnderAHiddenName();
 
 private:
     static QByteArray Bytes(const QString& path)
@@ -31,7 +33,7 @@ private:
     }
     static ImageWriter::SEncodedFile Encoded(const QString& path, const QByteArray& bytes)
     {
-        return {path, Magick::Blob(bytes.constData(), size_t(bytes.size()))};
+        return ImageWriter::WriteEncoded(path, bytes);
     }
     QTemporaryDir m_dir;
 };
@@ -73,7 +75,7 @@ void TestBackgroundSave::encodedBytesMatchADirectWrite()
     QCOMPARE(kept.front().Path, later);
 
     CBackgroundSave saver;
-    saver.Start(kept);
+    saver.Start(std::move(kept));
     QVERIFY(saver.InHand());
     QVERIFY(saver.Finish());
     QVERIFY(!saver.InHand());
@@ -121,6 +123,31 @@ void TestBackgroundSave::fullDiskKeepsTheOlderFile()
     QCOMPARE(Bytes(path), QByteArray("older result"));
     QCOMPARE(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"filler", "out.jpg"}));
+}
+
+void TestBackgroundSave::writtenFileWaitsUnderAHiddenName()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("out.jpg");
+    const auto hidden = [&dir] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    {
+        // The bytes are on disk under a hidden name at once; the name waits for the save.
+        ImageWriter::SEncodedFile written = Encoded(path, "whole result");
+        const QStringList names = hidden();
+        QCOMPARE(names.size(), 1);
+        QVERIFY(names.front().startsWith(".out.jpg"));
+        QCOMPARE(Bytes(dir.filePath(names.front())), QByteArray("whole result"));
+        QVERIFY(!QFileInfo::exists(path));
+        // Dropped unsaved (a batch stopped), it leaves nothing behind.
+    }
+    QCOMPARE(hidden(), QStringList());
+
+    CBackgroundSave saver;
+    saver.Start({Encoded(path, "whole result")});
+    QVERIFY(saver.Finish());
+    QCOMPARE(hidden(), QStringList{"out.jpg"});
+    QCOMPARE(Bytes(path), QByteArray("whole result"));
 }
 
 QTEST_GUILESS_MAIN(TestBackgroundSave)
