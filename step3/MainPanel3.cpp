@@ -9,6 +9,7 @@
 #include "model/SettingsStore.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/UploadThread.h"
@@ -112,24 +113,10 @@ void CMainPanel3::Init()
     ResetInterface();
 }
 
-bool CMainPanel3::SuspendHistory()
-{
-    const bool was = States->Suspended;
-    States->Suspended = true;
-    return was;
-}
-
-void CMainPanel3::ResumeHistory(bool wasSuspended)
-{
-    if (!wasSuspended)
-        States->Suspended = false;
-}
-
 void CMainPanel3::SignalPanelChanged()
 {
     PanelChanged = true;
-    if (!States->Suspended)
-        States->PushState(0);
+    CUndoGuard(States).Record(0);
     emit SignalChanges();
 }
 
@@ -142,19 +129,20 @@ void CMainPanel3::UnsignalPanelChanged()
 void CMainPanel3::on_comboDestination_activated(int index)
 {
     LogDebug(QStringLiteral("CMainPanel3::on_comboDestination_activated"), QStringLiteral("index: %1").arg(index));
-    const bool was = SuspendHistory();
-    const QStringList texts = DestinationTexts();
-    const int row = int(texts.indexOf(comboDestination->currentText()));
-    if (row >= 0) {
-        Profile->Output.Destination = row + 1;
-        ShowDestinationPage(row);
-        if (row == 1)
-            SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
-        else if (row == 2)
-            FillFtpPage();
+    {
+        const CUndoGuard oneStep(States);
+        const QStringList texts = DestinationTexts();
+        const int row = int(texts.indexOf(comboDestination->currentText()));
+        if (row >= 0) {
+            Profile->Output.Destination = row + 1;
+            ShowDestinationPage(row);
+            if (row == 1)
+                SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
+            else if (row == 2)
+                FillFtpPage();
+        }
+        SetOutputFormats(false);
     }
-    SetOutputFormats(false);
-    ResumeHistory(was);
     SignalPanelChanged();
 }
 
@@ -231,28 +219,29 @@ void CMainPanel3::on_comboFolderStructure_activated(int index)
 void CMainPanel3::SetFolderStructure(bool showTip)
 {
     LogDebug(QStringLiteral("CMainPanel3::SetFolderStructure"));
-    const bool was = SuspendHistory();
-    const int mode = comboFolderStructure->currentIndex();
-    Profile->Output.OutputFolderStruct = mode;
-    editDestinationPath->setEnabled(mode != 2);
-    buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
-    if (mode == 3) {
-        editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
-    } else {
-        QString path = Profile->Output.DestPath;
-        if (path.toLower() == QLatin1String("#mypictures"))
-            path = GetPicturesFolder();
-        editDestinationPath->setText(QDir::toNativeSeparators(path));
+    {
+        const CUndoGuard oneStep(States);
+        const int mode = comboFolderStructure->currentIndex();
+        Profile->Output.OutputFolderStruct = mode;
+        editDestinationPath->setEnabled(mode != 2);
+        buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
+        if (mode == 3) {
+            editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
+        } else {
+            QString path = Profile->Output.DestPath;
+            if (path.toLower() == QLatin1String("#mypictures"))
+                path = GetPicturesFolder();
+            editDestinationPath->setText(QDir::toNativeSeparators(path));
+        }
+        if (mode == 2 && showTip) {
+            CDialogTip tip(this);
+            tip.SetKey(QStringLiteral("Step3.ShowTipSourcePath"));
+            tip.SetText(tr("You have selected to write the resulting photos in the same folder where the originals reside.\n\n"
+                           "If you'd like to keep the originals but still write the resulting photos in the same folder, "
+                           "you need to change the processed photos' name in Step2 > Names"));
+            tip.exec();
+        }
     }
-    if (mode == 2 && showTip) {
-        CDialogTip tip(this);
-        tip.SetKey(QStringLiteral("Step3.ShowTipSourcePath"));
-        tip.SetText(tr("You have selected to write the resulting photos in the same folder where the originals reside.\n\n"
-                       "If you'd like to keep the originals but still write the resulting photos in the same folder, "
-                       "you need to change the processed photos' name in Step2 > Names"));
-        tip.exec();
-    }
-    ResumeHistory(was);
     SignalPanelChanged();
 }
 
@@ -276,21 +265,20 @@ void CMainPanel3::on_buttonSelectFolder_clicked()
 bool CMainPanel3::SelectOutputFolder()
 {
     LogDebug(QStringLiteral("CMainPanel3::SelectOutputFolder"));
-    const bool was = SuspendHistory();
-    const QString start = ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder());
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Select a folder for saving the resulting photos"), start,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (chosen.isEmpty()) {
-        ResumeHistory(was);
-        return false;
+    {
+        const CUndoGuard oneStep(States);
+        const QString start = ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder());
+        const QString chosen = QFileDialog::getExistingDirectory(
+            this, tr("Select a folder for saving the resulting photos"), start,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        if (chosen.isEmpty())
+            return false;
+        const QString folder = ToSlashes(chosen);
+        editDestinationPath->setText(QDir::toNativeSeparators(folder));
+        // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
+        Profile->Output.DestPath = folder;
+        WriteSettingString(QLatin1String(OutputPathKey), folder);
     }
-    const QString folder = ToSlashes(chosen);
-    editDestinationPath->setText(QDir::toNativeSeparators(folder));
-    // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
-    Profile->Output.DestPath = folder;
-    WriteSettingString(QLatin1String(OutputPathKey), folder);
-    ResumeHistory(was);
     SignalPanelChanged();
     return true;
 }
@@ -352,7 +340,7 @@ void CMainPanel3::ResetInterface()
 {
     LogDebug(QStringLiteral("CMainPanel3::ResetInterface"));
     // One reset is no user edit: it records no undo state of its own.
-    const bool was = SuspendHistory();
+    const CUndoGuard oneStep(States);
     SOutputSettings& output = Profile->Output;
     comboDestination->setCurrentIndex(0);
     on_comboDestination_activated(0);
@@ -379,7 +367,6 @@ void CMainPanel3::ResetInterface()
     output.SaveOnDiskFlickr = checkSaveOnDiskFlickr->isChecked();
     output.DisableNotifications = false;
     output.HideProcessing = false;
-    ResumeHistory(was);
 }
 
 void CMainPanel3::ResetPanel()

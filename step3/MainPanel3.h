@@ -104,10 +104,6 @@ private:
     QWidget* BuildFtpPage();
     void CutIcons();
 
-    // Suspends undo recording around an action with several inner changes.
-    bool SuspendHistory();
-    void ResumeHistory(bool wasSuspended);
-
     void ShowDestinationPage(int page);
     void FillFtpPage();
     void ResetFtpPage();

@@ -4,6 +4,7 @@
 #include "batchui/HostKeyQuestion.h"
 #include "gui/QuietCheck.h"
 #include "model/SettingsStore.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "process/PasswordStore.h"
@@ -130,10 +131,11 @@ void CMainPanel3::on_checkUseSFTP_toggled(bool checked)
 void CMainPanel3::on_checkRecreateFolderStruct_toggled(bool checked)
 {
     // The folder page follows, so that its path edit and Select match the layout in force.
-    const bool was = SuspendHistory();
-    comboFolderStructure->setCurrentIndex(checked ? 1 : 0);
-    SetFolderStructure(false);
-    ResumeHistory(was);
+    {
+        const CUndoGuard oneStep(States);
+        comboFolderStructure->setCurrentIndex(checked ? 1 : 0);
+        SetFolderStructure(false);
+    }
     SignalPanelChanged();
 }
 
