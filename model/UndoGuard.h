@@ -6,7 +6,8 @@ class CStatesList;
 // Keeps one user action one undo step: while the guard lives, the changes inside record
 // nothing; when it ends, the history's suspension is back to what it was before. Record ends
 // the suspension early and records the project as one state, unless an outer guard (a load,
-// a rebuild) still holds the history, whose own step then covers this change.
+// a rebuild) still holds the history, whose own step then covers this change. A change made in
+// one go is recorded with CUndoGuard(history).Record(tag).
 class CUndoGuard
 {
 public:

@@ -719,7 +719,8 @@ void CMainPanel2::on_listFilters_customContextMenuRequested()
 
 void CMainPanel2::on_listFilters_itemChanged(QListWidgetItem* item)
 {
-    // Only the check box changes a row's data once it is filled; the same state is no edit.
+    // A row's data also change when the list redraws its icon or tooltip; only a box that
+    // changed is an edit.
     const SFilterListEdit edit = Edits.SetActive(listFilters->row(item), item->checkState() == Qt::Checked);
     if (!edit.Changed)
         return;
