@@ -3,7 +3,6 @@
 #include "gui/DialogTip.h"
 #include "gui/ImageCache.h"
 #include "gui/QuietCheck.h"
-#include "gui/TextWidget.h"
 #include "model/FormatsEnum.h"
 #include "model/PanelNaming.h"
 #include "model/SettingsStore.h"
@@ -12,9 +11,9 @@
 #include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "process/UploadThread.h"
 #include "step3/FormatSettings.h"
 #include "step3/OutputFormatRules.h"
+#include "step3/UploadPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,7 +64,6 @@ CMainPanel3::CMainPanel3(QWidget* parent)
     , Formats(CFormatsEnum::GetInstance())
     , States(CStatesList::GetInstance())
     , ImageCache(CImageCache::GetInstance())
-    , UploadThread(std::make_unique<CUploadThread>(CUserProfile::GetInstance()))
 {
     LogDebug(QStringLiteral("CMainPanel3::CMainPanel3"));
     setObjectName(QStringLiteral("CMainPanel3"));
@@ -73,7 +71,6 @@ CMainPanel3::CMainPanel3(QWidget* parent)
         Formats->GenerateList();
     BuildForm();
     QMetaObject::connectSlotsByName(this);
-    TipShown = false;
     Init();
     PanelChanged = false;
 }
@@ -82,28 +79,22 @@ CMainPanel3::~CMainPanel3()
 {
     // QWidget's destructor takes the focus from the field that has it, which ends its editing:
     // by then this page is only a QWidget, and nothing of its own may run.
+    // The upload page goes first, so that none of its fields is left to report.
+    delete UploadPage;
     for (QWidget* child : findChildren<QWidget*>())
         child->disconnect(this);
-    // A test still running must not report to a page that is gone.
-    UploadThread->disconnect(this);
-    UploadThread->SetAbort(true);
+}
+
+CUploadThread* CMainPanel3::ConnectionTester() const
+{
+    return UploadPage->ConnectionTester();
 }
 
 void CMainPanel3::Init()
 {
     LogDebug(QStringLiteral("CMainPanel3::Init"));
-    TipShowTimer.setSingleShot(true);
-    TipHideTimer.setSingleShot(true);
-    connect(&TipShowTimer, &QTimer::timeout, this, &CMainPanel3::ShowProcessTip);
-    connect(&TipHideTimer, &QTimer::timeout, this, &CMainPanel3::MakeProcessTipInvisible);
-    connect(UploadThread.get(), &CUploadThread::ConnectionTestFinished, this, &CMainPanel3::on_connectionTestFinished,
-            Qt::QueuedConnection);
-    for (QLineEdit* edit : {editFTPUsername, editFTPHost, editFTPPassword})
-        connect(edit, &QLineEdit::editingFinished, this, &CMainPanel3::RememberPassword);
-    // An unknown SFTP server key is put to the user, once, while the test waits.
-    UploadThread->SetAskHostKeys(true);
-    connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CMainPanel3::OnHostKeyQuestion,
-            Qt::QueuedConnection);
+    connect(UploadPage, &CUploadPage::Changed, this, &CMainPanel3::SignalPanelChanged);
+    connect(UploadPage, &CUploadPage::RecreateFolderStructure, this, &CMainPanel3::OnRecreateFolderStructure);
 
     comboDestination->clear();
     comboDestination->addItems(DestinationTexts());
@@ -139,7 +130,7 @@ void CMainPanel3::on_comboDestination_activated(int index)
             if (row == 1)
                 SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
             else if (row == 2)
-                FillFtpPage();
+                UploadPage->Fill();
         }
         SetOutputFormats(false);
     }
@@ -241,6 +232,17 @@ void CMainPanel3::SetFolderStructure(bool showTip)
                            "you need to change the processed photos' name in Step2 > Names"));
             tip.exec();
         }
+    }
+    SignalPanelChanged();
+}
+
+void CMainPanel3::OnRecreateFolderStructure(bool recreate)
+{
+    // The folder page follows, so that its path edit and Select match the layout in force.
+    {
+        const CUndoGuard oneStep(States);
+        comboFolderStructure->setCurrentIndex(recreate ? 1 : 0);
+        SetFolderStructure(false);
     }
     SignalPanelChanged();
 }
@@ -358,7 +360,7 @@ void CMainPanel3::ResetInterface()
     SetCheckedQuietly(checkSaveOnDiskMail, false);
     SetCheckedQuietly(checkSaveOnDiskFacebook, false);
     SetCheckedQuietly(checkSaveOnDiskFlickr, false);
-    ResetFtpPage();
+    UploadPage->Reset();
     output.OpenOutputFolder = checkOpenFolder->isChecked();
     output.OriginalDate = checkOriginalDate->isChecked();
     output.DeleteSource = checkDeleteSource->isChecked();
@@ -405,43 +407,4 @@ void CMainPanel3::RefreshPanel()
     SetCheckedQuietly(checkOpenFolder, output.OpenOutputFolder);
     SetCheckedQuietly(checkOriginalDate, output.OriginalDate);
     SetCheckedQuietly(checkDeleteSource, output.DeleteSource);
-}
-
-void CMainPanel3::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    TipShowTimer.start(2000);
-}
-
-void CMainPanel3::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    TipHideTimer.start(0);
-}
-
-void CMainPanel3::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    TipHideTimer.start(0);
-}
-
-void CMainPanel3::ShowProcessTip()
-{
-    if (Profile->LaunchCount <= 2 && !TipShown) {
-        ProcessTip->SetShape(CreateTipBalloonPath(2));
-        ProcessTip->SetText({tr("When you are ready, go ahead and apply the changes to your photos")});
-        ProcessTip->resize(240, 80);
-        ProcessTip->move(width() / 2 + 95, 0);
-        ProcessTip->show();
-        ProcessTip->raise();
-        TipHideTimer.start(15000);
-        TipShown = true;
-    }
-    TipShowTimer.stop();
-}
-
-void CMainPanel3::MakeProcessTipInvisible()
-{
-    ProcessTip->hide();
-    TipHideTimer.stop();
 }
