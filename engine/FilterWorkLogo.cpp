@@ -1,0 +1,14 @@
+#include "engine/FilterWorkLogo.h"
+
+#include "engine/ImageFilters.h"
+
+bool CFilterWorkLogo::Apply(CImageFilters& filters) const
+{
+    return filters.ApplyWatermark();
+}
+
+// A tiled logo fills the photo: there is no one placement to drag.
+bool CFilterWorkLogo::EditsOnPhoto(const SFilterRecord& record) const
+{
+    return record.Values[3] == 0;
+}
