@@ -1,6 +1,7 @@
 #include "engine/FilterWorkLogo.h"
 
 #include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
 
 bool CFilterWorkLogo::Apply(CImageFilters& filters) const
 {
@@ -10,5 +11,5 @@ bool CFilterWorkLogo::Apply(CImageFilters& filters) const
 // A tiled logo fills the photo: there is no one placement to drag.
 bool CFilterWorkLogo::EditsOnPhoto(const SFilterRecord& record) const
 {
-    return record.Values[3] == 0;
+    return SLogoValues::Read(record).Tile == 0;
 }

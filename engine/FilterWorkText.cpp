@@ -1,6 +1,7 @@
 #include "engine/FilterWorkText.h"
 
 #include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
 
 bool CFilterWorkText::Apply(CImageFilters& filters) const
 {
@@ -10,5 +11,5 @@ bool CFilterWorkText::Apply(CImageFilters& filters) const
 // A tiled text fills the photo: there is no one placement to drag.
 bool CFilterWorkText::EditsOnPhoto(const SFilterRecord& record) const
 {
-    return record.Values[6] == 0;
+    return STextValues::Read(record).Tile == 0;
 }

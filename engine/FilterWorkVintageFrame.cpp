@@ -2,6 +2,7 @@
 
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
 
 // A frame it cannot use throws before the photo is touched.
 bool CFilterWorkVintageFrame::Apply(CImageFilters& filters) const
@@ -10,9 +11,10 @@ bool CFilterWorkVintageFrame::Apply(CImageFilters& filters) const
     return true;
 }
 
-FilterResultSize::SSize CFilterWorkVintageFrame::ResultSize(const SFilterRecord& record, double width,
-                                                       double height) const
+FilterResultSize::SSize CFilterWorkVintageFrame::ResultSize(const SFilterRecord& record,
+                                                            double width, double height) const
 {
-    return FrameWindowSize::Of(FrameStyles::VintageRatios, FrameStyles::VintageCount, record.Values[0],
-                               record.Values[3] != 0, width, height);
+    const SFrameValues values = SFrameValues::Read(record);
+    return FrameWindowSize::Of(FrameStyles::VintageRatios, FrameStyles::VintageCount, values.Style,
+                               values.RandomStyle != 0, width, height);
 }
