@@ -86,7 +86,6 @@ namespace FilterResultSize {
 
 SSize Of(const SFilterRecord& record, double width, double height)
 {
-    const double* v = record.Values;
     switch (record.Id) {
     case FilterId::SimpleBorder: {
         if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
@@ -97,12 +96,16 @@ SSize Of(const SFilterRecord& record, double width, double height)
     }
     case FilterId::Shadow:
         return ShadowSize(SShadowValues::Read(record).Sigma, width, height);
-    case FilterId::PictureFrame:
-        return FrameSize(FrameStyles::PictureRatios, FrameStyles::PictureCount, v[0], v[3] != 0,
-                         width, height);
-    case FilterId::VintageFrame:
-        return FrameSize(FrameStyles::VintageRatios, FrameStyles::VintageCount, v[0], v[3] != 0,
-                         width, height);
+    case FilterId::PictureFrame: {
+        const SFrameValues frame = SFrameValues::Read(record);
+        return FrameSize(FrameStyles::PictureRatios, FrameStyles::PictureCount, frame.Style,
+                         frame.RandomStyle != 0, width, height);
+    }
+    case FilterId::VintageFrame: {
+        const SFrameValues frame = SFrameValues::Read(record);
+        return FrameSize(FrameStyles::VintageRatios, FrameStyles::VintageCount, frame.Style,
+                         frame.RandomStyle != 0, width, height);
+    }
     case FilterId::Resize:
         return ResizeSize(record, width, height);
     case FilterId::Rotate: {

@@ -1,5 +1,6 @@
 #include "preview/PreviewOverlay.h"
 
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
@@ -15,12 +16,35 @@ using namespace OverlayEdit;
 
 namespace {
 
-// Text: value 1 position code, 4 rotation, 9 size. Logo: value 0 position code, 6 scale,
-// 7 rotation. Crop: values 0-3 left, top, width, height, 4 unit. Resize: 0-1 width, height,
-// 4 unit. Unit 1 is percent.
+// Whether a crop or resize record gives its box in percent of the photo.
 bool IsPercent(const SFilterRecord& record)
 {
-    return record.Values[4] == 1;
+    const double unit = record.Id == FilterId::Crop ? SCropValues::Read(record).Unit
+                                                    : SResizeValues::Read(record).Unit;
+    return unit == 1;
+}
+
+SCropFrame CropFrameOf(const SCropValues& crop)
+{
+    return SCropFrame{crop.Left, crop.Top, crop.Width, crop.Height};
+}
+
+void SetCropFrame(SFilterRecord& record, const SCropFrame& frame)
+{
+    SCropValues crop = SCropValues::Read(record);
+    crop.Left = frame.Left;
+    crop.Top = frame.Top;
+    crop.Width = frame.Width;
+    crop.Height = frame.Height;
+    crop.Write(record);
+}
+
+void SetResizeFrame(SFilterRecord& record, const SResizeFrame& frame)
+{
+    SResizeValues resize = SResizeValues::Read(record);
+    resize.Width = frame.Width;
+    resize.Height = frame.Height;
+    resize.Write(record);
 }
 
 Qt::CursorShape CursorShape(Cursor cursor)
@@ -366,29 +390,29 @@ bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
 bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
 {
     const bool text = record.Id == FilterId::Text;
-    double* v = record.Values;
     if (hotZone == Inside) {
         overlayLabel->move(labelAtPress + movePosition - pressPosition);
     } else {
+        SMarkValues mark = SMarkValues::Read(record);
         if (IsCorner(hotZone)) {
             if (text)
-                v[9] = TextSizeAfterCornerDrag(v[9], hotZone, TruncateTowardZero(v[1]), delta, geometry.Scale,
-                                               int(record.Texts[0].size()));
+                mark.Size = TextSizeAfterCornerDrag(mark.Size, hotZone, TruncateTowardZero(mark.Placement), delta,
+                                                    geometry.Scale, int(STextValues::Read(record).Text.size()));
             else {
-                const double before = std::max(v[6], 1.0);
-                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, TruncateTowardZero(v[0]), delta, markFrame);
+                const double before = std::max(mark.Size, 1.0);
+                mark.Size = LogoScaleAfterCornerDrag(mark.Size, hotZone, TruncateTowardZero(mark.Placement), delta,
+                                                     markFrame);
                 // The picture of this step may still be on its way: the next step measures
                 // the frame the logo has at its new scale.
-                markFrame = (QSizeF(markFrame) * (v[6] / before)).toSize();
+                markFrame = (QSizeF(markFrame) * (mark.Size / before)).toSize();
             }
         } else if (hotZone == RotateZone) {
             const QRect box = overlayLabel->geometry();
             const QPoint centre(box.x() + box.width() / 2, box.y() + box.height() / 2);
-            double& rotation = v[text ? 4 : 7];
-            rotation = RotationAfterDrag(rotation, centre, pressPosition, movePosition);
-            double& size = v[text ? 9 : 6];
-            size = std::max(size, 1.0);
+            mark.Rotation = RotationAfterDrag(mark.Rotation, centre, pressPosition, movePosition);
+            mark.Size = std::max(mark.Size, 1.0);
         }
+        mark.Write(record);
         // The next step is measured from here; the label takes the new picture when it comes.
         pressPosition = movePosition;
         ShowMark(record, false);
@@ -399,16 +423,12 @@ bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
 
 bool CPreviewOverlay::DragCrop(SFilterRecord& record, QPoint delta)
 {
-    double* v = record.Values;
     if (hotZone == Inside) {
         overlayLabel->move(labelAtPress + movePosition - pressPosition);
     } else if (hotZone >= LeftEdge && hotZone <= BottomRightCorner) {
-        const SCropDrag drag = DragCropFrame(SCropFrame{v[0], v[1], v[2], v[3]}, IsPercent(record),
+        const SCropDrag drag = DragCropFrame(CropFrameOf(SCropValues::Read(record)), IsPercent(record),
                                              hotZone, delta, geometry.Scale, PhotoSize());
-        v[0] = drag.Frame.Left;
-        v[1] = drag.Frame.Top;
-        v[2] = drag.Frame.Width;
-        v[3] = drag.Frame.Height;
+        SetCropFrame(record, drag.Frame);
         stoppedRight = drag.StoppedRight;
         stoppedBottom = drag.StoppedBottom;
         QPixmap picture;
@@ -427,13 +447,12 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
 {
     if (hotZone < LeftEdge || hotZone > BottomRightCorner)
         return false;
-    double* v = record.Values;
     const bool percent = IsPercent(record);
-    const SResizeFrame dragged = DragResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+    const SResizeValues before = SResizeValues::Read(record);
+    const SResizeFrame dragged = DragResizeFrame(SResizeFrame{before.Width, before.Height}, percent,
                                                  PreviewFilterList::IsResizeLocked(record), hotZone,
                                                  delta, geometry.Scale, PhotoSize());
-    v[0] = dragged.Width;
-    v[1] = dragged.Height;
+    SetResizeFrame(record, dragged);
 
     // Drawing settles the box as the resize does (the larger size to the longer side in mode 0
     // with the aspect kept), in the record's own unit.
@@ -444,12 +463,12 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
         return false;
     // A frame larger than the photo takes the whole photo on that axis.
     bool exceeded = false;
-    const SResizeFrame held = HoldResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+    const SResizeValues drawn = SResizeValues::Read(record);
+    const SResizeFrame held = HoldResizeFrame(SResizeFrame{drawn.Width, drawn.Height}, percent,
                                               QSizeF(picture.size()) / Ratio(), geometry.Displayed,
                                               PhotoSize(), &exceeded);
     if (exceeded) {
-        v[0] = held.Width;
-        v[1] = held.Height;
+        SetResizeFrame(record, held);
         if (!draw(picture, rect))
             return false;
     }
@@ -467,7 +486,6 @@ void CPreviewOverlay::FinishStep(const QPixmap& picture, const QRect& rect, QPoi
 void CPreviewOverlay::Commit(SFilterRecord& record)
 {
     const QRect box = overlayLabel->geometry().translated(-geometry.Offset);
-    double* v = record.Values;
     switch (record.Id) {
     case FilterId::Text:
     case FilterId::Logo: {
@@ -476,24 +494,22 @@ void CPreviewOverlay::Commit(SFilterRecord& record)
         if (IsCorner(hotZone) || (!text && hotZone == RotateZone))
             return;
         const SPlacement placement = ComputePlacement(box, geometry.Displayed, geometry.Scale);
-        const int first = text ? 1 : 0;
-        v[first] = placement.Code;
-        v[first + 1] = placement.MarginX;
-        v[first + 2] = placement.MarginY;
+        SMarkValues mark = SMarkValues::Read(record);
+        mark.Placement = placement.Code;
+        mark.OffsetX = placement.MarginX;
+        mark.OffsetY = placement.MarginY;
+        mark.Write(record);
         const SClampedBox held = ClampBox(box, geometry.Displayed);
         if (held.Clamped)
             overlayLabel->move(geometry.Offset + held.Position);
         return;
     }
     case FilterId::Crop: {
-        const SCropCommit commit = CommitCropFrame(SCropFrame{v[0], v[1], v[2], v[3]},
+        const SCropCommit commit = CommitCropFrame(CropFrameOf(SCropValues::Read(record)),
                                                    IsPercent(record), box, geometry.Displayed,
                                                    geometry.Scale, PhotoSize(), hotZone,
                                                    stoppedRight, stoppedBottom);
-        v[0] = commit.Frame.Left;
-        v[1] = commit.Frame.Top;
-        v[2] = commit.Frame.Width;
-        v[3] = commit.Frame.Height;
+        SetCropFrame(record, commit.Frame);
         if (commit.Moved)
             overlayLabel->move(geometry.Offset + commit.FramePosition);
         return;

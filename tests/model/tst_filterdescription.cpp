@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -67,6 +68,8 @@ private slots:
     void valuesFitTheRecord();
     void viewsRoundTrip_data();
     void viewsRoundTrip();
+    void markViewsMatch_data();
+    void markViewsMatch();
     void everyStoredValueDescribed();
     void drawsColour();
     void refusedRanges();
@@ -184,6 +187,54 @@ void tst_FilterDescription::viewsRoundTrip()
         const bool described = FindValue(id, i, true) != nullptr;
         QCOMPARE(written.Texts[i], described ? stored.Texts[i] : QString());
     }
+}
+
+void tst_FilterDescription::markViewsMatch_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("text") << int(FilterId::Text);
+    QTest::newRow("logo") << int(FilterId::Logo);
+}
+
+// The view text and logo share reads and writes the same numbers as each filter's own view,
+// and nothing else.
+void tst_FilterDescription::markViewsMatch()
+{
+    QFETCH(int, id);
+    const SFilterRecord stored = Distinct(id);
+    const SMarkValues mark = SMarkValues::Read(stored);
+    std::array<double, 8> own;
+    if (id == FilterId::Text) {
+        const STextValues text = STextValues::Read(stored);
+        own = {text.Placement, text.OffsetX, text.OffsetY, text.Tile, text.TileSpacingX,
+               text.TileSpacingY, text.Rotation, text.FontSize};
+    } else {
+        const SLogoValues logo = SLogoValues::Read(stored);
+        own = {logo.Placement, logo.OffsetX, logo.OffsetY, logo.Tile, logo.TileSpacingX,
+               logo.TileSpacingY, logo.Rotation, logo.Scale};
+    }
+    const std::array<double, 8> shared{mark.Placement, mark.OffsetX, mark.OffsetY, mark.Tile,
+                                       mark.TileSpacingX, mark.TileSpacingY, mark.Rotation, mark.Size};
+    QVERIFY(std::memcmp(own.data(), shared.data(), sizeof own) == 0);
+
+    SFilterRecord again = stored;
+    SMarkValues moved = mark;
+    moved.Placement = 4;
+    moved.Size = 77;
+    moved.Write(again);
+    SFilterRecord expected = stored;
+    if (id == FilterId::Text) {
+        STextValues text = STextValues::Read(stored);
+        text.Placement = 4;
+        text.FontSize = 77;
+        text.Write(expected);
+    } else {
+        SLogoValues logo = SLogoValues::Read(stored);
+        logo.Placement = 4;
+        logo.Scale = 77;
+        logo.Write(expected);
+    }
+    QVERIFY(SameRecord(again, expected));
 }
 
 void tst_FilterDescription::everyStoredValueDescribed()
