@@ -233,6 +233,22 @@ QString HelpTopic(int32_t id)
 
 namespace FilterDescription {
 
+SFilterRecord DefaultRecord(int32_t id)
+{
+    SFilterRecord record;
+    record.Id = id;
+    const SFilter* filter = Find(id);
+    if (!filter)
+        return record;
+    record.ValueCount = uint8_t(filter->ValueCount);
+    record.TextCount = uint8_t(filter->TextCount);
+    for (const SValue& value : filter->Values) {
+        if (value.Kind != EKind::Text)
+            record.Values[value.Place] = value.Default;
+    }
+    return record;
+}
+
 SFilterRecord ScaledLengths(const SFilterRecord& record, double factor)
 {
     SFilterRecord scaled = record;

@@ -69,6 +69,10 @@ const SValue* FindValue(int32_t id, int place, bool text = false);
 // The help page of filter type id; empty for an unknown id.
 QString HelpTopic(int32_t id);
 
+// A record of filter type id holding its counts and the default of every value; texts are
+// left empty. An unknown id gives an empty record of that id.
+SFilterRecord DefaultRecord(int32_t id);
+
 // The record with every length in pixels multiplied by factor, for the same filter on a copy
 // of the photo scaled by that factor; lengths given in percent, and every other kind of value,
 // stay as they are. The result is not rounded.

@@ -71,6 +71,8 @@ private slots:
     void markViewsMatch_data();
     void markViewsMatch();
     void everyStoredValueDescribed();
+    void defaultRecord_data();
+    void defaultRecord();
     void drawsColour();
     void refusedRanges();
     void scaledLengths_data();
@@ -247,6 +249,38 @@ void tst_FilterDescription::everyStoredValueDescribed()
         QVERIFY2(values == filter.ValueCount, filter.Name);
         QVERIFY2(texts == filter.TextCount, filter.Name);
     }
+}
+
+void tst_FilterDescription::defaultRecord_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("text font size") << int(FilterId::Text) << int(TextPlace::FontSize) << 48.0;
+    QTest::newRow("text offset y") << int(FilterId::Text) << int(TextPlace::OffsetY) << 100.0;
+    QTest::newRow("text colour") << int(FilterId::Text) << int(TextPlace::Colour) << 4282568191.0;
+    QTest::newRow("logo scale") << int(FilterId::Logo) << int(LogoPlace::Scale) << 100.0;
+    QTest::newRow("logo shadow angle") << int(FilterId::Logo) << int(LogoPlace::ShadowAngle) << 315.0;
+    QTest::newRow("crop in percent") << int(FilterId::Crop) << int(CropPlace::Unit) << 1.0;
+    QTest::newRow("crop width") << int(FilterId::Crop) << int(CropPlace::Width) << 70.0;
+    QTest::newRow("picture frame background") << int(FilterId::PictureFrame)
+                                              << int(FramePlace::BackgroundColour) << 4294967295.0;
+}
+
+void tst_FilterDescription::defaultRecord()
+{
+    QFETCH(int, id);
+    QFETCH(int, place);
+    QFETCH(double, expected);
+    const SFilterRecord record = DefaultRecord(id);
+    QCOMPARE(record.Id, int32_t(id));
+    QCOMPARE(int(record.ValueCount), Find(id)->ValueCount);
+    QCOMPARE(int(record.TextCount), Find(id)->TextCount);
+    QCOMPARE(record.Values[place], expected);
+
+    const SFilterRecord unknown = DefaultRecord(2005);
+    QCOMPARE(int(unknown.ValueCount), 0);
+    QCOMPARE(unknown.Values[0], 0.0);
 }
 
 void tst_FilterDescription::drawsColour()
