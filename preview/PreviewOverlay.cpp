@@ -6,6 +6,7 @@
 #include "preview/ControlImage.h"
 #include "preview/OverlayDrag.h"
 #include "preview/OverlayHandles.h"
+#include "preview/OverlayRecord.h"
 #include "preview/PreviewFilterList.h"
 
 #include <QLabel>
@@ -13,39 +14,9 @@
 #include <algorithm>
 
 using namespace OverlayEdit;
+using namespace OverlayRecord;
 
 namespace {
-
-// Whether a crop or resize record gives its box in percent of the photo.
-bool IsPercent(const SFilterRecord& record)
-{
-    const double unit = record.Id == FilterId::Crop ? SCropValues::Read(record).Unit
-                                                    : SResizeValues::Read(record).Unit;
-    return unit == 1;
-}
-
-SCropFrame CropFrameOf(const SCropValues& crop)
-{
-    return SCropFrame{crop.Left, crop.Top, crop.Width, crop.Height};
-}
-
-void SetCropFrame(SFilterRecord& record, const SCropFrame& frame)
-{
-    SCropValues crop = SCropValues::Read(record);
-    crop.Left = frame.Left;
-    crop.Top = frame.Top;
-    crop.Width = frame.Width;
-    crop.Height = frame.Height;
-    crop.Write(record);
-}
-
-void SetResizeFrame(SFilterRecord& record, const SResizeFrame& frame)
-{
-    SResizeValues resize = SResizeValues::Read(record);
-    resize.Width = frame.Width;
-    resize.Height = frame.Height;
-    resize.Write(record);
-}
 
 Qt::CursorShape CursorShape(Cursor cursor)
 {
@@ -426,7 +397,7 @@ bool CPreviewOverlay::DragCrop(SFilterRecord& record, QPoint delta)
     if (hotZone == Inside) {
         overlayLabel->move(labelAtPress + movePosition - pressPosition);
     } else if (hotZone >= LeftEdge && hotZone <= BottomRightCorner) {
-        const SCropDrag drag = DragCropFrame(CropFrameOf(SCropValues::Read(record)), IsPercent(record),
+        const SCropDrag drag = DragCropFrame(CropFrame(record), IsPercent(record),
                                              hotZone, delta, geometry.Scale, PhotoSize());
         SetCropFrame(record, drag.Frame);
         stoppedRight = drag.StoppedRight;
@@ -448,8 +419,7 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
     if (hotZone < LeftEdge || hotZone > BottomRightCorner)
         return false;
     const bool percent = IsPercent(record);
-    const SResizeValues before = SResizeValues::Read(record);
-    const SResizeFrame dragged = DragResizeFrame(SResizeFrame{before.Width, before.Height}, percent,
+    const SResizeFrame dragged = DragResizeFrame(ResizeFrame(record), percent,
                                                  PreviewFilterList::IsResizeLocked(record), hotZone,
                                                  delta, geometry.Scale, PhotoSize());
     SetResizeFrame(record, dragged);
@@ -463,8 +433,7 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
         return false;
     // A frame larger than the photo takes the whole photo on that axis.
     bool exceeded = false;
-    const SResizeValues drawn = SResizeValues::Read(record);
-    const SResizeFrame held = HoldResizeFrame(SResizeFrame{drawn.Width, drawn.Height}, percent,
+    const SResizeFrame held = HoldResizeFrame(ResizeFrame(record), percent,
                                               QSizeF(picture.size()) / Ratio(), geometry.Displayed,
                                               PhotoSize(), &exceeded);
     if (exceeded) {
@@ -505,7 +474,7 @@ void CPreviewOverlay::Commit(SFilterRecord& record)
         return;
     }
     case FilterId::Crop: {
-        const SCropCommit commit = CommitCropFrame(CropFrameOf(SCropValues::Read(record)),
+        const SCropCommit commit = CommitCropFrame(CropFrame(record),
                                                    IsPercent(record), box, geometry.Displayed,
                                                    geometry.Scale, PhotoSize(), hotZone,
                                                    stoppedRight, stoppedBottom);
