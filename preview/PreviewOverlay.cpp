@@ -1,5 +1,6 @@
 #include "preview/PreviewOverlay.h"
 
+#include "model/FilterDescription.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/UserProfile.h"
@@ -15,6 +16,8 @@
 
 using namespace OverlayEdit;
 using namespace OverlayRecord;
+using FilterDescription::EOnPhoto;
+using FilterDescription::OnPhoto;
 
 namespace {
 
@@ -53,9 +56,10 @@ bool CPreviewOverlay::IsEditable() const
 
 bool CPreviewOverlay::HasEdges(const SFilterRecord& record) const
 {
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+    const EOnPhoto edit = OnPhoto(record.Id);
+    if (edit == EOnPhoto::Mark)
         return false;
-    return !(record.Id == FilterId::Resize && PreviewFilterList::IsResizeLocked(record));
+    return !(edit == EOnPhoto::ResizeBox && PreviewFilterList::IsResizeLocked(record));
 }
 
 QSize CPreviewOverlay::PhotoSize() const
@@ -83,12 +87,13 @@ void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
     }
     overlayLabel->setAttribute(Qt::WA_NoSystemBackground);
     SFilterRecord record = view.filters.first();
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo) {
+    const EOnPhoto edit = OnPhoto(record.Id);
+    if (edit == EOnPhoto::Mark) {
         ShowMark(record, keepGeometry);
         return;
     }
     marks.Cancel();
-    if (record.Id == FilterId::Resize && !skipDim)
+    if (edit == EOnPhoto::ResizeBox && !skipDim)
         DarkenViewPicture();
     QPixmap picture;
     QRect rect;
@@ -112,10 +117,10 @@ void CPreviewOverlay::Hide()
 
 bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& record)
 {
-    switch (record.Id) {
-    case FilterId::Crop:
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::CropBox:
         return DrawCropOverlay(picture, rect, record);
-    case FilterId::Resize:
+    case EOnPhoto::ResizeBox:
         return DrawResizeOverlay(picture, rect, record);
     default:
         return false;
@@ -288,7 +293,8 @@ void CPreviewOverlay::DrawHandles(QImage& picture, const QVector<QRect>& handles
 void CPreviewOverlay::SetZoneCursor(int zone, MouseKind kind)
 {
     const SFilterRecord record = view.filters.value(0);
-    const bool frame = record.Id == FilterId::Crop || record.Id == FilterId::Resize;
+    const EOnPhoto edit = OnPhoto(record.Id);
+    const bool frame = edit == EOnPhoto::CropBox || edit == EOnPhoto::ResizeBox;
     const Cursor choice = CursorForZone(zone, kind, frame, view.previewEnabled);
     if (choice == Cursor::Unchanged)
         return;
@@ -312,9 +318,10 @@ void CPreviewOverlay::Press(QPoint position)
     hotZone = HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record));
     if (!IsEditable() || !view.previewEnabled)
         return;
-    SetZoneCursor(hotZone, record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Press);
+    const EOnPhoto edit = OnPhoto(record.Id);
+    SetZoneCursor(hotZone, edit == EOnPhoto::ResizeBox ? MouseKind::ResizeFrame : MouseKind::Press);
     // The corner marks show or hide with the new hot zone.
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+    if (edit == EOnPhoto::Mark)
         view.UpdateOverlay(true, false);
 }
 
@@ -324,7 +331,7 @@ void CPreviewOverlay::Hover(QPoint position)
         return;
     const SFilterRecord record = view.filters.first();
     SetZoneCursor(HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record)),
-                  record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Hover);
+                  OnPhoto(record.Id) == EOnPhoto::ResizeBox ? MouseKind::ResizeFrame : MouseKind::Hover);
 }
 
 bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
@@ -336,16 +343,15 @@ bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
     movePosition = position;
     const QPoint delta = movePosition - pressPosition;
     SFilterRecord record = view.filters.first();
-    switch (record.Id) {
-    case FilterId::Text:
-    case FilterId::Logo:
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::Mark:
         DragTextOrLogo(record, delta);
         break;
-    case FilterId::Crop:
+    case EOnPhoto::CropBox:
         if (!DragCrop(record, delta))
             return false;
         break;
-    case FilterId::Resize:
+    case EOnPhoto::ResizeBox:
         if (!DragResize(record, delta))
             return false;
         break;
@@ -455,9 +461,8 @@ void CPreviewOverlay::FinishStep(const QPixmap& picture, const QRect& rect, QPoi
 void CPreviewOverlay::Commit(SFilterRecord& record)
 {
     const QRect box = overlayLabel->geometry().translated(-geometry.Offset);
-    switch (record.Id) {
-    case FilterId::Text:
-    case FilterId::Logo: {
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::Mark: {
         const bool text = record.Id == FilterId::Text;
         // Sizing keeps the anchor; a logo also keeps it when turned.
         if (IsCorner(hotZone) || (!text && hotZone == RotateZone))
@@ -473,7 +478,7 @@ void CPreviewOverlay::Commit(SFilterRecord& record)
             overlayLabel->move(geometry.Offset + held.Position);
         return;
     }
-    case FilterId::Crop: {
+    case EOnPhoto::CropBox: {
         const SCropCommit commit = CommitCropFrame(CropFrame(record),
                                                    IsPercent(record), box, geometry.Displayed,
                                                    geometry.Scale, PhotoSize(), hotZone,

@@ -74,6 +74,7 @@ private slots:
     void defaultRecord_data();
     void defaultRecord();
     void drawsColour();
+    void onPhoto();
     void refusedRanges();
     void scaledLengths_data();
     void scaledLengths();
@@ -289,6 +290,22 @@ void tst_FilterDescription::drawsColour()
     const QSet<int32_t> grey{FilterId::Raise, FilterId::Crop, FilterId::Resize, FilterId::AutoRotate};
     for (const SFilter& filter : All())
         QVERIFY2(filter.DrawsColour == !grey.contains(filter.Id), filter.Name);
+}
+
+void tst_FilterDescription::onPhoto()
+{
+    // Text and logo are moved on the photo, crop and resize boxes dragged; nothing else.
+    for (const SFilter& filter : All()) {
+        EOnPhoto expected = EOnPhoto::Nothing;
+        if (filter.Id == FilterId::Text || filter.Id == FilterId::Logo)
+            expected = EOnPhoto::Mark;
+        else if (filter.Id == FilterId::Crop)
+            expected = EOnPhoto::CropBox;
+        else if (filter.Id == FilterId::Resize)
+            expected = EOnPhoto::ResizeBox;
+        QVERIFY2(OnPhoto(filter.Id) == expected, filter.Name);
+    }
+    QVERIFY(OnPhoto(2005) == EOnPhoto::Nothing);
 }
 
 void tst_FilterDescription::scaledLengths_data()
