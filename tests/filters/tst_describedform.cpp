@@ -3,6 +3,7 @@
 // saves back at its place, the described defaults fill a new record, and every page that is a
 // plain form gives its controls the described ranges.
 #include "filters/DescribedForm.h"
+#include "filters/FilterUI.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ColorPicker.h"
 #include "model/FilterDescription.h"
@@ -176,6 +177,34 @@ private slots:
         QCOMPARE(int(mask.ValueCount), int(MaskPlace::Count));
         QCOMPARE(int(mask.TextCount), int(MaskPlace::TextCount));
         QCOMPARE(SMaskValues::Read(mask).TurnForPortrait, 1.0);
+    }
+
+    // A new filter of a page that is a plain form starts with the described defaults, every
+    // described value saved at its place.
+    void pagesStartWithTheDescribedDefaults_data()
+    {
+        QTest::addColumn<int>("typeId");
+        for (int id : {FilterId::SimpleBorder, FilterId::Shadow, FilterId::Raise, FilterId::Rotate, FilterId::Mask,
+                       FilterId::ShapeFrame, FilterId::GrungeFrame, FilterId::PictureFrame, FilterId::VintageFrame})
+            QTest::newRow(FilterDescription::Find(id)->Name) << id;
+    }
+
+    void pagesStartWithTheDescribedDefaults()
+    {
+        QFETCH(int, typeId);
+        QWidget host;
+        const SFilterWidget made = CreateFilterWidget(typeId, &host);
+        QVERIFY(made);
+        made.Settings->Initialize();
+        SFilterRecord out;
+        for (double& v : out.Values)
+            v = -7;
+        made.Settings->Save(&out);
+        const SFilterRecord described = DescribedForm::Defaults(typeId);
+        QCOMPARE(int(out.ValueCount), int(described.ValueCount));
+        for (int i = 0; i < described.ValueCount; ++i)
+            QVERIFY2(out.Values[i] == described.Values[i],
+                     qPrintable(QString("value %1: %2, described %3").arg(i).arg(out.Values[i]).arg(described.Values[i])));
     }
 
     // Each page that is a plain form shows its numbers in the ranges the description gives.
