@@ -1,5 +1,4 @@
 #pragma once
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,9 +6,6 @@
 class CListImages;
 class CListFilters;
 class CUserProfile;
-class CFiltersEnum;
-class QDomElement;
-class QDomNode;
 struct SScriptContents;
 
 // Reads and writes the project's profile (".glf"), script (".gls") and project files, one
@@ -72,26 +68,13 @@ private:
     void WriteProperty(const char* name, const QString& escapedValue);
     void WriteProperty(const char* name, int value);
 
-    // Reader: each takes the children of one element and fills the contents being gathered.
-    void ParseFilters(const QDomNode& filters, SScriptContents& contents) const;
-    void ParseImages(const QDomNode& images, SScriptContents& contents) const;
-    void ParseSearch(const QDomNode& images, SScriptContents& contents) const;
-    void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                        SScriptContents& contents, QSet<QString>& visited) const;
-    void ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseRename(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseOutput(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseFormat(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseInterface(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseMonitor(const QDomNode& properties, SScriptContents& contents) const;
+    // Puts what a file gave into the project.
     void Apply(const SScriptContents& contents);
     void ShowVersionWarning() const;
 
     CListImages* m_images;
     CListFilters* m_filters;
     CUserProfile* m_profile;
-    CFiltersEnum* m_filtersEnum;
     const QString m_filePath;
     QString m_output;
 };
