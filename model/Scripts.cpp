@@ -25,6 +25,14 @@ CScripts::CScripts(const QString& filePath)
 
 CScripts::~CScripts() = default;
 
+bool CScripts::Save(int type)
+{
+    CScriptWriter writer(m_filePath, FormatVersion);
+    writer.ProfileName = ProfileName;
+    writer.ProfileDescription = ProfileDescription;
+    return writer.Save(type);
+}
+
 bool CScripts::Load()
 {
     CScriptReader reader(m_filePath, FormatVersion, *m_profile);

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/ScriptWriter.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,7 +11,9 @@ class CUserProfile;
 struct SScriptContents;
 
 // Reads and writes the project's profile (".glf"), script (".gls") and project files, one
-// object per file operation. Files are UTF-8 whatever their declaration says.
+// object per file operation. Files are UTF-8 whatever their declaration says. CScriptWriter
+// writes them and CScriptReader reads them; this class puts what a file holds into the open
+// project and tells of what it could not take.
 //
 // Save replaces the file atomically: on any failure the old file is left as it was. Load
 // checks the whole document before it changes anything, so a failed load leaves the project
@@ -17,7 +21,11 @@ struct SScriptContents;
 class CScripts
 {
 public:
-    enum EType { TypeProject = 1, TypeProfile = 2, TypeScript = 3 };
+    enum EType {
+        TypeProject = CScriptWriter::TypeProject,
+        TypeProfile = CScriptWriter::TypeProfile,
+        TypeScript = CScriptWriter::TypeScript
+    };
 
     explicit CScripts(const QString& filePath);
     virtual ~CScripts();
@@ -54,20 +62,6 @@ public:
     const QString VersionWarning;
 
 private:
-    // Writer.
-    void WriteProfileBlock();
-    void WriteScriptBlock();
-    void WriteImages();
-    void WriteFilters();
-    void WriteRename();
-    void WriteOutput(bool withPassword);
-    void WriteFormat();
-    void WriteInterface();
-    void OpenProperties(const char* className);
-    void CloseProperties();
-    void WriteProperty(const char* name, const QString& escapedValue);
-    void WriteProperty(const char* name, int value);
-
     // Puts what a file gave into the project.
     void Apply(const SScriptContents& contents);
     void ShowVersionWarning() const;
@@ -76,5 +70,4 @@ private:
     CListFilters* m_filters;
     CUserProfile* m_profile;
     const QString m_filePath;
-    QString m_output;
 };
