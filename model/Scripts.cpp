@@ -5,6 +5,7 @@
 #include "model/ScriptContents.h"
 #include "model/ScriptReader.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
@@ -49,9 +50,7 @@ bool CScripts::Load()
 void CScripts::Apply(const SScriptContents& contents)
 {
     // The lists and settings change in several steps; nothing may record a state meanwhile.
-    CStatesList* history = CStatesList::GetInstance();
-    const bool wasSuspended = history->Suspended;
-    history->Suspended = true;
+    const CUndoGuard applying(CStatesList::GetInstance());
 
     if (contents.ReplacesPhotos)
         m_images->Images.clear();
@@ -69,8 +68,6 @@ void CScripts::Apply(const SScriptContents& contents)
         ProfileName = contents.ProfileName;
         ProfileDescription = contents.ProfileDescription;
     }
-
-    history->Suspended = wasSuspended;
 }
 
 QStringList CScripts::RefusedNames() const
