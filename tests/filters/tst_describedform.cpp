@@ -52,7 +52,7 @@ struct SForm
     }
 };
 
-double Stored(int32_t typeId, const char* name)
+int PlaceOf(int32_t typeId, const char* name)
 {
     for (const FilterDescription::SValue& value : FilterDescription::Find(typeId)->Values) {
         if (qstrcmp(value.Name, name) == 0)
@@ -139,7 +139,7 @@ private slots:
         SForm form;
         form.real->setDecimals(2);
         DescribedForm::ApplyRanges(&form.widget, typeId, bindings);
-        const int place = int(Stored(typeId, valueName.constData()));
+        const int place = PlaceOf(typeId, valueName.constData());
         QVERIFY(place >= 0);
 
         SFilterRecord rec;
