@@ -2,29 +2,30 @@
 #include "listview/ListThumbItem.h"
 #include "model/ImageRecord.h"
 #include "model/ListImages.h"
-#include "model/PhotoFolders.h"
-#include "step1/FolderWalk.h"
+#include "step1/PhotoAdding.h"
+#include "step1/Step1Views.h"
 
 #include <QStringList>
+#include <memory>
 #include <QWidget>
 
 class CControlImage;
 class CListThumb;
 class CListThumbDetails;
 class CStatesList;
-class CTextWidget;
+class CStep1Preview;
+class CStep1Tips;
 class CUserProfile;
-class QCheckBox;
 class QGroupBox;
-class QLabel;
-class CFolderWalkProgress;
 class QPushButton;
 class QTimer;
 
 // The Step 1 page of the main window: the project's photos as icons or as a table of photo
 // details, the commands that add and remove photos, and a small preview of the current photo.
 // The main window creates it hidden, rebuilds it after an undo, a redo or a load, resets it for
-// a new project and reads its changed flag when it closes.
+// a new project and reads its changed flag when it closes. The page composes its parts: the
+// views (CStep1Views), the add commands (CPhotoAdding), the menus (CStep1Menus), the preview
+// side (CStep1Preview) and the first-run tips (CStep1Tips).
 //
 // Every command that changes the photo list rebuilds both views once, marks the page changed
 // and records one undo step.
@@ -34,7 +35,6 @@ class CMainPanel1 : public QWidget
 
 public:
     explicit CMainPanel1(QWidget* parent = nullptr);
-    ~CMainPanel1() override;
 
     void Init();
     // The main window's panel-switching flag, which the page's preview reads.
@@ -58,18 +58,14 @@ public:
     // Starts the timer that brings up the add-photo tip.
     void StartAddPhotoTipTimer(int msec);
 
-    // Adding: one folder's files (and its subfolders'), a search, a list of files and folders,
-    // one file. The views are rebuilt by the calling command, once.
-    void AddFolderFiles(const QString& path, bool includeSubfolders);
-    void AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders);
     // The folder walks of Add Folder and Search & Add run in the background: the photos are
     // added when the walk has ended; until then nothing changes. A walk that takes longer than
     // WalkProgressDelayMs shows a window-modal progress window whose Cancel ends it (nothing is
     // added). A new walk, a reset and a rebuild of the page cancel a walk still running.
-    bool IsWalkingFolders() const { return FolderWalk != nullptr; }
+    bool IsWalkingFolders() const { return Adding->IsWalkingFolders(); }
     int WalkProgressDelayMs = 400;
+    // Adds files and folders (each folder's own files); the calling command rebuilds the views.
     void AddFiles(const QStringList& paths);
-    void AddImageFile(const QString& path);
 
     // The page's views; the Step 2 page's photo strip follows the icon list.
     CListThumb* listImages = nullptr;
@@ -100,11 +96,8 @@ public slots:
     void ListThumbDetailsSort(ListInt listIdx);
     void StartPreview(bool keepSelectedImage);
     void StartPreview();
-    void UpdateZoomText(int percent);
     void ShowAddPhotoTip();
     void ShowStep2Tip();
-    void MakeAddPhotoTipInvisible();
-    void MakeStep2TipInvisible();
 
 signals:
     void SignalChanges();
@@ -118,73 +111,33 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private slots:
-    void on_buttonAdd_clicked();
-    void on_buttonRemove_clicked();
-    void on_buttonView_clicked();
-    void on_checkShowPreview_toggled(bool checked);
-    void OnViewContextMenu();
-    // Clicks and selection changes in either view.
-    void OnSelectionActivity();
-
 private:
     void BuildForm();
-    void SetZoomIcons();
+    void ConnectViews();
     // The steps after every add: rebuild, indicator, timers, changed flag, undo step, signals.
-    enum class EAddTail { Full, Paste, Drop };
-    void FinishAdd(EAddTail timers);
-    // Adds the files of a walk in its order; signalPerFolder emits SignalListImagesChanged once
-    // for each folder visited.
-    void AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder);
-    void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder);
-    void ShowFolderWalkProgress();
-    void OnFolderWalkProgress(int folders, int files);
-    void CancelFolderWalk();
-    void EndFolderWalk();
+    void FinishAdd(CPhotoAdding::ETail tail);
     // Marks the page changed and records one undo step (unless recording is suspended).
     void MarkChangedWithUndo();
-    bool TableVisible() const;
-    QList<int> SelectedRowsOfVisibleView() const;
-    int CurrentRowOfVisibleView() const;
-    void SelectTableRows(const QList<int>& rows, int current);
-    void ClearPreviewPhoto();
-    void ShowPreviewOrPlaceholder();
-    // Sets the Show preview box without taking it for the person's change.
-    void SetShowPreviewBox(bool checked);
+    // Marks the page changed without an undo step (a change of the view, not of the photos).
+    void MarkChangedWithoutUndo();
+    // Clicks and selection changes in either view.
+    void OnSelectionActivity();
+    void ClearSortIndicator();
 
     CListImages* Images;
     CUserProfile* Profile;
     CStatesList* States;
     bool* SwitchingFlag = nullptr;
-    QStringList RefusedFiles;
-    // The format icon of the extension added last.
-    QString LastIconExtension;
-    int LastIcon = 0;
 
     QGroupBox* groupPhotos = nullptr;
     QPushButton* buttonAddPhotos = nullptr;
     QPushButton* buttonAdd = nullptr;
     QPushButton* buttonRemove = nullptr;
     QPushButton* buttonView = nullptr;
-    QCheckBox* checkShowPreview = nullptr;
-    QLabel* viewImage = nullptr;
-    QPushButton* buttonMaxZoomImage = nullptr;
-    QPushButton* buttonMinZoomImage = nullptr;
-    QPushButton* buttonZoomInImage = nullptr;
-    QPushButton* buttonZoomOutImage = nullptr;
-    QLabel* textZoomPercent = nullptr;
 
-    CTextWidget* AddPhotoTip = nullptr;
-    CTextWidget* Step2Tip = nullptr;
-    bool AddPhotoTipShown = false;
-    bool Step2TipShown = false;
-    // Set while the page rebuilds or reselects rows itself: no preview or signal per row.
-    bool Rebuilding = false;
+    std::unique_ptr<CStep1Views> Views;
+    CPhotoAdding* Adding = nullptr;
+    CStep1Preview* Preview = nullptr;
+    CStep1Tips* Tips = nullptr;
     QTimer* TimerPreview;
-    QTimer* TimerHideAddPhotoTip;
-    QTimer* TimerHideStep2Tip;
-    QTimer* TimerShowAddPhotoTip;
-    QTimer* TimerShowStep2Tip;
-    CFolderWalk* FolderWalk = nullptr;
-    CFolderWalkProgress* WalkProgress = nullptr;
 };

@@ -1,21 +1,19 @@
-// The Step 1 page's add commands: files, folders, a search, the clipboard and dropped files.
-#include "step1/MainPanel1.h"
+#include "step1/PhotoAdding.h"
 
 #include "listview/ListThumb.h"
-#include "listview/ListThumbDetails.h"
 #include "model/FormatsEnum.h"
-#include "model/PhotoFolders.h"
+#include "model/ListImages.h"
 #include "model/SettingsStore.h"
-#include "model/StatesList.h"
 #include "model/Utils.h"
 #include "step1/DialogSearch.h"
 #include "step1/FolderWalkProgress.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -25,33 +23,41 @@ const QString AddPhotosPathKey = QStringLiteral("GUI/Step1.AddPhotosPath");
 const QString AddFolderPathKey = QStringLiteral("GUI/Step1.AddFolderPath");
 }
 
-void CMainPanel1::AddImageFile(const QString& path)
+CPhotoAdding::CPhotoAdding(QWidget* page, CListThumb* list)
+    : QObject(page)
+    , Page(page)
+    , List(list)
+    , Images(CListImages::GetInstance())
+{
+}
+
+void CPhotoAdding::AddImageFile(const QString& path)
 {
     if (Images->AddImage(path, RefusedFiles))
         AddImageToLists(Images->Images.last());
 }
 
-void CMainPanel1::AddImageToLists(SImageRecord record)
+void CPhotoAdding::AddImageToLists(const SImageRecord& record)
 {
     // The photos of one add mostly share an extension: the catalogue is read once per change.
     if (record.Extension != LastIconExtension || LastIconExtension.isNull()) {
         LastIcon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
         LastIconExtension = record.Extension;
     }
-    listImages->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
+    List->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
 }
 
-void CMainPanel1::AddFolderFiles(const QString& path, bool includeSubfolders)
+void CPhotoAdding::AddFolderFiles(const QString& path, bool includeSubfolders)
 {
     AddWalkedFiles(PhotoFolders::WalkFolder(path, includeSubfolders), true);
 }
 
-void CMainPanel1::AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders)
+void CPhotoAdding::AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders)
 {
     AddWalkedFiles(PhotoFolders::WalkSearch(path, mask, includeSubfolders), false);
 }
 
-void CMainPanel1::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)
+void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)
 {
     QStringList files;
     for (const PhotoFolders::SFolderVisit& visit : visits)
@@ -63,43 +69,43 @@ void CMainPanel1::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits
         AddImageToLists(Images->Images.at(i));
     if (signalPerFolder) {
         for (qsizetype i = 0; i < visits.size(); ++i)
-            emit SignalListImagesChanged();
+            emit FolderVisited();
     }
 }
 
-void CMainPanel1::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder)
+void CPhotoAdding::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs)
 {
     CancelFolderWalk();
-    FolderWalk = new CFolderWalk(std::move(walker), this);
-    connect(FolderWalk, &CFolderWalk::Progress, this, &CMainPanel1::OnFolderWalkProgress);
+    FolderWalk = new CFolderWalk(std::move(walker), Page);
+    connect(FolderWalk, &CFolderWalk::Progress, this, &CPhotoAdding::OnFolderWalkProgress);
     connect(FolderWalk, &CFolderWalk::Finished, this,
             [this, signalPerFolder](const QList<PhotoFolders::SFolderVisit>& visits) {
                 EndFolderWalk();
                 AddWalkedFiles(visits, signalPerFolder);
-                FinishAdd(EAddTail::Full);
+                emit Added(ETail::Full);
             });
     // A walk that ends at once shows no window; a long one shows its progress and Cancel.
-    QTimer::singleShot(WalkProgressDelayMs, FolderWalk, [this] { ShowFolderWalkProgress(); });
+    QTimer::singleShot(progressDelayMs, FolderWalk, [this] { ShowFolderWalkProgress(); });
     FolderWalk->Start();
 }
 
-void CMainPanel1::ShowFolderWalkProgress()
+void CPhotoAdding::ShowFolderWalkProgress()
 {
     if (!FolderWalk || WalkProgress)
         return;
-    WalkProgress = new CFolderWalkProgress(this);
+    WalkProgress = new CFolderWalkProgress(Page);
     WalkProgress->setWindowModality(Qt::WindowModal);
-    connect(WalkProgress, &QProgressDialog::canceled, this, &CMainPanel1::CancelFolderWalk);
+    connect(WalkProgress, &QProgressDialog::canceled, this, &CPhotoAdding::CancelFolderWalk);
     WalkProgress->show();
 }
 
-void CMainPanel1::OnFolderWalkProgress(int folders, int files)
+void CPhotoAdding::OnFolderWalkProgress(int folders, int files)
 {
     if (WalkProgress)
         WalkProgress->SetProgress(folders, files);
 }
 
-void CMainPanel1::CancelFolderWalk()
+void CPhotoAdding::CancelFolderWalk()
 {
     if (!FolderWalk)
         return;
@@ -110,7 +116,7 @@ void CMainPanel1::CancelFolderWalk()
     EndFolderWalk();
 }
 
-void CMainPanel1::EndFolderWalk()
+void CPhotoAdding::EndFolderWalk()
 {
     if (FolderWalk) {
         FolderWalk->disconnect(this);
@@ -125,7 +131,7 @@ void CMainPanel1::EndFolderWalk()
     }
 }
 
-void CMainPanel1::AddFiles(const QStringList& paths)
+void CPhotoAdding::AddFiles(const QStringList& paths)
 {
     for (const QString& path : paths) {
         if (QFileInfo(path).isDir())
@@ -135,26 +141,11 @@ void CMainPanel1::AddFiles(const QStringList& paths)
     }
 }
 
-void CMainPanel1::FinishAdd(EAddTail timers)
-{
-    RefreshLists(true, 0);
-    listImagesDetails->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    if (timers == EAddTail::Full)
-        TimerPreview->start(500);
-    if (timers != EAddTail::Drop) {
-        TimerHideAddPhotoTip->start(0);
-        TimerShowStep2Tip->start(2000);
-    }
-    MarkChangedWithUndo();
-    emit SignalChanges();
-    emit SignalListImagesChanged();
-}
-
-void CMainPanel1::AddPhotos()
+void CPhotoAdding::AddPhotos()
 {
     const QString folder = ReadSettingString(AddPhotosPathKey, GetPicturesFolder());
-    QStringList files = QFileDialog::getOpenFileNames(this, tr("Select Photo(s)"), folder,
-                                                      CFormatsEnum::GetInstance()->OpenDialogFilter);
+    QStringList files = QFileDialog::getOpenFileNames(Page, QCoreApplication::translate("CMainPanel1", "Select Photo(s)"),
+                                                      folder, CFormatsEnum::GetInstance()->OpenDialogFilter);
     if (files.isEmpty())
         return;
     PhotoFolders::SortPaths(files);
@@ -162,62 +153,46 @@ void CMainPanel1::AddPhotos()
         AddImageFile(QDir::fromNativeSeparators(file));
     const QString first = QDir::fromNativeSeparators(files.first());
     WriteSettingString(AddPhotosPathKey, first.left(first.lastIndexOf(QLatin1Char('/'))));
-    FinishAdd(EAddTail::Full);
+    emit Added(ETail::Full);
 }
 
-void CMainPanel1::AddFolder()
-{
-    AddFolder(false);
-}
-
-void CMainPanel1::AddFolderWithSubfolders()
-{
-    AddFolder(true);
-}
-
-void CMainPanel1::AddFolder(bool searchSubfolders)
+void CPhotoAdding::AddFolder(bool searchSubfolders, int progressDelayMs)
 {
     const QString folder = ReadSettingString(AddFolderPathKey, GetPicturesFolder());
-    const QString answer =
-        QFileDialog::getExistingDirectory(this, tr("Browse For Folder"), folder, QFileDialog::ShowDirsOnly);
+    const QString answer = QFileDialog::getExistingDirectory(
+        Page, QCoreApplication::translate("CMainPanel1", "Browse For Folder"), folder, QFileDialog::ShowDirsOnly);
     if (answer.isEmpty())
         return;
     WriteSettingString(AddFolderPathKey, QDir::fromNativeSeparators(answer));
     WalkAndAdd([answer, searchSubfolders](const PhotoFolders::SWalkControl& control) {
         return PhotoFolders::WalkFolder(answer, searchSubfolders, control);
-    }, true);
+    }, true, progressDelayMs);
 }
 
-void CMainPanel1::SearchAndAdd()
+void CPhotoAdding::SearchAndAdd(int progressDelayMs)
 {
-    CDialogSearch dialog(this);
+    CDialogSearch dialog(Page);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.path, mask = dialog.mask;
     const bool subfolders = dialog.inSubfolders;
     WalkAndAdd([path, mask, subfolders](const PhotoFolders::SWalkControl& control) {
         return PhotoFolders::WalkSearch(path, mask, subfolders, control);
-    }, false);
+    }, false, progressDelayMs);
 }
 
-void CMainPanel1::PasteClipboardFiles()
+void CPhotoAdding::PasteClipboardFiles()
 {
     QStringList paths;
     if (const QMimeData* data = QApplication::clipboard()->mimeData())
         paths = PhotoFolders::LocalPaths(data->urls());
     PhotoFolders::SortPaths(paths);
     AddFiles(paths);
-    FinishAdd(EAddTail::Paste);
+    emit Added(ETail::Paste);
 }
 
-void CMainPanel1::ListThumbDragDropFiles(QStringList listFiles)
+void CPhotoAdding::DropFiles(const QStringList& paths)
 {
-    AddFiles(listFiles);
-    FinishAdd(EAddTail::Drop);
-}
-
-void CMainPanel1::ListThumbClicked()
-{
-    if (listImages->count() == 0)
-        AddPhotos();
+    AddFiles(paths);
+    emit Added(ETail::Drop);
 }

@@ -1,0 +1,75 @@
+#pragma once
+#include "model/ImageRecord.h"
+#include "model/PhotoFolders.h"
+#include "step1/FolderWalk.h"
+
+#include <QObject>
+#include <QStringList>
+
+class CFolderWalkProgress;
+class CListImages;
+class CListThumb;
+class QWidget;
+
+// The Step 1 page's add commands: files, folders, a search, the clipboard and dropped files.
+// Accepted photos join the project's list and the icon list; the files refused are kept for
+// the page's next rebuild to list. Each command ends with Added, which the page answers with
+// one rebuild, one undo step and its signals.
+class CPhotoAdding : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How an add ends: which of the preview and tip timers the page starts.
+    enum class ETail { Full, Paste, Drop };
+
+    // page: the parent of the file dialogs and of the walk's progress window.
+    CPhotoAdding(QWidget* page, CListThumb* list);
+
+    void AddImageFile(const QString& path);
+    // Shows one accepted photo record in the icon list (with its format's icon until the
+    // thumbnail comes).
+    void AddImageToLists(const SImageRecord& record);
+    void AddFolderFiles(const QString& path, bool includeSubfolders);
+    void AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders);
+    void AddFiles(const QStringList& paths);
+
+    void AddPhotos();
+    void AddFolder(bool searchSubfolders, int progressDelayMs);
+    void SearchAndAdd(int progressDelayMs);
+    void PasteClipboardFiles();
+    void DropFiles(const QStringList& paths);
+
+    // The folder walks of Add Folder and Search & Add run in the background: the photos are
+    // added when the walk has ended; until then nothing changes. A walk that takes longer than
+    // the delay given shows a window-modal progress window whose Cancel ends it (nothing is
+    // added).
+    bool IsWalkingFolders() const { return FolderWalk != nullptr; }
+    void CancelFolderWalk();
+
+    // The files the adds since the last rebuild did not take.
+    QStringList RefusedFiles;
+
+signals:
+    // Once for each folder a walk of Add Folder visited.
+    void FolderVisited();
+    void Added(CPhotoAdding::ETail tail);
+
+private:
+    // Adds the files of a walk in its order; signalPerFolder emits FolderVisited once for
+    // each folder visited.
+    void AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder);
+    void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs);
+    void ShowFolderWalkProgress();
+    void OnFolderWalkProgress(int folders, int files);
+    void EndFolderWalk();
+
+    QWidget* Page;
+    CListThumb* List;
+    CListImages* Images;
+    // The format icon of the extension added last.
+    QString LastIconExtension;
+    int LastIcon = 0;
+    CFolderWalk* FolderWalk = nullptr;
+    CFolderWalkProgress* WalkProgress = nullptr;
+};
