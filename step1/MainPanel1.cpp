@@ -49,19 +49,9 @@ void CMainPanel1::BuildForm()
     groupPhotos->setObjectName(QStringLiteral("groupPhotos"));
     groupPhotos->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    listImages = new CListThumb(groupPhotos);
-    listImages->setObjectName(QStringLiteral("listImages"));
-    listImages->setViewMode(QListView::IconMode);
-    listImages->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    listImages->setDragEnabled(true);
-    listImages->setAcceptDrops(true);
-    listImages->setContextMenuPolicy(Qt::CustomContextMenu);
-    listImages->setMinimumSize(100, 100);
-    listImagesDetails = new CListThumbDetails(groupPhotos);
-    listImagesDetails->setObjectName(QStringLiteral("listImagesDetails"));
-    listImagesDetails->setAcceptDrops(true);
-    listImagesDetails->setDragEnabled(true);
-    Views = std::make_unique<CStep1Views>(listImages, listImagesDetails);
+    Views = std::make_unique<CStep1Views>(groupPhotos);
+    listImages = Views->List;
+    listImagesDetails = Views->Table;
     Adding = new CPhotoAdding(this, listImages);
 
     buttonAddPhotos = new QPushButton(tr("&Add Photos"), groupPhotos);
@@ -136,30 +126,7 @@ void CMainPanel1::Init()
 
 void CMainPanel1::ConnectViews()
 {
-    const bool dark = Profile->ThemeId != 0;
-    const QColor hintColour(190, 190, 190, 255);
-    listImages->ptrMutex = &Profile->ThumbnailMutex;
-    listImages->Initialize(LISTTHUMB_TYPE_IMAGES, dark, false);
-    listImages->AddTextOverlay(tr("Drag & Drop Your Photos Here"), -58, false, QFont(QStringLiteral("Arial"), 16),
-                               hintColour);
-    listImages->AddTextOverlay(tr("Or Click To Add Photos"), -29, false, QFont(QStringLiteral("Arial"), 12),
-                               hintColour);
-    listImages->AddImageOverlay(QStringLiteral("Overlay-Symbol.png"), true, -5, -5, true, SListOverlay::BottomRight);
-    listImages->AddImageOverlay(QStringLiteral("Add.png"), false, 0, 15, false, SListOverlay::Centre);
-    listImages->SetIconSheet(QStringLiteral("Icons-Formats-64.png"), false, 1);
-    listImages->InitThread();
-
-    listImagesDetails->ShareModelOf(listImages);
-    listImagesDetails->AddTextOverlay(tr("Drag & Drop Your Photos Here"), -58, false,
-                                      QFont(QStringLiteral("Arial"), 16), hintColour);
-    listImagesDetails->AddTextOverlay(tr("Or Click To Add Photos"), -29, false, QFont(QStringLiteral("Arial"), 12),
-                                      hintColour);
-    listImagesDetails->AddImageOverlay(QStringLiteral("Overlay-Symbol.png"), true, -5, -5, true,
-                                       SListOverlay::BottomRight);
-    listImagesDetails->AddImageOverlay(QStringLiteral("Add.png"), false, 0, 15, false, SListOverlay::Centre);
-    listImagesDetails->ConnectThread();
-    // Rows are listed at once; their detail texts fill in as the list reads them.
-    connect(listImages, &CListThumb::DetailsArrived, listImagesDetails, &CListThumbDetails::RefreshItemRows);
+    Views->SetUp(Profile->ThemeId != 0, &Profile->ThumbnailMutex);
 
     // Drops and sorts arrive after the view's own event handling has finished.
     connect(listImages, &CListThumb::SignalDragDropPanel1, this, &CMainPanel1::ListThumbDragDropPanel1,

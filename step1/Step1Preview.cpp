@@ -90,9 +90,7 @@ void CStep1Preview::SetZoomIcons()
 
 void CStep1Preview::StartFromSettings()
 {
-    SetShowPreviewBox(ReadSettingInt(ShowPreviewKey, 1) != 0);
-    scrollImage->SetPreviewEnabled(checkShowPreview->isChecked());
-    CUserProfile::GetInstance()->Step1.Step1Preview = checkShowPreview->isChecked();
+    TakeFromSettings();
     WriteSettingInt(ShowPreviewKey, checkShowPreview->isChecked() ? 1 : 0);
     ShowPreviewOrPlaceholder();
 }

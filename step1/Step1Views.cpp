@@ -5,17 +5,53 @@
 #include "model/ListImages.h"
 #include "model/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 const QString ViewTypeKey = QStringLiteral("GUI/Step1.ViewType");
 }
 
-CStep1Views::CStep1Views(CListThumb* list, CListThumbDetails* table)
-    : List(list)
-    , Table(table)
+CStep1Views::CStep1Views(QWidget* parent)
+    : List(new CListThumb(parent))
+    , Table(new CListThumbDetails(parent))
     , Images(CListImages::GetInstance())
 {
+    List->setObjectName(QStringLiteral("listImages"));
+    List->setViewMode(QListView::IconMode);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setDragEnabled(true);
+    List->setAcceptDrops(true);
+    List->setContextMenuPolicy(Qt::CustomContextMenu);
+    List->setMinimumSize(100, 100);
+    Table->setObjectName(QStringLiteral("listImagesDetails"));
+    Table->setAcceptDrops(true);
+    Table->setDragEnabled(true);
+}
+
+void CStep1Views::SetUp(bool dark, QMutex* thumbnailMutex)
+{
+    // Both views show the same hint and symbols while the list is empty.
+    auto addOverlays = [](auto* view) {
+        const QColor hintColour(190, 190, 190, 255);
+        view->AddTextOverlay(QCoreApplication::translate("CMainPanel1", "Drag & Drop Your Photos Here"), -58, false,
+                             QFont(QStringLiteral("Arial"), 16), hintColour);
+        view->AddTextOverlay(QCoreApplication::translate("CMainPanel1", "Or Click To Add Photos"), -29, false,
+                             QFont(QStringLiteral("Arial"), 12), hintColour);
+        view->AddImageOverlay(QStringLiteral("Overlay-Symbol.png"), true, -5, -5, true, SListOverlay::BottomRight);
+        view->AddImageOverlay(QStringLiteral("Add.png"), false, 0, 15, false, SListOverlay::Centre);
+    };
+    List->ptrMutex = thumbnailMutex;
+    List->Initialize(LISTTHUMB_TYPE_IMAGES, dark, false);
+    addOverlays(List);
+    List->SetIconSheet(QStringLiteral("Icons-Formats-64.png"), false, 1);
+    List->InitThread();
+
+    Table->ShareModelOf(List);
+    addOverlays(Table);
+    Table->ConnectThread();
+    // Rows are listed at once; their detail texts fill in as the list reads them.
+    QObject::connect(List, &CListThumb::DetailsArrived, Table, &CListThumbDetails::RefreshItemRows);
 }
 
 bool CStep1Views::TableVisible() const

@@ -6,6 +6,8 @@
 class CListImages;
 class CListThumb;
 class CListThumbDetails;
+class QMutex;
+class QWidget;
 
 // The Step 1 page's two views of the photo list, the icon list and the table of details, of
 // which one is shown: their rebuild from the list, their selections and the switch between
@@ -13,7 +15,10 @@ class CListThumbDetails;
 class CStep1Views
 {
 public:
-    CStep1Views(CListThumb* list, CListThumbDetails* table);
+    // Makes both views in parent.
+    explicit CStep1Views(QWidget* parent);
+    // Their look, their overlays and the thumbnail thread they share.
+    void SetUp(bool dark, QMutex* thumbnailMutex);
 
     bool TableVisible() const;
     bool HasRows() const;
@@ -40,10 +45,10 @@ public:
     // Selects the rows a drop moved in both views, the first of them current.
     void SelectMoved(const RowSelection::SRowRange& moved);
 
+    CListThumb* List;
+    CListThumbDetails* Table;
     bool Rebuilding = false;
 
 private:
-    CListThumb* List;
-    CListThumbDetails* Table;
     CListImages* Images;
 };
