@@ -3,7 +3,6 @@
 
 #include "gui/ImageCache.h"
 #include "listview/ListThumb.h"
-#include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
 #include "model/SettingsStore.h"
@@ -12,6 +11,7 @@
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
 #include "step2/PageWidgets.h"
+#include "step2/PhotoStrip.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -43,9 +43,9 @@ CStep2Previews::CStep2Previews(QWidget* page)
     Profile = CUserProfile::GetInstance();
     Images = CListImages::GetInstance();
     Filters = CListFilters::GetInstance();
-    Formats = CFormatsEnum::GetInstance();
     States = CStatesList::GetInstance();
     ImageCache = CImageCache::GetInstance();
+    PhotoStrip = new CPhotoStrip(page);
     TimerCurrentPreview = MakeTimer(this, true);
     TimerAllPreviews = MakeTimer(this, true);
     TimerCleanUp = MakeTimer(this, true);
@@ -130,9 +130,7 @@ QWidget* CStep2Previews::BuildPreviews()
 
 QWidget* CStep2Previews::BuildStrip()
 {
-    listThumbnails = new CListThumb(Page);
-    listThumbnails->setObjectName(QStringLiteral("listThumbnails"));
-    listThumbnails->setFixedHeight(90);
+    listThumbnails = PhotoStrip->Build();
     connect(listThumbnails, &QListWidget::itemSelectionChanged, this,
             &CStep2Previews::on_listThumbnails_itemSelectionChanged);
     return listThumbnails;
@@ -160,18 +158,8 @@ void CStep2Previews::Init()
     connect(scrollImageOriginal, &CControlImage::UpdateZoomPercent, this, &CStep2Previews::UpdateZoomText, queued);
     connect(scrollImageFilters, &CControlImage::UpdateZoomPercent, this, &CStep2Previews::UpdateZoomText, queued);
 
-    // The photo strip shares the thumbnail lock of the Step 1 lists.
-    const bool dark = Profile->ThemeId != 0;
-    listThumbnails->Initialize(LISTTHUMB_TYPE_IMAGETHUMBS, dark, false);
-    listThumbnails->ptrMutex = &Profile->ThumbnailMutex;
-    listThumbnails->setIconSize(QSize(64, 64));
-    listThumbnails->AddImageOverlay(QStringLiteral("Overlay-Symbol.png"), true, -5, -5, true,
-                                    SListOverlay::BottomRight);
-    listThumbnails->SetIconSheet(QStringLiteral("Icons-Formats-64.png"), false, 1);
-    listThumbnails->InitThread();
-    listThumbnails->SetViewType(2);
-    // The strip only chooses the photo; its order is the Step 1 list's.
-    listThumbnails->setDragDropMode(QAbstractItemView::NoDragDrop);
+
+    PhotoStrip->Init();
 
     SetUpPreview(scrollImageOriginal, viewImageOriginal);
     scrollImageOriginal->SetLinkedView(scrollImageFilters);
@@ -496,54 +484,9 @@ void CStep2Previews::UpdateZoomText(int percent)
     textZoomPercent->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
-bool CStep2Previews::StripShowsPhotoList() const
-{
-    QMutexLocker lock(listThumbnails->ptrMutex);
-    const QList<SListThumbItem>& items = *listThumbnails->ptrListThumb;
-    const QList<int32_t>& order = *listThumbnails->ptrListOrder;
-    if (order.size() != Images->Images.size() || listThumbnails->count() != Images->Images.size())
-        return false;
-    for (int i = 0; i < order.size(); ++i) {
-        const int32_t item = order.at(i);
-        if (item < 0 || item >= items.size() || items.at(item).path != Images->Images.at(i).Path)
-            return false;
-    }
-    return true;
-}
-
 void CStep2Previews::RebuildPhotoStrip(int row)
 {
-    // An undo or redo that kept the photos keeps the strip's rows and thumbnails: filling it
-    // again reads every photo's properties on this thread.
-    if (StripShowsPhotoList()) {
-        for (int i = 0; i < Images->Images.size(); ++i)
-            Images->Images[i].ListIndex = i;
-        if (row >= 0 && row < listThumbnails->count() && listThumbnails->currentRow() != row)
-            listThumbnails->setCurrentRow(row);
-        else
-            TimerCurrentPreview->start(500);
-        return;
-    }
-    {
-        const QSignalBlocker blocker(listThumbnails);
-        listThumbnails->clear();
-        listThumbnails->RemoveAll();
-        for (int i = 0; i < Images->Images.size(); ++i) {
-            SImageRecord& photo = Images->Images[i];
-            const int icon = Formats->GetFormat(photo.Extension).Icon;
-            listThumbnails->AddItem(photo.BaseName, photo.BaseName, photo.Path, false, icon, true);
-            if (QListWidgetItem* item = listThumbnails->item(listThumbnails->count() - 1)) {
-                item->setSizeHint(QSize(64, 85));
-                item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            }
-            photo.ListIndex = i;
-        }
-        listThumbnails->AssignThumbnails();
-        listThumbnails->UpdateToolTips();
-    }
-    if (row >= 0 && row < listThumbnails->count())
-        listThumbnails->setCurrentRow(row);
-    else
+    // No row was made current, so no selection change starts the preview: it starts here.
+    if (!PhotoStrip->Show(row))
         TimerCurrentPreview->start(500);
 }
-

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 class CControlImage;
-class CFormatsEnum;
 class CListImages;
 class CImageCache;
 class CListFilters;
 class CListThumb;
+class CPhotoStrip;
 class CStatesList;
 class CUserProfile;
 class QCheckBox;
@@ -22,7 +22,7 @@ class QStackedWidget;
 class QTimer;
 class QWidget;
 
-// The Step 2 page's previews: the photo strip that chooses the current photo, the filtered and
+// The Step 2 page's previews: the photo strip (CPhotoStrip) that chooses the current photo, the filtered and
 // original views of that photo with their zoom and switch buttons and the "Show preview" box,
 // and the timers that start, clean and resize the previews. Its widgets are children of the
 // page it is built on.
@@ -96,8 +96,6 @@ private:
 
     void SetUpPreview(CControlImage* view, QLabel* label);
     void SetButtonIcons();
-    // The strip's rows are the project's photos, in order.
-    bool StripShowsPhotoList() const;
     void StartFilteredPreview();
     void StartOriginalPreview();
     void UpdateRenamePreview() { emit CurrentPhotoChanged(); }
@@ -107,9 +105,9 @@ private:
     CUserProfile* Profile;
     CListImages* Images;
     CListFilters* Filters;
-    CFormatsEnum* Formats;
     CStatesList* States;
     CImageCache* ImageCache;
+    CPhotoStrip* PhotoStrip;
 
     QWidget* groupPreview = nullptr;
     QCheckBox* checkShowPreview = nullptr;
