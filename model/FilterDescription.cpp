@@ -271,4 +271,17 @@ SFilterRecord ScaledLengths(const SFilterRecord& record, double factor)
     return scaled;
 }
 
+double StoredValue(const SFilterRecord& record, int place)
+{
+    if (place < 0 || place >= int(std::size(record.Values)))
+        return 0;
+    return record.Values[place];
+}
+
+void Store(SFilterRecord* record, int place, double value)
+{
+    if (record && place >= 0 && place < int(std::size(record->Values)))
+        record->Values[place] = value;
+}
+
 }
