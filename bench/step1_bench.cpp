@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -43,6 +44,13 @@ long StatusKb(const char* key)
             return line.mid(int(strlen(key)) + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// Bytes the heap holds for the program (small blocks and mapped large ones).
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 void Print(const char* name, double value)
@@ -107,6 +115,7 @@ int List(const QString& folder, int count)
     page->show();
     Wait(300);
     const long baseline = StatusKb("VmRSS:");
+    const double heapBaseline = HeapInUse();
 
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -156,6 +165,9 @@ int List(const QString& folder, int count)
     Print("peak_memory_kb", double(peak));
     Print("baseline_memory_kb", double(baseline));
     Print("growth_bytes_per_photo", double(peak - baseline) * 1024.0 / count);
+    // The part of it the heap holds once the details are in (the rest: libraries, stacks,
+    // freed memory the allocator keeps).
+    Print("heap_bytes_per_photo", (HeapInUse() - heapBaseline) / count);
 
     // Sorting by each column of the table, from the header's click to both views rebuilt in
     // the new order, ascending and then descending.

@@ -50,9 +50,9 @@ make_folder() {
 
 verdict() {  # name value limit
     if awk -v v="$2" -v l="$3" 'BEGIN { exit !(v <= l) }'; then
-        echo "  $1: $2 (goal <= $3) PASS"
+        echo "  $1: $2 (goal <= $3) met"
     else
-        echo "  $1: $2 (goal <= $3) FAIL"
+        echo "  $1: $2 (goal <= $3) MISSED"
     fi
 }
 value() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }
