@@ -128,6 +128,8 @@ int List(const QString& folder, int count)
         CListThumb::FillItemInfo(item);
     }
     const double detailsPerPhoto = probes > 0 ? double(probe.elapsed()) / probes : 0;
+    const long afterProbe = StatusKb("VmRSS:");
+    const double heapAfterProbe = HeapInUse();
 
     SGapWatch gaps;
     Wait(100);
@@ -135,6 +137,7 @@ int List(const QString& folder, int count)
     clock.start();
     page->ListThumbDragDropFiles({folder});
     const qint64 rows = clock.elapsed();
+    const long afterRows = StatusKb("VmRSS:");
     if (page->listImages->count() != count) {
         std::fprintf(stderr, "listed %d rows, expected %d\n", page->listImages->count(), count);
         return 1;
@@ -146,6 +149,7 @@ int List(const QString& folder, int count)
     // The rows with their new icons on screen.
     page->listImages->viewport()->repaint();
     const qint64 thumbs = after.elapsed();
+    const long afterThumbs = StatusKb("VmRSS:");
     // The detail texts are read in the background after the rows are listed.
     while (page->listImages->DetailsPending() && after.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -163,11 +167,22 @@ int List(const QString& folder, int count)
     Print("longest_gui_block_ms", double(gaps.longest));
     const long peak = StatusKb("VmHWM:");
     Print("peak_memory_kb", double(peak));
+    Print("memory_at_end_kb", double(StatusKb("VmRSS:")));
+    Print("memory_after_rows_kb", double(afterRows));
+    Print("memory_after_thumbnails_kb", double(afterThumbs));
+    Print("threads_at_end", double(StatusKb("Threads:")));
     Print("baseline_memory_kb", double(baseline));
-    Print("growth_bytes_per_photo", double(peak - baseline) * 1024.0 / count);
-    // The part of it the heap holds once the details are in (the rest: libraries, stacks,
-    // freed memory the allocator keeps).
-    Print("heap_bytes_per_photo", (HeapInUse() - heapBaseline) / count);
+    // What the first photo reads cost once, however many photos follow: the code of
+    // ImageMagick's JPEG coder and libjpeg, and their tables (the heap part shown apart).
+    Print("first_reads_memory_kb", double(afterProbe - baseline));
+    Print("first_reads_heap_kb", (heapAfterProbe - heapBaseline) / 1024);
+    // Memory beyond the state after those first reads, per photo; and the same counted from
+    // before them.
+    Print("growth_bytes_per_photo", double(peak - afterProbe) * 1024.0 / count);
+    Print("growth_bytes_per_photo_with_first_reads", double(peak - baseline) * 1024.0 / count);
+    // The part the heap holds once the details are in (the rest: stacks, memory the
+    // allocator keeps after frees).
+    Print("heap_bytes_per_photo", (HeapInUse() - heapAfterProbe) / count);
 
     // Sorting by each column of the table, from the header's click to both views rebuilt in
     // the new order, ascending and then descending.

@@ -198,6 +198,8 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
         const QFileInfo file(path);
         item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
         ListItemTexts::SplitPath(item);
+        sharedTexts.Share(item.folder);
+        sharedTexts.Share(item.ext);
         // A read without decoding, outside the lock: the thumbnail thread may be busy. With a
         // details thread the row is listed now and its texts follow.
         if (detailsThread)
@@ -255,6 +257,7 @@ void CListThumb::RemoveItemLocked(int row)
 
 void CListThumb::RemoveAll()
 {
+    sharedTexts = ListItemTexts::CTextPool();
     if (detailsThread)
         detailsThread->ClearQueue();
     const int count = [this] {

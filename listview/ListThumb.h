@@ -1,4 +1,5 @@
 #pragma once
+#include "listview/ListItemTexts.h"
 #include "listview/ListThumbItem.h"
 
 #include <QIcon>
@@ -141,6 +142,8 @@ private:
     bool noThread = false;
     // Icons of the sheet come first in the icon list; thumbnail slots follow.
     int sheetIconCount = 0;
+    // The folders and types of the photos added, held once.
+    ListItemTexts::CTextPool sharedTexts;
     // The mutex of a list that shares none.
     QMutex privateMutex;
 };

@@ -9,12 +9,16 @@
 #include <QMutexLocker>
 
 #include <future>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
 CListThumbThread::CListThumbThread()
 {
     pool.setMaxThreadCount(PoolSize());
+    // Idle threads end soon after a screen of thumbnails, and with them their stacks and
+    // ImageMagick's helper threads; a scroll starts them again in microseconds.
+    pool.setExpiryTimeout(1000);
 }
 
 int CListThumbThread::PoolSize()
@@ -105,6 +109,9 @@ void CListThumbThread::Walk()
         if (unbroken)
             ++handled;
     }
+    // Each thread of the pool decodes in a heap of its own, which keeps what it freed: that
+    // goes back to the system once the screen of thumbnails is made.
+    malloc_trim(0);
     emit OnThreadLoadComplete(requestFirst, handled);
 }
 
