@@ -151,7 +151,8 @@ int List(const QString& folder, int count)
     const qint64 thumbs = after.elapsed();
     const long afterThumbs = StatusKb("VmRSS:");
     // The detail texts are read in the background after the rows are listed.
-    while (page->listImages->DetailsPending() && after.elapsed() < 60000)
+    // (A sort waits for them, so the sorts below must find them all in.)
+    while (page->listImages->DetailsPending() && after.elapsed() < 600000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 details = after.elapsed();
     Wait(1500);
