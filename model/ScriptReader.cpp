@@ -7,6 +7,7 @@
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "model/XmlLimits.h"
@@ -133,9 +134,7 @@ bool CScripts::Load()
 void CScripts::Apply(const SScriptContents& contents)
 {
     // The lists and settings change in several steps; nothing may record a state meanwhile.
-    CStatesList* history = CStatesList::GetInstance();
-    const bool wasSuspended = history->Suspended;
-    history->Suspended = true;
+    const CUndoGuard applying(CStatesList::GetInstance());
 
     if (contents.ReplacesPhotos)
         m_images->Images.clear();
@@ -153,8 +152,6 @@ void CScripts::Apply(const SScriptContents& contents)
         ProfileName = contents.ProfileName;
         ProfileDescription = contents.ProfileDescription;
     }
-
-    history->Suspended = wasSuspended;
 }
 
 void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) const
