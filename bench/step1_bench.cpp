@@ -114,11 +114,12 @@ int List(const QString& folder, int count)
     page->resize(1000, 700);
     page->show();
     Wait(300);
+    // The probe's own listing of the folder comes before the start: it is no part of the page.
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     const long baseline = StatusKb("VmRSS:");
     const double heapBaseline = HeapInUse();
 
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
-    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     QElapsedTimer probe;
     probe.start();
     const int probes = int(std::min<qsizetype>(200, names.size()));
