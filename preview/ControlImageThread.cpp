@@ -587,6 +587,11 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
         return false;
     published.Result = result;
     published.Zoomed = zoomWork;
+    // Copies taken from here share the pixels: a copy in preview mode would clone them to
+    // attach its progress monitor, which for a full-size result costs the GUI thread a tenth of
+    // a second or more.
+    published.Result.SetPreviewMode(false);
+    published.Zoomed.SetPreviewMode(false);
     published.FullSize = full;
     published.Factor = factor;
     published.Path = job.Path;

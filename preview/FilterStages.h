@@ -13,7 +13,7 @@
 class CFilterStages
 {
 public:
-    static constexpr int MaxStages = 16;
+    static constexpr int MaxStages = 8;
 
     // How many of the active records (from the first) have a kept result for the copy of
     // path at copySize; into receives the result of that many (untouched when none).
