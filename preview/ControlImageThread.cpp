@@ -72,6 +72,7 @@ quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
     latestSerial = serial;
     // A new request supersedes an earlier cancel: it must run.
     cancel = false;
+    wake.wakeAll();
     return serial;
 }
 
@@ -88,6 +89,7 @@ quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan
     request.Serial += 1;
     latestSerial = request.Serial;
     cancel = false;
+    wake.wakeAll();
     return request.Serial;
 }
 
@@ -96,6 +98,7 @@ void CControlImageThread::Cancel()
     QMutexLocker locker(&lock);
     cancel = true;
     work.Status().Abort = true;
+    wake.wakeAll();
 }
 
 void CControlImageThread::Stop()
@@ -104,6 +107,7 @@ void CControlImageThread::Stop()
         QMutexLocker locker(&lock);
         stop = true;
         work.Status().Abort = true;
+        wake.wakeAll();
     }
     wait();
 }
@@ -152,7 +156,12 @@ void CControlImageThread::run()
 {
     LogDebug("CControlImageThread::run");
     for (;;) {
-        msleep(PollMs);
+        {
+            // A request wakes the thread at once; the time-out only keeps the loop alive.
+            QMutexLocker locker(&lock);
+            if (!stop && !cancel && request.Op == SPreviewRequest::OpIdle)
+                wake.wait(&lock, PollMs);
+        }
         if (stop)
             break;
 
@@ -413,7 +422,10 @@ bool CControlImageThread::ReadWorkingCopy(const QString& path, QSize copySize)
             return false;
         copies->Store(path, copySize, copy);
     }
+    // The engine's filters keep their loaded pictures (frames, masks) from render to render.
+    const CImageFilters loaded = work.Filters();
     work = copy;
+    work.Filters() = loaded;
     work.SetPreviewMode(true);
     work.SetProgressReceiver(this);
     return true;
@@ -426,7 +438,9 @@ bool CControlImageThread::ApplyFilters(const SPreviewRequest& job, const QList<S
     const bool onCopy = !copySize.isEmpty();
     int first = 0;
     if (onCopy) {
+        const CImageFilters loaded = work.Filters();
         first = stages.Longest(job.Path, copySize, active, work);
+        work.Filters() = loaded;
         work.SetPreviewMode(true);
     }
     for (int i = first; i < active.size(); ++i) {

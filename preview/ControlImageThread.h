@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 #include <atomic>
 
 class CUserProfile;
@@ -47,7 +48,7 @@ struct SPreviewResult
     quint64 Serial = 0;
 };
 
-// The render thread of one preview view. It wakes every 50 ms and runs the latest request:
+// The render thread of one preview view. It wakes at each request and runs the latest one:
 // read the photo and apply the filters (Render), or rescale the last result (Zoom).
 // A photo shown at no more than WorkingCopy::LargestShare of its size is filtered on a working
 // copy of the shown size (shared copies: CWorkingCopyCache), with the results of the leading
@@ -144,6 +145,7 @@ private:
     CFormatsEnum* formats;
 
     mutable QMutex lock;
+    QWaitCondition wake;            // a request, cancel or stop for the loop
     // Guarded by lock.
     SPreviewRequest request;
     SPreviewResult published;

@@ -286,8 +286,9 @@ private slots:
             r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
             QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
         } else {
+            // At full size each render takes longer than the gap between the requests.
             for (int angle : {90, 180, 270}) {
-                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}));
+                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}, 100, 100));
                 QTest::qWait(5);
             }
         }
