@@ -67,7 +67,12 @@ private slots:
     void valuesFitTheRecord();
     void viewsRoundTrip_data();
     void viewsRoundTrip();
+    void everyStoredValueDescribed();
+    void drawsColour();
     void refusedRanges();
+    void scaledLengths_data();
+    void scaledLengths();
+    void scaledLengthsKeepTheRest();
     void unknownFilter();
 };
 
@@ -141,6 +146,12 @@ void tst_FilterDescription::viewsRoundTrip_data()
     QTest::newRow("resize") << int(FilterId::Resize) << Through<SResizeValues>();
     QTest::newRow("rotate") << int(FilterId::Rotate) << Through<SRotateValues>();
     QTest::newRow("mask") << int(FilterId::Mask) << Through<SMaskValues>();
+    QTest::newRow("text") << int(FilterId::Text) << Through<STextValues>();
+    QTest::newRow("logo") << int(FilterId::Logo) << Through<SLogoValues>();
+    QTest::newRow("shape frame") << int(FilterId::ShapeFrame) << Through<SFrameValues>();
+    QTest::newRow("grunge frame") << int(FilterId::GrungeFrame) << Through<SFrameValues>();
+    QTest::newRow("picture frame") << int(FilterId::PictureFrame) << Through<SFrameValues>();
+    QTest::newRow("vintage frame") << int(FilterId::VintageFrame) << Through<SFrameValues>();
 }
 
 void tst_FilterDescription::viewsRoundTrip()
@@ -173,6 +184,117 @@ void tst_FilterDescription::viewsRoundTrip()
         const bool described = FindValue(id, i, true) != nullptr;
         QCOMPARE(written.Texts[i], described ? stored.Texts[i] : QString());
     }
+}
+
+void tst_FilterDescription::everyStoredValueDescribed()
+{
+    // Each number and text a saved record holds has its row, so nothing is read by position.
+    for (const SFilter& filter : All()) {
+        int values = 0, texts = 0;
+        for (const SValue& value : filter.Values)
+            ++(value.Kind == EKind::Text ? texts : values);
+        QVERIFY2(values == filter.ValueCount, filter.Name);
+        QVERIFY2(texts == filter.TextCount, filter.Name);
+    }
+}
+
+void tst_FilterDescription::drawsColour()
+{
+    // Raise only lightens and darkens; crop, resize and auto-rotate move pixels.
+    const QSet<int32_t> grey{FilterId::Raise, FilterId::Crop, FilterId::Resize, FilterId::AutoRotate};
+    for (const SFilter& filter : All())
+        QVERIFY2(filter.DrawsColour == !grey.contains(filter.Id), filter.Name);
+}
+
+void tst_FilterDescription::scaledLengths_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("unitPlace");   // -1: the filter has no unit switch
+    QTest::addColumn<bool>("scaled");
+    using namespace TextPlace;
+    const int text = FilterId::Text;
+    QTest::newRow("text offset x") << text << int(OffsetX) << -1 << true;
+    QTest::newRow("text offset y") << text << int(OffsetY) << -1 << true;
+    QTest::newRow("text font size") << text << int(FontSize) << -1 << true;
+    QTest::newRow("text line spacing") << text << int(LineSpacing) << -1 << true;
+    QTest::newRow("text outline width") << text << int(OutlineWidth) << -1 << true;
+    QTest::newRow("text blur") << text << int(Blur) << -1 << true;
+    QTest::newRow("text shadow blur") << text << int(ShadowBlur) << -1 << true;
+    QTest::newRow("text placement") << text << int(Placement) << -1 << false;
+    QTest::newRow("text rotation") << text << int(Rotation) << -1 << false;
+    QTest::newRow("text tile spacing (share of the free room)") << text << int(TileSpacingX) << -1 << false;
+    QTest::newRow("text box margin (share of the block)") << text << int(BoxMargin) << -1 << false;
+    QTest::newRow("text shadow distance (share of the picture)") << text << int(ShadowDistance) << -1 << false;
+    QTest::newRow("text transparency") << text << int(Transparency) << -1 << false;
+    QTest::newRow("text colour") << text << int(TextPlace::Colour) << -1 << false;
+    QTest::newRow("text bold") << text << int(Bold) << -1 << false;
+    const int logo = FilterId::Logo;
+    QTest::newRow("logo offset x") << logo << int(LogoPlace::OffsetX) << -1 << true;
+    QTest::newRow("logo scale") << logo << int(LogoPlace::Scale) << -1 << true;
+    QTest::newRow("logo outline width") << logo << int(LogoPlace::OutlineWidth) << -1 << true;
+    QTest::newRow("logo blur") << logo << int(LogoPlace::Blur) << -1 << true;
+    QTest::newRow("logo tile spacing") << logo << int(LogoPlace::TileSpacingY) << -1 << false;
+    QTest::newRow("logo shadow distance") << logo << int(LogoPlace::ShadowDistance) << -1 << false;
+    QTest::newRow("logo shadow angle") << logo << int(LogoPlace::ShadowAngle) << -1 << false;
+    const int border = FilterId::SimpleBorder;
+    QTest::newRow("border top in pixels") << border << int(BorderPlace::Top) << int(BorderPlace::Unit) << true;
+    QTest::newRow("border right in pixels") << border << int(BorderPlace::Right) << int(BorderPlace::Unit) << true;
+    QTest::newRow("border colour") << border << int(BorderPlace::Colour) << int(BorderPlace::Unit) << false;
+    const int crop = FilterId::Crop;
+    QTest::newRow("crop left in pixels") << crop << int(CropPlace::Left) << int(CropPlace::Unit) << true;
+    QTest::newRow("crop height in pixels") << crop << int(CropPlace::Height) << int(CropPlace::Unit) << true;
+    const int resize = FilterId::Resize;
+    QTest::newRow("resize width in pixels") << resize << int(ResizePlace::Width) << int(ResizePlace::Unit) << true;
+    QTest::newRow("resize mode") << resize << int(ResizePlace::Mode) << int(ResizePlace::Unit) << false;
+    QTest::newRow("shadow sigma") << int(FilterId::Shadow) << int(ShadowPlace::Sigma) << -1 << true;
+    QTest::newRow("shadow transparency") << int(FilterId::Shadow) << int(ShadowPlace::Transparency) << -1 << false;
+    QTest::newRow("raise border") << int(FilterId::Raise) << int(RaisePlace::Border) << -1 << true;
+    QTest::newRow("rotate degrees") << int(FilterId::Rotate) << int(RotatePlace::Degrees) << -1 << false;
+    QTest::newRow("mask transparency") << int(FilterId::Mask) << int(MaskPlace::Transparency) << -1 << false;
+    QTest::newRow("shape frame style") << int(FilterId::ShapeFrame) << int(FramePlace::Style) << -1 << false;
+    QTest::newRow("vintage frame colour") << int(FilterId::VintageFrame) << int(FramePlace::BackgroundColour) << -1 << false;
+}
+
+void tst_FilterDescription::scaledLengths()
+{
+    QFETCH(int, id);
+    QFETCH(int, place);
+    QFETCH(int, unitPlace);
+    QFETCH(bool, scaled);
+    SFilterRecord record;
+    record.Id = id;
+    for (int i = 0; i < SFilterRecord::MaxValues; ++i)
+        record.Values[i] = 40 + i;
+    if (unitPlace >= 0)
+        record.Values[unitPlace] = 0;
+    const double stored = record.Values[place];
+    QCOMPARE(ScaledLengths(record, 0.25).Values[place], scaled ? stored * 0.25 : stored);
+    QCOMPARE(ScaledLengths(record, 3).Values[place], scaled ? stored * 3 : stored);
+    // A length in percent of the photo side is the same share of a scaled copy.
+    if (unitPlace >= 0) {
+        record.Values[unitPlace] = 1;
+        QCOMPARE(ScaledLengths(record, 0.25).Values[place], stored);
+    }
+}
+
+void tst_FilterDescription::scaledLengthsKeepTheRest()
+{
+    SFilterRecord record = Distinct(FilterId::Logo);
+    record.Active = true;
+    const SFilterRecord scaled = ScaledLengths(record, 0.5);
+    QCOMPARE(scaled.Id, record.Id);
+    QCOMPARE(scaled.Active, true);
+    QCOMPARE(scaled.ValueCount, record.ValueCount);
+    QCOMPARE(scaled.TextCount, record.TextCount);
+    for (int i = 0; i < SFilterRecord::MaxTexts; ++i)
+        QCOMPARE(scaled.Texts[i], record.Texts[i]);
+    // Places beyond the description are no lengths.
+    for (int i = LogoPlace::Count; i < SFilterRecord::MaxValues; ++i)
+        QVERIFY(std::memcmp(&scaled.Values[i], &record.Values[i], sizeof(double)) == 0);
+    // An unknown filter comes back as it is.
+    record.Id = 2005;
+    QVERIFY(SameRecord(ScaledLengths(record, 0.5), record));
 }
 
 void tst_FilterDescription::refusedRanges()
