@@ -70,20 +70,7 @@ bool IsScalable(const QList<SFilterRecord>& records)
 
 SFilterRecord Scaled(const SFilterRecord& record, double factor)
 {
-    SFilterRecord scaled = record;
-    const FilterDescription::SFilter* filter = FilterDescription::Find(record.Id);
-    if (!filter)
-        return scaled;
-    for (const FilterDescription::SValue& value : filter->Values) {
-        if (value.Kind != FilterDescription::EKind::Pixels || value.Place < 0
-            || value.Place >= SFilterRecord::MaxValues)
-            continue;
-        const bool percent = value.UnitPlace >= 0 && value.UnitPlace < SFilterRecord::MaxValues
-                             && record.Values[value.UnitPlace] == 1;
-        if (!percent)
-            scaled.Values[value.Place] = record.Values[value.Place] * factor;
-    }
-    return scaled;
+    return FilterDescription::ScaledLengths(record, factor);
 }
 
 bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)

@@ -1,6 +1,7 @@
 #include "PreviewTestPhotos.h"
 #include "engine/ImageManager.h"
 #include "engine/PixelAccess.h"
+#include "model/FilterDescription.h"
 #include "model/FilterViews.h"
 #include "preview/FilterStages.h"
 #include "preview/WorkingCopy.h"
@@ -18,6 +19,22 @@ namespace {
 
 // The copy a view of about a fifth of the photo's width works on.
 constexpr double ShownZoom = 20;
+
+// A record of the filter with the description's defaults, then the values and texts given.
+SFilterRecord Described(int id, const QList<QPair<int, double>>& values, const QStringList& texts)
+{
+    SFilterRecord record = Filter(id, {});
+    for (const FilterDescription::SValue& value : FilterDescription::Find(id)->Values) {
+        if (value.Kind != FilterDescription::EKind::Text)
+            record.Values[value.Place] = value.Default;
+    }
+    for (const auto& value : values)
+        record.Values[value.first] = value.second;
+    record.TextCount = uint8_t(texts.size());
+    for (int i = 0; i < texts.size(); ++i)
+        record.Texts[i] = texts.at(i);
+    return record;
+}
 
 SFilterRecord Record(int id, std::initializer_list<double> values, const QStringList& texts = {})
 {
@@ -76,6 +93,7 @@ class TestWorkingCopy : public QObject
     QTemporaryDir dir;
     QString photo;
     QString mask;
+    QString logo;
 
 private slots:
     void initTestCase()
@@ -95,6 +113,18 @@ private slots:
         painter.drawEllipse(QRect(100, 80, 600, 440));
         painter.end();
         QVERIFY(picture.save(mask, "PNG"));
+        // A logo: a dark blue rounded plate with a yellow bar, on transparency.
+        logo = dir.filePath("logo.png");
+        QImage plate(300, 150, QImage::Format_ARGB32);
+        plate.fill(Qt::transparent);
+        QPainter paint(&plate);
+        paint.setRenderHint(QPainter::Antialiasing);
+        paint.setBrush(QColor(20, 40, 140));
+        paint.setPen(Qt::NoPen);
+        paint.drawRoundedRect(QRectF(0, 0, 300, 150), 30, 30);
+        paint.fillRect(QRect(40, 60, 220, 30), QColor(250, 220, 30));
+        paint.end();
+        QVERIFY(plate.save(logo, "PNG"));
     }
 
     void copyHasTheShownSizeAndThePhotosFacts()
@@ -115,23 +145,35 @@ private slots:
     void filteredCopyLooksLikeTheScaledResult_data()
     {
         QTest::addColumn<SFilterRecord>("record");
-        QTest::newRow("mask") << Record(FilterId::Mask, {1, 0}, {mask, mask});
-        QTest::newRow("shape frame") << Record(FilterId::ShapeFrame, {2, double(0xFFFFFFFFu), 0, 0, 0});
-        QTest::newRow("grunge frame") << Record(FilterId::GrungeFrame, {1, double(0xFFFFFFFFu), 0, 0});
-        QTest::newRow("picture frame") << Record(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0});
-        QTest::newRow("vintage frame") << Record(FilterId::VintageFrame, {3, double(0xFFFFFFFFu), 0, 0});
-        QTest::newRow("raise") << Record(FilterId::Raise, {40, 1});
-        QTest::newRow("shadow") << Record(FilterId::Shadow, {60, 30, double(0xFF000000u), 1});
-        QTest::newRow("simple border") << Record(FilterId::SimpleBorder, {60, 60, 60, 60, 0, double(0xFF3050A0u), 1});
-        QTest::newRow("auto rotate") << Record(FilterId::AutoRotate, {});
-        QTest::newRow("crop") << Record(FilterId::Crop, {300, 200, 1000, 700, 0});
-        QTest::newRow("resize") << Record(FilterId::Resize, {1200, 800, 1, 0, 0, 0});
-        QTest::newRow("rotate") << Record(FilterId::Rotate, {10, 0});
+        // Whether the box of what the filter drew is checked: a soft drop shadow's faint edge
+        // falls either side of the threshold at the two scales.
+        QTest::addColumn<bool>("sharpEdges");
+        QTest::newRow("text") << Described(FilterId::Text, {{TextPlace::FontSize, 120}, {TextPlace::Bold, 1}},
+                                           {QStringLiteral("Glimmerset 2026"), QStringLiteral("Arial"), QString()}) << true;
+        QTest::newRow("tiled text") << Described(FilterId::Text, {{TextPlace::FontSize, 90}, {TextPlace::Tile, 1},
+                                                                  {TextPlace::TileSpacingX, 40}, {TextPlace::TileSpacingY, 60},
+                                                                  {TextPlace::Rotation, 30}},
+                                                 {QStringLiteral("Proof"), QStringLiteral("Arial"), QString()}) << true;
+        QTest::newRow("logo") << Described(FilterId::Logo, {{LogoPlace::Scale, 150}, {LogoPlace::Shadow, 0}}, {logo}) << true;
+        QTest::newRow("logo with shadow") << Described(FilterId::Logo, {{LogoPlace::Scale, 150}}, {logo}) << false;
+        QTest::newRow("mask") << Record(FilterId::Mask, {1, 0}, {mask, mask}) << true;
+        QTest::newRow("shape frame") << Record(FilterId::ShapeFrame, {2, double(0xFFFFFFFFu), 0, 0, 0}) << true;
+        QTest::newRow("grunge frame") << Record(FilterId::GrungeFrame, {1, double(0xFFFFFFFFu), 0, 0}) << true;
+        QTest::newRow("picture frame") << Record(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0}) << true;
+        QTest::newRow("vintage frame") << Record(FilterId::VintageFrame, {3, double(0xFFFFFFFFu), 0, 0}) << true;
+        QTest::newRow("raise") << Record(FilterId::Raise, {40, 1}) << true;
+        QTest::newRow("shadow") << Record(FilterId::Shadow, {60, 30, double(0xFF000000u), 1}) << true;
+        QTest::newRow("simple border") << Record(FilterId::SimpleBorder, {60, 60, 60, 60, 0, double(0xFF3050A0u), 1}) << true;
+        QTest::newRow("auto rotate") << Record(FilterId::AutoRotate, {}) << true;
+        QTest::newRow("crop") << Record(FilterId::Crop, {300, 200, 1000, 700, 0}) << true;
+        QTest::newRow("resize") << Record(FilterId::Resize, {1200, 800, 1, 0, 0, 0}) << true;
+        QTest::newRow("rotate") << Record(FilterId::Rotate, {10, 0}) << true;
     }
 
     void filteredCopyLooksLikeTheScaledResult()
     {
         QFETCH(SFilterRecord, record);
+        QFETCH(bool, sharpEdges);
         QVERIFY(WorkingCopy::IsScalable(record));
 
         CImageManager full;
@@ -175,6 +217,8 @@ private slots:
             qInfo("%s: drawn box %d,%d %dx%d, scaled result's %d,%d %dx%d", QTest::currentDataTag(),
                   drawn.x(), drawn.y(), drawn.width(), drawn.height(), expected.x(), expected.y(),
                   expected.width(), expected.height());
+            if (!sharpEdges)
+                return;
             QVERIFY(std::abs(drawn.left() - expected.left()) <= 1);
             QVERIFY(std::abs(drawn.top() - expected.top()) <= 1);
             QVERIFY(std::abs(drawn.right() - expected.right()) <= 1);
