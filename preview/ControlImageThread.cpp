@@ -276,9 +276,9 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     QSize photoSize;
     if (source != Source::FullSize && !allPages && !(job.OverlayMode && job.Filters.isEmpty())
         && WorkingCopy::IsScalable(job.Filters)) {
-        photoSize = WorkingCopy::PhotoSize(job.Path);
+        photoSize = CWorkingCopyCache::GetInstance()->PhotoSize(job.Path);
         const double shown = job.Zoom > 0 ? job.Zoom : PreviewZoom::FitZoom(job.Viewport, photoSize);
-        copySize = WorkingCopy::CopySize(photoSize, shown);
+        copySize = WorkingCopy::CopySize(photoSize, std::max(shown, copyZoomAtLeast));
     }
 
     bool ok;
@@ -493,8 +493,12 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         again.Zoom = zoom;
         again.FitZoom = fitZoom;
         keptZoomRefitted = refitted;
+        // Room for the next zoom steps: a copy of up to half the photo's size, which a JPEG
+        // decodes scaled.
+        copyZoomAtLeast = std::min(2 * zoom, WorkingCopy::StepsShare * 100);
         const Outcome outcome = ThreadOpStartPreview(again, Source::Auto, true);
         keptZoomRefitted = false;
+        copyZoomAtLeast = 0;
         return outcome;
     }
     QPoint pan;

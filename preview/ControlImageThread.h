@@ -162,4 +162,5 @@ private:
     QList<Magick::Image> halves;    // the published result halved once, twice, ...; a render drops them
     CFilterStages stages;           // the leading filters' results on the last working copy
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
+    double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
 };

@@ -14,6 +14,9 @@ namespace WorkingCopy {
 // A copy is worth making only when it is clearly smaller than the photo; above this share of
 // the photo's sides the full-size photo is filtered instead.
 constexpr double LargestShare = 0.75;
+// A zoom beyond the copy makes a copy of up to this share (twice the zoom), so that the next
+// zoom steps scale it instead of rendering again.
+constexpr double StepsShare = 0.5;
 
 // The photo's size as it is shown (upright), from its header; empty when unknown.
 QSize PhotoSize(const QString& path);

@@ -1,5 +1,7 @@
 #include "preview/WorkingCopyCache.h"
 
+#include "preview/WorkingCopy.h"
+
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -52,10 +54,34 @@ void CWorkingCopyCache::Store(const QString& path, QSize copySize, const CImageM
         entries.removeLast();
 }
 
+QSize CWorkingCopyCache::PhotoSize(const QString& path)
+{
+    constexpr int KeptSizes = 64;
+    const QFileInfo file(path);
+    {
+        QMutexLocker locker(&lock);
+        for (const SSize& known : sizes) {
+            if (known.Path == path && known.FileSize == file.size() && known.Modified == file.lastModified())
+                return known.Size;
+        }
+    }
+    SSize known;
+    known.Path = path;
+    known.FileSize = file.size();
+    known.Modified = file.lastModified();
+    known.Size = WorkingCopy::PhotoSize(path);
+    QMutexLocker locker(&lock);
+    sizes.prepend(known);
+    while (sizes.size() > KeptSizes)
+        sizes.removeLast();
+    return known.Size;
+}
+
 void CWorkingCopyCache::Clear()
 {
     QMutexLocker locker(&lock);
     entries.clear();
+    sizes.clear();
 }
 
 int CWorkingCopyCache::Count() const

@@ -21,6 +21,9 @@ public:
     // True when a copy of path at copySize is kept: into receives it (not in preview mode).
     bool Find(const QString& path, QSize copySize, CImageManager& into);
     void Store(const QString& path, QSize copySize, const CImageManager& copy);
+    // The photo's size as it is shown (WorkingCopy::PhotoSize), learnt once per file version:
+    // a ping of some formats (PNG) decodes the whole file.
+    QSize PhotoSize(const QString& path);
     void Clear();
     int Count() const;
 
@@ -36,6 +39,15 @@ private:
 
     CWorkingCopyCache() = default;
 
+    struct SSize
+    {
+        QString Path;
+        qint64 FileSize = -1;
+        QDateTime Modified;
+        QSize Size;
+    };
+
     mutable QMutex lock;
     QList<SEntry> entries;     // most recently used first
+    QList<SSize> sizes;        // the last photos' sizes, most recent first
 };

@@ -154,7 +154,9 @@ private slots:
         QTest::addColumn<double>("zoom");
         QTest::addColumn<double>("factor");
         QTest::newRow("within the copy") << 8.0 << 0.1;
-        QTest::newRow("a larger copy") << 50.0 << 0.5;
+        // Twice the zoom, for the next zoom steps.
+        QTest::newRow("a larger copy") << 20.0 << 0.4;
+        QTest::newRow("half the photo") << 50.0 << 0.5;
         QTest::newRow("full size") << 100.0 << 1.0;
     }
     void zoomBeyondTheCopyRendersAgain()
