@@ -142,6 +142,29 @@ private slots:
         QVERIFY(WorkingCopy::CopySize(photoSize, 80).isEmpty());
     }
 
+    // A photo stored sideways is decoded scaled in its stored orientation and turned upright.
+    void copyOfATurnedPhotoIsUpright()
+    {
+        const QString turned = TestSupport::dataFile("camera/nikon-d3100-orient8.jpg");
+        const QSize photoSize = WorkingCopy::PhotoSize(turned);
+        QCOMPARE(photoSize, QSize(3072, 4608));
+        const QSize copySize = WorkingCopy::CopySize(photoSize, ShownZoom);
+        CImageManager copy;
+        QVERIFY(WorkingCopy::Read(turned, copySize, copy));
+        QCOMPARE(SizeOf(copy.Image()), copySize);
+        QCOMPARE(copy.GetImageInfo().Width, 3072);
+        QCOMPARE(copy.GetImageInfo().Height, 4608);
+        CImageManager full;
+        full.SetPreviewMode(true);
+        QVERIFY(full.Read(turned));
+        Magick::Image reference = full.Image();
+        Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
+        geometry.aspect(true);
+        reference.resize(geometry);
+        const double difference = MeanDifference(copy.Image(), reference);
+        QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
+    }
+
     void filteredCopyLooksLikeTheScaledResult_data()
     {
         QTest::addColumn<SFilterRecord>("record");
