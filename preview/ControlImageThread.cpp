@@ -136,6 +136,7 @@ bool CControlImageThread::TakeResult(SPreviewResult& out) const
     if (!hasResult)
         return false;
     out = published;
+    resultTaken = true;
     return true;
 }
 
@@ -156,12 +157,20 @@ void CControlImageThread::run()
 {
     LogDebug("CControlImageThread::run");
     for (;;) {
+        CImageManager released;
         {
             // A request wakes the thread at once; the time-out only keeps the loop alive.
             QMutexLocker locker(&lock);
             if (!stop && !cancel && request.Op == SPreviewRequest::OpIdle)
                 wake.wait(&lock, PollMs);
+            // The view has let go of the result before the one it took: its pixels are freed
+            // here, not on the window's thread (a full-size result takes a tenth of a second).
+            if (resultTaken) {
+                released = replaced;
+                replaced = CImageManager();
+            }
         }
+        released.Reset();
         if (stop)
             break;
 
@@ -603,6 +612,12 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
+    if (!resultTaken && replaced.Image().isValid()) {
+        // Never taken: the view never held it.
+    } else {
+        replaced = published.Result;
+    }
+    resultTaken = false;
     published.Result = result;
     published.Zoomed = zoomWork;
     // Copies taken from here share the pixels: a copy in preview mode would clone them to

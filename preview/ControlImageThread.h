@@ -150,6 +150,10 @@ private:
     SPreviewRequest request;
     SPreviewResult published;
     bool hasResult = false;
+    // The result published before the present one, kept until the view has taken the present
+    // one and so let go of it, to be freed on this thread.
+    CImageManager replaced;
+    mutable bool resultTaken = false;
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};
