@@ -41,7 +41,7 @@ STable Build(int32_t id, ELoadRule rule, std::initializer_list<SControl> control
 {
     const FilterDescription::SFilter* filter = FilterDescription::Find(id);
     Q_ASSERT(filter);
-    STable table{filter->ValueCount, filter->TextCount, rule, {}};
+    STable table{filter->ValueCount, filter->TextCount, rule, {}, id};
     for (const FilterDescription::SValue& value : filter->Values) {
         if (value.Kind == FilterDescription::EKind::Text)
             continue;
@@ -155,12 +155,7 @@ QRgb ControlColour(double stored)
 
 SFilterRecord DefaultValues(const STable& table)
 {
-    SFilterRecord record;
-    record.ValueCount = uint8_t(table.ValueCount);
-    record.TextCount = uint8_t(table.TextCount);
-    for (const SSlot& slot : table.Slots)
-        record.Values[slot.Value] = slot.Default;
-    return record;
+    return FilterDescription::DefaultRecord(table.Id);
 }
 
 QString DefaultText()

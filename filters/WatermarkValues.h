@@ -42,6 +42,7 @@ struct STable
     int TextCount;
     ELoadRule Rule;
     QList<SSlot> Slots;
+    int32_t Id = 0;       // the filter the table is for
 };
 
 const STable& Text();

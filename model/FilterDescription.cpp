@@ -178,8 +178,8 @@ QList<SFilter> Build()
     };
 
     return {
-        {FilterId::Text, "Text", "Marks", 2, "filters_marks_text.htm", TextPlace::Count, TextPlace::TextCount, TextValues(), true},
-        {FilterId::Logo, "Logo", "Marks", 3, "filters_marks_logo.htm", LogoPlace::Count, LogoPlace::TextCount, LogoValues(), true},
+        {FilterId::Text, "Text", "Marks", 2, "filters_marks_text.htm", TextPlace::Count, TextPlace::TextCount, TextValues(), true, EOnPhoto::Mark},
+        {FilterId::Logo, "Logo", "Marks", 3, "filters_marks_logo.htm", LogoPlace::Count, LogoPlace::TextCount, LogoValues(), true, EOnPhoto::Mark},
         {FilterId::Mask, "Mask", "Marks", 3, "filters_marks_mask.htm", MaskPlace::Count, MaskPlace::TextCount, mask, true},
         {FilterId::ShapeFrame, "Shape Frame", "Border", 0, "filters_borders_shape_frame.htm", FramePlace::ShapeCount, 0, FrameValues(6, true), true},
         {FilterId::GrungeFrame, "Grunge Frame", "Border", 1, "filters_borders_grunge_frame.htm", FramePlace::Count, 0, FrameValues(6, false), true},
@@ -189,8 +189,8 @@ QList<SFilter> Build()
         {FilterId::Shadow, "Shadow", "Border", 5, "filters_borders_shadow.htm", ShadowPlace::Count, 0, shadow, true},
         {FilterId::SimpleBorder, "Simple Border", "Border", 6, "filters_borders_border.htm", BorderPlace::Count, 0, border, true},
         {FilterId::AutoRotate, "Auto Rotate", "Transform", 0, "filters_transform_auto-rotate.htm", 0, 0, {}},
-        {FilterId::Crop, "Crop", "Transform", 3, "filters_transform_crop.htm", CropPlace::Count, 0, crop},
-        {FilterId::Resize, "Resize", "Transform", 5, "filters_transform_resize.htm", ResizePlace::Count, 0, resize},
+        {FilterId::Crop, "Crop", "Transform", 3, "filters_transform_crop.htm", CropPlace::Count, 0, crop, false, EOnPhoto::CropBox},
+        {FilterId::Resize, "Resize", "Transform", 5, "filters_transform_resize.htm", ResizePlace::Count, 0, resize, false, EOnPhoto::ResizeBox},
         {FilterId::Rotate, "Rotate", "Transform", 8, "filters_transform_rotate.htm", RotatePlace::Count, 0, rotate, true},
     };
 }
@@ -233,6 +233,28 @@ QString HelpTopic(int32_t id)
 }
 
 namespace FilterDescription {
+
+EOnPhoto OnPhoto(int32_t id)
+{
+    const SFilter* filter = Find(id);
+    return filter ? filter->OnPhoto : EOnPhoto::Nothing;
+}
+
+SFilterRecord DefaultRecord(int32_t id)
+{
+    SFilterRecord record;
+    record.Id = id;
+    const SFilter* filter = Find(id);
+    if (!filter)
+        return record;
+    record.ValueCount = uint8_t(filter->ValueCount);
+    record.TextCount = uint8_t(filter->TextCount);
+    for (const SValue& value : filter->Values) {
+        if (value.Kind != EKind::Text)
+            record.Values[value.Place] = value.Default;
+    }
+    return record;
+}
 
 SFilterRecord ScaledLengths(const SFilterRecord& record, double factor)
 {

@@ -45,6 +45,14 @@ struct SValue
     bool RefusedOutside = false;  // a file with the value outside its range is refused at load
 };
 
+// What a person drags on the preview photo to set the filter's values.
+enum class EOnPhoto {
+    Nothing,
+    Mark,       // the text or logo: moved, sized and turned
+    CropBox,    // the kept rectangle
+    ResizeBox   // the result's size
+};
+
 struct SFilter
 {
     int32_t Id;
@@ -58,6 +66,7 @@ struct SFilter
     // Whether it can lay colour on the photo (a mark, a frame's or border's colour, the
     // corners a turn fills): a grey photo becomes RGB before it.
     bool DrawsColour = false;
+    EOnPhoto OnPhoto = EOnPhoto::Nothing;
 };
 
 // Every filter of the catalogue, in catalogue order.
@@ -68,6 +77,13 @@ const SFilter* Find(int32_t id);
 const SValue* FindValue(int32_t id, int place, bool text = false);
 // The help page of filter type id; empty for an unknown id.
 QString HelpTopic(int32_t id);
+
+// What is dragged on the preview photo for filter type id; nothing for an unknown id.
+EOnPhoto OnPhoto(int32_t id);
+
+// A record of filter type id holding its counts and the default of every value; texts are
+// left empty. An unknown id gives an empty record of that id.
+SFilterRecord DefaultRecord(int32_t id);
 
 // The record with every length in pixels multiplied by factor, for the same filter on a copy
 // of the photo scaled by that factor; lengths given in percent, and every other kind of value,

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -67,8 +68,13 @@ private slots:
     void valuesFitTheRecord();
     void viewsRoundTrip_data();
     void viewsRoundTrip();
+    void markViewsMatch_data();
+    void markViewsMatch();
     void everyStoredValueDescribed();
+    void defaultRecord_data();
+    void defaultRecord();
     void drawsColour();
+    void onPhoto();
     void refusedRanges();
     void scaledLengths_data();
     void scaledLengths();
@@ -186,6 +192,54 @@ void tst_FilterDescription::viewsRoundTrip()
     }
 }
 
+void tst_FilterDescription::markViewsMatch_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("text") << int(FilterId::Text);
+    QTest::newRow("logo") << int(FilterId::Logo);
+}
+
+// The view text and logo share reads and writes the same numbers as each filter's own view,
+// and nothing else.
+void tst_FilterDescription::markViewsMatch()
+{
+    QFETCH(int, id);
+    const SFilterRecord stored = Distinct(id);
+    const SMarkValues mark = SMarkValues::Read(stored);
+    std::array<double, 8> own;
+    if (id == FilterId::Text) {
+        const STextValues text = STextValues::Read(stored);
+        own = {text.Placement, text.OffsetX, text.OffsetY, text.Tile, text.TileSpacingX,
+               text.TileSpacingY, text.Rotation, text.FontSize};
+    } else {
+        const SLogoValues logo = SLogoValues::Read(stored);
+        own = {logo.Placement, logo.OffsetX, logo.OffsetY, logo.Tile, logo.TileSpacingX,
+               logo.TileSpacingY, logo.Rotation, logo.Scale};
+    }
+    const std::array<double, 8> shared{mark.Placement, mark.OffsetX, mark.OffsetY, mark.Tile,
+                                       mark.TileSpacingX, mark.TileSpacingY, mark.Rotation, mark.Size};
+    QVERIFY(std::memcmp(own.data(), shared.data(), sizeof own) == 0);
+
+    SFilterRecord again = stored;
+    SMarkValues moved = mark;
+    moved.Placement = 4;
+    moved.Size = 77;
+    moved.Write(again);
+    SFilterRecord expected = stored;
+    if (id == FilterId::Text) {
+        STextValues text = STextValues::Read(stored);
+        text.Placement = 4;
+        text.FontSize = 77;
+        text.Write(expected);
+    } else {
+        SLogoValues logo = SLogoValues::Read(stored);
+        logo.Placement = 4;
+        logo.Scale = 77;
+        logo.Write(expected);
+    }
+    QVERIFY(SameRecord(again, expected));
+}
+
 void tst_FilterDescription::everyStoredValueDescribed()
 {
     // Each number and text a saved record holds has its row, so nothing is read by position.
@@ -198,12 +252,60 @@ void tst_FilterDescription::everyStoredValueDescribed()
     }
 }
 
+void tst_FilterDescription::defaultRecord_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("text font size") << int(FilterId::Text) << int(TextPlace::FontSize) << 48.0;
+    QTest::newRow("text offset y") << int(FilterId::Text) << int(TextPlace::OffsetY) << 100.0;
+    QTest::newRow("text colour") << int(FilterId::Text) << int(TextPlace::Colour) << 4282568191.0;
+    QTest::newRow("logo scale") << int(FilterId::Logo) << int(LogoPlace::Scale) << 100.0;
+    QTest::newRow("logo shadow angle") << int(FilterId::Logo) << int(LogoPlace::ShadowAngle) << 315.0;
+    QTest::newRow("crop in percent") << int(FilterId::Crop) << int(CropPlace::Unit) << 1.0;
+    QTest::newRow("crop width") << int(FilterId::Crop) << int(CropPlace::Width) << 70.0;
+    QTest::newRow("picture frame background") << int(FilterId::PictureFrame)
+                                              << int(FramePlace::BackgroundColour) << 4294967295.0;
+}
+
+void tst_FilterDescription::defaultRecord()
+{
+    QFETCH(int, id);
+    QFETCH(int, place);
+    QFETCH(double, expected);
+    const SFilterRecord record = DefaultRecord(id);
+    QCOMPARE(record.Id, int32_t(id));
+    QCOMPARE(int(record.ValueCount), Find(id)->ValueCount);
+    QCOMPARE(int(record.TextCount), Find(id)->TextCount);
+    QCOMPARE(record.Values[place], expected);
+
+    const SFilterRecord unknown = DefaultRecord(2005);
+    QCOMPARE(int(unknown.ValueCount), 0);
+    QCOMPARE(unknown.Values[0], 0.0);
+}
+
 void tst_FilterDescription::drawsColour()
 {
     // Raise only lightens and darkens; crop, resize and auto-rotate move pixels.
     const QSet<int32_t> grey{FilterId::Raise, FilterId::Crop, FilterId::Resize, FilterId::AutoRotate};
     for (const SFilter& filter : All())
         QVERIFY2(filter.DrawsColour == !grey.contains(filter.Id), filter.Name);
+}
+
+void tst_FilterDescription::onPhoto()
+{
+    // Text and logo are moved on the photo, crop and resize boxes dragged; nothing else.
+    for (const SFilter& filter : All()) {
+        EOnPhoto expected = EOnPhoto::Nothing;
+        if (filter.Id == FilterId::Text || filter.Id == FilterId::Logo)
+            expected = EOnPhoto::Mark;
+        else if (filter.Id == FilterId::Crop)
+            expected = EOnPhoto::CropBox;
+        else if (filter.Id == FilterId::Resize)
+            expected = EOnPhoto::ResizeBox;
+        QVERIFY2(OnPhoto(filter.Id) == expected, filter.Name);
+    }
+    QVERIFY(OnPhoto(2005) == EOnPhoto::Nothing);
 }
 
 void tst_FilterDescription::scaledLengths_data()
