@@ -147,7 +147,8 @@ QList<SFilter> Build()
         {"WhiteBackground", EKind::Flag, ShadowPlace::WhiteBackground, 0, 1, 0},
     };
     const QList<SValue> raise{
-        {"Border", EKind::Pixels, RaisePlace::Border, 0, 99, 20},
+        // In steps of a quarter percent of the photo's shorter side: no length of its own.
+        {"Border", EKind::Percent, RaisePlace::Border, 0, 99, 20},
         {"Raised", EKind::Index, RaisePlace::Raised, 0, 1, 1},
     };
     const QList<SValue> crop{
