@@ -10,8 +10,11 @@
 #include "engine/PhotoProperties.h"
 #include "engine/PhotoWriter.h"
 #include "engine/PixelMemory.h"
+#include "engine/PreviewPicture.h"
+#include "engine/ProgressMonitor.h"
 #include "engine/RawReader.h"
 #include "model/FormatsEnum.h"
+#include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 
@@ -334,4 +337,44 @@ bool CImageManager::Write(const QString& outputPath)
 bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
 {
     return Writer().WritePages(image, pages, outputPath, adjoin, MultipageWrite());
+}
+
+void CImageManager::AttachProgressMonitor(Magick::Image& target)
+{
+    ProgressMonitor::Attach(target, &status);
+}
+
+bool CImageManager::DrawCheckerboard()
+{
+    return PreviewPicture::DrawCheckerboard(image);
+}
+
+QImage CImageManager::ToImage(const QRect& rect) const
+{
+    return PreviewPicture::ToImage(image, rect);
+}
+
+bool CImageManager::Scale(double percent)
+{
+    if (!image.isValid())
+        return false;
+    return ScaleTo(QSize(RoundHalfUp(double(image.columns()) * percent / 100.0),
+                         RoundHalfUp(double(image.rows()) * percent / 100.0)));
+}
+
+bool CImageManager::ScaleTo(QSize size)
+{
+    try {
+        if (!image.isValid() || size.width() <= 0 || size.height() <= 0)
+            return false;
+        if (previewMode)
+            AttachProgressMonitor(image);
+        Magick::Geometry geometry(size_t(size.width()), size_t(size.height()));
+        geometry.aspect(true);
+        image.scale(geometry);
+        return !(previewMode && status.Abort.load());
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::Scale", QString("! ") + e.what());
+        return false;
+    }
 }

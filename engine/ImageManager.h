@@ -28,8 +28,8 @@ struct SEncodedFile;
 //
 // It holds the photo and hands each job to its own class: CMagickReader and RawReader read,
 // PageReader reads pages, PhotoProperties learns properties, CPhotoWriter writes,
-// ReducedDecode plans reduced decoding, DecodedMemory counts pixel memory. The preview's
-// picture work is in ImageManagerPreview.cpp.
+// ReducedDecode plans reduced decoding, DecodedMemory counts pixel memory, PreviewPicture
+// and ProgressMonitor serve the preview.
 class CImageManager
 {
 public:
