@@ -249,7 +249,7 @@ void CSequence::Settle(QList<CControlImage*> views, int quietMs)
     waited.start();
     QElapsedTimer idle;
     while (waited.elapsed() < ActionTimeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        WaitForEvents();
         bool busy = false;
         for (CControlImage* view : views)
             busy = busy || (view && view->isVisible() && view->IsBusy());
@@ -299,6 +299,7 @@ void CSequence::Start()
     page = window->Panel2();
     filtered = Child<CControlImage>(page, "scrollImageFilters");
     pageWatch = std::make_unique<CShownWatch>(filtered);
+    pageWatch->Watchdog = &watchdog;
     CListFilters::GetInstance()->Filters = {TextMark(), Logo(logo), PictureFrame(), Resize()};
     CStatesList::GetInstance()->PushState(0);
     page->RefreshPanel();
@@ -382,11 +383,12 @@ void CSequence::EditInDialog()
     WhenDialogShows([this](CFilterSettings* dialog) {
         auto* view = Child<CControlImage>(dialog, "scrollFilter");
         CShownWatch watch(view);
+        watch.Watchdog = &watchdog;
         SizeView(dialog, view, QSize(800, 600));
         QElapsedTimer opened;
         opened.start();
         while (!view->IsImageShown() && opened.elapsed() < ActionTimeoutMs)
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            WaitForEvents();
         // A resize re-fits the picture after a pause.
         Settle({view, Child<CControlImage>(dialog, "scrollOriginal")}, SwitchQuietMs);
 
@@ -440,6 +442,7 @@ void CSequence::Step1Photos()
         Fail(QStringLiteral("no preview on the Step 1 page"));
     if (!step1Watch)
         step1Watch = std::make_unique<CShownWatch>(view);
+    step1Watch->Watchdog = &watchdog;
     Settle({view}, SwitchQuietMs);
     auto* list = Child<QAbstractItemView>(panel, "listImages");
     Time("step1-shown", *step1Watch, [&] { ClickRow(list, 1); });

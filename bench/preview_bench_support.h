@@ -16,6 +16,19 @@
 #include <QTimer>
 #include <algorithm>
 
+// Runs the events that are due, or waits for the next one. A 5 ms timer runs meanwhile, so that
+// waits for a quiet time wake up without turning a core.
+inline void WaitForEvents()
+{
+    static QTimer* pulse = [] {
+        auto* timer = new QTimer(qApp);
+        timer->start(5);
+        return timer;
+    }();
+    (void)pulse;
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 // A mouse event at position of area (a view's contents), sent to the widget there, as the
 // window system sends it.
 inline void SendMouse(QWidget* area, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
@@ -58,6 +71,9 @@ public:
             Longest = std::max(Longest, clock.nsecsElapsed() - last);
     }
     double LongestMs() const { return Longest / 1e6; }
+    // The benchmark's own work since the last tick is not the program's: the gap up to the
+    // next tick does not count.
+    void Forget() { last = -1; }
 
     qint64 Longest = 0;
 
@@ -99,7 +115,7 @@ public:
     double Settle(int quietMs, int timeoutMs, const QImage& reference = QImage())
     {
         for (;;) {
-            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            WaitForEvents();
             const qint64 now = clock.nsecsElapsed();
             if (now > qint64(timeoutMs) * 1000000) {
                 Explain(reference);
@@ -116,16 +132,25 @@ public:
                 judgedKey = key;
                 const QImage last = paints.last().Picture.toImage();
                 judgedFinal = reference.isNull() ? !Same(last, before) : Same(last, reference);
+                OwnWorkDone();
             }
             if (!judgedFinal)
                 continue;
             const QImage last = paints.last().Picture.toImage();
             const QImage target = reference.isNull() ? last : reference;
+            double shown = -1;
             for (const SPaint& paint : paints)
-                if (Same(paint.Picture.toImage(), target))
-                    return paint.At / 1e6;
+                if (Same(paint.Picture.toImage(), target)) {
+                    shown = paint.At / 1e6;
+                    break;
+                }
+            OwnWorkDone();
+            return shown;
         }
     }
+
+    // Told when the watch compared pictures, so that the time does not count as a block.
+    CWatchdog* Watchdog = nullptr;
 
     // The picture the view's label shows now.
     QImage Picture() const { return view->ViewLabel()->pixmap().toImage(); }
@@ -157,6 +182,12 @@ protected:
     }
 
 private:
+    void OwnWorkDone()
+    {
+        if (Watchdog)
+            Watchdog->Forget();
+    }
+
     struct SPaint
     {
         qint64 At;
