@@ -43,7 +43,8 @@
 #
 #   bench/preview_bench.sh [BUILD_FOLDER] [SECONDS]
 #
-# BENCH_DRAG=0 leaves out part 1, BENCH_SEQUENCE=0 part 2; BENCH_SIZES (default "24 50") and
+# BENCH_DRAG=0 leaves out part 1, BENCH_SEQUENCE=0 part 2, BENCH_SUMMARY_ONLY=1 prints the
+# figures of the last run's samples again (in $BENCH_WORK/sequence); BENCH_SIZES (default "24 50") and
 # BENCH_RATIOS (default "1 2") choose the cases. The test photos are made here with ImageMagick
 # and kept in $BENCH_WORK (default: a folder under /tmp). QT_QPA_PLATFORM defaults to
 # offscreen (real raster painting, no screen). This is not a test: ctest does not run it.
@@ -100,7 +101,9 @@ for size in $sizes; do
 done
 
 samples=$work/sequence
-rm -rf "$samples"
+# BENCH_SUMMARY_ONLY=1 prints the figures of the samples an earlier run left.
+[ "${BENCH_SUMMARY_ONLY:-0}" = 1 ] && rounds=0
+[ "$rounds" -gt 0 ] && rm -rf "$samples"
 mkdir -p "$samples"
 echo "== photographer's sequence: ${sizes// / and } MP, view 800 x 600 at ${ratios// / and }x," \
      "$rounds rounds of $repeat, $(getconf _NPROCESSORS_ONLN) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -145,7 +148,7 @@ for size in $sizes; do
                 if ($4 > block[$2]) block[$2] = $4
             }
             $1 == "info" && $2 == "peak-memory" { if ($3 > peak) peak = $3 }
-            $1 == "info" && $2 == "view" { view = $3 " x " $5 " " $7 }
+            $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
             END {
                 for (i = 1; i <= actions; ++i) {
                     a = order[i]
@@ -164,7 +167,7 @@ for size in $sizes; do
                     goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
                     printf "  %-10s %-13s n=%-3d median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)  %s\n", \
                         label, a, n, med, p95, goal, block[a], miss == "" ? "met" : "MISSED"
-                    if (miss != "") print label " " a ":" miss > misses
+                    if (miss != "") print label " " a ":" miss >> misses
                 }
                 printf "  %-10s view %s, peak memory %d MiB\n", label, view, peak
             }' "$samples/$case.txt"
