@@ -51,7 +51,7 @@ constexpr int QuietMs = 300;
 // A page or dialog shown may start its previews after a pause (the page's longest is 2 s).
 constexpr int SwitchQuietMs = 2500;
 // At 100 % the view may first show a rough picture and fill in the full-size pixels later: the
-// first time waits longer for them, and later times wait for that same picture.
+// first zoom to 100 % waits this long for a later picture.
 constexpr int FullSizeQuietMs = 4000;
 
 QTextStream& Out()
@@ -342,17 +342,14 @@ void CSequence::ZoomAndPan()
     // A zoom is refused while either view of the page is busy: each starts from idle views.
     Settle();
     if (fullSizeReference.isNull()) {
-        // The full-size pixels of the visible area, once the view has had time for them.
-        QTest::mouseClick(to100, Qt::LeftButton);
-        pageWatch->Begin();
-        pageWatch->Settle(FullSizeQuietMs, ActionTimeoutMs);
+        // The first time the view has time to fill in the full-size pixels of the visible area
+        // after a rough picture; later times wait for that same picture.
+        Time("zoom-100", *pageWatch, [&] { QTest::mouseClick(to100, Qt::LeftButton); }, FullSizeQuietMs);
         fullSizeReference = pageWatch->Picture();
         Keep(fullSizeReference, "full-size.png");
-        Settle();
-        Await(*pageWatch, [&] { QTest::mouseClick(toFit, Qt::LeftButton); });
-        Settle();
+    } else {
+        Time("zoom-100", *pageWatch, [&] { QTest::mouseClick(to100, Qt::LeftButton); }, QuietMs, fullSizeReference);
     }
-    Time("zoom-100", *pageWatch, [&] { QTest::mouseClick(to100, Qt::LeftButton); }, QuietMs, fullSizeReference);
     Settle();
     Time("zoom-step", *pageWatch, [&] { QTest::mouseClick(zoomOut, Qt::LeftButton); });
     Settle();
