@@ -5,6 +5,7 @@
 #include "model/ListImages.h"
 #include "model/Scripts.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "step1/MainPanel1.h"
@@ -182,10 +183,8 @@ void CProjectFiles::RefreshPanels()
 
 void CProjectFiles::RebuildPages()
 {
-    const bool wasSuspended = States->Suspended;
-    States->Suspended = true;
+    const CUndoGuard rebuilding(States);
     FillPages();
-    States->Suspended = wasSuspended;
 }
 
 void CProjectFiles::FillPages()

@@ -34,6 +34,8 @@
 # BENCH_MANY_COUNT   photo count of the small-photo job (default 2000; 0 skips it)
 # BENCH_MANY_SIZE    their size (default 800x600); BENCH_MANY_BOX the box (default 400)
 # BENCH_EXIF         1 (default): the photos carry a camera's EXIF block
+# BENCH_BEFORE       another build folder (the program before a change): its runs are
+#                    interleaved with this build's, its times, CPU and peak memory printed beside
 # The photos (every fourth one portrait) are made here and kept in $BENCH_WORK (default: a
 # folder under /tmp) for later runs. This is not a test: ctest does not run it.
 set -euo pipefail
@@ -51,6 +53,7 @@ many_count=${BENCH_MANY_COUNT:-2000}
 many_size=${BENCH_MANY_SIZE:-800x600}
 many_box=${BENCH_MANY_BOX:-400}
 with_exif=${BENCH_EXIF:-1}
+before=${BENCH_BEFORE:-}
 exif_source=$root/tests/data/camera/canon-eos-rp-26mp.jpg
 program=$build/bin/glimmerset
 . "$root/scripts/imagemagick.sh"
@@ -180,9 +183,10 @@ write_script() {
 # of them is a pixel cache on disk.
 magick_temp=${TMPDIR:-/tmp}/glimmerset-$(id -u)
 
-# run_program OUT_FOLDER FILTERS [PHOTO_COUNT]: prints "ms peak_kib disk_cache_files cpu_ms tail_ms"
+# run_program OUT_FOLDER FILTERS [PHOTO_COUNT [PROGRAM]]: prints "ms peak_kib disk_cache_files
+# cpu_ms tail_ms"
 run_program() {
-    local out=$1 filters=$2 n=${3:-$count}
+    local out=$1 filters=$2 n=${3:-$count} program=${4:-$program}
     rm -rf "$out"
     mkdir -p "$out"
     write_script "$out.gls" "$out" "$filters" "$n"
@@ -287,9 +291,19 @@ same_pixels() {
     echo "$differ"
 }
 
+# same_bytes A_FOLDER B_FOLDER: how many of A's files are not byte for byte those of B
+same_bytes() {
+    local differ=0 file
+    for file in "$1"/*; do
+        cmp -s "$file" "$2/$(basename "$file")" || differ=$((differ + 1))
+    done
+    echo "$differ"
+}
+
 label_of() {
     case $1 in
         program) echo "glimmerset (one script run)" ;;
+        before) echo "glimmerset before (BENCH_BEFORE)" ;;
         same) echo "same work: convert -scale, hint" ;;
         vips) echo "vipsthumbnail per photo" ;;
         resize) echo "convert -resize, hint" ;;
@@ -302,7 +316,7 @@ print_table() {
     local title=$1 key=$2 n=${3:-$count} peer cpu
     echo "$title"
     printf "  %-34s %8s %10s %8s %10s %8s\n" "" "wall ms" "photos/s" "CPU ms" "× wall" "× CPU"
-    for peer in program same vips resize; do
+    for peer in program before same vips resize; do
         [ -n "${med[${key}_$peer]:-}" ] || continue
         cpu=${med[${key}_${peer}_cpu]:-0}
         printf "  %-34s %8d %10s %8d %10s %8s\n" "$(label_of "$peer")" "${med[${key}_$peer]}" \
@@ -343,6 +357,12 @@ one_round() {
     all[${key}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
     all[${key}_peak]+=" $peak"
     cached_total=$((cached_total + cached))
+    if [ -n "$before" ]; then
+        read -r t peak _ cpu _ < <(GLIMMERSET_DATA=$before/bin/Data run_program "$dir/before" "$filters" "$count" "$before/bin/glimmerset")
+        all[${key}_before]+=" $t"
+        all[${key}_before_cpu]+=" $cpu"
+        all[${key}_before_peak]+=" $peak"
+    fi
     read -r wall pcpu < <(time_ms peer_convert "$dir/same" scale 0)
     all[${key}_same]+=" $wall"; all[${key}_same_cpu]+=" $pcpu"
     read -r wall pcpu < <(time_ms peer_vips "$dir/vips" 0)
@@ -353,7 +373,9 @@ one_round() {
 
 medians_of() {
     local key=$1 peer
-    for peer in program program_cpu same same_cpu vips vips_cpu resize resize_cpu cores peak tail; do
+    for peer in program program_cpu same same_cpu vips vips_cpu resize resize_cpu cores peak tail \
+        before before_cpu before_peak; do
+        [ -n "${all[${key}_$peer]:-}" ] || continue
         # shellcheck disable=SC2086
         med[${key}_$peer]=$(median ${all[${key}_$peer]})
     done
@@ -381,8 +403,11 @@ for size in $sizes; do
     print_table "resize to fit $box px, quality $quality (medians)" "$size"
     echo "  glimmerset: $(awk -v c="${med[${size}_cores]}" 'BEGIN { printf "%.1f", c / 100 }') cores busy on average," \
         "the last worker ended ${med[${size}_tail]} ms after the first," \
-        "peak memory $((med[${size}_peak] / 1024)) MiB;" \
+        "peak memory $((med[${size}_peak] / 1024)) MiB${med[${size}_before_peak]:+ (before: $((med[${size}_before_peak] / 1024)) MiB)};" \
         "$differ of $count photos differ in pixels from the same-work peer"
+    if [ -n "$before" ]; then
+        echo "  $(same_bytes "$dir/glimmerset" "$dir/before") of $count photos differ in bytes from those of the build before"
+    fi
     summary+=("$mp MP: $(ratio "${med[${size}_same]}" "${med[${size}_program]}")x the same work, $(ratio "${med[${size}_vips]}" "${med[${size}_program]}")x vipsthumbnail (wall)")
     if [ "$mp" -le 16 ]; then goal "$mp MP, same work" "$size" same 1.25
     else goal "$mp MP, same work" "$size" same 1.15; fi
@@ -432,8 +457,12 @@ if [ "$many_count" -gt 0 ]; then
     medians_of many
     print_table "resize to fit $box px, quality $quality (medians)" many "$count"
     echo "  glimmerset: $(awk -v c="${med[many_program_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms CPU a photo," \
+        "peak memory $((med[many_peak] / 1024)) MiB${med[many_before_peak]:+ (before: $((med[many_before_peak] / 1024)) MiB, $(awk -v c="${med[many_before_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms CPU a photo)};" \
         "the same-work peer $(awk -v c="${med[many_same_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms;" \
         "$(same_pixels "$dir/glimmerset" "$dir/same" 48) of the first 48 photos (the others are their copies) differ in pixels from the same-work peer"
+    if [ -n "$before" ]; then
+        echo "  $(same_bytes "$dir/glimmerset" "$dir/before") of $count photos differ in bytes from those of the build before"
+    fi
     summary+=("$count small photos: $(ratio "${med[many_same]}" "${med[many_program]}")x the same work, $(ratio "${med[many_vips]}" "${med[many_program]}")x vipsthumbnail (wall)")
     goal "$count photos of $many_size, same work" many same 2
     goal "$count photos of $many_size, vipsthumbnail" many vips 1.5

@@ -1,24 +1,11 @@
 #include "engine/ColourMarks.h"
 
-#include "model/FilterRecord.h"
+#include "model/FilterDescription.h"
 
 bool ColourMarks::DrawsColour(int filterId)
 {
-    switch (filterId) {
-    case FilterId::Text:
-    case FilterId::Logo:
-    case FilterId::Mask:
-    case FilterId::ShapeFrame:
-    case FilterId::GrungeFrame:
-    case FilterId::PictureFrame:
-    case FilterId::VintageFrame:
-    case FilterId::Shadow:
-    case FilterId::SimpleBorder:
-    case FilterId::Rotate:
-        return true;
-    default:
-        return false;
-    }
+    const FilterDescription::SFilter* filter = FilterDescription::Find(filterId);
+    return filter && filter->DrawsColour;
 }
 
 bool ColourMarks::IsGrey(const Magick::Image& image)

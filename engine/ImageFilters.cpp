@@ -1,7 +1,9 @@
 #include "engine/ImageFilters.h"
 
 #include "engine/ColourMarks.h"
+#include "engine/FilterRegistry.h"
 #include "engine/FilterResultSize.h"
+#include "engine/FilterWork.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "engine/PixelLimits.h"
@@ -20,6 +22,9 @@ bool CImageFilters::Apply()
 {
     if (Target == nullptr || Target->columns() == 0 || Target->rows() == 0)
         return false;
+    const CFilterWork* const filter = FilterRegistry::Find(Record.Id);
+    if (filter == nullptr)
+        return false;   // no filter has this id
 
     // A result the pixel memory cannot hold is refused before any of it is made: ImageMagick
     // would refuse it too, but only after the filter had worked on it for a while.
@@ -45,55 +50,7 @@ bool CImageFilters::Apply()
     try {
         if (ColourMarks::DrawsColour(Record.Id))
             ColourMarks::MakeRgb(work);
-        switch (Record.Id) {
-        case FilterId::Text:
-        case FilterId::Logo:
-            ok = ApplyWatermark();
-            break;
-        case FilterId::Mask:
-            ok = ApplyCustomMask();
-            break;
-        case FilterId::ShapeFrame:
-            ApplyShapeFrame();
-            ok = true;
-            break;
-        case FilterId::GrungeFrame:
-            ApplyGrungeFrame();
-            ok = true;
-            break;
-        case FilterId::PictureFrame:
-            ApplyPictureFrame();
-            ok = true;
-            break;
-        case FilterId::VintageFrame:
-            ApplyVintageFrame();
-            ok = true;
-            break;
-        case FilterId::Raise:
-            ok = ApplyRaise();
-            break;
-        case FilterId::Shadow:
-            ok = ApplyShadow();
-            break;
-        case FilterId::SimpleBorder:
-            ok = ApplySimpleBorder();
-            break;
-        case FilterId::AutoRotate:
-            ok = AutoRotate();
-            break;
-        case FilterId::Crop:
-            ok = Crop();
-            break;
-        case FilterId::Resize:
-            ok = Resize();
-            break;
-        case FilterId::Rotate:
-            ok = Rotate();
-            break;
-        default:
-            ok = false;
-            break;
-        }
+        ok = filter->Apply(*this);
     } catch (const Magick::Exception& e) {
         LogDebug(QStringLiteral("CImageFilters::Apply"),
                  QStringLiteral("! ImageFilters::Apply Error: ") + QString::fromLocal8Bit(e.what()));
@@ -106,6 +63,21 @@ bool CImageFilters::Apply()
     if (ok)
         *original = work;
     return ok;
+}
+
+// The filters by name: each runs on *Target without Apply's copy and size check.
+bool CImageFilters::ApplyCustomMask() { return Run(FilterId::Mask); }
+bool CImageFilters::ApplyRaise() { return Run(FilterId::Raise); }
+bool CImageFilters::ApplyShadow() { return Run(FilterId::Shadow); }
+bool CImageFilters::ApplySimpleBorder() { return Run(FilterId::SimpleBorder); }
+bool CImageFilters::AutoRotate() { return Run(FilterId::AutoRotate); }
+bool CImageFilters::Crop() { return Run(FilterId::Crop); }
+bool CImageFilters::Resize() { return Run(FilterId::Resize); }
+bool CImageFilters::Rotate() { return Run(FilterId::Rotate); }
+
+bool CImageFilters::Run(int32_t id)
+{
+    return FilterRegistry::Find(id)->Apply(*this);
 }
 
 bool CImageFilters::LoadImage(Magick::Image& cache, Magick::Image& out, QString& cacheKey,

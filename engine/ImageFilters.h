@@ -27,7 +27,8 @@ public:
     CImageFilters(const CImageFilters&) = default;
     CImageFilters& operator=(const CImageFilters&) = default;
 
-    // ---- dispatch and image filters (ImageFilters.cpp, Filter*.cpp)
+    // ---- dispatch (ImageFilters.cpp); each filter's work is a class of its own (FilterWork*.h),
+    // found through FilterRegistry
     // Applies Record to *Target. The filter works on a copy; the target takes the result only
     // when the filter succeeds, so a failed filter leaves the photo exactly as it was.
     bool Apply();
@@ -35,7 +36,8 @@ public:
     // alpha on and, with applyOpacity, lowers every alpha by trunc(percent × 255 / 100).
     bool LoadImage(Magick::Image& cache, Magick::Image& out, QString& cacheKey, QString path,
                    bool applyOpacity, float opacityPercent);
-    // The filters work on *Target; false means the filter failed (Apply then keeps the photo).
+    // The filters by name, on *Target itself; false means the filter failed (Apply then keeps
+    // the photo).
     bool ApplyCustomMask();
     bool ApplyRaise();
     bool ApplyShadow();
@@ -138,4 +140,8 @@ public:
     SFilterRecord Record;
     SImageProperties Properties;
     QString Path;
+
+private:
+    // Runs the work of filter type id on *Target.
+    bool Run(int32_t id);
 };

@@ -2,6 +2,7 @@
 #include "engine/ImageFilters.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
@@ -12,9 +13,7 @@
 #include <string>
 #include <utility>
 
-// Shape Frame (2001): value 0 style, 1 background colour, 2 blurred edges, 3 transparent
-// background, 4 random style. Grunge, Picture and Vintage Frame (2002-2004): value 0 style,
-// 1 background colour, 2 transparent background, 3 random style.
+// The frames' values: SFrameValues (model/FilterViews.h).
 
 namespace {
 
@@ -90,34 +89,40 @@ Magick::Image LoadFrame(EKind kind, Magick::Image& cache, int32_t& cachedStyle, 
 
 void CImageFilters::ApplyShapeFrame()
 {
-    const bool blurred = On(Record.Values[2]);
+    const SFrameValues values = SFrameValues::Read(Record);
+    const bool blurred = On(values.Edges);
     const Magick::Image mask = LoadFrame(EKind::Shape, ShapeFrameCache, ShapeStyle, &ShapeBlurred, blurred,
-                                         Record.Values[0], On(Record.Values[4]));
+                                         values.Style, On(values.RandomStyle));
     // Shapes are stretched to the photo, not turned: a star stays upright on a portrait photo.
-    CutOutByMask(mask, PixelAccess::ColorFromValue(Record.Values[1]), On(Record.Values[3]), false);
+    CutOutByMask(mask, PixelAccess::ColorFromValue(values.BackgroundColour), On(values.TransparentBackground), false);
 }
 
 void CImageFilters::ApplyGrungeFrame()
 {
+    const SFrameValues values = SFrameValues::Read(Record);
     const Magick::Image mask = LoadFrame(EKind::Grunge, GrungeFrameCache, GrungeStyle, nullptr, false,
-                                         Record.Values[0], On(Record.Values[3]));
-    CutOutByMask(mask, PixelAccess::ColorFromValue(Record.Values[1]), On(Record.Values[2]), true);
+                                         values.Style, On(values.RandomStyle));
+    CutOutByMask(mask, PixelAccess::ColorFromValue(values.BackgroundColour), On(values.TransparentBackground), true);
 }
 
 void CImageFilters::ApplyPictureFrame()
 {
+    const SFrameValues values = SFrameValues::Read(Record);
     const Magick::Image frame = LoadFrame(EKind::Picture, PictureFrameCache, PictureStyle, nullptr, false,
-                                          Record.Values[0], On(Record.Values[3]));
+                                          values.Style, On(values.RandomStyle));
     const FrameStyles::SWindowRatio& r = FrameStyles::PictureRatios[PictureStyle];
-    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(Record.Values[1]), On(Record.Values[2]));
+    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
+                 On(values.TransparentBackground));
 }
 
 void CImageFilters::ApplyVintageFrame()
 {
+    const SFrameValues values = SFrameValues::Read(Record);
     const Magick::Image frame = LoadFrame(EKind::Vintage, VintageFrameCache, VintageStyle, nullptr, false,
-                                          Record.Values[0], On(Record.Values[3]));
+                                          values.Style, On(values.RandomStyle));
     const FrameStyles::SWindowRatio& r = FrameStyles::VintageRatios[VintageStyle];
-    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(Record.Values[1]), On(Record.Values[2]));
+    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
+                 On(values.TransparentBackground));
 }
 
 void CImageFilters::CutOutByMask(Magick::Image mask, const Magick::Color& background,

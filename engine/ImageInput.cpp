@@ -165,6 +165,20 @@ bool ImageInput::PingJpegHeader(const QByteArray& file, SPing& ping, const QSize
     return true;
 }
 
+bool ImageInput::SkippableAppProfiles(const QByteArray& file, QList<JpegHeader::SAppProfile>& profiles)
+{
+    profiles.clear();
+    SPing ping;
+    if (!PingJpegHeader(file, ping))
+        return false;
+    // ImageMagick updates a Photoshop block when an XMP block is set after it: such files are
+    // read as they are.
+    if (!lastHeader.Info.AppProfilesKnown || lastHeader.Info.PhotoshopBlock)
+        return false;
+    profiles = lastHeader.Info.AppProfiles;
+    return true;
+}
+
 ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const QSize& jpegSize)
 {
     SPing result;

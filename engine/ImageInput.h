@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/JpegHeader.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSize>
@@ -6,6 +8,10 @@
 
 // Paths reach ImageMagick, LibRaw or libexif only as the absolute path of an existing regular
 // file: a relative "coder:" name, a directory, a FIFO or a device never steers a library.
+namespace MagickCore {
+struct _Image;
+}
+
 namespace ImageInput {
 
 // The absolute path of an existing regular file (symbolic links followed), encoded for the
@@ -49,6 +55,12 @@ SPing Ping(const QByteArray& file, bool allFrames = false, const QSize& jpegSize
 // the reduced-decode plan, the pixel budget and the read's limits learn it from one read.
 bool PingJpegHeader(const QByteArray& file, SPing& ping, const QSize& jpegSize = QSize());
 
+// The APPn blocks of a JPEG that ImageMagick may be told to skip ("profile:skip" "APP") and
+// be given afterwards (RestoreAppProfiles): its reader then does not turn the camera's EXIF
+// block into some thousand text properties. False, with nothing to skip, for other files and
+// for JPEGs whose header the header reader leaves to ImageMagick or does not read to the end.
+bool SkippableAppProfiles(const QByteArray& file, QList<JpegHeader::SAppProfile>& profiles);
+
 // False when the file declares a picture (or, with allFrames, any frame) wider, higher or of
 // more pixels than the limits allow (PixelLimits), or frames that together need more than the
 // pixel memory. Decided from a ping, before a read: a few hundred bytes claiming 60000 x 30000
@@ -57,6 +69,11 @@ bool PingJpegHeader(const QByteArray& file, SPing& ping, const QSize& jpegSize =
 // PostScript files, whose size comes from the rendering density.
 bool WithinPixelLimits(const QByteArray& file, bool allFrames = false,
                        const QSize& jpegSize = QSize());
+
+// Gives an image read with the APPn blocks skipped those blocks, and what a read learns from
+// them: the orientation, the resolution and its unit (as ImageMagick's read sets them).
+// The other EXIF tags stay in the block, turned into text only when a property is asked for.
+void RestoreAppProfiles(MagickCore::_Image* image, const QList<JpegHeader::SAppProfile>& profiles);
 
 // Upper-cased text after the last "." of the path; the whole path when it has none.
 QString Extension(const QString& path);

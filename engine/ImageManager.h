@@ -97,6 +97,11 @@ public:
                                   SReducedDecode& plan);
     // The next Read of a JPEG decodes with this plan's hint; cleared by that read.
     void SetReducedDecode(const SReducedDecode& plan) { reduced = plan; }
+    // Whether a read of a JPEG lets ImageMagick turn the EXIF block into text properties (on by
+    // default). Off where nothing lists the image's properties (a JPEG writer does not): each
+    // tag is then turned into text only when it is asked for, and reading a camera photo no
+    // longer costs the text of every tag, its maker note's thousands of numbers included.
+    void SetExifTexts(bool on) { exifTexts = on; }
 
     // ---- pixel memory (ImageManagerMemory.cpp)
     // Bytes of pixel memory that reading the photo takes at its peak, learnt without decoding
@@ -153,5 +158,6 @@ private:
     bool sourceIsCMYK = false;
     Magick::Blob sourceProfile;
     SReducedDecode reduced;
+    bool exifTexts = true;
     std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;
 };

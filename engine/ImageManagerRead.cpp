@@ -109,6 +109,11 @@ bool CImageManager::ReadMagick(const QString& photoPath)
         readImage.defineValue("jpeg", "size",
                               QString("%1x%2").arg(plan.Hint.width()).arg(plan.Hint.height())
                                   .toStdString());
+    // The APPn blocks are given back after the read, their EXIF tags left untouched.
+    QList<JpegHeader::SAppProfile> skipped;
+    const bool skipApp = !exifTexts && ImageInput::SkippableAppProfiles(file, skipped);
+    if (skipApp)
+        readImage.defineValue("profile", "skip", "APP");
     try {
         readImage.read(file.constData());
     } catch (const Magick::Warning& warning) {
@@ -125,6 +130,10 @@ bool CImageManager::ReadMagick(const QString& photoPath)
         ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
         return false;
+    }
+    if (skipApp) {
+        MagickCore::DeleteImageOption(readImage.imageInfo(), "profile:skip");
+        ImageInput::RestoreAppProfiles(readImage.image(), skipped);
     }
 
     try {

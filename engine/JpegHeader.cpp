@@ -39,6 +39,68 @@ int Orientation(const QByteArray& app1)
     return orientation;
 }
 
+// ImageMagick's name for an APPn block and the part of it that it keeps.
+JpegHeader::SAppProfile AppProfile(int marker, QByteArray payload)
+{
+    JpegHeader::SAppProfile profile{"APP" + QByteArray::number(marker), payload};
+    if (marker != 1)
+        return profile;
+    if (payload.size() > 4 && payload.left(4).toLower() == "exif")
+        profile.Name = "exif";
+    if (payload.size() > 5 && payload.left(5).toLower() == "http:") {
+        // XMP: the namespace up to its terminating zero goes.
+        const int end = payload.indexOf('\0');
+        if (end >= 0) {
+            profile.Data = payload.mid(end + 1);
+            profile.Name = "xmp";
+        }
+    }
+    return profile;
+}
+
+bool KeptAsAppProfile(int marker)
+{
+    return marker >= 0xE1 && marker <= 0xEF && marker != 0xE2 && marker != 0xED && marker != 0xEE;
+}
+
+// Walks the markers between the frame header and the picture data, collecting what the
+// frame walk did not see. Leaves AppProfilesKnown false when the walk does not end at them.
+void ReadRestOfHeader(QFile& in, JpegHeader::SInfo& info)
+{
+    while (in.pos() < MaxHeaderBytes) {
+        char byte = 0;
+        if (!ReadExact(in, &byte, 1) || uchar(byte) != 0xFF)
+            return;
+        do {
+            if (!ReadExact(in, &byte, 1))
+                return;
+        } while (uchar(byte) == 0xFF);
+        const int marker = uchar(byte);
+        if (marker == 0xDA) {
+            info.AppProfilesKnown = true;
+            return;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9))
+            return;
+        uchar lengthBytes[2];
+        if (!ReadExact(in, reinterpret_cast<char*>(lengthBytes), 2))
+            return;
+        const int length = (lengthBytes[0] << 8) | lengthBytes[1];
+        if (length < 2)
+            return;
+        if (marker == 0xED)
+            info.PhotoshopBlock = true;
+        if (KeptAsAppProfile(marker) && length > 2) {
+            const QByteArray payload = in.read(length - 2);
+            if (payload.size() != length - 2)
+                return;
+            info.AppProfiles.append(AppProfile(marker - 0xE0, payload));
+        } else if (!in.seek(in.pos() + length - 2)) {
+            return;
+        }
+    }
+}
+
 }
 
 bool JpegHeader::Read(const QByteArray& file, SInfo& info)
@@ -90,18 +152,24 @@ bool JpegHeader::Read(const QByteArray& file, SInfo& info)
                 return false;
             if (!exif.isEmpty())
                 info.Orientation = Orientation(exif);
+            if (!in.seek(in.pos() + length - 8))
+                return true;
+            ReadRestOfHeader(in, info);
             return true;
         }
         const qint64 next = in.pos() + length - 2;
-        if (marker == 0xE1 && length >= 8) {
+        if (marker == 0xED)
+            info.PhotoshopBlock = true;
+        if (KeptAsAppProfile(marker) && length > 2) {
             const QByteArray payload = in.read(length - 2);
             if (payload.size() != length - 2)
                 return false;
-            if (payload.startsWith(QByteArray("Exif\0\0", 6))) {
+            if (marker == 0xE1 && length >= 8 && payload.startsWith(QByteArray("Exif\0\0", 6))) {
                 if (!exif.isEmpty())
                     return false;   // how several blocks combine is ImageMagick's to say
                 exif = payload;
             }
+            info.AppProfiles.append(AppProfile(marker - 0xE0, payload));
         }
         if (!in.seek(next))
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QSize>
 
 // What a batch needs to know of a JPEG before decoding it (its size, whether it is CMYK, its
@@ -7,12 +8,25 @@
 // of an ImageMagick ping, which also turns the whole EXIF block into text properties.
 namespace JpegHeader {
 
+// An APPn block as ImageMagick's JPEG reader takes it: under its name ("exif", "xmp", "APP3"),
+// an XMP block without its namespace. Blocks of one name are joined as they are set.
+struct SAppProfile
+{
+    QByteArray Name;
+    QByteArray Data;
+};
+
 struct SInfo
 {
     int Width = 0;
     int Height = 0;
     int Components = 0;    // 4: CMYK (or YCCK), read as CMYK
     int Orientation = 0;   // EXIF orientation as ImageMagick takes it, 0 when there is none
+    // The blocks ImageMagick's "APP" profile skip leaves out (APP1, APP3 to APP12, APP15), in
+    // file order. Known only when the markers were read up to the picture data.
+    QList<SAppProfile> AppProfiles;
+    bool AppProfilesKnown = false;
+    bool PhotoshopBlock = false;   // an APP13 block (IPTC), which ImageMagick ties to XMP
 };
 
 // Reads the file's markers up to its frame header. False when the file is no JPEG, or one this

@@ -3,6 +3,7 @@
 #include "engine/ImageConversions.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 
 #include <QPainter>
@@ -14,30 +15,31 @@ void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord 
 {
     picture = QImage();
     placement = QRect();
-    const double* v = record.Values;
+    const SLogoValues values = SLogoValues::Read(record);
 
     // A logo that cannot be loaded leaves an empty picture; the caller fails the filter.
     Magick::Image logo;
-    LoadImage(LogoCache, logo, LogoCacheKey, record.Texts[0], true, float(v[8]));
+    LoadImage(LogoCache, logo, LogoCacheKey, values.File, true, float(values.Transparency));
     QImage result = MagickImageToQImage(logo);
     if (result.isNull())
         return;
 
     // Sizes below 1 % would leave nothing to draw.
-    result = ScaleOverlay(result, std::max(1, TruncateTowardZero(v[6])));
+    result = ScaleOverlay(result, std::max(1, TruncateTowardZero(values.Scale)));
     if (result.isNull())
         return;
-    result = AddOutline(v[10] != 0, result, TruncateTowardZero(v[13]), OverlayGeometry::RecordColor(v[11]),
-                        TruncateTowardZero(v[12]));
+    result = AddOutline(values.Outline != 0, result, TruncateTowardZero(values.OutlineWidth),
+                        OverlayGeometry::RecordColor(values.OutlineColour), TruncateTowardZero(values.OutlineTransparency));
     if (result.isNull())
         return;
-    result = RotateOverlay(result, TruncateTowardZero(v[7]));
+    result = RotateOverlay(result, TruncateTowardZero(values.Rotation));
     if (result.isNull())
         return;
     const int sizeBase = (result.width() + result.height()) / 10;
-    result = BlurImage(result, TruncateTowardZero(v[9] * 18 / 11));
-    result = AddShadow(v[14] != 0, result, OverlayGeometry::RecordColor(v[15]), TruncateTowardZero(v[16]),
-                       TruncateTowardZero(v[17]), sizeBase, TruncateTowardZero(v[18]), TruncateTowardZero(v[19]));
+    result = BlurImage(result, TruncateTowardZero(values.Blur * 18 / 11));
+    result = AddShadow(values.Shadow != 0, result, OverlayGeometry::RecordColor(values.ShadowColour),
+                       TruncateTowardZero(values.ShadowTransparency), TruncateTowardZero(values.ShadowDistance), sizeBase,
+                       TruncateTowardZero(values.ShadowAngle), TruncateTowardZero(values.ShadowBlur));
     if (result.isNull())
         return;
 
@@ -51,7 +53,7 @@ void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord 
     QSizeF placed = result.size();
     if (highDensity && q > 1)
         placed = QSizeF(TruncateTowardZero(placed.width() / q), TruncateTowardZero(placed.height() / q));
-    placement = GetGridPosition(TruncateTowardZero(v[0]), areaWidth, areaHeight, v[1] * scale, v[2] * scale,
+    placement = GetGridPosition(TruncateTowardZero(values.Placement), areaWidth, areaHeight, values.OffsetX * scale, values.OffsetY * scale,
                                 placed.width(), placed.height());
     placement.translate(xShift, yShift);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/FilterDescription.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -9,12 +11,10 @@
 // that it can be checked with plain numbers. Integer steps truncate toward zero throughout.
 namespace OverlayGeometry {
 
-// The widest outline of a text's letters and the largest line spacing either way, in pixels
-// of the photo. Beyond them the text picture outgrows any photo (spacing) and every letter's
-// outline covers all of it (width): one text then costs the engine a minute. The text
-// widgets offer these ranges, and the engine holds stored values to them.
-constexpr int MaxTextOutlineWidth = 20;
-constexpr int MaxTextLineSpacing = 1000;
+// The widest text outline and the largest line spacing the engine draws: the text widgets
+// offer these ranges, and the engine holds stored values to them.
+using FilterDescription::MaxTextOutlineWidth;
+using FilterDescription::MaxTextLineSpacing;
 
 // A colour held in a record's value slot (a QRgb stored as a double); made opaque, since only
 // its red, green and blue are used.

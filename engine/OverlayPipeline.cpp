@@ -4,6 +4,7 @@
 #include "engine/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
 #include "engine/PixelLimits.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
 
@@ -73,10 +74,10 @@ bool CImageFilters::ApplyWatermark()
                  QStringLiteral("! ImageFilters::Apply Error: the overlay could not be handed over"));
         return false;
     }
-    const bool tile = Record.Values[text ? 6 : 3] != 0;
-    if (tile) {
-        const int spacingX = TruncateTowardZero(Record.Values[text ? 7 : 4]);
-        const int spacingY = TruncateTowardZero(Record.Values[text ? 8 : 5]);
+    const SMarkValues mark = SMarkValues::Read(Record);
+    if (mark.Tile != 0) {
+        const int spacingX = TruncateTowardZero(mark.TileSpacingX);
+        const int spacingY = TruncateTowardZero(mark.TileSpacingY);
         Tile(overlay, QPoint(0, 0), spacingX, spacingY, QSize(width, height),
              QSize(int(overlay.columns()), int(overlay.rows())));
     } else {

@@ -2,6 +2,7 @@
 
 #include "engine/FilterGeometry.h"
 #include "engine/ScreenRatio.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 
 #include <cmath>
@@ -9,11 +10,12 @@
 void CImageFilters::GetCropRect(QRect& rect, SFilterRecord record, int areaWidth, int areaHeight,
                                 double scale)
 {
-    double left = record.Values[0];
-    double top = record.Values[1];
-    double width = record.Values[2];
-    double height = record.Values[3];
-    if (record.Values[4] == 1) {
+    const SCropValues crop = SCropValues::Read(record);
+    double left = crop.Left;
+    double top = crop.Top;
+    double width = crop.Width;
+    double height = crop.Height;
+    if (crop.Unit == 1) {
         // Percentages already refer to the displayed size.
         left = areaWidth * left / 100;
         top = areaHeight * top / 100;
@@ -40,8 +42,10 @@ void CImageFilters::GetResizeRect(const Magick::Image& photo, Magick::Image& dis
     }
     const FilterGeometry::SResizePlan plan = FilterGeometry::ResizePlan(record, photoWidth, photoHeight);
     // The preview's resize frame keeps dragging from what the rule settled.
-    record.Values[0] = plan.BoxWidth;
-    record.Values[1] = plan.BoxHeight;
+    SResizeValues settled = SResizeValues::Read(record);
+    settled.Width = plan.BoxWidth;
+    settled.Height = plan.BoxHeight;
+    settled.Write(record);
 
     // Skipped (do not enlarge) or unknown: the frame spans the displayed photo.
     const QSize result = plan.Size.isEmpty() ? QSize(photoWidth, photoHeight) : plan.Size;

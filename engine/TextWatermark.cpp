@@ -6,6 +6,7 @@
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 
 #include <QFontMetrics>
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Sizes above this are typing slips; they would only make pictures of many megapixels.
-constexpr int MaxFontSize = 1000;
+using FilterDescription::MaxFontSize;
 
 QImage pictureDevice(const QSize& size)
 {
@@ -36,19 +36,19 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     picture = QImage();
     placement = QRect();
     SetupFonts();
-    const double* v = record.Values;
-    const QString text = ExpandTextKeywords(record.Texts[0], Properties, path);
+    const STextValues values = STextValues::Read(record);
+    const QString text = ExpandTextKeywords(values.Text, Properties, path);
 
     // Metrics come from a 96-dpi device so that every machine sizes the text alike.
     const QImage metricsDevice = pictureDevice(QSize(1, 1));
-    QFont requested(record.Texts[1]);
-    const int points = int(std::abs(qBound(-MaxFontSize, TruncateTowardZero(v[9]), MaxFontSize)) * 2.5);
+    QFont requested(values.FontFamily);
+    const int points = int(std::abs(qBound(-MaxFontSize, TruncateTowardZero(values.FontSize), MaxFontSize)) * 2.5);
     if (points > 0)
         requested.setPointSize(points);
-    requested.setWeight(v[10] != 0 ? QFont::Bold : QFont::Normal);
-    requested.setItalic(v[11] != 0);
-    requested.setUnderline(v[12] != 0);
-    requested.setStrikeOut(v[13] != 0);
+    requested.setWeight(values.Bold != 0 ? QFont::Bold : QFont::Normal);
+    requested.setItalic(values.Italic != 0);
+    requested.setUnderline(values.Underline != 0);
+    requested.setStrikeOut(values.StrikeOut != 0);
     // Hinted advances follow the machine's fontconfig settings (full hinting narrows them);
     // unhinted ones come from the font file alone, the same everywhere.
     requested.setHintingPreference(QFont::PreferNoHinting);
@@ -68,10 +68,10 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     int blockWidth = 0;
     for (const QString& line : lines)
         blockWidth = std::max(blockWidth, metrics.horizontalAdvance(line));
-    if (v[11] != 0)
+    if (values.Italic != 0)
         blockWidth = TruncateTowardZero(blockWidth * 1.05);
-    const int margin = v[22] == 1 ? TruncateTowardZero(v[25]) : 0;
-    const int spacing = qBound(-OverlayGeometry::MaxTextLineSpacing, TruncateTowardZero(v[5]),
+    const int margin = values.Box == 1 ? TruncateTowardZero(values.BoxMargin) : 0;
+    const int spacing = qBound(-OverlayGeometry::MaxTextLineSpacing, TruncateTowardZero(values.LineSpacing),
                                OverlayGeometry::MaxTextLineSpacing);
     const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), spacing,
                                                         int(lines.size()), margin);
@@ -87,24 +87,25 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     block.fill(Qt::transparent);
     QPainter painter(&block);
     painter.setFont(font);
-    if (v[22] != 0) {
-        const QRgb box = OverlayGeometry::RecordColor(v[23]);
+    if (values.Box != 0) {
+        const QRgb box = OverlayGeometry::RecordColor(values.BoxColour);
         painter.fillRect(block.rect(), QColor(qRed(box), qGreen(box), qBlue(box),
-                                              255 - OverlayGeometry::Percent(v[24]) * 255 / 100));
+                                              255 - OverlayGeometry::Percent(values.BoxTransparency) * 255 / 100));
     }
-    PrepareTextPainter(painter, OverlayGeometry::RecordColor(v[14]), v[15] != 0, record.Texts[2],
-                       OverlayGeometry::Percent(v[16]), v[18] != 0,
-                       OverlayGeometry::RecordColor(v[19]), OverlayGeometry::Percent(v[20]),
-                       std::min(TruncateTowardZero(v[21]), OverlayGeometry::MaxTextOutlineWidth));
-    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(v[0]), spacing);
+    PrepareTextPainter(painter, OverlayGeometry::RecordColor(values.Colour), values.Texture != 0, values.TexturePath,
+                       OverlayGeometry::Percent(values.Transparency), values.Outline != 0,
+                       OverlayGeometry::RecordColor(values.OutlineColour), OverlayGeometry::Percent(values.OutlineTransparency),
+                       std::min(TruncateTowardZero(values.OutlineWidth), OverlayGeometry::MaxTextOutlineWidth));
+    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(values.Alignment), spacing);
 
-    QImage result = RotateOverlay(block, TruncateTowardZero(v[4]));
+    QImage result = RotateOverlay(block, TruncateTowardZero(values.Rotation));
     if (result.isNull())
         return;
     const int sizeBase = (result.width() + result.height()) / 10;
-    result = BlurImage(result, TruncateTowardZero(v[17] * 18 / 11));
-    result = AddShadow(v[26] != 0, result, OverlayGeometry::RecordColor(v[27]), TruncateTowardZero(v[28]),
-                       TruncateTowardZero(v[29]) / 2, sizeBase, TruncateTowardZero(v[30]), TruncateTowardZero(v[31]));
+    result = BlurImage(result, TruncateTowardZero(values.Blur * 18 / 11));
+    result = AddShadow(values.Shadow != 0, result, OverlayGeometry::RecordColor(values.ShadowColour),
+                       TruncateTowardZero(values.ShadowTransparency), TruncateTowardZero(values.ShadowDistance) / 2, sizeBase,
+                       TruncateTowardZero(values.ShadowAngle), TruncateTowardZero(values.ShadowBlur));
 
     if (scale != 1.0)
         result = result.scaled(TruncateTowardZero(result.width() * scale), TruncateTowardZero(result.height() * scale),
@@ -114,7 +115,7 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     QSizeF placed = result.size();
     if (highDensity && q > 1)
         placed = QSizeF(TruncateTowardZero(placed.width() / q), TruncateTowardZero(placed.height() / q));
-    placement = GetGridPosition(TruncateTowardZero(v[1]), areaWidth, areaHeight, v[2] * scale, v[3] * scale,
+    placement = GetGridPosition(TruncateTowardZero(values.Placement), areaWidth, areaHeight, values.OffsetX * scale, values.OffsetY * scale,
                                 placed.width(), placed.height());
     placement.translate(xShift, yShift);
 }

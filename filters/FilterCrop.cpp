@@ -1,7 +1,8 @@
 #include "filters/FilterCrop.h"
 
-#include "filters/FilterValues.h"
+#include "filters/DescribedForm.h"
 #include "filters/GeometryValues.h"
+#include "model/FilterViews.h"
 #include "model/Utils.h"
 
 #include "ui_FilterCrop.h"
@@ -9,7 +10,19 @@
 #include <QTimer>
 
 namespace {
+
 constexpr int Interval = 1000;
+
+using DescribedForm::ERead;
+// The unit is shown first: it sets the decimals and smallest sizes the rectangle is shown with.
+const DescribedForm::SBindings UnitBinding{{"Unit", "comboDimensions", ERead::Truncate}};
+const DescribedForm::SBindings RectangleBindings{
+    {"Left", "spinLeft"},
+    {"Width", "spinWidth"},
+    {"Top", "spinTop"},
+    {"Height", "spinHeight"},
+};
+
 }
 
 CFilterCrop::CFilterCrop(QWidget* parent, int32_t typeId)
@@ -19,6 +32,7 @@ CFilterCrop::CFilterCrop(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    DescribedForm::ApplyRanges(this, FilterType, RectangleBindings);
     // One preview timer (and picker connection) for the widget's whole life.
     connect(timer, &QTimer::timeout, this, &CFilterCrop::OnTimer);
 }
@@ -31,7 +45,7 @@ CFilterCrop::~CFilterCrop()
 void CFilterCrop::InitControls()
 {
     LogDebug("CFilterCrop::InitControls", "");
-    unit = defaultUnit;
+    unit = 0;   // pixels
     ui->textOriginalSize->setText(tr("Original image size:") + QString(" %1 x %2").arg(ImageWidth).arg(ImageHeight));
     ui->comboDimensions->clear();
     ui->comboDimensions->addItems({tr("in Pixels"), tr("in Percents")});
@@ -51,18 +65,18 @@ void CFilterCrop::ApplyUnit(int newUnit)
 
 void CFilterCrop::Initialize()
 {
-    InitControls();
     const GeometryValues::SCropRect r = GeometryValues::CropDefaults(ImageWidth, ImageHeight);
-    ui->comboDimensions->setCurrentIndex(r.Unit);
-    unit = r.Unit;
-    ApplyUnit(r.Unit);
     LogDebug("CFilterCrop::Initialize",
              QString::asprintf("- CFilterCrop %.2f %.2f %.2f %.2f", r.Left, r.Top, r.Width, r.Height));
-    ui->spinLeft->setValue(r.Left);
-    ui->spinTop->setValue(r.Top);
-    ui->spinWidth->setValue(r.Width);
-    ui->spinHeight->setValue(r.Height);
-    timer->start(0);
+    SFilterRecord rec = DescribedForm::Defaults(FilterType);
+    SCropValues crop;
+    crop.Left = r.Left;
+    crop.Top = r.Top;
+    crop.Width = r.Width;
+    crop.Height = r.Height;
+    crop.Unit = r.Unit;
+    crop.Write(rec);
+    Load(rec, true);
 }
 
 void CFilterCrop::Load(SFilterRecord rec, bool startTimer)
@@ -70,15 +84,10 @@ void CFilterCrop::Load(SFilterRecord rec, bool startTimer)
     LogDebug("CFilterCrop::Load", "");
     loaded = startTimer;
     InitControls();
-    const int u = FilterValues::ToIntTruncated(rec.Values[4], -1, 1000);
-    ui->comboDimensions->setCurrentIndex(u);
-    unit = u;
-    ApplyUnit(u);
-    using GeometryValues::Clamped;
-    ui->spinLeft->setValue(Clamped(rec.Values[0], 0, GeometryValues::MaxSize));
-    ui->spinWidth->setValue(Clamped(rec.Values[2], 0, GeometryValues::MaxSize));
-    ui->spinTop->setValue(Clamped(rec.Values[1], 0, GeometryValues::MaxSize));
-    ui->spinHeight->setValue(Clamped(rec.Values[3], 0, GeometryValues::MaxSize));
+    DescribedForm::Show(this, FilterType, UnitBinding, rec);
+    unit = ui->comboDimensions->currentIndex();
+    ApplyUnit(unit);
+    DescribedForm::Show(this, FilterType, RectangleBindings, rec);
     loaded = true;
     if (startTimer)
         timer->start(0);
@@ -89,12 +98,8 @@ void CFilterCrop::Load(SFilterRecord rec, bool startTimer)
 void CFilterCrop::Save(SFilterRecord* out)
 {
     LogDebug("CFilterCrop::Save", "");
-    out->ValueCount = 5;
-    out->Values[0] = ui->spinLeft->value();
-    out->Values[1] = ui->spinTop->value();
-    out->Values[2] = ui->spinWidth->value();
-    out->Values[3] = ui->spinHeight->value();
-    out->Values[4] = ui->comboDimensions->currentIndex();
+    DescribedForm::Read(this, FilterType, UnitBinding, out);
+    DescribedForm::Read(this, FilterType, RectangleBindings, out);
 }
 
 void CFilterCrop::OnTimer()

@@ -47,7 +47,6 @@ private:
 
     Ui::FilterCrop* ui;
     QTimer* timer;
-    int defaultUnit = 0;
     int unit = 0;
     bool loaded = true;
 };

@@ -1,9 +1,9 @@
 #include "filters/FilterCustomMask.h"
 
+#include "filters/DescribedForm.h"
 #include "filters/FilterValues.h"
 #include "filters/PictureBrowse.h"
-#include "filters/RecordControls.h"
-#include "filters/WatermarkValues.h"
+#include "model/FilterViews.h"
 #include "model/SettingsStore.h"
 
 #include "ui_FilterCustomMask.h"
@@ -19,6 +19,11 @@ const QString PortraitMaskKey = QStringLiteral("GUI/Filter.WatermarkMask.MaskPor
 constexpr int Interval = 500;
 // Room for a choice's text beside its radio indicator in the settings panel.
 constexpr int ChoiceTextWidth = 200;
+
+const DescribedForm::SBindings Bindings{
+    {"TurnForPortrait", "radioRotateMask"},
+    {"Transparency", "spinAlpha"},
+};
 
 // The text broken into lines at spaces so that each line fits width (a word longer than width
 // keeps a line of its own).
@@ -54,6 +59,7 @@ CFilterCustomMask::CFilterCustomMask(QWidget* parent, int32_t typeId)
     // The long choices wrap inside the narrow panel instead of being cut off.
     for (QRadioButton* choice : {ui->radioRotateMask, ui->radioDifferentMask})
         choice->setText(WrappedToWidth(choice->text(), choice->fontMetrics(), ChoiceTextWidth));
+    DescribedForm::ApplyRanges(this, FilterType, Bindings);
     connect(timer, &QTimer::timeout, this, &CFilterCustomMask::OnTimer);
 }
 
@@ -64,23 +70,25 @@ CFilterCustomMask::~CFilterCustomMask()
 
 void CFilterCustomMask::Initialize()
 {
-    ui->editMask->setText(FilterValues::PathForDisplay(defaultMaskPath));
-    ui->editMaskPortrait->setText(FilterValues::PathForDisplay(defaultPortraitMaskPath));
-    ShowPortraitChoice(defaultRotate);
-    ui->spinAlpha->setValue(defaultTransparency);
-    ui->buttonBrowse->setFocus();
-    timer->start(0);
+    // A new mask starts with the masks chosen last.
+    SFilterRecord rec = DescribedForm::Defaults(FilterType);
+    SMaskValues mask = SMaskValues::Read(rec);
+    mask.LandscapeFile = defaultMaskPath;
+    mask.PortraitFile = defaultPortraitMaskPath;
+    mask.Write(rec);
+    Load(rec, true);
 }
 
 void CFilterCustomMask::Load(SFilterRecord rec, bool startTimer)
 {
     loaded = startTimer;
-    ui->editMask->setText(FilterValues::PathForDisplay(rec.Texts[0]));
-    ui->editMaskPortrait->setText(FilterValues::PathForDisplay(rec.Texts[1]));
-    RecordControls::Show(this, WatermarkValues::Mask(), rec);
+    const SMaskValues mask = SMaskValues::Read(rec);
+    ui->editMask->setText(FilterValues::PathForDisplay(mask.LandscapeFile));
+    ui->editMaskPortrait->setText(FilterValues::PathForDisplay(mask.PortraitFile));
+    DescribedForm::Show(this, FilterType, Bindings, rec);
     // A checked radio button of an exclusive pair cannot be unchecked by itself: the choice is
     // made by checking the one that wins.
-    ShowPortraitChoice(FilterValues::IsCheckedRounded(rec.Values[0]));
+    ShowPortraitChoice(FilterValues::IsCheckedRounded(mask.TurnForPortrait));
     ui->buttonBrowse->setFocus();
     loaded = true;
     if (startTimer)
@@ -89,12 +97,12 @@ void CFilterCustomMask::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterCustomMask::Save(SFilterRecord* out)
 {
-    const WatermarkValues::STable& table = WatermarkValues::Mask();
-    out->ValueCount = uint8_t(table.ValueCount);
-    RecordControls::Read(this, table, out);
-    out->TextCount = uint8_t(table.TextCount);
-    out->Texts[0] = FilterValues::PathForRecord(ui->editMask->text());
-    out->Texts[1] = FilterValues::PathForRecord(ui->editMaskPortrait->text());
+    DescribedForm::Read(this, FilterType, Bindings, out);
+    SMaskValues mask = SMaskValues::Read(*out);
+    mask.LandscapeFile = FilterValues::PathForRecord(ui->editMask->text());
+    mask.PortraitFile = FilterValues::PathForRecord(ui->editMaskPortrait->text());
+    mask.Write(*out);
+    out->TextCount = MaskPlace::TextCount;
 }
 
 void CFilterCustomMask::OnTimer()

@@ -51,7 +51,5 @@ private:
     QTimer* timer;
     QString defaultMaskPath;
     QString defaultPortraitMaskPath;
-    bool defaultRotate = true;
-    int defaultTransparency = 0;
     bool loaded = true;
 };

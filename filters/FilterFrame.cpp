@@ -2,9 +2,7 @@
 
 #include "engine/FrameStyles.h"
 #include "filters/CheckBoxText.h"
-#include "filters/FilterValues.h"
 #include "gui/ImageCache.h"
-#include "gui/QuietCheck.h"
 
 #include "ui_FilterFrame.h"
 
@@ -21,6 +19,18 @@ QStringList Numbered(const QString& prefix, int count)
         names << prefix + QString::number(i);
     return names;
 }
+
+DescribedForm::SBindings Bindings(bool edges)
+{
+    using DescribedForm::ERead;
+    DescribedForm::SBindings bindings{{"Style", "comboFrame"}, {"BackgroundColour", "CPBackgroundColor"}};
+    if (edges)
+        bindings.append({"Edges", "comboEdges", ERead::Truncate});
+    bindings.append({"TransparentBackground", "checkTranspBackground", ERead::Truncate});
+    bindings.append({"RandomStyle", "checkRandomFrame", ERead::Truncate});
+    return bindings;
+}
+
 }
 
 CFilterFrame::CFilterFrame(QWidget* parent, int32_t typeId, const char* className, QStringList styleNames,
@@ -32,6 +42,7 @@ CFilterFrame::CFilterFrame(QWidget* parent, int32_t typeId, const char* classNam
     , styles(std::move(styleNames))
     , iconRow(row)
     , withEdges(edges)
+    , bindings(Bindings(edges))
 {
     ui->setupUi(this);
     setObjectName(QString::fromLatin1(className));
@@ -73,29 +84,14 @@ void CFilterFrame::InitControls()
 
 void CFilterFrame::Initialize()
 {
-    InitControls();
-    ui->comboFrame->setCurrentIndex(defaultStyle);
-    ui->CPBackgroundColor->SetColor(defaultColor);
-    if (withEdges)
-        ui->comboEdges->setCurrentIndex(defaultEdges);
-    SetCheckedQuietly(ui->checkTranspBackground, defaultTransparent);
-    on_checkTranspBackground_toggled(ui->checkTranspBackground->isChecked());
-    SetCheckedQuietly(ui->checkRandomFrame, defaultRandom);
-    on_checkRandomFrame_toggled(ui->checkRandomFrame->isChecked());
-    timer->start(0);
+    Load(DescribedForm::Defaults(FilterType), true);
 }
 
 void CFilterFrame::Load(SFilterRecord rec, bool startTimer)
 {
     InitControls();
-    ui->comboFrame->setCurrentIndex(FilterValues::ToIntRounded(rec.Values[0], -1, 1000));
-    ui->CPBackgroundColor->SetColor(FilterValues::ToColor(rec.Values[1]));
-    const int boxes = withEdges ? 3 : 2;
-    if (withEdges)
-        ui->comboEdges->setCurrentIndex(FilterValues::ToIntTruncated(rec.Values[2], -1, 1000));
-    SetCheckedQuietly(ui->checkTranspBackground, FilterValues::IsChecked(rec.Values[boxes]));
+    DescribedForm::Show(this, FilterType, bindings, rec);
     on_checkTranspBackground_toggled(ui->checkTranspBackground->isChecked());
-    SetCheckedQuietly(ui->checkRandomFrame, FilterValues::IsChecked(rec.Values[boxes + 1]));
     on_checkRandomFrame_toggled(ui->checkRandomFrame->isChecked());
     if (startTimer)
         timer->start(0);
@@ -103,14 +99,7 @@ void CFilterFrame::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterFrame::Save(SFilterRecord* out)
 {
-    int i = 0;
-    out->ValueCount = withEdges ? 5 : 4;
-    out->Values[i++] = ui->comboFrame->currentIndex();
-    out->Values[i++] = FilterValues::FromColor(ui->CPBackgroundColor->Color());
-    if (withEdges)
-        out->Values[i++] = ui->comboEdges->currentIndex();
-    out->Values[i++] = FilterValues::FromChecked(ui->checkTranspBackground->isChecked());
-    out->Values[i++] = FilterValues::FromChecked(ui->checkRandomFrame->isChecked());
+    DescribedForm::Read(this, FilterType, bindings, out);
 }
 
 void CFilterFrame::OnTimer()

@@ -1,4 +1,5 @@
 #pragma once
+#include "filters/DescribedForm.h"
 #include "filters/FilterUI.h"
 
 #include <QWidget>
@@ -51,11 +52,7 @@ private:
     const QStringList styles;
     const int iconRow;
     const bool withEdges;
-    int defaultStyle = 0;
-    QRgb defaultColor = qRgb(255, 255, 255);
-    int defaultEdges = 0;
-    bool defaultTransparent = false;
-    bool defaultRandom = false;
+    const DescribedForm::SBindings bindings;
 };
 
 class CFilterShapeFrame : public CFilterFrame

@@ -6,6 +6,7 @@
 #include "filters/PlacementNames.h"
 #include "filters/RecordControls.h"
 #include "filters/WatermarkValues.h"
+#include "model/FilterViews.h"
 
 #include "ui_FilterLogo.h"
 
@@ -49,7 +50,9 @@ void CFilterLogo::Initialize()
 {
     InitControls();
     SFilterRecord defaults = WatermarkValues::DefaultValues(WatermarkValues::Logo());
-    defaults.Texts[0] = defaultImagePath;
+    SLogoValues logo = SLogoValues::Read(defaults);
+    logo.File = defaultImagePath;
+    logo.Write(defaults);
     ShowRecord(defaults);
     timer->start(0);
 }
@@ -68,7 +71,7 @@ void CFilterLogo::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterLogo::ShowRecord(const SFilterRecord& rec)
 {
-    ui->editImagePath->setText(FilterValues::PathForDisplay(rec.Texts[0]));
+    ui->editImagePath->setText(FilterValues::PathForDisplay(SLogoValues::Read(rec).File));
     RecordControls::Show(this, WatermarkValues::Logo(), rec);
     ApplyEnabling();
 }
@@ -78,8 +81,10 @@ void CFilterLogo::Save(SFilterRecord* out)
     const WatermarkValues::STable& table = WatermarkValues::Logo();
     out->ValueCount = uint8_t(table.ValueCount);
     RecordControls::Read(this, table, out);
+    SLogoValues logo = SLogoValues::Read(*out);
+    logo.File = FilterValues::PathForRecord(ui->editImagePath->text());
+    logo.Write(*out);
     out->TextCount = uint8_t(table.TextCount);
-    out->Texts[0] = FilterValues::PathForRecord(ui->editImagePath->text());
 }
 
 void CFilterLogo::OnTimer()

@@ -1,10 +1,20 @@
 #include "filters/FilterRaise.h"
 
-#include "filters/FilterValues.h"
+#include "filters/DescribedForm.h"
 
 #include "ui_FilterRaise.h"
 
 #include <QTimer>
+
+namespace {
+
+using DescribedForm::ERead;
+const DescribedForm::SBindings Bindings{
+    {"Border", "spinBorder", ERead::Round, "sliderBorder"},
+    {"Raised", "comboEffect", ERead::Truncate},
+};
+
+}
 
 CFilterRaise::CFilterRaise(QWidget* parent, int32_t typeId)
     : QWidget(parent)
@@ -13,6 +23,7 @@ CFilterRaise::CFilterRaise(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    DescribedForm::ApplyRanges(this, FilterType, Bindings);
     // One preview timer (and picker connection) for the widget's whole life.
     connect(timer, &QTimer::timeout, this, &CFilterRaise::OnTimer);
 }
@@ -31,29 +42,20 @@ void CFilterRaise::InitControls()
 
 void CFilterRaise::Initialize()
 {
-    InitControls();
-    ui->sliderBorder->setValue(defaultBorder);
-    ui->spinBorder->setValue(defaultBorder);
-    ui->comboEffect->setCurrentIndex(defaultEffect);
-    timer->start(0);
+    Load(DescribedForm::Defaults(FilterType), true);
 }
 
 void CFilterRaise::Load(SFilterRecord rec, bool startTimer)
 {
     InitControls();
-    const int border = FilterValues::ToIntRounded(rec.Values[0], ui->spinBorder->minimum(), ui->spinBorder->maximum());
-    ui->sliderBorder->setValue(border);
-    ui->spinBorder->setValue(border);
-    ui->comboEffect->setCurrentIndex(FilterValues::ToIntTruncated(rec.Values[1], -1, 1000));
+    DescribedForm::Show(this, FilterType, Bindings, rec);
     if (startTimer)
         timer->start(0);
 }
 
 void CFilterRaise::Save(SFilterRecord* out)
 {
-    out->ValueCount = 2;
-    out->Values[0] = ui->spinBorder->value();
-    out->Values[1] = ui->comboEffect->currentIndex();
+    DescribedForm::Read(this, FilterType, Bindings, out);
 }
 
 void CFilterRaise::OnTimer()

@@ -39,6 +39,4 @@ private:
 
     Ui::FilterRaise* ui;
     QTimer* timer;
-    int defaultBorder = 20;
-    int defaultEffect = 1;
 };

@@ -1,9 +1,11 @@
 #include "filters/FilterResize.h"
 
 #include "filters/CheckBoxText.h"
+#include "filters/DescribedForm.h"
 #include "filters/FilterValues.h"
 #include "filters/GeometryValues.h"
 #include "gui/QuietCheck.h"
+#include "model/FilterViews.h"
 #include "model/Utils.h"
 
 #include "ui_CFilterResize.h"
@@ -11,6 +13,20 @@
 #include <QTimer>
 
 using namespace GeometryValues;
+
+namespace {
+
+// What Save reads; Load shows a record by the page's own rules (fit, unit, mode).
+const DescribedForm::SBindings Bindings{
+    {"Width", "spinWidth"},
+    {"Height", "spinHeight"},
+    {"KeepAspect", "checkAspectRatio"},
+    {"Mode", "comboResizeBy"},
+    {"Unit", "comboDimensions"},
+    {"NoUpscale", "checkNoUpscale"},
+};
+
+}
 
 CFilterResize::CFilterResize(QWidget* parent, int32_t typeId)
     : QWidget(parent)
@@ -39,8 +55,8 @@ void CFilterResize::StartTimer(int ms)
 void CFilterResize::InitControls()
 {
     suspend = false;
-    unit = defaultUnit;
-    mode = defaultMode;
+    unit = 0;   // pixels
+    mode = 0;   // width & height
     ui->textOriginalSize->setText(tr("Original image size:") + QString(" %1 x %2").arg(ImageWidth).arg(ImageHeight));
     ui->comboDimensions->clear();
     ui->comboDimensions->addItems({tr("in Pixels"), tr("in Percents")});
@@ -113,11 +129,12 @@ void CFilterResize::Initialize()
 
     // Without a readable photo the defaults are 70 % in percent, so the filter still resizes.
     const SResizeSize defaults = ResizeDefaults(ImageWidth, ImageHeight);
-    const int startUnit = ImageWidth > 0 && ImageHeight > 0 ? defaultUnit : defaults.Unit;
+    const SResizeValues described = SResizeValues::Read(DescribedForm::Defaults(FilterType));
+    const int startUnit = defaults.Unit;
     ui->comboDimensions->setCurrentIndex(startUnit);
     unit = startUnit;
-    ui->comboResizeBy->setCurrentIndex(defaultMode);
-    mode = defaultMode;
+    mode = int(described.Mode);
+    ui->comboResizeBy->setCurrentIndex(mode);
     SetCheckedQuietly(ui->checkAspectRatio, true);
 
     suspend = true;
@@ -126,8 +143,8 @@ void CFilterResize::Initialize()
     ui->spinHeight->setValue(defaults.Height);
     suspend = false;
 
-    SetCheckedQuietly(ui->checkAspectRatio, defaultKeepAspect);
-    SetCheckedQuietly(ui->checkNoUpscale, defaultNoUpscale);
+    SetCheckedQuietly(ui->checkAspectRatio, FilterValues::IsChecked(described.KeepAspect));
+    SetCheckedQuietly(ui->checkNoUpscale, FilterValues::IsChecked(described.NoUpscale));
     timer->start(0);
 }
 
@@ -137,22 +154,24 @@ void CFilterResize::Load(SFilterRecord rec, bool startTimer)
     loaded = startTimer;
     InitControls();
 
-    if (rec.Values[3] == 0 && rec.Values[4] == 0 && rec.Values[2] == 1) {
-        const SResizeSize fit = ResizeOrientationFit(rec.Values[0], rec.Values[1], ImageWidth, ImageHeight);
-        rec.Values[0] = fit.Width;
-        rec.Values[1] = fit.Height;
+    SResizeValues size = SResizeValues::Read(rec);
+    if (size.Mode == 0 && size.Unit == 0 && size.KeepAspect == 1) {
+        const SResizeSize fit = ResizeOrientationFit(size.Width, size.Height, ImageWidth, ImageHeight);
+        size.Width = fit.Width;
+        size.Height = fit.Height;
+        size.Write(rec);
     }
 
-    const int recordUnit = rec.Values[4] == 1 ? 1 : 0;
+    const int recordUnit = size.Unit == 1 ? 1 : 0;
     suspend = true;
-    ApplyUnitState(recordUnit, rec.Values[0], rec.Values[1]);
-    ui->spinWidth->setValue(Clamped(rec.Values[0], 0, MaxSize));
-    ui->spinHeight->setValue(Clamped(rec.Values[1], 0, MaxSize));
+    ApplyUnitState(recordUnit, size.Width, size.Height);
+    ui->spinWidth->setValue(Clamped(size.Width, 0, MaxSize));
+    ui->spinHeight->setValue(Clamped(size.Height, 0, MaxSize));
     suspend = false;
 
-    SetCheckedQuietly(ui->checkAspectRatio, FilterValues::ToIntRounded(rec.Values[2], -1, 1) != 0);
+    SetCheckedQuietly(ui->checkAspectRatio, FilterValues::ToIntRounded(size.KeepAspect, -1, 1) != 0);
 
-    const int recordMode = FilterValues::ToIntRounded(rec.Values[3], -1, 1000);
+    const int recordMode = FilterValues::ToIntRounded(size.Mode, -1, 1000);
     ui->comboResizeBy->setCurrentIndex(recordMode);
     unlink = false;
     if (recordMode >= 1 && recordMode <= 3)
@@ -167,10 +186,10 @@ void CFilterResize::Load(SFilterRecord rec, bool startTimer)
         ui->comboResizeBy->setEnabled(false);
     mode = recordMode;
 
-    ui->comboDimensions->setCurrentIndex(FilterValues::ToIntRounded(rec.Values[4], -1, 1000));
+    ui->comboDimensions->setCurrentIndex(FilterValues::ToIntRounded(size.Unit, -1, 1000));
     unit = ui->comboDimensions->currentIndex();
 
-    SetCheckedQuietly(ui->checkNoUpscale, FilterValues::ToIntRounded(rec.Values[5], -1, 1) != 0);
+    SetCheckedQuietly(ui->checkNoUpscale, FilterValues::ToIntRounded(size.NoUpscale, -1, 1) != 0);
 
     loaded = true;
     if (startTimer)
@@ -181,13 +200,7 @@ void CFilterResize::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterResize::Save(SFilterRecord* out)
 {
-    out->ValueCount = 6;
-    out->Values[0] = ui->spinWidth->value();
-    out->Values[1] = ui->spinHeight->value();
-    out->Values[2] = FilterValues::FromChecked(ui->checkAspectRatio->isChecked());
-    out->Values[3] = ui->comboResizeBy->currentIndex();
-    out->Values[4] = ui->comboDimensions->currentIndex();
-    out->Values[5] = FilterValues::FromChecked(ui->checkNoUpscale->isChecked());
+    DescribedForm::Read(this, FilterType, Bindings, out);
 }
 
 void CFilterResize::OnTimer()

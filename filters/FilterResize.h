@@ -49,10 +49,6 @@ private:
 
     Ui::CFilterResize* ui;
     QTimer* timer;
-    int defaultMode = 0;
-    int defaultUnit = 0;
-    bool defaultKeepAspect = true;
-    bool defaultNoUpscale = false;
     bool suspend = false;
     int unit = 0;
     int mode = 0;

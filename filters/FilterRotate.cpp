@@ -1,6 +1,6 @@
 #include "filters/FilterRotate.h"
 
-#include "filters/FilterValues.h"
+#include "filters/DescribedForm.h"
 #include "filters/GeometryValues.h"
 
 #include "ui_CFilterRotate.h"
@@ -8,7 +8,16 @@
 #include <QTimer>
 
 namespace {
+
 constexpr int Interval = 500;
+
+using DescribedForm::ERead;
+// The spin box shows any stored turn folded into one circle and moves the dial with it.
+const DescribedForm::SBindings Bindings{
+    {"Degrees", "spinDegrees", ERead::Round},
+    {"Condition", "comboOrientation", ERead::Truncate},
+};
+
 }
 
 CFilterRotate::CFilterRotate(QWidget* parent, int32_t typeId)
@@ -18,6 +27,7 @@ CFilterRotate::CFilterRotate(QWidget* parent, int32_t typeId)
     , timer(new QTimer(this))
 {
     ui->setupUi(this);
+    DescribedForm::ApplyRanges(this, FilterType, Bindings);
     connect(timer, &QTimer::timeout, this, &CFilterRotate::OnTimer);
 }
 
@@ -43,28 +53,20 @@ void CFilterRotate::ShowDegrees(int degrees)
 
 void CFilterRotate::Initialize()
 {
-    InitControls();
-    ShowDegrees(defaultDegrees);
-    ui->comboOrientation->setCurrentIndex(defaultCondition);
-    timer->start(0);
+    Load(DescribedForm::Defaults(FilterType), true);
 }
 
 void CFilterRotate::Load(SFilterRecord rec, bool startTimer)
 {
     InitControls();
-    // A stored 360 or more is the same angle turned once more.
-    const int degrees = FilterValues::ToIntRounded(rec.Values[0], -1000000, 1000000);
-    ShowDegrees(degrees);
-    ui->comboOrientation->setCurrentIndex(FilterValues::ToIntTruncated(rec.Values[1], -1, 1000));
+    DescribedForm::Show(this, FilterType, Bindings, rec);
     if (startTimer)
         timer->start(0);
 }
 
 void CFilterRotate::Save(SFilterRecord* out)
 {
-    out->ValueCount = 2;
-    out->Values[0] = GeometryValues::WrappedDegrees(ui->dialDegrees->value());
-    out->Values[1] = ui->comboOrientation->currentIndex();
+    DescribedForm::Read(this, FilterType, Bindings, out);
 }
 
 void CFilterRotate::OnTimer()

@@ -43,6 +43,4 @@ private:
 
     Ui::CFilterRotate* ui;
     QTimer* timer;
-    int defaultDegrees = 0;
-    int defaultCondition = 0;
 };

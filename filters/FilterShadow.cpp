@@ -1,12 +1,23 @@
 #include "filters/FilterShadow.h"
 
 #include "filters/CheckBoxText.h"
-#include "filters/FilterValues.h"
-#include "gui/QuietCheck.h"
+#include "filters/DescribedForm.h"
 
 #include "ui_FilterShadow.h"
 
 #include <QTimer>
+
+namespace {
+
+using DescribedForm::ERead;
+const DescribedForm::SBindings Bindings{
+    {"Transparency", "spinTransparency", ERead::Round, "sliderTransparency"},
+    {"Sigma", "spinSize", ERead::Round, "sliderSize"},
+    {"Colour", "CPColor"},
+    {"WhiteBackground", "checkWhiteBackground", ERead::Truncate},
+};
+
+}
 
 CFilterShadow::CFilterShadow(QWidget* parent, int32_t typeId)
     : QWidget(parent)
@@ -16,6 +27,7 @@ CFilterShadow::CFilterShadow(QWidget* parent, int32_t typeId)
 {
     ui->setupUi(this);
     FitCheckBoxText(ui->checkWhiteBackground, width());
+    DescribedForm::ApplyRanges(this, FilterType, Bindings);
     connect(timer, &QTimer::timeout, this, &CFilterShadow::OnTimer);
     connect(ui->CPColor, &CColorPicker::ColorChanged, this, &CFilterShadow::CPColorChanged);
 }
@@ -25,29 +37,14 @@ CFilterShadow::~CFilterShadow()
     delete ui;
 }
 
-void CFilterShadow::ShowNumbers(int transparency, int size)
-{
-    ui->sliderTransparency->setValue(transparency);
-    ui->spinTransparency->setValue(transparency);
-    ui->sliderSize->setValue(size);
-    ui->spinSize->setValue(size);
-}
-
 void CFilterShadow::Initialize()
 {
-    ShowNumbers(defaultTransparency, defaultSize);
-    ui->CPColor->SetColor(defaultColor);
-    SetCheckedQuietly(ui->checkWhiteBackground, FilterValues::IsChecked(defaultWhiteBackground));
-    ui->sliderTransparency->setFocus();
-    timer->start(0);
+    Load(DescribedForm::Defaults(FilterType), true);
 }
 
 void CFilterShadow::Load(SFilterRecord rec, bool startTimer)
 {
-    const int top = ui->spinTransparency->maximum();
-    ShowNumbers(FilterValues::ToIntRounded(rec.Values[0], 0, top), FilterValues::ToIntRounded(rec.Values[1], 0, top));
-    ui->CPColor->SetColor(FilterValues::ToColor(rec.Values[2]));
-    SetCheckedQuietly(ui->checkWhiteBackground, FilterValues::IsChecked(rec.Values[3]));
+    DescribedForm::Show(this, FilterType, Bindings, rec);
     ui->sliderTransparency->setFocus();
     if (startTimer)
         timer->start(0);
@@ -55,11 +52,7 @@ void CFilterShadow::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterShadow::Save(SFilterRecord* out)
 {
-    out->ValueCount = 4;
-    out->Values[0] = ui->spinTransparency->value();
-    out->Values[1] = ui->spinSize->value();
-    out->Values[2] = FilterValues::FromColor(ui->CPColor->Color());
-    out->Values[3] = FilterValues::FromChecked(ui->checkWhiteBackground->isChecked());
+    DescribedForm::Read(this, FilterType, Bindings, out);
 }
 
 void CFilterShadow::OnTimer()

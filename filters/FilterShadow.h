@@ -39,12 +39,6 @@ private slots:
     void on_checkWhiteBackground_toggled(bool);
 
 private:
-    void ShowNumbers(int transparency, int size);
-
     Ui::FilterShadow* ui;
     QTimer* timer;
-    int defaultTransparency = 50;
-    int defaultSize = 50;
-    QRgb defaultColor = qRgb(0, 0, 0);
-    double defaultWhiteBackground = 0;
 };

@@ -42,13 +42,8 @@ private slots:
 
 private:
     void InitControls();
-    void ShowSides(int top, int bottom, int left, int right);
 
     Ui::FilterSimpleBorder* ui;
     QTimer* timer;
-    int defaultUnit = 0;
-    QRgb defaultColor = qRgb(187, 187, 255);
-    int defaultSide = 100;
-    int defaultUniform = 1;
     int unit = 0;
 };

@@ -7,6 +7,7 @@
 #include "filters/PlacementNames.h"
 #include "filters/RecordControls.h"
 #include "filters/WatermarkValues.h"
+#include "model/FilterViews.h"
 #include "gui/DialogFont.h"
 #include "model/Utils.h"
 
@@ -62,9 +63,11 @@ void CFilterText::Initialize()
 {
     InitControls();
     SFilterRecord defaults = WatermarkValues::DefaultValues(WatermarkValues::Text());
-    defaults.Texts[0] = WatermarkValues::DefaultText();
-    defaults.Texts[1] = WatermarkValues::DefaultFontFamily();
-    defaults.Texts[2] = defaultTexturePath;
+    STextValues text = STextValues::Read(defaults);
+    text.Text = WatermarkValues::DefaultText();
+    text.FontFamily = WatermarkValues::DefaultFontFamily();
+    text.TexturePath = defaultTexturePath;
+    text.Write(defaults);
     ShowRecord(defaults);
     timer->start(0);
 }
@@ -83,16 +86,17 @@ void CFilterText::Load(SFilterRecord rec, bool startTimer)
 
 void CFilterText::ShowRecord(const SFilterRecord& rec)
 {
-    ui->editText->setPlainText(rec.Texts[0]);
+    const STextValues text = STextValues::Read(rec);
+    ui->editText->setPlainText(text.Text);
     RecordControls::Show(this, WatermarkValues::Text(), rec);
-    ui->editTexturePath->setText(FilterValues::PathForDisplay(rec.Texts[2]));
+    ui->editTexturePath->setText(FilterValues::PathForDisplay(text.TexturePath));
     ui->editTexturePath->setToolTip(ui->editTexturePath->text());
-    fontFamily = rec.Texts[1];
-    fontSize = WatermarkValues::ControlFontSize(rec.Values[9]);
-    fontBold = FilterValues::IsChecked(rec.Values[10]);
-    fontItalic = FilterValues::IsChecked(rec.Values[11]);
-    fontUnderline = FilterValues::IsChecked(rec.Values[12]);
-    fontStrikeOut = FilterValues::IsChecked(rec.Values[13]);
+    fontFamily = text.FontFamily;
+    fontSize = WatermarkValues::ControlFontSize(text.FontSize);
+    fontBold = FilterValues::IsChecked(text.Bold);
+    fontItalic = FilterValues::IsChecked(text.Italic);
+    fontUnderline = FilterValues::IsChecked(text.Underline);
+    fontStrikeOut = FilterValues::IsChecked(text.StrikeOut);
     ApplyEnabling();
 }
 
@@ -101,16 +105,18 @@ void CFilterText::Save(SFilterRecord* out)
     const WatermarkValues::STable& table = WatermarkValues::Text();
     out->ValueCount = uint8_t(table.ValueCount);
     RecordControls::Read(this, table, out);
-    out->Values[9] = fontSize;
-    out->Values[10] = FilterValues::FromChecked(fontBold);
-    out->Values[11] = FilterValues::FromChecked(fontItalic);
-    out->Values[12] = FilterValues::FromChecked(fontUnderline);
-    out->Values[13] = FilterValues::FromChecked(fontStrikeOut);
-    out->TextCount = uint8_t(table.TextCount);
-    out->Texts[0] = ui->editText->toPlainText();
-    out->Texts[1] = fontFamily;
+    STextValues text = STextValues::Read(*out);
+    text.FontSize = fontSize;
+    text.Bold = FilterValues::FromChecked(fontBold);
+    text.Italic = FilterValues::FromChecked(fontItalic);
+    text.Underline = FilterValues::FromChecked(fontUnderline);
+    text.StrikeOut = FilterValues::FromChecked(fontStrikeOut);
+    text.Text = ui->editText->toPlainText();
+    text.FontFamily = fontFamily;
     // Kept while the texture is off, so that ticking it again finds the picture.
-    out->Texts[2] = FilterValues::PathForRecord(ui->editTexturePath->text());
+    text.TexturePath = FilterValues::PathForRecord(ui->editTexturePath->text());
+    text.Write(*out);
+    out->TextCount = uint8_t(table.TextCount);
 }
 
 void CFilterText::OnTimer()

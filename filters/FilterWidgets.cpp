@@ -24,57 +24,37 @@ SFilterWidget Make(int32_t typeId, QWidget* parent)
     return {widget, widget};
 }
 
+struct SFactory
+{
+    int32_t TypeId;
+    SFilterWidget (*Create)(int32_t typeId, QWidget* parent);
+};
+
+// The settings widget of every filter type.
+constexpr SFactory Factories[] = {
+    {FilterId::Text, Make<CFilterText>},
+    {FilterId::Logo, Make<CFilterLogo>},
+    {FilterId::Mask, Make<CFilterCustomMask>},
+    {FilterId::AutoRotate, Make<CFilterBlank>},
+    {FilterId::Rotate, Make<CFilterRotate>},
+    {FilterId::Crop, Make<CFilterCrop>},
+    {FilterId::Resize, Make<CFilterResize>},
+    {FilterId::ShapeFrame, Make<CFilterShapeFrame>},
+    {FilterId::GrungeFrame, Make<CFilterGrungeFrame>},
+    {FilterId::PictureFrame, Make<CFilterPictureFrame>},
+    {FilterId::VintageFrame, Make<CFilterVintageFrame>},
+    {FilterId::SimpleBorder, Make<CFilterSimpleBorder>},
+    {FilterId::Shadow, Make<CFilterShadow>},
+    {FilterId::Raise, Make<CFilterRaise>},
+};
+
 }
 
-// One case per type id, each with a blank line around it.
 SFilterWidget CreateFilterWidget(int32_t typeId, QWidget* parent)
 {
-    switch (typeId) {
-
-    case FilterId::Text:
-        return Make<CFilterText>(typeId, parent);
-
-    case FilterId::Logo:
-        return Make<CFilterLogo>(typeId, parent);
-
-    case FilterId::Mask:
-        return Make<CFilterCustomMask>(typeId, parent);
-
-    case FilterId::AutoRotate:
-        return Make<CFilterBlank>(typeId, parent);
-
-    case FilterId::Rotate:
-        return Make<CFilterRotate>(typeId, parent);
-
-    case FilterId::Crop:
-        return Make<CFilterCrop>(typeId, parent);
-
-    case FilterId::Resize:
-        return Make<CFilterResize>(typeId, parent);
-
-    case FilterId::ShapeFrame:
-        return Make<CFilterShapeFrame>(typeId, parent);
-
-    case FilterId::GrungeFrame:
-        return Make<CFilterGrungeFrame>(typeId, parent);
-
-    case FilterId::PictureFrame:
-        return Make<CFilterPictureFrame>(typeId, parent);
-
-    case FilterId::VintageFrame:
-        return Make<CFilterVintageFrame>(typeId, parent);
-
-    case FilterId::SimpleBorder:
-        return Make<CFilterSimpleBorder>(typeId, parent);
-
-    case FilterId::Shadow:
-        return Make<CFilterShadow>(typeId, parent);
-
-    case FilterId::Raise:
-        return Make<CFilterRaise>(typeId, parent);
-
-    default:
-        break;
+    for (const SFactory& factory : Factories) {
+        if (factory.TypeId == typeId)
+            return factory.Create(typeId, parent);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "filters/GeometryValues.h"
 
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 
 #include <algorithm>
@@ -50,21 +51,23 @@ double PixelsToPercent(double pixels, qint64 side)
 
 SCropRect CropDefaults(qint64 width, qint64 height)
 {
+    // The defaults are in percent.
+    const SCropValues d = SCropValues::Read(FilterDescription::DefaultRecord(FilterId::Crop));
     SCropRect r;
     if (width <= 0 || height <= 0) {
-        r.Left = 15;
-        r.Top = 15;
-        r.Width = 70;
-        r.Height = 70;
-        r.Unit = 1;
+        r.Left = d.Left;
+        r.Top = d.Top;
+        r.Width = d.Width;
+        r.Height = d.Height;
+        r.Unit = int(d.Unit);
         return r;
     }
     const double w = double(width);
     const double h = double(height);
-    r.Left = w * 30 / 100 * 0.5;
-    r.Top = h * 30 / 100 * 0.5;
-    r.Width = w * 70 / 100;
-    r.Height = h * 70 / 100;
+    r.Left = w * d.Left / 100;
+    r.Top = h * d.Top / 100;
+    r.Width = w * d.Width / 100;
+    r.Height = h * d.Height / 100;
     return r;
 }
 
@@ -75,15 +78,17 @@ double MinimumSize(int unit)
 
 SResizeSize ResizeDefaults(qint64 width, qint64 height)
 {
+    // The defaults are in percent.
+    const SResizeValues d = SResizeValues::Read(FilterDescription::DefaultRecord(FilterId::Resize));
     SResizeSize s;
     if (width <= 0 || height <= 0) {
-        s.Width = 70;
-        s.Height = 70;
-        s.Unit = 1;
+        s.Width = d.Width;
+        s.Height = d.Height;
+        s.Unit = int(d.Unit);
         return s;
     }
-    s.Width = 0.7 * double(width);
-    s.Height = 0.7 * double(height);
+    s.Width = d.Width / 100 * double(width);
+    s.Height = d.Height / 100 * double(height);
     return s;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/FilterDescription.h"
+
 #include <QtGlobal>
 
 // The numbers behind the rotate, crop, resize, border, shadow, raise and frame settings pages,
@@ -23,7 +25,7 @@ int QuarterTurnRight(int degrees);
 
 // --- unit switches -------------------------------------------------------------------------
 
-constexpr double MaxSize = 30000;
+constexpr double MaxSize = FilterDescription::MaxLength;
 
 // A number in percent of a photo side turned into pixels (rounded half up), and back (not
 // rounded). A side of 0 converts nothing: the number is kept, so a switch never divides by 0.
@@ -40,8 +42,9 @@ struct SCropRect
     double Height = 0;
     int Unit = 0;  // 0 pixels, 1 percent
 };
-// A new crop: 15 % in from the top-left corner, 70 % of each side, in pixels of the preview
-// photo; without a readable photo the same rectangle in percent, so the filter still crops.
+// A new crop: the description's default rectangle in percent (15 % in from the top-left
+// corner, 70 % of each side) in pixels of the preview photo; without a readable photo the
+// rectangle in percent, so the filter still crops.
 SCropRect CropDefaults(qint64 width, qint64 height);
 // The smallest width and height a crop or resize may ask for in a unit: one pixel, or 0.01 %.
 double MinimumSize(int unit);
@@ -54,7 +57,8 @@ struct SResizeSize
     double Height = 0;
     int Unit = 0;
 };
-// A new resize: 70 % of the preview photo in pixels; without a readable photo 70 % in percent.
+// A new resize: the description's default size in percent (70 %) in pixels of the preview
+// photo; without a readable photo that size in percent.
 SResizeSize ResizeDefaults(qint64 width, qint64 height);
 // Largest pixel value of one side: ten times the photo's side, at most 30000, and 30000 when
 // the photo is unknown. `stored` is the value being shown: the range never drops below it, so

@@ -1,8 +1,9 @@
 #include "filters/WatermarkValues.h"
 
 #include "filters/FilterValues.h"
-#include "engine/OverlayGeometry.h"
 #include "filters/GeometryValues.h"
+#include "model/FilterDescription.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "platform/DataFolder.h"
 
@@ -13,87 +14,91 @@ namespace WatermarkValues {
 
 namespace {
 
-constexpr double Black = 4278190080.0;
-constexpr double White = 4294967295.0;
-constexpr int Far = 30000;   // offsets and widths: beyond any photo's size
-using OverlayGeometry::MaxTextLineSpacing;
-using OverlayGeometry::MaxTextOutlineWidth;
+// The control that shows each stored value; a value without one is kept by the widget itself.
+struct SControl
+{
+    int Place;
+    const char* Name;
+};
+
+EKind SlotKind(FilterDescription::EKind kind)
+{
+    using D = FilterDescription::EKind;
+    switch (kind) {
+    case D::Index: return EKind::Index;
+    case D::Angle: return EKind::Angle;
+    case D::Flag: return EKind::Flag;
+    case D::Colour: return EKind::Colour;
+    case D::Pixels:
+    case D::Percent:
+    case D::Text: break;
+    }
+    return EKind::Integer;
+}
+
+// The widget's table: each stored number the description lists, with its control.
+STable Build(int32_t id, ELoadRule rule, std::initializer_list<SControl> controls, int fontSizePlace = -1)
+{
+    const FilterDescription::SFilter* filter = FilterDescription::Find(id);
+    Q_ASSERT(filter);
+    STable table{filter->ValueCount, filter->TextCount, rule, {}, id};
+    for (const FilterDescription::SValue& value : filter->Values) {
+        if (value.Kind == FilterDescription::EKind::Text)
+            continue;
+        const char* control = nullptr;
+        for (const SControl& c : controls)
+            if (c.Place == value.Place)
+                control = c.Name;
+        const EKind kind = value.Place == fontSizePlace ? EKind::FontSize : SlotKind(value.Kind);
+        // Colours take any 32-bit number; ShownValue holds them as the engine does.
+        const bool colour = kind == EKind::Colour;
+        table.Slots.append({value.Place, kind, colour ? 0 : int(value.Minimum), colour ? 0 : int(value.Maximum),
+                            value.Default, control});
+    }
+    return table;
+}
 
 }
 
 const STable& Text()
 {
-    static const STable table{32, 3, ELoadRule::Truncate, {
-        {0, EKind::Index, 0, 2, 1, "comboAlignment"},
-        {1, EKind::Index, 0, 8, 7, "comboPlacement"},
-        {2, EKind::Integer, -Far, Far, 0, "spinDeltaX"},
-        {3, EKind::Integer, -Far, Far, 100, "spinDeltaY"},
-        {4, EKind::Angle, 0, 359, 0, "spinRotation"},
-        {5, EKind::Integer, -MaxTextLineSpacing, MaxTextLineSpacing, 0, "spinLineSpacing"},
-        {6, EKind::Flag, 0, 1, 0, "checkUseTile"},
-        {7, EKind::Integer, 0, 100, 0, "sliderTileOffsetX"},
-        {8, EKind::Integer, 0, 100, 0, "sliderTileOffsetY"},
-        {9, EKind::FontSize, 0, MaxFontSize, 48, nullptr},
-        {10, EKind::Flag, 0, 1, 0, nullptr},   // bold
-        {11, EKind::Flag, 0, 1, 0, nullptr},   // italic
-        {12, EKind::Flag, 0, 1, 0, nullptr},   // underline
-        {13, EKind::Flag, 0, 1, 0, nullptr},   // strike-out
-        {14, EKind::Colour, 0, 0, 4282568191.0, "CPFontColor"},   // RGB 66, 205, 255
-        {15, EKind::Flag, 0, 1, 0, "checkUseTexture"},
-        {16, EKind::Integer, 0, 100, 20, "spinAlpha"},
-        {17, EKind::Integer, 0, 10, 0, "sliderBlur"},
-        {18, EKind::Flag, 0, 1, 1, "checkUseStroke"},
-        {19, EKind::Colour, 0, 0, Black, "CPStrokeColor"},
-        {20, EKind::Integer, 0, 100, 10, "spinStrokeAlpha"},
-        {21, EKind::Integer, 0, MaxTextOutlineWidth, 1, "spinStrokeWidth"},
-        {22, EKind::Flag, 0, 1, 0, "checkUseBox"},
-        {23, EKind::Colour, 0, 0, White, "CPBoxColor"},
-        {24, EKind::Integer, 0, 100, 0, "spinBoxAlpha"},
-        {25, EKind::Integer, 0, 500, 10, "spinBoxOffset"},
-        {26, EKind::Flag, 0, 1, 1, "checkUseShadow"},
-        {27, EKind::Colour, 0, 0, Black, "CPShadowColor"},
-        {28, EKind::Integer, 0, 100, 50, "spinShadowAlpha"},
-        {29, EKind::Integer, 0, 99, 15, "sliderShadowDistance"},
-        {30, EKind::Angle, 0, 359, 315, "spinShadowAngle"},
-        {31, EKind::Integer, 0, 10, 5, "sliderShadowBlur"},
-    }};
+    using namespace TextPlace;
+    static const STable table = Build(FilterId::Text, ELoadRule::Truncate, {
+        {Alignment, "comboAlignment"}, {Placement, "comboPlacement"}, {OffsetX, "spinDeltaX"},
+        {OffsetY, "spinDeltaY"}, {Rotation, "spinRotation"}, {LineSpacing, "spinLineSpacing"},
+        {Tile, "checkUseTile"}, {TileSpacingX, "sliderTileOffsetX"}, {TileSpacingY, "sliderTileOffsetY"},
+        {Colour, "CPFontColor"}, {Texture, "checkUseTexture"}, {Transparency, "spinAlpha"},
+        {Blur, "sliderBlur"}, {Outline, "checkUseStroke"}, {OutlineColour, "CPStrokeColor"},
+        {OutlineTransparency, "spinStrokeAlpha"}, {OutlineWidth, "spinStrokeWidth"},
+        {Box, "checkUseBox"}, {BoxColour, "CPBoxColor"}, {BoxTransparency, "spinBoxAlpha"},
+        {BoxMargin, "spinBoxOffset"}, {Shadow, "checkUseShadow"}, {ShadowColour, "CPShadowColor"},
+        {ShadowTransparency, "spinShadowAlpha"}, {ShadowDistance, "sliderShadowDistance"},
+        {ShadowAngle, "spinShadowAngle"}, {ShadowBlur, "sliderShadowBlur"},
+    }, FontSize);
     return table;
 }
 
 const STable& Logo()
 {
-    static const STable table{20, 1, ELoadRule::Truncate, {
-        {0, EKind::Index, 0, 8, 8, "comboPlacement"},
-        {1, EKind::Integer, -Far, Far, 50, "spinDeltaX"},
-        {2, EKind::Integer, -Far, Far, 50, "spinDeltaY"},
-        {3, EKind::Flag, 0, 1, 0, "checkUseTile"},
-        {4, EKind::Integer, 0, 100, 0, "sliderTileOffsetX"},
-        {5, EKind::Integer, 0, 100, 0, "sliderTileOffsetY"},
-        // A scale of 0 would leave nothing to draw and fail the filter on every photo.
-        {6, EKind::Integer, 1, 1000, 100, "spinScale"},
-        {7, EKind::Angle, 0, 359, 0, "spinRotation"},
-        {8, EKind::Integer, 0, 100, 15, "spinTransparency"},
-        {9, EKind::Integer, 0, 10, 0, "sliderBlur"},
-        {10, EKind::Flag, 0, 1, 0, "checkUseStroke"},
-        {11, EKind::Colour, 0, 0, Black, "CPStrokeColor"},
-        {12, EKind::Integer, 0, 100, 10, "spinStrokeAlpha"},
-        {13, EKind::Integer, 0, Far, 1, "spinStrokeWidth"},
-        {14, EKind::Flag, 0, 1, 1, "checkUseShadow"},
-        {15, EKind::Colour, 0, 0, Black, "CPShadowColor"},
-        {16, EKind::Integer, 0, 100, 50, "spinShadowAlpha"},
-        {17, EKind::Integer, 0, 99, 15, "sliderShadowDistance"},
-        {18, EKind::Angle, 0, 359, 315, "spinShadowAngle"},
-        {19, EKind::Integer, 0, 10, 5, "sliderShadowBlur"},
-    }};
+    using namespace LogoPlace;
+    static const STable table = Build(FilterId::Logo, ELoadRule::Truncate, {
+        {Placement, "comboPlacement"}, {OffsetX, "spinDeltaX"}, {OffsetY, "spinDeltaY"},
+        {Tile, "checkUseTile"}, {TileSpacingX, "sliderTileOffsetX"}, {TileSpacingY, "sliderTileOffsetY"},
+        {Scale, "spinScale"}, {Rotation, "spinRotation"}, {Transparency, "spinTransparency"},
+        {Blur, "sliderBlur"}, {Outline, "checkUseStroke"}, {OutlineColour, "CPStrokeColor"},
+        {OutlineTransparency, "spinStrokeAlpha"}, {OutlineWidth, "spinStrokeWidth"},
+        {Shadow, "checkUseShadow"}, {ShadowColour, "CPShadowColor"},
+        {ShadowTransparency, "spinShadowAlpha"}, {ShadowDistance, "sliderShadowDistance"},
+        {ShadowAngle, "spinShadowAngle"}, {ShadowBlur, "sliderShadowBlur"},
+    });
     return table;
 }
 
 const STable& Mask()
 {
-    static const STable table{2, 2, ELoadRule::RoundHalfUp, {
-        {0, EKind::Flag, 0, 1, 1, "radioRotateMask"},
-        {1, EKind::Integer, 0, 100, 0, "spinAlpha"},
-    }};
+    static const STable table = Build(FilterId::Mask, ELoadRule::RoundHalfUp, {
+        {MaskPlace::TurnForPortrait, "radioRotateMask"}, {MaskPlace::Transparency, "spinAlpha"},
+    });
     return table;
 }
 
@@ -150,12 +155,7 @@ QRgb ControlColour(double stored)
 
 SFilterRecord DefaultValues(const STable& table)
 {
-    SFilterRecord record;
-    record.ValueCount = uint8_t(table.ValueCount);
-    record.TextCount = uint8_t(table.TextCount);
-    for (const SSlot& slot : table.Slots)
-        record.Values[slot.Value] = slot.Default;
-    return record;
+    return FilterDescription::DefaultRecord(table.Id);
 }
 
 QString DefaultText()

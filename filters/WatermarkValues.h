@@ -1,13 +1,14 @@
 #pragma once
+#include "model/FilterDescription.h"
 #include "model/FilterRecord.h"
 
 #include <QList>
 #include <QRgb>
 #include <QString>
 
-// The record layouts of the text, logo and mask watermark widgets: for each stored value the
-// control that shows it, what kind of value it is, its range and its default. The widgets load
-// and save through these tables, so a value's range and default live in one place.
+// The text, logo and mask watermark widgets' view of the filter description
+// (model/FilterDescription): for each stored value the control that shows it and how the
+// control reads it. Ranges and defaults come from the description, so they live in one place.
 namespace WatermarkValues {
 
 enum class EKind {
@@ -41,6 +42,7 @@ struct STable
     int TextCount;
     ELoadRule Rule;
     QList<SSlot> Slots;
+    int32_t Id = 0;       // the filter the table is for
 };
 
 const STable& Text();
@@ -58,9 +60,7 @@ double ShownValue(const SSlot& slot, double stored, ELoadRule rule);
 // shows 270): the engine turns by the same amount either way.
 int ControlAngle(double stored, ELoadRule rule);
 
-// The largest font size a text watermark takes; larger sizes are typing slips that would ask
-// for pictures of many gigabytes.
-constexpr int MaxFontSize = 1000;
+using FilterDescription::MaxFontSize;
 // The font size of a text record: the whole size without its sign (the engine draws -36 as
 // 36), held at MaxFontSize.
 int ControlFontSize(double stored);

@@ -3,13 +3,28 @@
 #include <QString>
 #include <cstdint>
 
+struct SFilterRecord;
+
 // What each filter is and what its stored record holds: one row per filter of the catalogue,
 // and for each stored value its name, kind, range, default and place in the record.
 // Names here are the untranslated ones; CFiltersEnum gives the translated catalogue.
 namespace FilterDescription {
 
+// The largest font size of a text; larger sizes are typing slips that would ask for pictures
+// of many gigabytes.
+constexpr int MaxFontSize = 1000;
+// The widest outline of a text's letters and the largest line spacing either way, in pixels
+// of the photo. Beyond them the text picture outgrows any photo (spacing) and every letter's
+// outline covers all of it (width): one text then costs the engine a minute.
+constexpr int MaxTextOutlineWidth = 20;
+constexpr int MaxTextLineSpacing = 1000;
+// Offsets and sizes beyond any photo's side.
+constexpr double MaxLength = 30000;
+
 enum class EKind {
-    Pixels,    // a length on the photo (in percent instead when the value at UnitPlace is 1)
+    // A length on the photo (in percent instead when the value at UnitPlace is 1), or a size
+    // that sets one: the logo's scale of its own picture, the font size.
+    Pixels,
     Percent,
     Angle,     // degrees
     Colour,    // the unsigned 32-bit colour number
@@ -30,6 +45,14 @@ struct SValue
     bool RefusedOutside = false;  // a file with the value outside its range is refused at load
 };
 
+// What a person drags on the preview photo to set the filter's values.
+enum class EOnPhoto {
+    Nothing,
+    Mark,       // the text or logo: moved, sized and turned
+    CropBox,    // the kept rectangle
+    ResizeBox   // the result's size
+};
+
 struct SFilter
 {
     int32_t Id;
@@ -39,7 +62,11 @@ struct SFilter
     const char* HelpTopic;   // page of the help
     int ValueCount;          // values a saved record holds
     int TextCount;           // texts a saved record holds
-    QList<SValue> Values;    // described so far; text and logo values still live in their widgets' tables
+    QList<SValue> Values;
+    // Whether it can lay colour on the photo (a mark, a frame's or border's colour, the
+    // corners a turn fills): a grey photo becomes RGB before it.
+    bool DrawsColour = false;
+    EOnPhoto OnPhoto = EOnPhoto::Nothing;
 };
 
 // Every filter of the catalogue, in catalogue order.
@@ -50,5 +77,17 @@ const SFilter* Find(int32_t id);
 const SValue* FindValue(int32_t id, int place, bool text = false);
 // The help page of filter type id; empty for an unknown id.
 QString HelpTopic(int32_t id);
+
+// What is dragged on the preview photo for filter type id; nothing for an unknown id.
+EOnPhoto OnPhoto(int32_t id);
+
+// A record of filter type id holding its counts and the default of every value; texts are
+// left empty. An unknown id gives an empty record of that id.
+SFilterRecord DefaultRecord(int32_t id);
+
+// The record with every length in pixels multiplied by factor, for the same filter on a copy
+// of the photo scaled by that factor; lengths given in percent, and every other kind of value,
+// stay as they are. The result is not rounded.
+SFilterRecord ScaledLengths(const SFilterRecord& record, double factor);
 
 }

@@ -1,4 +1,4 @@
-#include "model/Scripts.h"
+#include "model/ScriptProperties.h"
 
 #include "model/FormatsEnum.h"
 #include "model/ScriptContents.h"
@@ -80,7 +80,9 @@ QString WritableFormat(const QString& text)
 
 }
 
-void CScripts::ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const
+namespace ScriptProperties {
+
+void ParseProfile(const QDomNode& properties, SScriptContents& contents)
 {
     forEachProperty(properties, [&](const QString& name, const QString& text) {
         if (name == QLatin1String("Name"))
@@ -90,7 +92,7 @@ void CScripts::ParseProfileProperties(const QDomNode& properties, SScriptContent
     });
 }
 
-void CScripts::ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const
+void ParseScript(const QDomNode& properties, SScriptContents& contents)
 {
     forEachProperty(properties, [&](const QString& name, const QString& text) {
         if (text.isEmpty())
@@ -103,7 +105,22 @@ void CScripts::ParseScriptProperties(const QDomNode& properties, SScriptContents
     });
 }
 
-void CScripts::ParseRename(const QDomNode& properties, SScriptContents& contents) const
+void ParseSettings(const QDomNode& block, SScriptContents& contents)
+{
+    const QString className = block.toElement().attribute(QStringLiteral("Class"));
+    if (className == QLatin1String("Rename"))
+        ParseRename(block, contents);
+    else if (className == QLatin1String("Output"))
+        ParseOutput(block, contents);
+    else if (className == QLatin1String("Format"))
+        ParseFormat(block, contents);
+    else if (className == QLatin1String("Interface"))
+        ParseInterface(block, contents);
+    else if (className == QLatin1String("Monitor"))
+        ParseMonitor(block, contents);
+}
+
+void ParseRename(const QDomNode& properties, SScriptContents& contents)
 {
     SStep2Settings& s = contents.Step2;
     forEachProperty(properties, [&](const QString& name, const QString& text) {
@@ -138,7 +155,7 @@ void CScripts::ParseRename(const QDomNode& properties, SScriptContents& contents
     });
 }
 
-void CScripts::ParseOutput(const QDomNode& properties, SScriptContents& contents) const
+void ParseOutput(const QDomNode& properties, SScriptContents& contents)
 {
     SOutputSettings& s = contents.Output;
     forEachProperty(properties, [&](const QString& name, const QString& text) {
@@ -189,7 +206,7 @@ void CScripts::ParseOutput(const QDomNode& properties, SScriptContents& contents
     });
 }
 
-void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents) const
+void ParseFormat(const QDomNode& properties, SScriptContents& contents)
 {
     const QString formatExpected =
         QCoreApplication::translate("CScripts", "the name of a format this program writes");
@@ -242,7 +259,7 @@ void CScripts::ParseFormat(const QDomNode& properties, SScriptContents& contents
     });
 }
 
-void CScripts::ParseInterface(const QDomNode& properties, SScriptContents& contents) const
+void ParseInterface(const QDomNode& properties, SScriptContents& contents)
 {
     forEachProperty(properties, [&](const QString& name, const QString& text) {
         if (name == QLatin1String("Step1Preview"))
@@ -252,7 +269,7 @@ void CScripts::ParseInterface(const QDomNode& properties, SScriptContents& conte
     });
 }
 
-void CScripts::ParseMonitor(const QDomNode& properties, SScriptContents& contents) const
+void ParseMonitor(const QDomNode& properties, SScriptContents& contents)
 {
     // The block alone switches the run into monitor mode, even without properties.
     contents.MonitorMode = true;
@@ -277,4 +294,6 @@ void CScripts::ParseMonitor(const QDomNode& properties, SScriptContents& content
         else if (name == QLatin1String("Type"))
             setBool(text, s.Type);
     });
+}
+
 }

@@ -1,13 +1,11 @@
-#include "model/Scripts.h"
+#include "model/ScriptReader.h"
 
 #include "model/FilterValueRanges.h"
 #include "model/FiltersEnum.h"
-#include "model/ListFilters.h"
-#include "model/ListImages.h"
 #include "model/ScriptContents.h"
+#include "model/ScriptProperties.h"
+#include "model/ScriptSearch.h"
 #include "model/ScriptValues.h"
-#include "model/StatesList.h"
-#include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "model/XmlLimits.h"
 
@@ -17,12 +15,21 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-bool CScripts::Load()
+CScriptReader::CScriptReader(const QString& filePath, const QString& formatVersion,
+                             const CUserProfile& settings)
+    : m_settings(settings)
+    , m_filtersEnum(CFiltersEnum::GetInstance())
+    , m_filePath(filePath)
+    , m_formatVersion(formatVersion)
+{
+}
+
+bool CScriptReader::Read(SScriptContents& contents)
 {
     const QString trace = QStringLiteral("! CScripts::Load");
-    LoadError.clear();
+    Error.clear();
     const auto fail = [&](const QString& why) {
-        LoadError = why;
+        Error = why;
         LogDebug(trace, why + QStringLiteral(" ") + m_filePath);
         return false;
     };
@@ -68,11 +75,10 @@ bool CScripts::Load()
     if ((isProject || isScript) && images.count() != 1)
         return fail(QCoreApplication::translate("CScripts", "%1 Images elements where one is needed").arg(images.count()));
 
-    if (root.attribute(QStringLiteral("Version")) != FormatVersion)
-        ShowVersionWarning();
+    if (root.attribute(QStringLiteral("Version")) != m_formatVersion && OtherVersion)
+        OtherVersion();
 
-    SScriptContents contents;
-    contents.TakeSettings(*m_profile);
+    contents.TakeSettings(m_settings);
     const QDomNodeList properties = document.elementsByTagName(QStringLiteral("Properties"));
 
     if (isProject) {
@@ -88,7 +94,7 @@ bool CScripts::Load()
         for (int i = 0; i < properties.count(); ++i) {
             const QDomElement block = properties.item(i).toElement();
             if (block.attribute(QStringLiteral("Class")) == QLatin1String("Profile")) {
-                ParseProfileProperties(block, contents);
+                ScriptProperties::ParseProfile(block, contents);
                 break;
             }
         }
@@ -100,64 +106,24 @@ bool CScripts::Load()
         if (root.attribute(QStringLiteral("Mode")) == QLatin1String("Silent"))
             contents.Silent = true;
         if (!properties.isEmpty())
-            ParseScriptProperties(properties.item(0), contents);
+            ScriptProperties::ParseScript(properties.item(0), contents);
         ParseImages(images.item(0), contents);
-        ParseSearch(images.item(0), contents);
+        CScriptSearch(m_filePath).AddFiles(images.item(0), contents);
     }
 
     const QDomNodeList filters = document.elementsByTagName(QStringLiteral("Filters"));
     if (!filters.isEmpty())
         ParseFilters(filters.item(0), contents);
 
-    for (int i = 0; i < properties.count(); ++i) {
-        const QDomNode block = properties.item(i);
-        const QString className = block.toElement().attribute(QStringLiteral("Class"));
-        if (className == QLatin1String("Rename"))
-            ParseRename(block, contents);
-        else if (className == QLatin1String("Output"))
-            ParseOutput(block, contents);
-        else if (className == QLatin1String("Format"))
-            ParseFormat(block, contents);
-        else if (className == QLatin1String("Interface"))
-            ParseInterface(block, contents);
-        else if (className == QLatin1String("Monitor"))
-            ParseMonitor(block, contents);
-    }
+    for (int i = 0; i < properties.count(); ++i)
+        ScriptProperties::ParseSettings(properties.item(i), contents);
 
     if (!contents.Refused.isEmpty())
         return fail(contents.Refused);
-    Apply(contents);
     return true;
 }
 
-void CScripts::Apply(const SScriptContents& contents)
-{
-    // The lists and settings change in several steps; nothing may record a state meanwhile.
-    CStatesList* history = CStatesList::GetInstance();
-    const bool wasSuspended = history->Suspended;
-    history->Suspended = true;
-
-    if (contents.ReplacesPhotos)
-        m_images->Images.clear();
-    if (contents.ReplacesFilters)
-        m_filters->Filters.clear();
-
-    RejectedImages.clear();
-    m_images->AddImages(contents.PhotoPaths, RejectedImages);
-    UnreadableNames = contents.UnreadableNames;
-    for (const SFilterRecord& record : contents.Filters)
-        m_filters->AddFilter(record);
-
-    contents.GiveSettings(*m_profile);
-    if (contents.IsProfile) {
-        ProfileName = contents.ProfileName;
-        ProfileDescription = contents.ProfileDescription;
-    }
-
-    history->Suspended = wasSuspended;
-}
-
-void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) const
+void CScriptReader::ParseFilters(const QDomNode& filters, SScriptContents& contents) const
 {
     for (QDomNode node = filters.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
@@ -214,7 +180,7 @@ void CScripts::ParseFilters(const QDomNode& filters, SScriptContents& contents) 
     }
 }
 
-void CScripts::ParseImages(const QDomNode& images, SScriptContents& contents) const
+void CScriptReader::ParseImages(const QDomNode& images, SScriptContents& contents) const
 {
     for (QDomNode node = images.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();

@@ -1,4 +1,4 @@
-#include "model/Scripts.h"
+#include "model/ScriptSearch.h"
 
 #include "model/PhotoFolders.h"
 #include "model/ScriptContents.h"
@@ -11,12 +11,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) const
+// A relative folder is found next to the script. It is resolved against the script's folder
+// instead of changing the process's current folder, which other threads share.
+CScriptSearch::CScriptSearch(const QString& scriptPath)
+    : m_scriptFolder(QFileInfo(scriptPath).absolutePath())
 {
-    // A relative folder is found next to the script. It is resolved against the script's
-    // folder instead of changing the process's current folder, which other threads share.
-    const QDir scriptFolder(QFileInfo(m_filePath).absolutePath());
+}
 
+void CScriptSearch::AddFiles(const QDomNode& images, SScriptContents& contents) const
+{
     for (QDomNode node = images.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (element.isNull() || element.tagName() != QLatin1String("Search"))
@@ -35,13 +38,13 @@ void CScripts::ParseSearch(const QDomNode& images, SScriptContents& contents) co
             folder = path.left(slash);
 
         QSet<QString> visited;
-        AddFolderFiles(QDir::cleanPath(scriptFolder.absoluteFilePath(folder)), mask, recurse,
+        AddFolderFiles(QDir::cleanPath(m_scriptFolder.absoluteFilePath(folder)), mask, recurse,
                        contents, visited);
     }
 }
 
-void CScripts::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                              SScriptContents& contents, QSet<QString>& visited) const
+void CScriptSearch::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
+                                   SScriptContents& contents, QSet<QString>& visited) const
 {
     // The walk of Step 1's Search & Add: once per folder, never out of the tree through a
     // link, never into the kernel's file systems.

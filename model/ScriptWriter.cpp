@@ -1,4 +1,4 @@
-#include "model/Scripts.h"
+#include "model/ScriptWriter.h"
 
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -25,7 +25,16 @@ QString bit(bool value)
 
 }
 
-bool CScripts::Save(int type)
+CScriptWriter::CScriptWriter(const QString& filePath, const QString& formatVersion)
+    : FormatVersion(formatVersion)
+    , m_images(CListImages::GetInstance())
+    , m_filters(CListFilters::GetInstance())
+    , m_profile(CUserProfile::GetInstance())
+    , m_filePath(filePath)
+{
+}
+
+bool CScriptWriter::Save(int type)
 {
     m_output.clear();
     m_output += QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n");
@@ -86,28 +95,28 @@ bool CScripts::Save(int type)
     return true;
 }
 
-void CScripts::OpenProperties(const char* className)
+void CScriptWriter::OpenProperties(const char* className)
 {
     m_output += Tab + QStringLiteral("<Properties Class=\"") + QLatin1String(className) + QStringLiteral("\">\n");
 }
 
-void CScripts::CloseProperties()
+void CScriptWriter::CloseProperties()
 {
     m_output += Tab + QStringLiteral("</Properties>\n\n");
 }
 
-void CScripts::WriteProperty(const char* name, const QString& escapedValue)
+void CScriptWriter::WriteProperty(const char* name, const QString& escapedValue)
 {
     m_output += Tab2 + QStringLiteral("<Property Name=\"") + QLatin1String(name) + QStringLiteral("\">")
                 + escapedValue + QStringLiteral("</Property>\n");
 }
 
-void CScripts::WriteProperty(const char* name, int value)
+void CScriptWriter::WriteProperty(const char* name, int value)
 {
     WriteProperty(name, QString::number(value));
 }
 
-void CScripts::WriteProfileBlock()
+void CScriptWriter::WriteProfileBlock()
 {
     // The profile chooser rewrites Name and Description in place by text search, so each
     // stays on one line exactly like this.
@@ -118,7 +127,7 @@ void CScripts::WriteProfileBlock()
     CloseProperties();
 }
 
-void CScripts::WriteScriptBlock()
+void CScriptWriter::WriteScriptBlock()
 {
     OpenProperties("Script");
     WriteProperty("DisableNotifications", bit(m_profile->Output.DisableNotifications));
@@ -126,7 +135,7 @@ void CScripts::WriteScriptBlock()
     CloseProperties();
 }
 
-void CScripts::WriteImages()
+void CScriptWriter::WriteImages()
 {
     m_output += Tab + QStringLiteral("<Images>\n");
     for (const SImageRecord& record : qAsConst(m_images->Images)) {
@@ -136,7 +145,7 @@ void CScripts::WriteImages()
     m_output += Tab + QStringLiteral("</Images>\n\n");
 }
 
-void CScripts::WriteFilters()
+void CScriptWriter::WriteFilters()
 {
     m_output += Tab + QStringLiteral("<Filters>\n");
     for (const SFilterRecord& record : qAsConst(m_filters->Filters)) {
@@ -159,7 +168,7 @@ void CScripts::WriteFilters()
     m_output += Tab + QStringLiteral("</Filters>\n\n");
 }
 
-void CScripts::WriteRename()
+void CScriptWriter::WriteRename()
 {
     const SStep2Settings& s = m_profile->Step2;
     OpenProperties("Rename");
@@ -180,7 +189,7 @@ void CScripts::WriteRename()
     CloseProperties();
 }
 
-void CScripts::WriteOutput(bool withPassword)
+void CScriptWriter::WriteOutput(bool withPassword)
 {
     SOutputSettings& s = m_profile->Output;
     // The held value takes the platform's separators too (no change where that is "/").
@@ -209,7 +218,7 @@ void CScripts::WriteOutput(bool withPassword)
     CloseProperties();
 }
 
-void CScripts::WriteFormat()
+void CScriptWriter::WriteFormat()
 {
     const CUserProfile& p = *m_profile;
     // Compared with the translation of this moment, so the file says "Original" in every
@@ -234,7 +243,7 @@ void CScripts::WriteFormat()
     CloseProperties();
 }
 
-void CScripts::WriteInterface()
+void CScriptWriter::WriteInterface()
 {
     OpenProperties("Interface");
     WriteProperty("Step1Preview", bit(m_profile->Step1.Step1Preview));

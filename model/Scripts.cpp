@@ -1,8 +1,11 @@
 #include "model/Scripts.h"
 
-#include "model/FiltersEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
+#include "model/ScriptContents.h"
+#include "model/ScriptReader.h"
+#include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
@@ -17,12 +20,55 @@ CScripts::CScripts(const QString& filePath)
     , m_images(CListImages::GetInstance())
     , m_filters(CListFilters::GetInstance())
     , m_profile(CUserProfile::GetInstance())
-    , m_filtersEnum(CFiltersEnum::GetInstance())
     , m_filePath(filePath)
 {
 }
 
 CScripts::~CScripts() = default;
+
+bool CScripts::Save(int type)
+{
+    CScriptWriter writer(m_filePath, FormatVersion);
+    writer.ProfileName = ProfileName;
+    writer.ProfileDescription = ProfileDescription;
+    return writer.Save(type);
+}
+
+bool CScripts::Load()
+{
+    CScriptReader reader(m_filePath, FormatVersion, *m_profile);
+    reader.OtherVersion = [this] { ShowVersionWarning(); };
+    SScriptContents contents;
+    const bool usable = reader.Read(contents);
+    LoadError = reader.Error;
+    if (!usable)
+        return false;
+    Apply(contents);
+    return true;
+}
+
+void CScripts::Apply(const SScriptContents& contents)
+{
+    // The lists and settings change in several steps; nothing may record a state meanwhile.
+    const CUndoGuard applying(CStatesList::GetInstance());
+
+    if (contents.ReplacesPhotos)
+        m_images->Images.clear();
+    if (contents.ReplacesFilters)
+        m_filters->Filters.clear();
+
+    RejectedImages.clear();
+    m_images->AddImages(contents.PhotoPaths, RejectedImages);
+    UnreadableNames = contents.UnreadableNames;
+    for (const SFilterRecord& record : contents.Filters)
+        m_filters->AddFilter(record);
+
+    contents.GiveSettings(*m_profile);
+    if (contents.IsProfile) {
+        ProfileName = contents.ProfileName;
+        ProfileDescription = contents.ProfileDescription;
+    }
+}
 
 QStringList CScripts::RefusedNames() const
 {

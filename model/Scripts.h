@@ -1,5 +1,6 @@
 #pragma once
-#include <QSet>
+#include "model/ScriptWriter.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -7,13 +8,12 @@
 class CListImages;
 class CListFilters;
 class CUserProfile;
-class CFiltersEnum;
-class QDomElement;
-class QDomNode;
 struct SScriptContents;
 
 // Reads and writes the project's profile (".glf"), script (".gls") and project files, one
-// object per file operation. Files are UTF-8 whatever their declaration says.
+// object per file operation. Files are UTF-8 whatever their declaration says. CScriptWriter
+// writes them and CScriptReader reads them; this class puts what a file holds into the open
+// project and tells of what it could not take.
 //
 // Save replaces the file atomically: on any failure the old file is left as it was. Load
 // checks the whole document before it changes anything, so a failed load leaves the project
@@ -21,7 +21,11 @@ struct SScriptContents;
 class CScripts
 {
 public:
-    enum EType { TypeProject = 1, TypeProfile = 2, TypeScript = 3 };
+    enum EType {
+        TypeProject = CScriptWriter::TypeProject,
+        TypeProfile = CScriptWriter::TypeProfile,
+        TypeScript = CScriptWriter::TypeScript
+    };
 
     explicit CScripts(const QString& filePath);
     virtual ~CScripts();
@@ -58,40 +62,12 @@ public:
     const QString VersionWarning;
 
 private:
-    // Writer.
-    void WriteProfileBlock();
-    void WriteScriptBlock();
-    void WriteImages();
-    void WriteFilters();
-    void WriteRename();
-    void WriteOutput(bool withPassword);
-    void WriteFormat();
-    void WriteInterface();
-    void OpenProperties(const char* className);
-    void CloseProperties();
-    void WriteProperty(const char* name, const QString& escapedValue);
-    void WriteProperty(const char* name, int value);
-
-    // Reader: each takes the children of one element and fills the contents being gathered.
-    void ParseFilters(const QDomNode& filters, SScriptContents& contents) const;
-    void ParseImages(const QDomNode& images, SScriptContents& contents) const;
-    void ParseSearch(const QDomNode& images, SScriptContents& contents) const;
-    void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                        SScriptContents& contents, QSet<QString>& visited) const;
-    void ParseScriptProperties(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseProfileProperties(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseRename(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseOutput(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseFormat(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseInterface(const QDomNode& properties, SScriptContents& contents) const;
-    void ParseMonitor(const QDomNode& properties, SScriptContents& contents) const;
+    // Puts what a file gave into the project.
     void Apply(const SScriptContents& contents);
     void ShowVersionWarning() const;
 
     CListImages* m_images;
     CListFilters* m_filters;
     CUserProfile* m_profile;
-    CFiltersEnum* m_filtersEnum;
     const QString m_filePath;
-    QString m_output;
 };

@@ -50,7 +50,7 @@ public:
 
     int32_t Current = 0;   // slot Current - 1 is what the project shows
     int32_t Count = 0;     // valid states; slots Current..Count-1 can be redone
-    // Callers set this while they change the project in several steps; they then do not
+    // Set through CUndoGuard while the project changes in several steps; callers then do not
     // push. The history itself never reads it.
     bool Suspended = false;
     int32_t LastOperation = 0;   // 1 after Undo, 2 after Redo, 0 after a push

@@ -155,7 +155,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return ok;
 }
 
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -171,7 +171,6 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         ::close(in);
         return fail(source + QStringLiteral(" is not a regular file"));
     }
-    CAtomicFile out(target);
     if (!out.Open()) {
         ::close(in);
         return fail(out.ErrorString());
@@ -189,12 +188,27 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         }
         if (got == 0)
             break;
-        if (!out.Write(block.constData(), got))
-            break;
+        if (!out.Write(block.constData(), got)) {
+            ::close(in);
+            const QString why = out.ErrorString();
+            out.Cancel();   // a part on a full disk takes no room while the batch goes on
+            return fail(why);
+        }
     }
     ::close(in);
-    if (!out.Commit())
-        return fail(out.ErrorString());
+    return true;
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+{
+    CAtomicFile out(target);
+    if (!CopyToHiddenFile(source, out, error))
+        return false;
+    if (!out.Commit()) {
+        if (error)
+            *error = out.ErrorString();
+        return false;
+    }
     return true;
 }
 

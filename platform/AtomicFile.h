@@ -53,5 +53,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // the source cannot be read whole or the copy cannot be written whole; the old target is then
 // kept.
 bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+// Its first half: the copy written under out's hidden name, not yet synced nor named (out's
+// Commit does that, on any thread). False (reason in *error, the hidden file removed) when the
+// source cannot be read whole or the copy cannot be written whole.
+bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error = nullptr);
 
 }

@@ -1,11 +1,15 @@
 #include "preview/PreviewFilterList.h"
 
+#include "engine/FilterRegistry.h"
+#include "engine/FilterWork.h"
+#include "model/FilterViews.h"
+
 namespace PreviewFilterList {
 
 bool IsSizeChanging(int id)
 {
-    return id == FilterId::PictureFrame || id == FilterId::VintageFrame || id == FilterId::Shadow
-        || id == FilterId::SimpleBorder || id == FilterId::Rotate;
+    const CFilterWork* filter = FilterRegistry::Find(id);
+    return filter && filter->ChangesSize();
 }
 
 bool HasSizeChangingFilter(const QList<SFilterRecord>& filters)
@@ -20,7 +24,8 @@ bool HasSizeChangingFilter(const QList<SFilterRecord>& filters)
 bool HasResize(const QList<SFilterRecord>& filters)
 {
     for (const SFilterRecord& record : filters) {
-        if (record.Id == FilterId::Resize)
+        const CFilterWork* filter = FilterRegistry::Find(record.Id);
+        if (filter && filter->SetsSize())
             return true;
     }
     return false;
@@ -33,17 +38,8 @@ bool FitsToResult(const QList<SFilterRecord>& filters)
 
 bool IsOverlayRecord(const SFilterRecord& record)
 {
-    switch (record.Id) {
-    case FilterId::Text:
-        return record.Values[6] == 0;
-    case FilterId::Logo:
-        return record.Values[3] == 0;
-    case FilterId::Crop:
-    case FilterId::Resize:
-        return true;
-    default:
-        return false;
-    }
+    const CFilterWork* filter = FilterRegistry::Find(record.Id);
+    return filter && filter->EditsOnPhoto(record);
 }
 
 bool HasOverlayFilter(const QList<SFilterRecord>& filters)
@@ -62,14 +58,16 @@ bool IsOverlayEditing(const QList<SFilterRecord>& filters, bool overlayMode)
 
 bool IsResizeLocked(const SFilterRecord& record)
 {
-    const double mode = record.Values[3];
-    return (mode == 0 && record.Values[2] == 1) || mode == 1 || mode == 2 || mode == 3;
+    const SResizeValues values = SResizeValues::Read(record);
+    const double mode = values.Mode;
+    return (mode == 0 && values.KeepAspect == 1) || mode == 1 || mode == 2 || mode == 3;
 }
 
 bool NeedsDimmedBackdrop(const QList<SFilterRecord>& filters, bool overlayMode)
 {
     for (const SFilterRecord& record : filters) {
-        if (record.Id != FilterId::Crop && record.Id != FilterId::Resize)
+        const CFilterWork* filter = FilterRegistry::Find(record.Id);
+        if (!filter || !filter->ShowsWholePhoto())
             continue;
         if (record.Active || overlayMode)
             return true;

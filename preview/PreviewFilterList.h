@@ -6,7 +6,8 @@
 // What a preview needs to know about its filter list, apart from any widget.
 namespace PreviewFilterList {
 
-// Frames, shadow, border and rotate give a result of another size than the photo.
+// Frames, shadow, border and rotate give a result of another size than the photo; a resize
+// gives the size it is asked for.
 bool IsSizeChanging(int id);
 bool HasSizeChangingFilter(const QList<SFilterRecord>& filters);
 bool HasResize(const QList<SFilterRecord>& filters);

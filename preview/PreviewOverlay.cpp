@@ -1,10 +1,13 @@
 #include "preview/PreviewOverlay.h"
 
+#include "model/FilterDescription.h"
+#include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayDrag.h"
 #include "preview/OverlayHandles.h"
+#include "preview/OverlayRecord.h"
 #include "preview/PreviewFilterList.h"
 
 #include <QLabel>
@@ -12,16 +15,11 @@
 #include <algorithm>
 
 using namespace OverlayEdit;
+using namespace OverlayRecord;
+using FilterDescription::EOnPhoto;
+using FilterDescription::OnPhoto;
 
 namespace {
-
-// Text: value 1 position code, 4 rotation, 9 size. Logo: value 0 position code, 6 scale,
-// 7 rotation. Crop: values 0-3 left, top, width, height, 4 unit. Resize: 0-1 width, height,
-// 4 unit. Unit 1 is percent.
-bool IsPercent(const SFilterRecord& record)
-{
-    return record.Values[4] == 1;
-}
 
 Qt::CursorShape CursorShape(Cursor cursor)
 {
@@ -58,9 +56,10 @@ bool CPreviewOverlay::IsEditable() const
 
 bool CPreviewOverlay::HasEdges(const SFilterRecord& record) const
 {
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+    const EOnPhoto edit = OnPhoto(record.Id);
+    if (edit == EOnPhoto::Mark)
         return false;
-    return !(record.Id == FilterId::Resize && PreviewFilterList::IsResizeLocked(record));
+    return !(edit == EOnPhoto::ResizeBox && PreviewFilterList::IsResizeLocked(record));
 }
 
 QSize CPreviewOverlay::PhotoSize() const
@@ -88,12 +87,13 @@ void CPreviewOverlay::Update(bool keepGeometry, bool skipDim)
     }
     overlayLabel->setAttribute(Qt::WA_NoSystemBackground);
     SFilterRecord record = view.filters.first();
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo) {
+    const EOnPhoto edit = OnPhoto(record.Id);
+    if (edit == EOnPhoto::Mark) {
         ShowMark(record, keepGeometry);
         return;
     }
     marks.Cancel();
-    if (record.Id == FilterId::Resize && !skipDim)
+    if (edit == EOnPhoto::ResizeBox && !skipDim)
         DarkenViewPicture();
     QPixmap picture;
     QRect rect;
@@ -117,10 +117,10 @@ void CPreviewOverlay::Hide()
 
 bool CPreviewOverlay::DrawRecord(QPixmap& picture, QRect& rect, SFilterRecord& record)
 {
-    switch (record.Id) {
-    case FilterId::Crop:
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::CropBox:
         return DrawCropOverlay(picture, rect, record);
-    case FilterId::Resize:
+    case EOnPhoto::ResizeBox:
         return DrawResizeOverlay(picture, rect, record);
     default:
         return false;
@@ -293,7 +293,8 @@ void CPreviewOverlay::DrawHandles(QImage& picture, const QVector<QRect>& handles
 void CPreviewOverlay::SetZoneCursor(int zone, MouseKind kind)
 {
     const SFilterRecord record = view.filters.value(0);
-    const bool frame = record.Id == FilterId::Crop || record.Id == FilterId::Resize;
+    const EOnPhoto edit = OnPhoto(record.Id);
+    const bool frame = edit == EOnPhoto::CropBox || edit == EOnPhoto::ResizeBox;
     const Cursor choice = CursorForZone(zone, kind, frame, view.previewEnabled);
     if (choice == Cursor::Unchanged)
         return;
@@ -317,9 +318,10 @@ void CPreviewOverlay::Press(QPoint position)
     hotZone = HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record));
     if (!IsEditable() || !view.previewEnabled)
         return;
-    SetZoneCursor(hotZone, record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Press);
+    const EOnPhoto edit = OnPhoto(record.Id);
+    SetZoneCursor(hotZone, edit == EOnPhoto::ResizeBox ? MouseKind::ResizeFrame : MouseKind::Press);
     // The corner marks show or hide with the new hot zone.
-    if (record.Id == FilterId::Text || record.Id == FilterId::Logo)
+    if (edit == EOnPhoto::Mark)
         view.UpdateOverlay(true, false);
 }
 
@@ -329,7 +331,7 @@ void CPreviewOverlay::Hover(QPoint position)
         return;
     const SFilterRecord record = view.filters.first();
     SetZoneCursor(HitTest(overlayLabel->geometry(), position.x(), position.y(), HasEdges(record)),
-                  record.Id == FilterId::Resize ? MouseKind::ResizeFrame : MouseKind::Hover);
+                  OnPhoto(record.Id) == EOnPhoto::ResizeBox ? MouseKind::ResizeFrame : MouseKind::Hover);
 }
 
 bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
@@ -341,16 +343,15 @@ bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
     movePosition = position;
     const QPoint delta = movePosition - pressPosition;
     SFilterRecord record = view.filters.first();
-    switch (record.Id) {
-    case FilterId::Text:
-    case FilterId::Logo:
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::Mark:
         DragTextOrLogo(record, delta);
         break;
-    case FilterId::Crop:
+    case EOnPhoto::CropBox:
         if (!DragCrop(record, delta))
             return false;
         break;
-    case FilterId::Resize:
+    case EOnPhoto::ResizeBox:
         if (!DragResize(record, delta))
             return false;
         break;
@@ -366,29 +367,29 @@ bool CPreviewOverlay::Drag(QPoint position, SFilterRecord& changed)
 bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
 {
     const bool text = record.Id == FilterId::Text;
-    double* v = record.Values;
     if (hotZone == Inside) {
         overlayLabel->move(labelAtPress + movePosition - pressPosition);
     } else {
+        SMarkValues mark = SMarkValues::Read(record);
         if (IsCorner(hotZone)) {
             if (text)
-                v[9] = TextSizeAfterCornerDrag(v[9], hotZone, TruncateTowardZero(v[1]), delta, geometry.Scale,
-                                               int(record.Texts[0].size()));
+                mark.Size = TextSizeAfterCornerDrag(mark.Size, hotZone, TruncateTowardZero(mark.Placement), delta,
+                                                    geometry.Scale, int(STextValues::Read(record).Text.size()));
             else {
-                const double before = std::max(v[6], 1.0);
-                v[6] = LogoScaleAfterCornerDrag(v[6], hotZone, TruncateTowardZero(v[0]), delta, markFrame);
+                const double before = std::max(mark.Size, 1.0);
+                mark.Size = LogoScaleAfterCornerDrag(mark.Size, hotZone, TruncateTowardZero(mark.Placement), delta,
+                                                     markFrame);
                 // The picture of this step may still be on its way: the next step measures
                 // the frame the logo has at its new scale.
-                markFrame = (QSizeF(markFrame) * (v[6] / before)).toSize();
+                markFrame = (QSizeF(markFrame) * (mark.Size / before)).toSize();
             }
         } else if (hotZone == RotateZone) {
             const QRect box = overlayLabel->geometry();
             const QPoint centre(box.x() + box.width() / 2, box.y() + box.height() / 2);
-            double& rotation = v[text ? 4 : 7];
-            rotation = RotationAfterDrag(rotation, centre, pressPosition, movePosition);
-            double& size = v[text ? 9 : 6];
-            size = std::max(size, 1.0);
+            mark.Rotation = RotationAfterDrag(mark.Rotation, centre, pressPosition, movePosition);
+            mark.Size = std::max(mark.Size, 1.0);
         }
+        mark.Write(record);
         // The next step is measured from here; the label takes the new picture when it comes.
         pressPosition = movePosition;
         ShowMark(record, false);
@@ -399,16 +400,12 @@ bool CPreviewOverlay::DragTextOrLogo(SFilterRecord& record, QPoint delta)
 
 bool CPreviewOverlay::DragCrop(SFilterRecord& record, QPoint delta)
 {
-    double* v = record.Values;
     if (hotZone == Inside) {
         overlayLabel->move(labelAtPress + movePosition - pressPosition);
     } else if (hotZone >= LeftEdge && hotZone <= BottomRightCorner) {
-        const SCropDrag drag = DragCropFrame(SCropFrame{v[0], v[1], v[2], v[3]}, IsPercent(record),
+        const SCropDrag drag = DragCropFrame(CropFrame(record), IsPercent(record),
                                              hotZone, delta, geometry.Scale, PhotoSize());
-        v[0] = drag.Frame.Left;
-        v[1] = drag.Frame.Top;
-        v[2] = drag.Frame.Width;
-        v[3] = drag.Frame.Height;
+        SetCropFrame(record, drag.Frame);
         stoppedRight = drag.StoppedRight;
         stoppedBottom = drag.StoppedBottom;
         QPixmap picture;
@@ -427,13 +424,11 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
 {
     if (hotZone < LeftEdge || hotZone > BottomRightCorner)
         return false;
-    double* v = record.Values;
     const bool percent = IsPercent(record);
-    const SResizeFrame dragged = DragResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+    const SResizeFrame dragged = DragResizeFrame(ResizeFrame(record), percent,
                                                  PreviewFilterList::IsResizeLocked(record), hotZone,
                                                  delta, geometry.Scale, PhotoSize());
-    v[0] = dragged.Width;
-    v[1] = dragged.Height;
+    SetResizeFrame(record, dragged);
 
     // Drawing settles the box as the resize does (the larger size to the longer side in mode 0
     // with the aspect kept), in the record's own unit.
@@ -444,12 +439,11 @@ bool CPreviewOverlay::DragResize(SFilterRecord& record, QPoint delta)
         return false;
     // A frame larger than the photo takes the whole photo on that axis.
     bool exceeded = false;
-    const SResizeFrame held = HoldResizeFrame(SResizeFrame{v[0], v[1]}, percent,
+    const SResizeFrame held = HoldResizeFrame(ResizeFrame(record), percent,
                                               QSizeF(picture.size()) / Ratio(), geometry.Displayed,
                                               PhotoSize(), &exceeded);
     if (exceeded) {
-        v[0] = held.Width;
-        v[1] = held.Height;
+        SetResizeFrame(record, held);
         if (!draw(picture, rect))
             return false;
     }
@@ -467,33 +461,29 @@ void CPreviewOverlay::FinishStep(const QPixmap& picture, const QRect& rect, QPoi
 void CPreviewOverlay::Commit(SFilterRecord& record)
 {
     const QRect box = overlayLabel->geometry().translated(-geometry.Offset);
-    double* v = record.Values;
-    switch (record.Id) {
-    case FilterId::Text:
-    case FilterId::Logo: {
+    switch (OnPhoto(record.Id)) {
+    case EOnPhoto::Mark: {
         const bool text = record.Id == FilterId::Text;
         // Sizing keeps the anchor; a logo also keeps it when turned.
         if (IsCorner(hotZone) || (!text && hotZone == RotateZone))
             return;
         const SPlacement placement = ComputePlacement(box, geometry.Displayed, geometry.Scale);
-        const int first = text ? 1 : 0;
-        v[first] = placement.Code;
-        v[first + 1] = placement.MarginX;
-        v[first + 2] = placement.MarginY;
+        SMarkValues mark = SMarkValues::Read(record);
+        mark.Placement = placement.Code;
+        mark.OffsetX = placement.MarginX;
+        mark.OffsetY = placement.MarginY;
+        mark.Write(record);
         const SClampedBox held = ClampBox(box, geometry.Displayed);
         if (held.Clamped)
             overlayLabel->move(geometry.Offset + held.Position);
         return;
     }
-    case FilterId::Crop: {
-        const SCropCommit commit = CommitCropFrame(SCropFrame{v[0], v[1], v[2], v[3]},
+    case EOnPhoto::CropBox: {
+        const SCropCommit commit = CommitCropFrame(CropFrame(record),
                                                    IsPercent(record), box, geometry.Displayed,
                                                    geometry.Scale, PhotoSize(), hotZone,
                                                    stoppedRight, stoppedBottom);
-        v[0] = commit.Frame.Left;
-        v[1] = commit.Frame.Top;
-        v[2] = commit.Frame.Width;
-        v[3] = commit.Frame.Height;
+        SetCropFrame(record, commit.Frame);
         if (commit.Moved)
             overlayLabel->move(geometry.Offset + commit.FramePosition);
         return;

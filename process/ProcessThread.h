@@ -115,6 +115,10 @@ private:
         QStringList Fresh;                       // targets that no file stood at before
         Platform::SFileStamp SourceAttributes;
         QString Result;                          // its result line's text, empty for none
+        // The failure line when the save fails: an unchanged copy names its source.
+        QString Failure;
+        QString FailurePath;
+        int FailureChars = 64;
     };
 
     void StartRun();
@@ -136,6 +140,9 @@ private:
     bool CheckLightProcessing() const;
     bool LightProcessing();
     bool CopyOver(const QString& source, const QString& target) const;
+    // Copies the source under a hidden name beside the target and hands it to the background
+    // save, which syncs and names it; false when the copy could not be written.
+    bool CopyInBackground(const QString& source, const QString& target, const QString& failure);
     bool MoveOver(const QString& source, const QString& target) const;
 
     // Plans the read and takes the pixel memory the photo needs from Budget, waiting while the

@@ -1,5 +1,7 @@
 #include "process/ProcessThread.h"
 
+#include "engine/ImageWriter.h"
+
 #include "model/ListFilters.h"
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -43,6 +46,25 @@ bool CProcessThread::CopyOver(const QString& source, const QString& target) cons
         return true;
     LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
     return false;
+}
+
+bool CProcessThread::CopyInBackground(const QString& source, const QString& target, const QString& failure)
+{
+    auto file = std::make_shared<Platform::CAtomicFile>(target);
+    QString why;
+    if (!Platform::CopyToHiddenFile(source, *file, &why)) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
+        return false;
+    }
+    FinishPendingSave();
+    const QStringList fresh;   // one target, which keeps any older file when the save fails
+    Pending = {Photo, target, {target}, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
+               failure, source, 32};
+    ResultLogged = true;
+    std::vector<ImageWriter::SEncodedFile> files;
+    files.push_back({target, std::move(file)});
+    Saver.Start(std::move(files));
+    return true;
 }
 
 // A rename replaces the target in one step; across file systems the file is copied over the
@@ -82,12 +104,21 @@ bool CProcessThread::LightProcessing()
     if (!same) {
         // A source that waits for its delivery is copied; it goes after the delivery.
         const bool move = Profile->Output.DeleteSource && !DeferSourceDeletion;
-        const bool ok = move ? MoveOver(Photo.Path, output) : CopyOver(Photo.Path, output);
-        if (!ok) {
-            const bool custom = IsCustomRenamePattern(Naming.Pattern);
-            const char* message =
-                move ? (custom ? QT_TR_NOOP("Failed to Rename and Move") : QT_TR_NOOP("Failed to Move"))
-                     : (custom ? QT_TR_NOOP("Failed to Rename and Copy") : QT_TR_NOOP("Failed to Copy"));
+        const bool custom = IsCustomRenamePattern(Naming.Pattern);
+        const char* message =
+            move ? (custom ? QT_TR_NOOP("Failed to Rename and Move") : QT_TR_NOOP("Failed to Move"))
+                 : (custom ? QT_TR_NOOP("Failed to Rename and Copy") : QT_TR_NOOP("Failed to Copy"));
+        if (!move) {
+            // Counted, and its result line logged, once the background save has it on disk.
+            if (!CopyInBackground(Photo.Path, output, tr(message))) {
+                LogFailure(tr(message), Photo.Path, 32);
+                return true;
+            }
+            emit IncProgressOperation();
+            Written = true;
+            return true;
+        }
+        if (!MoveOver(Photo.Path, output)) {
             LogFailure(tr(message), Photo.Path, 32);
             return true;
         }

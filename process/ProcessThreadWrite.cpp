@@ -1,6 +1,7 @@
 #include "process/ProcessThread.h"
 
 #include "engine/FilterResultSize.h"
+#include "engine/ImageInput.h"
 #include "engine/ImageWriter.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
@@ -34,6 +35,8 @@ bool CProcessThread::ReadImage()
         // decoded at a reduced size.
         if (Reduced.Hint.isValid())
             Engine.SetReducedDecode(Reduced);
+        // A JPEG writer lists no properties: the photo's EXIF tags need no texts.
+        Engine.SetExifTexts(ImageWriter::CoderForExtension(ImageInput::Extension(Paths.OutputPath)) != "JPEG");
         ok = Engine.Read(Photo.Path);
     }
     if (ok) {
@@ -159,7 +162,8 @@ bool CProcessThread::WriteImage()
         return false;
     }
     FinishPendingSave();
-    Pending = {Photo, output, Targets, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText()};
+    Pending = {Photo, output, Targets, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
+               tr("Failed to write"), output, 64};
     ResultLogged = true;
     Saver.Start(std::move(encoded));
     return true;
@@ -178,7 +182,7 @@ void CProcessThread::FinishPendingSave()
             for (const QString& page : done.Fresh)
                 QFile::remove(page);
         }
-        EmitFailure(tr("Failed to write"), done.OutputPath, 64);
+        EmitFailure(done.Failure, done.FailurePath, done.FailureChars);
         return;
     }
     emit IncProgressOperation();

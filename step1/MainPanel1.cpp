@@ -5,8 +5,10 @@
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
 #include "model/FormatsEnum.h"
+#include "model/RowSelection.h"
 #include "model/SettingsStore.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
@@ -29,18 +31,6 @@
 namespace {
 const QString ViewTypeKey = QStringLiteral("GUI/Step1.ViewType");
 const QString ShowPreviewKey = QStringLiteral("GUI/Step1.ShowPreview");
-
-// Keeps one user action one undo step: inner changes record nothing; the flag is restored.
-class CSuspendUndo
-{
-public:
-    explicit CSuspendUndo(CStatesList* states) : States(states), Was(states->Suspended) { States->Suspended = true; }
-    ~CSuspendUndo() { States->Suspended = Was; }
-
-private:
-    CStatesList* States;
-    bool Was;
-};
 }
 
 CMainPanel1::CMainPanel1(QWidget* parent)
@@ -248,7 +238,7 @@ void CMainPanel1::Init()
     ShowPreviewOrPlaceholder();
 
     {
-        CSuspendUndo suspend(States);
+        const CUndoGuard suspend(States);
         PanelChanged = true;
         emit SignalChanges();
     }
@@ -510,8 +500,7 @@ void CMainPanel1::RefreshLists(bool keepSelection, int newlySelectedItem)
 void CMainPanel1::MarkChangedWithUndo()
 {
     PanelChanged = true;
-    if (!States->Suspended)
-        States->PushState(0);
+    CUndoGuard(States).Record(0);
 }
 
 void CMainPanel1::ClearPreviewPhoto()
@@ -539,22 +528,17 @@ void CMainPanel1::RemoveSelectedPhotos()
         return;
 
     int removed = 0;
-    int lastRemoved = -1;
     for (int row : selected) {
         if (row < 0 || row >= count)
             continue;
         Images->Images.removeAt(row - removed);
         listImages->RemoveItem(row - removed);
         ++removed;
-        lastRemoved = row;
     }
-    const int remaining = int(Images->Images.size());
-    int next = lastRemoved - removed + 1;
-    if (next >= remaining)
-        next = remaining - 1;
+    const int next = RowSelection::AfterRemoval(selected, count);
     RefreshLists(false, qMax(0, next));
 
-    if (remaining > 0) {
+    if (next >= 0) {
         listImages->setCurrentRow(next);
         listImagesDetails->setCurrentCell(next, 0);
         Profile->CurrentPhotoPath = Images->Images.at(next).Path;
@@ -595,30 +579,25 @@ void CMainPanel1::ListThumbDragDropPanel1(ListDragDrop listDragDrop)
 {
     if (listDragDrop.isEmpty())
         return;
-    int downwards = 0;
-    for (const SDragDrop& move : std::as_const(listDragDrop)) {
+    const RowSelection::SRowRange moved = RowSelection::AfterDrop(listDragDrop, int(Images->Images.size()));
+    for (const SDragDrop& move : std::as_const(listDragDrop))
         Images->MoveImage(move.from, move.to);
-        if (move.from < move.to)
-            ++downwards;
-    }
     RefreshLists(false, 0);
     listImagesDetails->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
-    const int count = int(Images->Images.size());
-    const int first = qBound(0, listDragDrop.first().to - downwards, qMax(0, count - 1));
-    const int moved = int(listDragDrop.size());
+    const int first = qMax(0, moved.first);
     Rebuilding = true;
     listImages->clearSelection();
     listImages->setCurrentRow(first, QItemSelectionModel::NoUpdate);
     QList<int> rows;
-    for (int row = first; row < first + moved && row < count; ++row) {
+    for (int row = moved.first; row < moved.first + moved.count; ++row) {
         listImages->item(row)->setSelected(true);
         rows.append(row);
     }
     SelectTableRows(rows, first);
     Rebuilding = false;
 
-    if (first < count) {
+    if (moved.first >= 0) {
         Profile->CurrentPhotoPath = Images->Images.at(first).Path;
         Profile->CurrentPhotoRow = first;
     }
@@ -703,7 +682,7 @@ void CMainPanel1::on_checkShowPreview_toggled(bool checked)
     if (checked)
         scrollImage->ClearPath();
     ShowPreviewOrPlaceholder();
-    CSuspendUndo suspend(States);
+    const CUndoGuard suspend(States);
     PanelChanged = true;
     emit SignalChanges();
 }

@@ -11,6 +11,7 @@
 #include "model/SettingsStore.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
@@ -71,6 +72,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 CMainPanel2::CMainPanel2(QWidget* parent)
     : QWidget(parent)
+    , Edits(CListFilters::GetInstance(), CStatesList::GetInstance())
 {
     LogDebug(QStringLiteral("CMainPanel2::CMainPanel2"));
     Profile = CUserProfile::GetInstance();
@@ -447,9 +449,13 @@ void CMainPanel2::UnsignalPanelChanged()
 void CMainPanel2::SignalPanelChanged(uint8_t tag)
 {
     LogDebug(QStringLiteral("CMainPanel2::SignalPanelChanged"));
+    CUndoGuard(States).Record(tag);
+    MarkPanelChanged();
+}
+
+void CMainPanel2::MarkPanelChanged()
+{
     PanelChanged = true;
-    if (!States->Suspended)
-        States->PushState(tag);
     emit SignalChanges();
 }
 
@@ -499,10 +505,22 @@ bool CMainPanel2::Ask(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
-void CMainPanel2::FinishListEdit(bool listChanged)
+void CMainPanel2::ShowListEdit(const SFilterListEdit& edit, bool listChanged)
 {
+    if (!edit.Changed)
+        return;
+    if (!edit.InPlace) {
+        RebuildFilterList();
+        if (edit.Current >= 0)
+            listFilters->setCurrentRow(edit.Current, edit.Selected.contains(edit.Current)
+                                                         ? QItemSelectionModel::ClearAndSelect
+                                                         : QItemSelectionModel::Current);
+        for (int row : edit.Selected)
+            if (QListWidgetItem* item = listFilters->item(row))
+                item->setSelected(true);
+    }
     TimerAllPreviews->start(AllPreviewsDelay);
-    SignalPanelChanged(0);
+    MarkPanelChanged();
     if (listChanged)
         emit SignalListFiltersChanged();
 }
@@ -555,15 +573,9 @@ void CMainPanel2::on_buttonAddFilter_clicked()
         Profile->SetStatusText(QString());
         return;
     }
-    States->Suspended = true;
-    Filters->AddFilter(record);
-    RebuildFilterList();
-    States->Suspended = false;
-    TimerAllPreviews->start(AllPreviewsDelay);
-    SignalPanelChanged(0);
+    ShowListEdit(Edits.Add(record), true);
     TimerHideAddFilterTip->start(0);
     TimerStep3Tip->start(2000);
-    emit SignalListFiltersChanged();
 }
 
 void CMainPanel2::EditFilter(int filterIndex)
@@ -576,9 +588,7 @@ void CMainPanel2::EditFilter(int filterIndex)
     SFilterRecord copy = Filters->Filters.at(index);
     if (!RunFilterSettings(copy))
         return;
-    Filters->SetFilter(index, copy);
-    TimerAllPreviews->start(AllPreviewsDelay);
-    SignalPanelChanged(0);
+    ShowListEdit(Edits.Replace(index, copy), false);
 }
 
 void CMainPanel2::EditFilter()
@@ -593,17 +603,7 @@ void CMainPanel2::DuplicateFilters()
         Warn(tr("No filter selected"));
         return;
     }
-    States->Suspended = true;
-    const int n = listFilters->count();
-    for (int row : selected)
-        if (row < Filters->Filters.size())
-            Filters->AddFilter(Filters->Filters.at(row));
-    RebuildFilterList();
-    for (int row = n; row < listFilters->count(); ++row)
-        listFilters->item(row)->setSelected(true);
-    listFilters->setCurrentRow(listFilters->count() - 1, QItemSelectionModel::Current);
-    States->Suspended = false;
-    FinishListEdit(true);
+    ShowListEdit(Edits.Duplicate(selected), true);
 }
 
 void CMainPanel2::MoveFilterUp()
@@ -613,17 +613,7 @@ void CMainPanel2::MoveFilterUp()
         Warn(tr("No filter selected"));
         return;
     }
-    States->Suspended = true;
-    const int r = selected.constFirst();
-    int target = 0;
-    if (r > 0) {
-        Filters->MoveFilter(r, r - 1);
-        target = r - 1;
-    }
-    RebuildFilterList();
-    listFilters->setCurrentRow(target);
-    States->Suspended = false;
-    FinishListEdit(true);
+    ShowListEdit(Edits.MoveUp(selected), true);
 }
 
 void CMainPanel2::MoveFilterDown()
@@ -633,15 +623,7 @@ void CMainPanel2::MoveFilterDown()
         Warn(tr("No filter selected"));
         return;
     }
-    const int r = selected.constFirst();
-    if (r >= listFilters->count() - 1)
-        return;
-    States->Suspended = true;
-    Filters->MoveFilter(r + 1, r);
-    RebuildFilterList();
-    listFilters->setCurrentRow(r + 1);
-    States->Suspended = false;
-    FinishListEdit(true);
+    ShowListEdit(Edits.MoveDown(selected), true);
 }
 
 void CMainPanel2::RemoveSelectedFilters()
@@ -655,21 +637,17 @@ void CMainPanel2::RemoveSelectedFilters()
         TimerAllPreviews->start(AllPreviewsDelay);
         return;
     }
-    const bool wasSuspended = States->Suspended;
-    States->Suspended = true;
-    if (!Ask(tr("Remove selected filter(s)?"))) {
-        States->Suspended = wasSuspended;
+    bool remove = false;
+    {
+        // Nothing that happens while the question is open is a step of its own.
+        const CUndoGuard asking(States);
+        remove = Ask(tr("Remove selected filter(s)?"));
+    }
+    if (!remove) {
         TimerAllPreviews->start(AllPreviewsDelay);
         return;
     }
-    int removed = 0;
-    for (int row : selected) {
-        Filters->RemoveFilter(row - removed);
-        ++removed;
-    }
-    RebuildFilterList();
-    States->Suspended = false;
-    FinishListEdit(true);
+    ShowListEdit(Edits.Remove(selected), true);
 }
 
 void CMainPanel2::RemoveAllFilters(bool showWarning)
@@ -679,9 +657,7 @@ void CMainPanel2::RemoveAllFilters(bool showWarning)
     if (showWarning && !Ask(tr("Remove all filters?")))
         return;
     CancelFilteredPreview();
-    Filters->Filters.clear();
-    RebuildFilterList();
-    FinishListEdit(true);
+    ShowListEdit(Edits.RemoveAll(), true);
 }
 
 void CMainPanel2::RemoveAllFilters()
@@ -695,22 +671,10 @@ void CMainPanel2::ListThumbClicked()
         on_buttonAddFilter_clicked();
 }
 
+// A drop that moved nothing (files from outside, nothing selected) changes nothing.
 void CMainPanel2::ListThumbDragDropPanel2(ListDragDrop listDragDrop)
 {
-    const FilterListRules::SRowRange range =
-        FilterListRules::SelectionAfterDrop(listDragDrop, int(Filters->Filters.size()));
-    // A drop that moved nothing (files from outside, nothing selected) changes nothing.
-    if (range.first < 0)
-        return;
-    States->Suspended = true;
-    for (const SDragDrop& move : listDragDrop)
-        Filters->MoveFilter(move.from, move.to);
-    RebuildFilterList();
-    listFilters->setCurrentRow(range.first);
-    for (int row = range.first; row < range.first + range.count; ++row)
-        listFilters->item(row)->setSelected(true);
-    States->Suspended = false;
-    FinishListEdit(false);
+    ShowListEdit(Edits.Drop(listDragDrop), false);
 }
 
 void CMainPanel2::on_buttonRemoveFilters_clicked()
@@ -755,15 +719,14 @@ void CMainPanel2::on_listFilters_customContextMenuRequested()
 
 void CMainPanel2::on_listFilters_itemChanged(QListWidgetItem* item)
 {
-    const int i = listFilters->row(item);
-    if (i < 0 || i >= Filters->Filters.size())
+    // A row's data also change when the list redraws its icon or tooltip; only a box that
+    // changed is an edit.
+    const SFilterListEdit edit = Edits.SetActive(listFilters->row(item), item->checkState() == Qt::Checked);
+    if (!edit.Changed)
         return;
-    SFilterRecord copy = Filters->Filters.at(i);
-    copy.Active = item->checkState() == Qt::Checked;
-    Filters->SetFilter(i, copy);
     if (!RefreshingPanel && !States->Suspended)
         TimerAllPreviews->start(AllPreviewsDelay);
-    SignalPanelChanged(0);
+    MarkPanelChanged();
     emit SignalListFiltersChanged();
 }
 

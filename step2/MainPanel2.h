@@ -1,6 +1,7 @@
 #pragma once
 #include "listview/ListThumbItem.h"
 #include "model/FilterRecord.h"
+#include "step2/FilterListEdits.h"
 
 #include <QImage>
 #include <QSize>
@@ -145,8 +146,11 @@ private:
     void StartFilteredPreview();
     void StartOriginalPreview();
     void ResetRenameSettings();
-    // The edits that change the list and rebuild it end here.
-    void FinishListEdit(bool listChanged);
+    // Shows what an edit of the filter list did: the rebuilt list with its new selection (or
+    // the rows as they are for an edit in place), the changed mark and the previews to come.
+    void ShowListEdit(const SFilterListEdit& edit, bool listChanged);
+    // The page holds changes that are not saved; records no undo state.
+    void MarkPanelChanged();
     void CancelFilteredPreview();
     void Warn(const QString& text);
     bool Ask(const QString& text);
@@ -160,6 +164,7 @@ private:
     CFiltersEnum* Catalogue;
     CStatesList* States;
     CImageCache* ImageCache;
+    CFilterListEdits Edits;
     bool* SwitchingFlag = nullptr;
 
     // ---- the form

@@ -141,10 +141,7 @@ void CMainPanel2::on_checkShowPreview_toggled(bool checked)
         CleanUp(true);
     }
     // The box is a view choice: the page is marked changed but no undo state is recorded.
-    const bool wasSuspended = States->Suspended;
-    States->Suspended = true;
-    SignalPanelChanged(0);
-    States->Suspended = wasSuspended;
+    MarkPanelChanged();
 }
 
 void CMainPanel2::on_buttonSwitchView_clicked()

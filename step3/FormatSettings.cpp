@@ -5,6 +5,7 @@
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "step3/FormatPageRules.h"
 #include "step3/OutputFormatRules.h"
 
 #include <QCheckBox>
@@ -37,18 +38,7 @@ const QStringList TifCompressionItems{
     QStringLiteral("Fax3 - Fax Quality / Small Size"),   QStringLiteral("Fax4 - Fax Quality / Small Size"),
     QStringLiteral("None - Best Quality / Largest Size")};
 
-constexpr int DefaultQuality = 88;
-constexpr int PdfJpegIndex = 0;
-constexpr int TifJpegIndex = 3;
-constexpr int JpgCustomIndex = 3;
-constexpr int TifCustomIndex = 5;
-
-// Selects the stored index; an index from an old or hand-edited file that the list does not
-// hold shows the field's default instead of no item, so OK never stores -1.
-void SelectIndex(QComboBox* combo, int stored, int fallback)
-{
-    combo->setCurrentIndex(stored >= 0 && stored < combo->count() ? stored : fallback);
-}
+static_assert(CFormatSettings::TypeCount == FormatPageRules::PageCount, "one table row per page");
 
 void Fill(QComboBox* combo, const QStringList& items)
 {
@@ -74,7 +64,7 @@ void CFormatSettings::SQuality::SetEnabled(bool enabled) const
 
 int CFormatSettings::SQuality::Value() const
 {
-    return Spin ? Spin->value() : DefaultQuality;
+    return Spin ? Spin->value() : SFormatOptions().Quality;
 }
 
 CFormatSettings::CFormatSettings(QWidget* parent)
@@ -169,11 +159,11 @@ void CFormatSettings::BuildForm()
     ComboOutputFormat->setFixedWidth(141);
 
     page = AddPage("pageGIF");
-    InterlaceGIF = AddCombo(page, 0, tr("Interlace Type"), "comboInterlaceGIF");
+    Interlace[TypeGIF] = AddCombo(page, 0, tr("Interlace Type"), "comboInterlaceGIF");
 
     page = AddPage("pageJP2");
     Quality[TypeJP2] = AddQuality(page, 0, "JP2");
-    InterlaceJP2 = AddCombo(page, 1, tr("Interlace Type"), "comboInterlaceJP2");
+    Interlace[TypeJP2] = AddCombo(page, 1, tr("Interlace Type"), "comboInterlaceJP2");
 
     page = AddPage("pageJPG");
     Quality[TypeJPG] = AddQuality(page, 0, "JPG");
@@ -183,15 +173,18 @@ void CFormatSettings::BuildForm()
         FixedSizeJPG->setObjectName(QStringLiteral("checkFixedSizeJPG"));
         FixedSizeSpinJPG = new QSpinBox(grid->parentWidget());
         FixedSizeSpinJPG->setObjectName(QStringLiteral("spinFixedSizeJPG"));
-        FixedSizeSpinJPG->setRange(0, 100000);
+        FixedSizeSpinJPG->setRange(0, FormatPageRules::MaxFileSize);
         grid->addWidget(FixedSizeJPG, 1, 0);
         grid->addWidget(FixedSizeSpinJPG, 1, 1, Qt::AlignLeft);
     }
     ColorsJPG = AddCombo(page, 2, tr("Colors/BitDepth"), "comboColorsJPG");
-    InterlaceJPG = AddCombo(page, 3, tr("Interlace Type"), "comboInterlaceJPG");
+    Fill(ColorsJPG, {QStringLiteral("Grayscale - 8 bpp"), QStringLiteral("RGB - 24 bpp"),
+                     QStringLiteral("CMYK - 32 bpp"), tr("Custom")});
+    Interlace[TypeJPG] = AddCombo(page, 3, tr("Interlace Type"), "comboInterlaceJPG");
 
     page = AddPage("pagePDF");
     CompressionPDF = AddCombo(page, 0, tr("Compression"), "comboCompressionPDF");
+    Fill(CompressionPDF, PdfCompressionItems);
     Quality[TypePDF] = AddQuality(page, 1, "PDF");
 
     page = AddPage("pagePNG");
@@ -201,12 +194,18 @@ void CFormatSettings::BuildForm()
         BestCompressionPNG->setObjectName(QStringLiteral("checkBestCompressionPNG"));
         grid->addWidget(BestCompressionPNG, 0, 0, 1, 3);
     }
-    InterlacePNG = AddCombo(page, 1, tr("Interlace Type"), "comboInterlacePNG");
+    Interlace[TypePNG] = AddCombo(page, 1, tr("Interlace Type"), "comboInterlacePNG");
 
     page = AddPage("pageTIFF");
     CompressionTIF = AddCombo(page, 0, tr("Compression"), "comboCompressionTIF");
+    Fill(CompressionTIF, TifCompressionItems);
     Quality[TypeTIFF] = AddQuality(page, 1, "TIF");
     ColorsTIF = AddCombo(page, 2, tr("Colors/BitDepth"), "comboColorsTIF");
+    Fill(ColorsTIF, {QStringLiteral("Mono - 1 bpp"), QStringLiteral("Palette - 8 bpp"), QStringLiteral("RGB - 24 bpp"),
+                     QStringLiteral("RGBA - 32 bpp"), QStringLiteral("CMYK - 32 bpp"), tr("Custom")});
+    for (QComboBox* interlace : Interlace)
+        if (interlace)
+            Fill(interlace, InterlaceItems);
 
     const struct { const char* Page; const char* Suffix; int Type; } qualityPages[] = {
         {"pageMIF", "MIF", TypeMIF}, {"pageHEIF", "HEIF", TypeHEIF}, {"pageWEBP", "WEBP", TypeWEBP}, {"pageAVIF", "AVIF", TypeAVIF}};
@@ -233,11 +232,6 @@ void CFormatSettings::BuildForm()
     buttons->addWidget(ButtonOK);
     buttons->addWidget(ButtonCancel);
     layout->addLayout(buttons);
-}
-
-CFormatSettings::SQuality CFormatSettings::QualityOfPage() const
-{
-    return Type >= 0 && Type < TypeCount ? Quality[Type] : SQuality();
 }
 
 int CFormatSettings::exec()
@@ -272,111 +266,78 @@ void CFormatSettings::ShowPage()
 
 void CFormatSettings::FillPage()
 {
-    const SFormatOptions defaults;
-    QualityOfPage().Set(Profile->Quality < 1 ? 1 : Profile->Quality > 100 ? 100 : Profile->Quality);
-    switch (Type) {
-    case TypeDefault: {
-        const QStringList names = OutputFormatRules::WritableNames();
-        Fill(ComboOutputFormat, names);
-        int row = -1;
-        if (!Profile->DefaultFormat.trimmed().isEmpty()) {
-            for (int i = 0; i < names.size() && row < 0; ++i) {
-                if (names.at(i).contains(Profile->DefaultFormat.trimmed(), Qt::CaseInsensitive))
-                    row = i;
-            }
-        }
-        // A name no writable format matches shows no current format; OK then stores none,
-        // and the batch writes such photos in the default format.
-        ComboOutputFormat->setCurrentIndex(row);
-        break;
+    if (FormatPageRules::Shows(Type, FormatPageRules::DefaultFormat))
+        Fill(ComboOutputFormat, OutputFormatRules::WritableNames());
+    Show(FormatPageRules::Shown(Profile->FormatOptions()));
+}
+
+void CFormatSettings::Show(const SFormatOptions& options)
+{
+    using namespace FormatPageRules;
+    if (Shows(Type, FormatPageRules::Quality))
+        Quality[Type].Set(options.Quality);
+    if (Shows(Type, FormatPageRules::Interlace))
+        Interlace[Type]->setCurrentIndex(options.Interlaced);
+    if (Shows(Type, FixedSize)) {
+        FixedSizeJPG->setChecked(options.FixedSize);
+        FixedSizeSpinJPG->setValue(options.FileSize);
     }
-    case TypeGIF:
-        Fill(InterlaceGIF, InterlaceItems);
-        SelectIndex(InterlaceGIF, Profile->Interlaced, defaults.Interlaced);
-        break;
-    case TypeJP2:
-        Fill(InterlaceJP2, InterlaceItems);
-        SelectIndex(InterlaceJP2, Profile->Interlaced, defaults.Interlaced);
-        break;
-    case TypeJPG:
-        FixedSizeJPG->setChecked(Profile->FixedSize);
-        FixedSizeSpinJPG->setValue(Profile->FileSize);
-        Quality[TypeJPG].SetEnabled(!Profile->FixedSize);
-        FixedSizeSpinJPG->setEnabled(Profile->FixedSize);
-        Fill(ColorsJPG, {QStringLiteral("Grayscale - 8 bpp"), QStringLiteral("RGB - 24 bpp"),
-                         QStringLiteral("CMYK - 32 bpp"), tr("Custom")});
-        SelectIndex(ColorsJPG, Profile->JpegType, defaults.JpegType);
-        RememberedColour = ColorsJPG->currentIndex();
-        Fill(InterlaceJPG, InterlaceItems);
-        SelectIndex(InterlaceJPG, Profile->Interlaced, defaults.Interlaced);
-        break;
-    case TypePDF:
-        Fill(CompressionPDF, PdfCompressionItems);
-        SelectIndex(CompressionPDF, Profile->PdfAlg, defaults.PdfAlg);
-        Quality[TypePDF].SetEnabled(CompressionPDF->currentIndex() == PdfJpegIndex);
-        break;
-    case TypePNG:
-        BestCompressionPNG->setChecked(Profile->PNGComp != 0);
-        Fill(InterlacePNG, InterlaceItems);
-        SelectIndex(InterlacePNG, Profile->Interlaced, defaults.Interlaced);
-        break;
-    case TypeTIFF:
-        Fill(CompressionTIF, TifCompressionItems);
-        SelectIndex(CompressionTIF, Profile->TiffAlg, defaults.TiffAlg);
-        Quality[TypeTIFF].SetEnabled(CompressionTIF->currentIndex() == TifJpegIndex);
-        Fill(ColorsTIF, {QStringLiteral("Mono - 1 bpp"), QStringLiteral("Palette - 8 bpp"), QStringLiteral("RGB - 24 bpp"),
-                         QStringLiteral("RGBA - 32 bpp"), QStringLiteral("CMYK - 32 bpp"), tr("Custom")});
-        SelectIndex(ColorsTIF, Profile->TiffType, defaults.TiffType);
-        RememberedColour = ColorsTIF->currentIndex();
-        break;
-    default:
-        break;
+    if (Shows(Type, JpegColours)) {
+        ColorsJPG->setCurrentIndex(options.JpegType);
+        RememberedColour = options.JpegType;
     }
+    if (Shows(Type, PdfCompression))
+        CompressionPDF->setCurrentIndex(options.PdfAlg);
+    if (Shows(Type, PngCompression))
+        BestCompressionPNG->setChecked(options.PNGComp != 0);
+    if (Shows(Type, TiffCompression))
+        CompressionTIF->setCurrentIndex(options.TiffAlg);
+    if (Shows(Type, TiffColours)) {
+        ColorsTIF->setCurrentIndex(options.TiffType);
+        RememberedColour = options.TiffType;
+    }
+    // A name no writable format matches shows no current format; OK then stores none, and the
+    // batch writes such photos in the default format.
+    if (Shows(Type, FormatPageRules::DefaultFormat)) {
+        QStringList names;
+        for (int row = 0; row < ComboOutputFormat->count(); ++row)
+            names << ComboOutputFormat->itemText(row);
+        ComboOutputFormat->setCurrentIndex(DefaultFormatRow(names, options.DefaultFormat));
+    }
+    UpdateEnabling();
+}
+
+SFormatOptions CFormatSettings::Read() const
+{
+    SFormatOptions options = Profile->FormatOptions();
+    const bool known = Type >= 0 && Type < TypeCount;
+    if (known && Quality[Type].Spin)
+        options.Quality = Quality[Type].Value();
+    if (known && Interlace[Type])
+        options.Interlaced = Interlace[Type]->currentIndex();
+    options.FixedSize = FixedSizeJPG->isChecked();
+    options.FileSize = FixedSizeSpinJPG->value();
+    options.JpegType = ColorsJPG->currentIndex();
+    options.PdfAlg = CompressionPDF->currentIndex();
+    options.PNGComp = BestCompressionPNG->isChecked() ? 1 : 0;
+    options.TiffAlg = CompressionTIF->currentIndex();
+    options.TiffType = ColorsTIF->currentIndex();
+    options.DefaultFormat = ComboOutputFormat->currentText();
+    return options;
+}
+
+void CFormatSettings::UpdateEnabling()
+{
+    const SFormatOptions shown = Read();
+    if (Type >= 0 && Type < TypeCount)
+        Quality[Type].SetEnabled(FormatPageRules::QualityEnabled(Type, shown));
+    FixedSizeSpinJPG->setEnabled(FormatPageRules::FileSizeEnabled(Type, shown));
 }
 
 void CFormatSettings::accept()
 {
     LogDebug(QStringLiteral("CFormatSettings::accept"), QString::number(Type));
-    switch (Type) {
-    case TypeDefault:
-        Profile->DefaultFormat = ComboOutputFormat->currentText();
-        break;
-    case TypeGIF:
-        Profile->Interlaced = InterlaceGIF->currentIndex();
-        break;
-    case TypeJP2:
-        Profile->Quality = Quality[TypeJP2].Value();
-        Profile->Interlaced = InterlaceJP2->currentIndex();
-        break;
-    case TypeJPG:
-        Profile->Quality = Quality[TypeJPG].Value();
-        Profile->FixedSize = FixedSizeJPG->isChecked();
-        Profile->FileSize = FixedSizeSpinJPG->value();
-        Profile->JpegType = ColorsJPG->currentIndex();
-        Profile->Interlaced = InterlaceJPG->currentIndex();
-        break;
-    case TypePDF:
-        Profile->PdfAlg = CompressionPDF->currentIndex();
-        Profile->Quality = Quality[TypePDF].Value();
-        break;
-    case TypePNG:
-        Profile->PNGComp = BestCompressionPNG->isChecked() ? 1 : 0;
-        Profile->Interlaced = InterlacePNG->currentIndex();
-        break;
-    case TypeTIFF:
-        Profile->TiffAlg = CompressionTIF->currentIndex();
-        Profile->Quality = Quality[TypeTIFF].Value();
-        Profile->TiffType = ColorsTIF->currentIndex();
-        break;
-    case TypeMIF:
-    case TypeHEIF:
-    case TypeWEBP:
-    case TypeAVIF:
-        Profile->Quality = Quality[Type].Value();
-        break;
-    default:
-        break;
-    }
+    Profile->FormatOptions() = FormatPageRules::Accepted(Type, Profile->FormatOptions(), Read());
     QDialog::accept();
 }
 
@@ -390,101 +351,42 @@ void CFormatSettings::on_buttonCancel_clicked()
     reject();
 }
 
+// The page shows its defaults; most are stored at once, so Cancel keeps them.
 void CFormatSettings::on_buttonReset_clicked()
 {
     LogDebug(QStringLiteral("CFormatSettings::on_buttonReset_clicked"), QString::number(Type));
-    switch (Type) {
-    case TypeDefault: {
-        const int row = ComboOutputFormat->findText(QStringLiteral("JPG"), Qt::MatchContains);
-        ComboOutputFormat->setCurrentIndex(row);
-        break;
-    }
-    case TypeGIF:
-        Profile->Interlaced = 0;
-        InterlaceGIF->setCurrentIndex(0);
-        break;
-    case TypeJP2:
-        Profile->Quality = DefaultQuality;
-        Quality[TypeJP2].Set(DefaultQuality);
-        Profile->Interlaced = 0;
-        InterlaceJP2->setCurrentIndex(0);
-        break;
-    case TypeJPG:
-        Profile->Quality = DefaultQuality;
-        Quality[TypeJPG].Set(DefaultQuality);
-        Quality[TypeJPG].SetEnabled(true);
-        Profile->FixedSize = false;
-        FixedSizeJPG->setChecked(false);
-        Profile->FileSize = 100;
-        FixedSizeSpinJPG->setValue(100);
-        FixedSizeSpinJPG->setEnabled(Profile->FixedSize);
-        Profile->Interlaced = 0;
-        InterlaceJPG->setCurrentIndex(0);
+    const SFormatOptions shown = FormatPageRules::ShownAfterReset(Type, Read());
+    Profile->FormatOptions() = FormatPageRules::StoredAfterReset(Type, Profile->FormatOptions());
+    if (FormatPageRules::Page(Type).ResetsColourProfile)
         Profile->SetDefaultColorProfile();
-        Profile->JpegType = 1;
-        ColorsJPG->setCurrentIndex(1);
-        break;
-    case TypePDF:
-        Profile->PdfAlg = 0;
-        CompressionPDF->setCurrentIndex(0);
-        Quality[TypePDF].SetEnabled(true);
-        Profile->Quality = DefaultQuality;
-        Quality[TypePDF].Set(DefaultQuality);
-        break;
-    case TypePNG:
-        BestCompressionPNG->setChecked(true);
-        Profile->Interlaced = 0;
-        InterlacePNG->setCurrentIndex(0);
-        break;
-    case TypeTIFF:
-        Profile->TiffAlg = 0;
-        CompressionTIF->setCurrentIndex(0);
-        Quality[TypeTIFF].SetEnabled(false);
-        Profile->Quality = DefaultQuality;
-        Quality[TypeTIFF].Set(DefaultQuality);
-        Profile->SetDefaultColorProfile();
-        Profile->TiffType = 2;
-        ColorsTIF->setCurrentIndex(2);
-        break;
-    case TypeMIF:
-    case TypeHEIF:
-    case TypeWEBP:
-    case TypeAVIF:
-        Profile->Quality = DefaultQuality;
-        Quality[Type].Spin->setValue(DefaultQuality);
-        break;
-    default:
-        break;
-    }
+    Show(shown);
 }
 
 void CFormatSettings::on_checkFixedSizeJPG_toggled(bool)
 {
-    const bool fixed = FixedSizeJPG->isChecked();
-    Quality[TypeJPG].SetEnabled(!fixed);
-    FixedSizeSpinJPG->setEnabled(fixed);
+    UpdateEnabling();
 }
 
-void CFormatSettings::on_comboCompressionPDF_activated(int index)
+void CFormatSettings::on_comboCompressionPDF_activated(int)
 {
-    Quality[TypePDF].SetEnabled(index == PdfJpegIndex);
+    UpdateEnabling();
 }
 
-void CFormatSettings::on_comboCompressionTIF_activated(int index)
+void CFormatSettings::on_comboCompressionTIF_activated(int)
 {
-    Quality[TypeTIFF].SetEnabled(index == TifJpegIndex);
+    UpdateEnabling();
 }
 
 void CFormatSettings::on_comboColorsJPG_activated(int index)
 {
-    if (index == JpgCustomIndex)
+    if (index == FormatPageRules::JpegCustomColours)
         LoadCustomProfile(ColorsJPG);
     RememberedColour = ColorsJPG->currentIndex();
 }
 
 void CFormatSettings::on_comboColorsTIF_activated(int index)
 {
-    if (index == TifCustomIndex)
+    if (index == FormatPageRules::TiffCustomColours)
         LoadCustomProfile(ColorsTIF);
     RememberedColour = ColorsTIF->currentIndex();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+struct SFormatOptions;
+
 class CColorProfiles;
 class CFormatsEnum;
 class CUserProfile;
@@ -13,7 +15,8 @@ class QSpinBox;
 class QStackedWidget;
 
 // The options of the chosen output format, one page per format type (0 to 11). The page's
-// controls go into CUserProfile on OK; Reset stores most of its defaults at once.
+// controls go into CUserProfile on OK; Reset stores most of its defaults at once. What each
+// page shows, stores and enables is FormatPageRules' table.
 class CFormatSettings : public QDialog
 {
     Q_OBJECT
@@ -64,8 +67,13 @@ private:
     QComboBox* AddCombo(QWidget* page, int row, const QString& label, const char* name);
 
     void FillPage();
+    // Sets the page's controls to options (as FormatPageRules::Shown gives them).
+    void Show(const SFormatOptions& options);
+    // The project's options with what every control holds.
+    SFormatOptions Read() const;
+    // The quality and fixed-size controls follow the choices on the page.
+    void UpdateEnabling();
     void LoadCustomProfile(QComboBox* colours);
-    SQuality QualityOfPage() const;
 
     CUserProfile* Profile;
     CFormatsEnum* Formats;
@@ -79,10 +87,7 @@ private:
     QPushButton* ButtonCancel = nullptr;
     SQuality Quality[TypeCount];
     QComboBox* ComboOutputFormat = nullptr;
-    QComboBox* InterlaceGIF = nullptr;
-    QComboBox* InterlaceJP2 = nullptr;
-    QComboBox* InterlaceJPG = nullptr;
-    QComboBox* InterlacePNG = nullptr;
+    QComboBox* Interlace[TypeCount] = {};
     QComboBox* ColorsJPG = nullptr;
     QComboBox* ColorsTIF = nullptr;
     QComboBox* CompressionPDF = nullptr;

@@ -3,17 +3,17 @@
 #include "gui/DialogTip.h"
 #include "gui/ImageCache.h"
 #include "gui/QuietCheck.h"
-#include "gui/TextWidget.h"
 #include "model/FormatsEnum.h"
 #include "model/PanelNaming.h"
 #include "model/SettingsStore.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "process/UploadThread.h"
 #include "step3/FormatSettings.h"
 #include "step3/OutputFormatRules.h"
+#include "step3/UploadPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +64,6 @@ CMainPanel3::CMainPanel3(QWidget* parent)
     , Formats(CFormatsEnum::GetInstance())
     , States(CStatesList::GetInstance())
     , ImageCache(CImageCache::GetInstance())
-    , UploadThread(std::make_unique<CUploadThread>(CUserProfile::GetInstance()))
 {
     LogDebug(QStringLiteral("CMainPanel3::CMainPanel3"));
     setObjectName(QStringLiteral("CMainPanel3"));
@@ -72,7 +71,6 @@ CMainPanel3::CMainPanel3(QWidget* parent)
         Formats->GenerateList();
     BuildForm();
     QMetaObject::connectSlotsByName(this);
-    TipShown = false;
     Init();
     PanelChanged = false;
 }
@@ -81,28 +79,22 @@ CMainPanel3::~CMainPanel3()
 {
     // QWidget's destructor takes the focus from the field that has it, which ends its editing:
     // by then this page is only a QWidget, and nothing of its own may run.
+    // The upload page goes first, so that none of its fields is left to report.
+    delete UploadPage;
     for (QWidget* child : findChildren<QWidget*>())
         child->disconnect(this);
-    // A test still running must not report to a page that is gone.
-    UploadThread->disconnect(this);
-    UploadThread->SetAbort(true);
+}
+
+CUploadThread* CMainPanel3::ConnectionTester() const
+{
+    return UploadPage->ConnectionTester();
 }
 
 void CMainPanel3::Init()
 {
     LogDebug(QStringLiteral("CMainPanel3::Init"));
-    TipShowTimer.setSingleShot(true);
-    TipHideTimer.setSingleShot(true);
-    connect(&TipShowTimer, &QTimer::timeout, this, &CMainPanel3::ShowProcessTip);
-    connect(&TipHideTimer, &QTimer::timeout, this, &CMainPanel3::MakeProcessTipInvisible);
-    connect(UploadThread.get(), &CUploadThread::ConnectionTestFinished, this, &CMainPanel3::on_connectionTestFinished,
-            Qt::QueuedConnection);
-    for (QLineEdit* edit : {editFTPUsername, editFTPHost, editFTPPassword})
-        connect(edit, &QLineEdit::editingFinished, this, &CMainPanel3::RememberPassword);
-    // An unknown SFTP server key is put to the user, once, while the test waits.
-    UploadThread->SetAskHostKeys(true);
-    connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CMainPanel3::OnHostKeyQuestion,
-            Qt::QueuedConnection);
+    connect(UploadPage, &CUploadPage::Changed, this, &CMainPanel3::SignalPanelChanged);
+    connect(UploadPage, &CUploadPage::RecreateFolderStructure, this, &CMainPanel3::OnRecreateFolderStructure);
 
     comboDestination->clear();
     comboDestination->addItems(DestinationTexts());
@@ -112,24 +104,10 @@ void CMainPanel3::Init()
     ResetInterface();
 }
 
-bool CMainPanel3::SuspendHistory()
-{
-    const bool was = States->Suspended;
-    States->Suspended = true;
-    return was;
-}
-
-void CMainPanel3::ResumeHistory(bool wasSuspended)
-{
-    if (!wasSuspended)
-        States->Suspended = false;
-}
-
 void CMainPanel3::SignalPanelChanged()
 {
     PanelChanged = true;
-    if (!States->Suspended)
-        States->PushState(0);
+    CUndoGuard(States).Record(0);
     emit SignalChanges();
 }
 
@@ -142,19 +120,20 @@ void CMainPanel3::UnsignalPanelChanged()
 void CMainPanel3::on_comboDestination_activated(int index)
 {
     LogDebug(QStringLiteral("CMainPanel3::on_comboDestination_activated"), QStringLiteral("index: %1").arg(index));
-    const bool was = SuspendHistory();
-    const QStringList texts = DestinationTexts();
-    const int row = int(texts.indexOf(comboDestination->currentText()));
-    if (row >= 0) {
-        Profile->Output.Destination = row + 1;
-        ShowDestinationPage(row);
-        if (row == 1)
-            SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
-        else if (row == 2)
-            FillFtpPage();
+    {
+        const CUndoGuard oneStep(States);
+        const QStringList texts = DestinationTexts();
+        const int row = int(texts.indexOf(comboDestination->currentText()));
+        if (row >= 0) {
+            Profile->Output.Destination = row + 1;
+            ShowDestinationPage(row);
+            if (row == 1)
+                SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
+            else if (row == 2)
+                UploadPage->Fill();
+        }
+        SetOutputFormats(false);
     }
-    SetOutputFormats(false);
-    ResumeHistory(was);
     SignalPanelChanged();
 }
 
@@ -231,28 +210,40 @@ void CMainPanel3::on_comboFolderStructure_activated(int index)
 void CMainPanel3::SetFolderStructure(bool showTip)
 {
     LogDebug(QStringLiteral("CMainPanel3::SetFolderStructure"));
-    const bool was = SuspendHistory();
-    const int mode = comboFolderStructure->currentIndex();
-    Profile->Output.OutputFolderStruct = mode;
-    editDestinationPath->setEnabled(mode != 2);
-    buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
-    if (mode == 3) {
-        editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
-    } else {
-        QString path = Profile->Output.DestPath;
-        if (path.toLower() == QLatin1String("#mypictures"))
-            path = GetPicturesFolder();
-        editDestinationPath->setText(QDir::toNativeSeparators(path));
+    {
+        const CUndoGuard oneStep(States);
+        const int mode = comboFolderStructure->currentIndex();
+        Profile->Output.OutputFolderStruct = mode;
+        editDestinationPath->setEnabled(mode != 2);
+        buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
+        if (mode == 3) {
+            editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
+        } else {
+            QString path = Profile->Output.DestPath;
+            if (path.toLower() == QLatin1String("#mypictures"))
+                path = GetPicturesFolder();
+            editDestinationPath->setText(QDir::toNativeSeparators(path));
+        }
+        if (mode == 2 && showTip) {
+            CDialogTip tip(this);
+            tip.SetKey(QStringLiteral("Step3.ShowTipSourcePath"));
+            tip.SetText(tr("You have selected to write the resulting photos in the same folder where the originals reside.\n\n"
+                           "If you'd like to keep the originals but still write the resulting photos in the same folder, "
+                           "you need to change the processed photos' name in Step2 > Names"));
+            tip.exec();
+        }
     }
-    if (mode == 2 && showTip) {
-        CDialogTip tip(this);
-        tip.SetKey(QStringLiteral("Step3.ShowTipSourcePath"));
-        tip.SetText(tr("You have selected to write the resulting photos in the same folder where the originals reside.\n\n"
-                       "If you'd like to keep the originals but still write the resulting photos in the same folder, "
-                       "you need to change the processed photos' name in Step2 > Names"));
-        tip.exec();
+    SignalPanelChanged();
+}
+
+void CMainPanel3::OnRecreateFolderStructure(bool recreate)
+{
+    // The folder page follows, so that its path edit and Select match the layout in force.
+    {
+        const CUndoGuard oneStep(States);
+        comboFolderStructure->setCurrentIndex(recreate ? 1 : 0);
+        SetFolderStructure(false);
     }
-    ResumeHistory(was);
     SignalPanelChanged();
 }
 
@@ -276,21 +267,20 @@ void CMainPanel3::on_buttonSelectFolder_clicked()
 bool CMainPanel3::SelectOutputFolder()
 {
     LogDebug(QStringLiteral("CMainPanel3::SelectOutputFolder"));
-    const bool was = SuspendHistory();
-    const QString start = ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder());
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Select a folder for saving the resulting photos"), start,
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (chosen.isEmpty()) {
-        ResumeHistory(was);
-        return false;
+    {
+        const CUndoGuard oneStep(States);
+        const QString start = ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder());
+        const QString chosen = QFileDialog::getExistingDirectory(
+            this, tr("Select a folder for saving the resulting photos"), start,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        if (chosen.isEmpty())
+            return false;
+        const QString folder = ToSlashes(chosen);
+        editDestinationPath->setText(QDir::toNativeSeparators(folder));
+        // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
+        Profile->Output.DestPath = folder;
+        WriteSettingString(QLatin1String(OutputPathKey), folder);
     }
-    const QString folder = ToSlashes(chosen);
-    editDestinationPath->setText(QDir::toNativeSeparators(folder));
-    // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
-    Profile->Output.DestPath = folder;
-    WriteSettingString(QLatin1String(OutputPathKey), folder);
-    ResumeHistory(was);
     SignalPanelChanged();
     return true;
 }
@@ -352,7 +342,7 @@ void CMainPanel3::ResetInterface()
 {
     LogDebug(QStringLiteral("CMainPanel3::ResetInterface"));
     // One reset is no user edit: it records no undo state of its own.
-    const bool was = SuspendHistory();
+    const CUndoGuard oneStep(States);
     SOutputSettings& output = Profile->Output;
     comboDestination->setCurrentIndex(0);
     on_comboDestination_activated(0);
@@ -370,7 +360,7 @@ void CMainPanel3::ResetInterface()
     SetCheckedQuietly(checkSaveOnDiskMail, false);
     SetCheckedQuietly(checkSaveOnDiskFacebook, false);
     SetCheckedQuietly(checkSaveOnDiskFlickr, false);
-    ResetFtpPage();
+    UploadPage->Reset();
     output.OpenOutputFolder = checkOpenFolder->isChecked();
     output.OriginalDate = checkOriginalDate->isChecked();
     output.DeleteSource = checkDeleteSource->isChecked();
@@ -379,7 +369,6 @@ void CMainPanel3::ResetInterface()
     output.SaveOnDiskFlickr = checkSaveOnDiskFlickr->isChecked();
     output.DisableNotifications = false;
     output.HideProcessing = false;
-    ResumeHistory(was);
 }
 
 void CMainPanel3::ResetPanel()
@@ -418,43 +407,4 @@ void CMainPanel3::RefreshPanel()
     SetCheckedQuietly(checkOpenFolder, output.OpenOutputFolder);
     SetCheckedQuietly(checkOriginalDate, output.OriginalDate);
     SetCheckedQuietly(checkDeleteSource, output.DeleteSource);
-}
-
-void CMainPanel3::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    TipShowTimer.start(2000);
-}
-
-void CMainPanel3::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    TipHideTimer.start(0);
-}
-
-void CMainPanel3::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    TipHideTimer.start(0);
-}
-
-void CMainPanel3::ShowProcessTip()
-{
-    if (Profile->LaunchCount <= 2 && !TipShown) {
-        ProcessTip->SetShape(CreateTipBalloonPath(2));
-        ProcessTip->SetText({tr("When you are ready, go ahead and apply the changes to your photos")});
-        ProcessTip->resize(240, 80);
-        ProcessTip->move(width() / 2 + 95, 0);
-        ProcessTip->show();
-        ProcessTip->raise();
-        TipHideTimer.start(15000);
-        TipShown = true;
-    }
-    TipShowTimer.stop();
-}
-
-void CMainPanel3::MakeProcessTipInvisible()
-{
-    ProcessTip->hide();
-    TipHideTimer.stop();
 }

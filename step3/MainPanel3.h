@@ -1,17 +1,13 @@
 #pragma once
-#include "process/HostKeyCheck.h"
-
 #include <QIcon>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
-#include <memory>
 
 class CFormatsEnum;
 class CImageCache;
 class CStatesList;
-class CTextWidget;
+class CUploadPage;
 class CUploadThread;
 class CUserProfile;
 class QCheckBox;
@@ -58,16 +54,11 @@ public:
     bool PanelChanged = false;
 
     // The upload thread of the connection test (tests wait on it).
-    CUploadThread* ConnectionTester() const { return UploadThread.get(); }
+    CUploadThread* ConnectionTester() const;
 
 signals:
     void SignalChanges();
     void UnsignalChanges();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void on_comboDestination_activated(int index);
@@ -84,36 +75,14 @@ private slots:
     void on_checkSaveOnDiskFacebook_toggled(bool checked);
     void on_checkSaveOnDiskFlickr_toggled(bool checked);
 
-    void on_editFTPUsername_textChanged(const QString& text);
-    void on_editFTPPassword_textChanged(const QString& text);
-    void on_editFTPHost_textChanged(const QString& text);
-    void on_editFTPFolder_textChanged(const QString& text);
-    void on_editFTPPort_textChanged(const QString& text);
-    void on_checkUseSFTP_toggled(bool checked);
-    void on_checkRecreateFolderStruct_toggled(bool checked);
-    void on_checkSaveOnDiskFTP_toggled(bool checked);
-    void on_buttonTestFTPConnection_clicked();
-    void on_connectionTestFinished(QString result);
-    void OnHostKeyQuestion(SHostKeyInfo info);
-
-    void ShowProcessTip();
-    void MakeProcessTipInvisible();
+    // The upload page's "Recreate original folder structure": the folder layout follows.
+    void OnRecreateFolderStructure(bool recreate);
 
 private:
     void BuildForm();
-    QWidget* BuildFtpPage();
     void CutIcons();
 
-    // Suspends undo recording around an action with several inner changes.
-    bool SuspendHistory();
-    void ResumeHistory(bool wasSuspended);
-
     void ShowDestinationPage(int page);
-    void FillFtpPage();
-    void ResetFtpPage();
-    // Puts the typed password into the keyring for the current host and user, and says on
-    // the page when no keyring took it.
-    void RememberPassword();
 
     CUserProfile* Profile;
     CFormatsEnum* Formats;
@@ -121,12 +90,7 @@ private:
     CImageCache* ImageCache;
 
     QList<QIcon> FormatIcons;
-    CTextWidget* ProcessTip = nullptr;
-    QTimer TipShowTimer;
-    QTimer TipHideTimer;
-    bool TipShown = false;
     bool FillingFormats = false;
-    std::unique_ptr<CUploadThread> UploadThread;
 
     QComboBox* comboDestination = nullptr;
     QStackedWidget* swDestinations = nullptr;
@@ -149,20 +113,5 @@ private:
     QWidget* groupFormat = nullptr;
     QWidget* groupSettings = nullptr;
 
-    QLabel* textFTPUsername = nullptr;
-    QLabel* textFTPPassword = nullptr;
-    QLabel* textFTPHost = nullptr;
-    QLabel* textFTPFolder = nullptr;
-    QLabel* textFTPPort = nullptr;
-    QLineEdit* editFTPUsername = nullptr;
-    QLineEdit* editFTPPassword = nullptr;
-    QLineEdit* editFTPHost = nullptr;
-    QLineEdit* editFTPFolder = nullptr;
-    QLineEdit* editFTPPort = nullptr;
-    QCheckBox* checkUseSFTP = nullptr;
-    QCheckBox* checkRecreateFolderStruct = nullptr;
-    QCheckBox* checkSaveOnDiskFTP = nullptr;
-    QPushButton* buttonTestFTPConnection = nullptr;
-    QLabel* labelResultTestConnection = nullptr;
-    QLabel* labelPasswordKeyring = nullptr;
+    CUploadPage* UploadPage = nullptr;
 };

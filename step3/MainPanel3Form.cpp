@@ -2,8 +2,10 @@
 #include "step3/MainPanel3.h"
 
 #include "gui/ImageCache.h"
-#include "gui/TextWidget.h"
 #include "model/FormatsEnum.h"
+#include "step3/NamedWidgets.h"
+#include "step3/ProcessTip.h"
+#include "step3/UploadPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,30 +18,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+using namespace NamedWidgets;
+
 namespace {
-
-QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& text)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, int minimumWidth = 0)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    if (minimumWidth > 0)
-        label->setMinimumWidth(minimumWidth);
-    return label;
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
 
 QWidget* NewPage(const char* name)
 {
@@ -96,7 +77,8 @@ void CMainPanel3::BuildForm()
     mailLayout->addStretch(1);
     swDestinations->addWidget(pageEmail);
 
-    swDestinations->addWidget(BuildFtpPage());
+    UploadPage = new CUploadPage(Profile);
+    swDestinations->addWidget(UploadPage);
 
     // Kept for files that name them; no destination shows them.
     QWidget* pagePicasa = NewPage("pagePicasa");
@@ -151,72 +133,15 @@ void CMainPanel3::BuildForm()
     column->addWidget(settings);
     column->addStretch(1);
 
-    QWidget* order[] = {comboDestination, comboFolderStructure, editDestinationPath, buttonSelectFolder,
-                        comboOutputFormat, buttonFormatSettings, checkMultipage, checkOpenFolder,
-                        checkOriginalDate, checkDeleteSource, checkSaveOnDiskMail, editFTPUsername,
-                        editFTPPassword, editFTPHost, editFTPFolder, editFTPPort, checkUseSFTP,
-                        checkRecreateFolderStruct, buttonTestFTPConnection, checkSaveOnDiskFTP};
-    for (int i = 1; i < int(std::size(order)); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = QList<QWidget*>{comboDestination, comboFolderStructure, editDestinationPath,
+                                                  buttonSelectFolder, comboOutputFormat, buttonFormatSettings,
+                                                  checkMultipage, checkOpenFolder, checkOriginalDate,
+                                                  checkDeleteSource, checkSaveOnDiskMail}
+                                  + UploadPage->TabOrder();
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 
-    ProcessTip = new CTextWidget(this);
-    ProcessTip->setObjectName(QStringLiteral("processTip"));
-    ProcessTip->hide();
-}
-
-QWidget* CMainPanel3::BuildFtpPage()
-{
-    QWidget* page = NewPage("pageFTP");
-    auto* grid = new QGridLayout(page);
-    textFTPUsername = NewLabel(page, "textFTPUsername", tr("Username"), 80);
-    editFTPUsername = NewEdit(page, "editFTPUsername");
-    textFTPPassword = NewLabel(page, "textFTPPassword", tr("Password"), 80);
-    editFTPPassword = NewEdit(page, "editFTPPassword");
-    editFTPPassword->setEchoMode(QLineEdit::Password);
-    textFTPHost = NewLabel(page, "textFTPHost", tr("Host"), 80);
-    editFTPHost = NewEdit(page, "editFTPHost");
-    textFTPFolder = NewLabel(page, "textFTPFolder", tr("Folder"), 80);
-    editFTPFolder = NewEdit(page, "editFTPFolder");
-    textFTPPort = NewLabel(page, "textFTPPort", tr("Port"), 80);
-    editFTPPort = NewEdit(page, "editFTPPort");
-    editFTPPort->setMaximumWidth(50);
-    labelPasswordKeyring = NewLabel(page, "labelPasswordKeyring", QString());
-    labelPasswordKeyring->setTextFormat(Qt::PlainText);
-    labelPasswordKeyring->setWordWrap(true);
-    checkUseSFTP = NewCheck(page, "checkUseSFTP", tr("Use SFTP"));
-    checkRecreateFolderStruct = NewCheck(page, "checkRecreateFolderStruct",
-                                         tr("Recreate original folder structure in selected folder"));
-    buttonTestFTPConnection = new QPushButton(tr("Test Connection"), page);
-    buttonTestFTPConnection->setObjectName(QStringLiteral("buttonTestFTPConnection"));
-    buttonTestFTPConnection->setMinimumWidth(130);
-    checkSaveOnDiskFTP = NewCheck(page, "checkSaveOnDiskFTP", tr("Also save on My Computer"));
-    labelResultTestConnection = NewLabel(page, "labelResultTestConnection", QString(), 130);
-    labelResultTestConnection->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labelResultTestConnection->setTextFormat(Qt::PlainText);
-    labelResultTestConnection->setWordWrap(true);
-
-    grid->addWidget(textFTPUsername, 0, 0);
-    grid->addWidget(editFTPUsername, 0, 1);
-    grid->addWidget(textFTPPassword, 0, 3);
-    grid->addWidget(editFTPPassword, 0, 4);
-    grid->addWidget(textFTPHost, 1, 0);
-    grid->addWidget(editFTPHost, 1, 1);
-    grid->addWidget(textFTPFolder, 1, 3);
-    grid->addWidget(editFTPFolder, 1, 4);
-    grid->addWidget(textFTPPort, 2, 0);
-    grid->addWidget(editFTPPort, 2, 1, Qt::AlignLeft);
-    grid->addWidget(labelPasswordKeyring, 2, 3, 1, 2);
-    grid->addWidget(checkUseSFTP, 3, 0, 1, 2);
-    grid->addWidget(checkRecreateFolderStruct, 4, 0, 1, 3);
-    grid->addWidget(buttonTestFTPConnection, 4, 4, Qt::AlignRight);
-    grid->addWidget(checkSaveOnDiskFTP, 5, 0, 1, 3);
-    // Two columns wide, and as high as its text needs: a result may take two lines.
-    grid->addWidget(labelResultTestConnection, 5, 3, 1, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 0);
-    grid->setColumnMinimumWidth(2, 20);
-    grid->setColumnStretch(4, 1);
-    return page;
+    new CProcessTip(this, Profile);
 }
 
 void CMainPanel3::CutIcons()

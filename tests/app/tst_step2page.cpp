@@ -12,6 +12,7 @@
 #include "model/ListImages.h"
 #include "model/SharedTexts.h"
 #include "model/StatesList.h"
+#include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 #include "step1/MainPanel1.h"
@@ -118,6 +119,8 @@ private slots:
     void newProjectEmptiesThePage();
     void dropWithoutMovesChangesNothing();
     void checkBoxClickIsOneStep();
+    void rowRedrawIsNoEdit();
+    void removalLeavesAHeldHistoryHeld();
     void previewsShowTheFilteredPhoto();
     void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
@@ -619,6 +622,43 @@ void TestStep2Page::checkBoxClickIsOneStep()
     QCOMPARE(CStatesList::GetInstance()->Count, statesBefore + 2);
     AppTest::Action(Window, "actionRedo")->trigger();
     QCOMPARE(ListText(), QString("1000-:7 5040-:8"));
+}
+
+// The list redraws its rows' icons and tooltips when their pictures arrive or the view scrolls:
+// the rows' data change, but no filter did, so nothing is recorded or marked changed.
+void TestStep2Page::rowRedrawIsNoEdit()
+{
+    StartOnStep2({Record(1000, true, 7), Record(5040, false, 8)});
+    Page->UnsignalPanelChanged();
+    const int statesBefore = CStatesList::GetInstance()->Count;
+    QSignalSpy changes(Page, &CMainPanel2::SignalChanges);
+    List->RefreshItems(0, List->count() - 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(ListText(), QString("1000:7 5040-:8"));
+    QCOMPARE(CStatesList::GetInstance()->Count, statesBefore);
+    QVERIFY(changes.isEmpty());
+    QVERIFY(!Page->PanelChanged);
+}
+
+// A removal made while something larger holds the history (a load, a rebuild) belongs to that
+// step: it records nothing and the history is still held afterwards.
+void TestStep2Page::removalLeavesAHeldHistoryHeld()
+{
+    StartOnStep2({Record(1000), Record(1010), Record(5040)});
+    CStatesList* states = CStatesList::GetInstance();
+    const int statesBefore = states->Count;
+    {
+        const CUndoGuard holding(states);
+        Select({1});
+        AppTest::CModalDriver driver;
+        driver.Answer(QMessageBox::Yes);
+        QTest::keyClick(Page, Qt::Key_Delete);
+        QTRY_VERIFY(driver.Done());
+        QCOMPARE(ListText(), QString("1000:0 5040:0"));
+        QVERIFY(states->Suspended);
+        QCOMPARE(states->Count, statesBefore);
+    }
+    QVERIFY(!states->Suspended);
 }
 
 // A real photo with a 10-pixel border: the filtered view shows the framed result, the original

@@ -10,6 +10,7 @@
 #include <Magick++.h>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QThread>
 
@@ -79,6 +80,19 @@ inline void WriteThreePageTiff(const QString& path)
     pages.emplace_back(Magick::Geometry(30, 20), Magick::Color("lime"));
     pages.emplace_back(Magick::Geometry(20, 10), Magick::Color("blue"));
     Magick::writeImages(pages.begin(), pages.end(), Encoded(path).constData(), true);
+}
+
+// Every profile of an image by name, with its bytes.
+inline QMap<QString, QByteArray> Profiles(MagickCore::Image* image)
+{
+    QMap<QString, QByteArray> all;
+    MagickCore::ResetImageProfileIterator(image);
+    while (const char* name = MagickCore::GetNextImageProfile(image)) {
+        const MagickCore::StringInfo* p = MagickCore::GetImageProfile(image, name);
+        all.insert(name, QByteArray(reinterpret_cast<const char*>(MagickCore::GetStringInfoDatum(p)),
+                                    qsizetype(MagickCore::GetStringInfoLength(p))));
+    }
+    return all;
 }
 
 }

@@ -49,18 +49,6 @@ QMap<QString, QString> Properties(MagickCore::Image* image)
     return all;
 }
 
-QMap<QString, QByteArray> Profiles(MagickCore::Image* image)
-{
-    QMap<QString, QByteArray> all;
-    MagickCore::ResetImageProfileIterator(image);
-    while (const char* name = MagickCore::GetNextImageProfile(image)) {
-        const MagickCore::StringInfo* p = MagickCore::GetImageProfile(image, name);
-        all.insert(name, QByteArray(reinterpret_cast<const char*>(MagickCore::GetStringInfoDatum(p)),
-                                    qsizetype(MagickCore::GetStringInfoLength(p))));
-    }
-    return all;
-}
-
 // Every stored sample (opacity too) and the attributes a turn sets or copies.
 void CompareImages(Magick::Image expected, Magick::Image actual)
 {
@@ -80,7 +68,7 @@ void CompareImages(Magick::Image expected, Magick::Image actual)
     QCOMPARE(int(a->taint), int(e->taint));
     QCOMPARE(a->depth, e->depth);
     QCOMPARE(Properties(a), Properties(e));
-    QCOMPARE(Profiles(a), Profiles(e));
+    QCOMPARE(ImageManagerTest::Profiles(a), ImageManagerTest::Profiles(e));
     const size_t count = e->columns * e->rows;
     const MagickCore::PixelPacket* pe = expected.getConstPixels(0, 0, e->columns, e->rows);
     const MagickCore::PixelPacket* pa = actual.getConstPixels(0, 0, a->columns, a->rows);

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -67,7 +68,17 @@ private slots:
     void valuesFitTheRecord();
     void viewsRoundTrip_data();
     void viewsRoundTrip();
+    void markViewsMatch_data();
+    void markViewsMatch();
+    void everyStoredValueDescribed();
+    void defaultRecord_data();
+    void defaultRecord();
+    void drawsColour();
+    void onPhoto();
     void refusedRanges();
+    void scaledLengths_data();
+    void scaledLengths();
+    void scaledLengthsKeepTheRest();
     void unknownFilter();
 };
 
@@ -141,6 +152,12 @@ void tst_FilterDescription::viewsRoundTrip_data()
     QTest::newRow("resize") << int(FilterId::Resize) << Through<SResizeValues>();
     QTest::newRow("rotate") << int(FilterId::Rotate) << Through<SRotateValues>();
     QTest::newRow("mask") << int(FilterId::Mask) << Through<SMaskValues>();
+    QTest::newRow("text") << int(FilterId::Text) << Through<STextValues>();
+    QTest::newRow("logo") << int(FilterId::Logo) << Through<SLogoValues>();
+    QTest::newRow("shape frame") << int(FilterId::ShapeFrame) << Through<SFrameValues>();
+    QTest::newRow("grunge frame") << int(FilterId::GrungeFrame) << Through<SFrameValues>();
+    QTest::newRow("picture frame") << int(FilterId::PictureFrame) << Through<SFrameValues>();
+    QTest::newRow("vintage frame") << int(FilterId::VintageFrame) << Through<SFrameValues>();
 }
 
 void tst_FilterDescription::viewsRoundTrip()
@@ -173,6 +190,213 @@ void tst_FilterDescription::viewsRoundTrip()
         const bool described = FindValue(id, i, true) != nullptr;
         QCOMPARE(written.Texts[i], described ? stored.Texts[i] : QString());
     }
+}
+
+void tst_FilterDescription::markViewsMatch_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("text") << int(FilterId::Text);
+    QTest::newRow("logo") << int(FilterId::Logo);
+}
+
+// The view text and logo share reads and writes the same numbers as each filter's own view,
+// and nothing else.
+void tst_FilterDescription::markViewsMatch()
+{
+    QFETCH(int, id);
+    const SFilterRecord stored = Distinct(id);
+    const SMarkValues mark = SMarkValues::Read(stored);
+    std::array<double, 8> own;
+    if (id == FilterId::Text) {
+        const STextValues text = STextValues::Read(stored);
+        own = {text.Placement, text.OffsetX, text.OffsetY, text.Tile, text.TileSpacingX,
+               text.TileSpacingY, text.Rotation, text.FontSize};
+    } else {
+        const SLogoValues logo = SLogoValues::Read(stored);
+        own = {logo.Placement, logo.OffsetX, logo.OffsetY, logo.Tile, logo.TileSpacingX,
+               logo.TileSpacingY, logo.Rotation, logo.Scale};
+    }
+    const std::array<double, 8> shared{mark.Placement, mark.OffsetX, mark.OffsetY, mark.Tile,
+                                       mark.TileSpacingX, mark.TileSpacingY, mark.Rotation, mark.Size};
+    QVERIFY(std::memcmp(own.data(), shared.data(), sizeof own) == 0);
+
+    SFilterRecord again = stored;
+    SMarkValues moved = mark;
+    moved.Placement = 4;
+    moved.Size = 77;
+    moved.Write(again);
+    SFilterRecord expected = stored;
+    if (id == FilterId::Text) {
+        STextValues text = STextValues::Read(stored);
+        text.Placement = 4;
+        text.FontSize = 77;
+        text.Write(expected);
+    } else {
+        SLogoValues logo = SLogoValues::Read(stored);
+        logo.Placement = 4;
+        logo.Scale = 77;
+        logo.Write(expected);
+    }
+    QVERIFY(SameRecord(again, expected));
+}
+
+void tst_FilterDescription::everyStoredValueDescribed()
+{
+    // Each number and text a saved record holds has its row, so nothing is read by position.
+    for (const SFilter& filter : All()) {
+        int values = 0, texts = 0;
+        for (const SValue& value : filter.Values)
+            ++(value.Kind == EKind::Text ? texts : values);
+        QVERIFY2(values == filter.ValueCount, filter.Name);
+        QVERIFY2(texts == filter.TextCount, filter.Name);
+    }
+}
+
+void tst_FilterDescription::defaultRecord_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("text font size") << int(FilterId::Text) << int(TextPlace::FontSize) << 48.0;
+    QTest::newRow("text offset y") << int(FilterId::Text) << int(TextPlace::OffsetY) << 100.0;
+    QTest::newRow("text colour") << int(FilterId::Text) << int(TextPlace::Colour) << 4282568191.0;
+    QTest::newRow("logo scale") << int(FilterId::Logo) << int(LogoPlace::Scale) << 100.0;
+    QTest::newRow("logo shadow angle") << int(FilterId::Logo) << int(LogoPlace::ShadowAngle) << 315.0;
+    QTest::newRow("crop in percent") << int(FilterId::Crop) << int(CropPlace::Unit) << 1.0;
+    QTest::newRow("crop width") << int(FilterId::Crop) << int(CropPlace::Width) << 70.0;
+    QTest::newRow("picture frame background") << int(FilterId::PictureFrame)
+                                              << int(FramePlace::BackgroundColour) << 4294967295.0;
+}
+
+void tst_FilterDescription::defaultRecord()
+{
+    QFETCH(int, id);
+    QFETCH(int, place);
+    QFETCH(double, expected);
+    const SFilterRecord record = DefaultRecord(id);
+    QCOMPARE(record.Id, int32_t(id));
+    QCOMPARE(int(record.ValueCount), Find(id)->ValueCount);
+    QCOMPARE(int(record.TextCount), Find(id)->TextCount);
+    QCOMPARE(record.Values[place], expected);
+
+    const SFilterRecord unknown = DefaultRecord(2005);
+    QCOMPARE(int(unknown.ValueCount), 0);
+    QCOMPARE(unknown.Values[0], 0.0);
+}
+
+void tst_FilterDescription::drawsColour()
+{
+    // Raise only lightens and darkens; crop, resize and auto-rotate move pixels.
+    const QSet<int32_t> grey{FilterId::Raise, FilterId::Crop, FilterId::Resize, FilterId::AutoRotate};
+    for (const SFilter& filter : All())
+        QVERIFY2(filter.DrawsColour == !grey.contains(filter.Id), filter.Name);
+}
+
+void tst_FilterDescription::onPhoto()
+{
+    // Text and logo are moved on the photo, crop and resize boxes dragged; nothing else.
+    for (const SFilter& filter : All()) {
+        EOnPhoto expected = EOnPhoto::Nothing;
+        if (filter.Id == FilterId::Text || filter.Id == FilterId::Logo)
+            expected = EOnPhoto::Mark;
+        else if (filter.Id == FilterId::Crop)
+            expected = EOnPhoto::CropBox;
+        else if (filter.Id == FilterId::Resize)
+            expected = EOnPhoto::ResizeBox;
+        QVERIFY2(OnPhoto(filter.Id) == expected, filter.Name);
+    }
+    QVERIFY(OnPhoto(2005) == EOnPhoto::Nothing);
+}
+
+void tst_FilterDescription::scaledLengths_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("unitPlace");   // -1: the filter has no unit switch
+    QTest::addColumn<bool>("scaled");
+    using namespace TextPlace;
+    const int text = FilterId::Text;
+    QTest::newRow("text offset x") << text << int(OffsetX) << -1 << true;
+    QTest::newRow("text offset y") << text << int(OffsetY) << -1 << true;
+    QTest::newRow("text font size") << text << int(FontSize) << -1 << true;
+    QTest::newRow("text line spacing") << text << int(LineSpacing) << -1 << true;
+    QTest::newRow("text outline width") << text << int(OutlineWidth) << -1 << true;
+    QTest::newRow("text blur") << text << int(Blur) << -1 << true;
+    QTest::newRow("text shadow blur") << text << int(ShadowBlur) << -1 << true;
+    QTest::newRow("text placement") << text << int(Placement) << -1 << false;
+    QTest::newRow("text rotation") << text << int(Rotation) << -1 << false;
+    QTest::newRow("text tile spacing (share of the free room)") << text << int(TileSpacingX) << -1 << false;
+    QTest::newRow("text box margin (share of the block)") << text << int(BoxMargin) << -1 << false;
+    QTest::newRow("text shadow distance (share of the picture)") << text << int(ShadowDistance) << -1 << false;
+    QTest::newRow("text transparency") << text << int(Transparency) << -1 << false;
+    QTest::newRow("text colour") << text << int(TextPlace::Colour) << -1 << false;
+    QTest::newRow("text bold") << text << int(Bold) << -1 << false;
+    const int logo = FilterId::Logo;
+    QTest::newRow("logo offset x") << logo << int(LogoPlace::OffsetX) << -1 << true;
+    QTest::newRow("logo scale") << logo << int(LogoPlace::Scale) << -1 << true;
+    QTest::newRow("logo outline width") << logo << int(LogoPlace::OutlineWidth) << -1 << true;
+    QTest::newRow("logo blur") << logo << int(LogoPlace::Blur) << -1 << true;
+    QTest::newRow("logo tile spacing") << logo << int(LogoPlace::TileSpacingY) << -1 << false;
+    QTest::newRow("logo shadow distance") << logo << int(LogoPlace::ShadowDistance) << -1 << false;
+    QTest::newRow("logo shadow angle") << logo << int(LogoPlace::ShadowAngle) << -1 << false;
+    const int border = FilterId::SimpleBorder;
+    QTest::newRow("border top in pixels") << border << int(BorderPlace::Top) << int(BorderPlace::Unit) << true;
+    QTest::newRow("border right in pixels") << border << int(BorderPlace::Right) << int(BorderPlace::Unit) << true;
+    QTest::newRow("border colour") << border << int(BorderPlace::Colour) << int(BorderPlace::Unit) << false;
+    const int crop = FilterId::Crop;
+    QTest::newRow("crop left in pixels") << crop << int(CropPlace::Left) << int(CropPlace::Unit) << true;
+    QTest::newRow("crop height in pixels") << crop << int(CropPlace::Height) << int(CropPlace::Unit) << true;
+    const int resize = FilterId::Resize;
+    QTest::newRow("resize width in pixels") << resize << int(ResizePlace::Width) << int(ResizePlace::Unit) << true;
+    QTest::newRow("resize mode") << resize << int(ResizePlace::Mode) << int(ResizePlace::Unit) << false;
+    QTest::newRow("shadow sigma") << int(FilterId::Shadow) << int(ShadowPlace::Sigma) << -1 << true;
+    QTest::newRow("shadow transparency") << int(FilterId::Shadow) << int(ShadowPlace::Transparency) << -1 << false;
+    QTest::newRow("raise border") << int(FilterId::Raise) << int(RaisePlace::Border) << -1 << true;
+    QTest::newRow("rotate degrees") << int(FilterId::Rotate) << int(RotatePlace::Degrees) << -1 << false;
+    QTest::newRow("mask transparency") << int(FilterId::Mask) << int(MaskPlace::Transparency) << -1 << false;
+    QTest::newRow("shape frame style") << int(FilterId::ShapeFrame) << int(FramePlace::Style) << -1 << false;
+    QTest::newRow("vintage frame colour") << int(FilterId::VintageFrame) << int(FramePlace::BackgroundColour) << -1 << false;
+}
+
+void tst_FilterDescription::scaledLengths()
+{
+    QFETCH(int, id);
+    QFETCH(int, place);
+    QFETCH(int, unitPlace);
+    QFETCH(bool, scaled);
+    SFilterRecord record;
+    record.Id = id;
+    for (int i = 0; i < SFilterRecord::MaxValues; ++i)
+        record.Values[i] = 40 + i;
+    if (unitPlace >= 0)
+        record.Values[unitPlace] = 0;
+    const double stored = record.Values[place];
+    QCOMPARE(ScaledLengths(record, 0.25).Values[place], scaled ? stored * 0.25 : stored);
+    QCOMPARE(ScaledLengths(record, 3).Values[place], scaled ? stored * 3 : stored);
+    // A length in percent of the photo side is the same share of a scaled copy.
+    if (unitPlace >= 0) {
+        record.Values[unitPlace] = 1;
+        QCOMPARE(ScaledLengths(record, 0.25).Values[place], stored);
+    }
+}
+
+void tst_FilterDescription::scaledLengthsKeepTheRest()
+{
+    SFilterRecord record = Distinct(FilterId::Logo);
+    record.Active = true;
+    const SFilterRecord scaled = ScaledLengths(record, 0.5);
+    QCOMPARE(scaled.Id, record.Id);
+    QCOMPARE(scaled.Active, true);
+    QCOMPARE(scaled.ValueCount, record.ValueCount);
+    QCOMPARE(scaled.TextCount, record.TextCount);
+    for (int i = 0; i < SFilterRecord::MaxTexts; ++i)
+        QCOMPARE(scaled.Texts[i], record.Texts[i]);
+    // Places beyond the description are no lengths.
+    for (int i = LogoPlace::Count; i < SFilterRecord::MaxValues; ++i)
+        QVERIFY(std::memcmp(&scaled.Values[i], &record.Values[i], sizeof(double)) == 0);
+    // An unknown filter comes back as it is.
+    record.Id = 2005;
+    QVERIFY(SameRecord(ScaledLengths(record, 0.5), record));
 }
 
 void tst_FilterDescription::refusedRanges()

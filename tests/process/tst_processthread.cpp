@@ -43,6 +43,8 @@ private slots:
     void multiPageSourceChecksPageFiles();
     void lightCopyOfMultiPageSourceListsOneFile();
     void filterResultOverTheLimitsFailsTheFilter();
+    void cameraTagsKeptByEveryFormat_data();
+    void cameraTagsKeptByEveryFormat();
 
 private:
     QString Src(const QString& name) const { return m_dir.filePath("src/" + name); }
@@ -565,6 +567,36 @@ void TestProcessThread::filterResultOverTheLimitsFailsTheFilter()
     QVERIFY(run.Run());
     QCOMPARE(run.File, QStringList{" - Failed to apply 'Simple Border' filter to " + Src("a.jpg")});
     QCOMPARE(PixelSize(Dest("a.jpg")), PixelSize(Src("a.jpg")));
+}
+
+void TestProcessThread::cameraTagsKeptByEveryFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("expected");
+    // A PNG writes the tags as texts; a JPEG carries the block itself.
+    QTest::newRow("PNG") << "PNG" << QByteArray("tEXtexif:ImageDescription");
+    QTest::newRow("JPG") << "JPG" << QByteArray("DSC-HX5V");
+}
+
+// A JPEG read for a JPEG output leaves its EXIF tags in their block; a format that writes
+// every property as text still gets them all.
+void TestProcessThread::cameraTagsKeptByEveryFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, expected);
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.OutputFormat = format;
+    p->Rename.Extension = format.toLower();
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(300, 200));
+    const QString source = TestSupport::dataFile("camera/sony-hx5v-gps.jpg");
+    QVERIFY(QFile::copy(source, Src("sony.jpg")));
+    SetPhotos({Src("sony.jpg")});
+
+    CWorkerRun run;
+    QVERIFY(run.Run());
+    QCOMPARE(run.Errors(), 0);
+    const QByteArray written = Bytes(Dest("sony." + format.toLower()));
+    QVERIFY2(written.contains(expected), qPrintable(format));
 }
 
 QTEST_GUILESS_MAIN(TestProcessThread)

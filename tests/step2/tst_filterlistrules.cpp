@@ -1,9 +1,10 @@
-// Where the filter list's icons come from and which rows a drop leaves selected.
+// Where the filter list's icons come from and which rows a drop leaves selected (the rule both
+// steps' lists keep).
+#include "listview/ListThumbItem.h"
+#include "model/RowSelection.h"
 #include "step2/FilterListRules.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(FilterListRules::SRowRange)
 
 class TestFilterListRules : public QObject
 {
@@ -47,7 +48,7 @@ private slots:
     {
         QFETCH(ListDragDrop, moves);
         QFETCH(int, rows);
-        const FilterListRules::SRowRange range = FilterListRules::SelectionAfterDrop(moves, rows);
+        const RowSelection::SRowRange range = RowSelection::AfterDrop(moves, rows);
         QTEST(range.first, "first");
         QTEST(range.count, "count");
     }

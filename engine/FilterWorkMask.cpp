@@ -1,0 +1,43 @@
+#include "engine/FilterWorkMask.h"
+
+#include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
+#include "model/Utils.h"
+
+// The landscape mask serves square photos, and portrait photos too when it is to be turned for
+// them; the mask is stretched to the photo and laid over it.
+bool CFilterWorkMask::Apply(CImageFilters& filters) const
+{
+    Magick::Image& target = *filters.Target;
+    const size_t width = target.columns();
+    const size_t height = target.rows();
+    const bool landscape = width >= height;
+
+    const SMaskValues values = SMaskValues::Read(filters.Record);
+    Magick::Image mask;
+    bool loaded = false;
+    QString file;
+    if (landscape || values.TurnForPortrait == 1) {
+        file = values.LandscapeFile;
+        loaded = filters.LoadImage(filters.MaskCache, mask, filters.MaskCacheKey, file, true,
+                                   float(values.Transparency));
+        if (loaded && !landscape)
+            mask.rotate(90);
+    } else {
+        file = values.PortraitFile;
+        loaded = filters.LoadImage(filters.PortraitMaskCache, mask, filters.PortraitMaskCacheKey,
+                                   file, true, float(values.Transparency));
+    }
+    if (!loaded) {
+        // The user asked for a mask; a photo written without it must not count as done.
+        LogDebug(QStringLiteral("CImageFilters::ApplyCustomMask"),
+                 QStringLiteral("Mask file could not be loaded: ") + file);
+        return false;
+    }
+
+    Magick::Geometry size(width, height);
+    size.aspect(true);
+    mask.resize(size);
+    target.composite(mask, 0, 0, Magick::OverCompositeOp);
+    return true;
+}

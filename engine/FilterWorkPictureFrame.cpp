@@ -1,0 +1,20 @@
+#include "engine/FilterWorkPictureFrame.h"
+
+#include "engine/FrameWindowSize.h"
+#include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
+
+// A frame it cannot use throws before the photo is touched.
+bool CFilterWorkPictureFrame::Apply(CImageFilters& filters) const
+{
+    filters.ApplyPictureFrame();
+    return true;
+}
+
+FilterResultSize::SSize CFilterWorkPictureFrame::ResultSize(const SFilterRecord& record,
+                                                            double width, double height) const
+{
+    const SFrameValues values = SFrameValues::Read(record);
+    return FrameWindowSize::Of(FrameStyles::PictureRatios, FrameStyles::PictureCount, values.Style,
+                               values.RandomStyle != 0, width, height);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/FilterWork.h"
+
+// Shape Frame (2001): cuts the photo out along a shape.
+class CFilterWorkShapeFrame : public CFilterWork
+{
+public:
+    int32_t Id() const override { return FilterId::ShapeFrame; }
+    bool Apply(CImageFilters& filters) const override;
+};

@@ -1,0 +1,20 @@
+#include "engine/FilterWorkVintageFrame.h"
+
+#include "engine/FrameWindowSize.h"
+#include "engine/ImageFilters.h"
+#include "model/FilterViews.h"
+
+// A frame it cannot use throws before the photo is touched.
+bool CFilterWorkVintageFrame::Apply(CImageFilters& filters) const
+{
+    filters.ApplyVintageFrame();
+    return true;
+}
+
+FilterResultSize::SSize CFilterWorkVintageFrame::ResultSize(const SFilterRecord& record,
+                                                            double width, double height) const
+{
+    const SFrameValues values = SFrameValues::Read(record);
+    return FrameWindowSize::Of(FrameStyles::VintageRatios, FrameStyles::VintageCount, values.Style,
+                               values.RandomStyle != 0, width, height);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QDir>
+#include <QSet>
+#include <QString>
+
+class QDomNode;
+struct SScriptContents;
+
+// The Search entries of a script's Images block: each names a folder and a file mask, and the
+// files it matches (in its subfolders too when asked) join the photos the script brings.
+class CScriptSearch
+{
+public:
+    // A relative folder in an entry is taken next to the script at scriptPath.
+    explicit CScriptSearch(const QString& scriptPath);
+
+    // Adds the files of every Search child of images to contents' photos, and the names it
+    // cannot turn into paths to its unreadable names.
+    void AddFiles(const QDomNode& images, SScriptContents& contents) const;
+
+private:
+    void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
+                        SScriptContents& contents, QSet<QString>& visited) const;
+
+    const QDir m_scriptFolder;
+};
