@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -43,6 +44,13 @@ long StatusKb(const char* key)
             return line.mid(int(strlen(key)) + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// Bytes the heap holds for the program (small blocks and mapped large ones).
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 void Print(const char* name, double value)
@@ -106,10 +114,12 @@ int List(const QString& folder, int count)
     page->resize(1000, 700);
     page->show();
     Wait(300);
+    // The probe's own listing of the folder comes before the start: it is no part of the page.
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     const long baseline = StatusKb("VmRSS:");
+    const double heapBaseline = HeapInUse();
 
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
-    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     QElapsedTimer probe;
     probe.start();
     const int probes = int(std::min<qsizetype>(200, names.size()));
@@ -119,6 +129,8 @@ int List(const QString& folder, int count)
         CListThumb::FillItemInfo(item);
     }
     const double detailsPerPhoto = probes > 0 ? double(probe.elapsed()) / probes : 0;
+    const long afterProbe = StatusKb("VmRSS:");
+    const double heapAfterProbe = HeapInUse();
 
     SGapWatch gaps;
     Wait(100);
@@ -126,6 +138,7 @@ int List(const QString& folder, int count)
     clock.start();
     page->ListThumbDragDropFiles({folder});
     const qint64 rows = clock.elapsed();
+    const long afterRows = StatusKb("VmRSS:");
     if (page->listImages->count() != count) {
         std::fprintf(stderr, "listed %d rows, expected %d\n", page->listImages->count(), count);
         return 1;
@@ -137,8 +150,10 @@ int List(const QString& folder, int count)
     // The rows with their new icons on screen.
     page->listImages->viewport()->repaint();
     const qint64 thumbs = after.elapsed();
+    const long afterThumbs = StatusKb("VmRSS:");
     // The detail texts are read in the background after the rows are listed.
-    while (page->listImages->DetailsPending() && after.elapsed() < 60000)
+    // (A sort waits for them, so the sorts below must find them all in.)
+    while (page->listImages->DetailsPending() && after.elapsed() < 600000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 details = after.elapsed();
     Wait(1500);
@@ -154,8 +169,22 @@ int List(const QString& folder, int count)
     Print("longest_gui_block_ms", double(gaps.longest));
     const long peak = StatusKb("VmHWM:");
     Print("peak_memory_kb", double(peak));
+    Print("memory_at_end_kb", double(StatusKb("VmRSS:")));
+    Print("memory_after_rows_kb", double(afterRows));
+    Print("memory_after_thumbnails_kb", double(afterThumbs));
+    Print("threads_at_end", double(StatusKb("Threads:")));
     Print("baseline_memory_kb", double(baseline));
-    Print("growth_bytes_per_photo", double(peak - baseline) * 1024.0 / count);
+    // What the first photo reads cost once, however many photos follow: the code of
+    // ImageMagick's JPEG coder and libjpeg, and their tables (the heap part shown apart).
+    Print("first_reads_memory_kb", double(afterProbe - baseline));
+    Print("first_reads_heap_kb", (heapAfterProbe - heapBaseline) / 1024);
+    // Memory beyond the state after those first reads, per photo; and the same counted from
+    // before them.
+    Print("growth_bytes_per_photo", double(peak - afterProbe) * 1024.0 / count);
+    Print("growth_bytes_per_photo_with_first_reads", double(peak - baseline) * 1024.0 / count);
+    // The part the heap holds once the details are in (the rest: stacks, memory the
+    // allocator keeps after frees).
+    Print("heap_bytes_per_photo", (HeapInUse() - heapAfterProbe) / count);
 
     // Sorting by each column of the table, from the header's click to both views rebuilt in
     // the new order, ascending and then descending.

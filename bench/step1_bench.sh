@@ -1,12 +1,15 @@
 #!/bin/bash
-# Step 1 page and preview speed. Adds a folder of 2,000 photos (the test photos with EXIF
-# thumbnails under new names, as hard links) through the Step 1 page under the offscreen
-# platform and prints:
+# Step 1 page and preview speed; every goal is printed with "met" or "MISSED". Adds a folder
+# of 2,000 photos (the test photos with EXIF thumbnails under new names, as hard links) through
+# the Step 1 page under the offscreen platform and prints:
 #   rows_listed_ms                     time until every row is listed          goal <= 1000
 #   visible_thumbnails_ms_after_rows   until the visible rows show thumbnails  goal <= 500
 #   longest_gui_block_ms               largest gap between 10 ms timer ticks   goal <= 100
 #   all_details_ms_after_rows          until every row has its detail texts   (reported only)
 #   growth_bytes_per_photo             memory beyond the start, per photo      goal <= 4096 (+ visible thumbnails)
+#                                      (the start: the page shown and the first photo reads done,
+#                                      which load ImageMagick's JPEG coder once; counted with
+#                                      them: growth_bytes_per_photo_with_first_reads)
 #   sort_slowest_ms                    a header click to both views re-sorted  (reported only)
 # and the same with 10,000 photos, where the GUI thread may be blocked up to 200 ms and the
 # slowest sort by any column takes at most 300 ms; then the preview of the 26 MP camera photo
@@ -50,9 +53,9 @@ make_folder() {
 
 verdict() {  # name value limit
     if awk -v v="$2" -v l="$3" 'BEGIN { exit !(v <= l) }'; then
-        echo "  $1: $2 (goal <= $3) PASS"
+        echo "  $1: $2 (goal <= $3) met"
     else
-        echo "  $1: $2 (goal <= $3) FAIL"
+        echo "  $1: $2 (goal <= $3) MISSED"
     fi
 }
 value() { awk -v k="$1" '$1 == k { print $2 }' "$2"; }

@@ -1,11 +1,11 @@
 #include "engine/FilterWorkLogo.h"
 
-#include "engine/ImageFilters.h"
+#include "engine/WatermarkPlacement.h"
 #include "model/FilterViews.h"
 
 bool CFilterWorkLogo::Apply(CImageFilters& filters) const
 {
-    return filters.ApplyWatermark();
+    return WatermarkPlacement::Apply(filters);
 }
 
 // A tiled logo fills the photo: there is no one placement to drag.

@@ -1,5 +1,6 @@
 #include "engine/FilterWorkPictureFrame.h"
 
+#include "engine/FrameDrawing.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageFilters.h"
 #include "model/FilterViews.h"
@@ -7,7 +8,8 @@
 // A frame it cannot use throws before the photo is touched.
 bool CFilterWorkPictureFrame::Apply(CImageFilters& filters) const
 {
-    filters.ApplyPictureFrame();
+    FrameDrawing::LayAround(*filters.Target, filters.Record, FrameStyles::EKind::Picture,
+                            FrameStyles::PictureRatios, filters.PictureFrameCache, filters.PictureStyle);
     return true;
 }
 

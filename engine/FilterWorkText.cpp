@@ -1,11 +1,11 @@
 #include "engine/FilterWorkText.h"
 
-#include "engine/ImageFilters.h"
+#include "engine/WatermarkPlacement.h"
 #include "model/FilterViews.h"
 
 bool CFilterWorkText::Apply(CImageFilters& filters) const
 {
-    return filters.ApplyWatermark();
+    return WatermarkPlacement::Apply(filters);
 }
 
 // A tiled text fills the photo: there is no one placement to drag.

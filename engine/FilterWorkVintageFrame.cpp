@@ -1,5 +1,6 @@
 #include "engine/FilterWorkVintageFrame.h"
 
+#include "engine/FrameDrawing.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageFilters.h"
 #include "model/FilterViews.h"
@@ -7,7 +8,8 @@
 // A frame it cannot use throws before the photo is touched.
 bool CFilterWorkVintageFrame::Apply(CImageFilters& filters) const
 {
-    filters.ApplyVintageFrame();
+    FrameDrawing::LayAround(*filters.Target, filters.Record, FrameStyles::EKind::Vintage,
+                            FrameStyles::VintageRatios, filters.VintageFrameCache, filters.VintageStyle);
     return true;
 }
 

@@ -4,9 +4,15 @@
 #include "engine/FilterRegistry.h"
 #include "engine/FilterResultSize.h"
 #include "engine/FilterWork.h"
-#include "engine/ImageInput.h"
-#include "engine/PixelAccess.h"
+#include "engine/FrameDrawing.h"
+#include "engine/LogoWatermark.h"
+#include "engine/OverlayEffects.h"
+#include "engine/OverlayFile.h"
+#include "engine/OverlayGeometry.h"
 #include "engine/PixelLimits.h"
+#include "engine/PreviewGeometry.h"
+#include "engine/TextWatermark.h"
+#include "engine/WatermarkPlacement.h"
 #include "model/Utils.h"
 
 CImageFilters::CImageFilters()
@@ -80,54 +86,128 @@ bool CImageFilters::Run(int32_t id)
     return FilterRegistry::Find(id)->Apply(*this);
 }
 
+bool CImageFilters::ApplyWatermark() { return WatermarkPlacement::Apply(*this); }
+// The frames' classes report failure by throwing.
+void CImageFilters::ApplyShapeFrame() { Run(FilterId::ShapeFrame); }
+void CImageFilters::ApplyGrungeFrame() { Run(FilterId::GrungeFrame); }
+void CImageFilters::ApplyPictureFrame() { Run(FilterId::PictureFrame); }
+void CImageFilters::ApplyVintageFrame() { Run(FilterId::VintageFrame); }
+
 bool CImageFilters::LoadImage(Magick::Image& cache, Magick::Image& out, QString& cacheKey,
                               QString path, bool applyOpacity, float opacityPercent)
 {
-    const QString logName = QStringLiteral("CImageFilters::LoadImage");
-    if (cache.columns() != 0 && path == cacheKey) {
-        out = cache;
-    } else {
-        // Only the absolute path of an existing regular file reaches ImageMagick: a relative
-        // name could otherwise select a coder ("text:", "msl:") instead of naming a file.
-        const QByteArray file = ImageInput::SafeInputPath(path);
-        if (file.isEmpty() || !ImageInput::WithinPixelLimits(file))
-            return false;
-        Magick::Image read;
-        read.subImage(0);   // only the first frame of an animation or a multi-page file
-        read.subRange(1);
-        try {
-            read.read(file.toStdString());
-        } catch (const Magick::Warning& warning) {
-            LogDebug(logName, QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
-        } catch (const std::exception& e) {
-            ImageInput::NoteGhostscriptFailure(file);
-            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
-            return false;
-        } catch (...) {
-            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
-            return false;
-        }
-        if (read.columns() == 0 || read.rows() == 0) {
-            LogDebug(logName, QStringLiteral("An unknown error occured while loading the watermark image."));
-            return false;
-        }
-        cache = read;
-        cacheKey = path;
-        out = read;
-    }
+    return OverlayFile::Load(cache, out, cacheKey, path, applyOpacity, opacityPercent);
+}
 
-    out.matte(true);
-    if (applyOpacity) {
-        // Whole percentages give exact steps: 100 % removes 255, so the overlay vanishes.
-        const int d = int(double(opacityPercent) * 255.0 / 100.0);
-        if (d != 0) {
-            QByteArray alpha = PixelAccess::Read(out, "A");
-            for (char& a : alpha) {
-                const int value = qBound(0, int(uchar(a)) - d, 255);
-                a = char(value);
-            }
-            PixelAccess::Write(out, alpha, "A");
-        }
-    }
-    return true;
+void CImageFilters::CutOutByMask(Magick::Image mask, const Magick::Color& background,
+                                 bool transparentBackground, bool turnForPortrait)
+{
+    FrameDrawing::CutOutByMask(*Target, mask, background, transparentBackground, turnForPortrait);
+}
+
+void CImageFilters::ComposeFrame(Magick::Image frame, double widthRatio, double heightRatio,
+                                 const Magick::Color& background, bool transparentBackground)
+{
+    FrameDrawing::Compose(*Target, frame, widthRatio, heightRatio, background,
+                          transparentBackground);
+}
+
+bool CImageFilters::OverlayFits(qint64 width, qint64 height, const char* what)
+{
+    return OverlayEffects::Fits(width, height, what);
+}
+
+QImage CImageFilters::RotateOverlay(const QImage& source, int degrees)
+{
+    return OverlayEffects::Rotate(source, degrees);
+}
+
+QImage CImageFilters::BlurImage(const QImage& source, int radius)
+{
+    return OverlayEffects::Blur(source, radius);
+}
+
+QImage CImageFilters::AddShadow(bool on, const QImage& source, QRgb color, int transparency,
+                                int distance, int sizeBase, int angle, int blur)
+{
+    return OverlayEffects::AddShadow(on, source, color, transparency, distance, sizeBase, angle,
+                                     blur);
+}
+
+QImage CImageFilters::ScaleOverlay(const QImage& source, int percent)
+{
+    return OverlayEffects::Scale(source, percent);
+}
+
+QImage CImageFilters::AddOutline(bool on, const QImage& source, int width, QRgb color,
+                                 int transparency)
+{
+    return OverlayEffects::AddOutline(on, source, width, color, transparency);
+}
+
+QRect CImageFilters::GetGridPosition(int position, double areaWidth, double areaHeight,
+                                     double dx, double dy, double overlayWidth,
+                                     double overlayHeight)
+{
+    return OverlayGeometry::GridPosition(position, areaWidth, areaHeight, dx, dy, overlayWidth,
+                                         overlayHeight);
+}
+
+Magick::Image CImageFilters::PixmapToImage(const QImage& picture)
+{
+    return OverlayEffects::ToMagick(picture);
+}
+
+void CImageFilters::Tile(const Magick::Image& overlay, QPoint start, int spacingX, int spacingY,
+                         QSize photo, QSize tile)
+{
+    if (Target)
+        WatermarkPlacement::Tile(*Target, overlay, start, spacingX, spacingY, photo, tile);
+}
+
+void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord record,
+                               QString path, int areaWidth, int areaHeight, double scale,
+                               int xShift, int yShift, bool highDensity)
+{
+    CTextWatermark(TextureCache, TextureCacheKey, Properties)
+        .Render(picture, placement, record, path, areaWidth, areaHeight, scale, xShift, yShift,
+                highDensity);
+}
+
+void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool texture,
+                                       const QString& texturePath, int textTransparency,
+                                       bool outline, QRgb outlineColor, int outlineTransparency,
+                                       int outlineWidth)
+{
+    CTextWatermark(TextureCache, TextureCacheKey, Properties)
+        .PreparePainter(painter, textColor, texture, texturePath, textTransparency, outline,
+                        outlineColor, outlineTransparency, outlineWidth);
+}
+
+void CImageFilters::DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
+                                  int blockWidth, int alignment, int spacing)
+{
+    CTextWatermark::DrawLines(painter, font, lines, blockWidth, alignment, spacing);
+}
+
+void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord record,
+                               QString /*path*/, int areaWidth, int areaHeight, double scale,
+                               int xShift, int yShift, bool highDensity)
+{
+    CLogoWatermark(LogoCache, LogoCacheKey)
+        .Render(picture, placement, record, areaWidth, areaHeight, scale, xShift, yShift,
+                highDensity);
+}
+
+void CImageFilters::GetCropRect(QRect& rect, SFilterRecord record, int areaWidth, int areaHeight,
+                                double scale)
+{
+    rect = PreviewGeometry::CropRect(record, areaWidth, areaHeight, scale);
+}
+
+void CImageFilters::GetResizeRect(const Magick::Image& photo, Magick::Image& display, QRect& rect,
+                                  SFilterRecord& record, int areaWidth, int areaHeight,
+                                  double scale)
+{
+    rect = PreviewGeometry::ResizeRect(photo, display, record, areaWidth, areaHeight, scale);
 }

@@ -1,11 +1,20 @@
 #include "engine/ImageManager.h"
 
 #include "engine/ColorProfiles.h"
+#include "engine/DecodedMemory.h"
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
 #include "engine/LeanTurn.h"
+#include "engine/MagickReader.h"
+#include "engine/PageReader.h"
+#include "engine/PhotoProperties.h"
+#include "engine/PhotoWriter.h"
 #include "engine/PixelMemory.h"
+#include "engine/PreviewPicture.h"
+#include "engine/ProgressMonitor.h"
+#include "engine/RawReader.h"
 #include "model/FormatsEnum.h"
+#include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 
@@ -67,6 +76,164 @@ int CImageManager::GetReader(const QString& photoPath) const
         }
     }
     return 1;
+}
+
+// Every read starts from a clean record: no photo inherits another photo's EXIF texts, colour
+// profile or CMYK flag.
+void CImageManager::ClearReadState()
+{
+    properties = SImageProperties();
+    sourceIsCMYK = false;
+    sourceProfile = Magick::Blob();
+}
+
+bool CImageManager::Read(const QString& photoPath)
+{
+    LogDebug("CImageManager::Read");
+    image = Magick::Image();
+    pagesMode = false;
+    path = photoPath;
+    ClearReadState();
+
+    if (previewMode && cache->CheckAndLoad(photoPath, image, properties)) {
+        LogDebug("CImageManager::Read", "- Cache hit");
+        AttachProgressMonitor(image);
+        return true;
+    }
+
+    bool ok = false;
+    if (GetReader(photoPath) == 2) {
+        LogDebug("CImageManager::Read", "- Read with DCRaw");
+        ok = ReadRAW(photoPath);
+    } else {
+        LogDebug("CImageManager::Read", "- Read with ImageMagick");
+        ok = ReadMagick(photoPath);
+    }
+
+    // A decode stopped part-way by the abort flag leaves the rows it never reached black: that
+    // is no picture of the photo, to show or to keep in the cache.
+    if (ok && previewMode && status.Abort) {
+        LogDebug("CImageManager::Read", "- Aborted while decoding");
+        image = Magick::Image();
+        ok = false;
+    }
+    if (ok && previewMode) {
+        LogDebug("CImageManager::Read",
+                 QString::asprintf("imageMagick.width x height: %d x %d", int(image.columns()),
+                                   int(image.rows())));
+        cache->Write(photoPath, image, properties);
+    }
+    return ok;
+}
+
+bool CImageManager::ReadMagick(const QString& photoPath)
+{
+    LogDebug("CImageManager::ReadMagick");
+    if (photoPath.isEmpty()) {
+        LogDebug("CImageManager::ReadMagick", "- pathName is empty, abort!");
+        return false;
+    }
+    ClearReadState();
+    const SReducedDecode plan = reduced;
+    reduced = SReducedDecode();
+
+    SDecodedPhoto photo;
+    const CMagickReader reader(profiles, previewMode, exifTexts,
+                               [this](Magick::Image& target) { AttachProgressMonitor(target); });
+    const bool ok = reader.Read(photoPath, plan, photo);
+    image = photo.Image;
+    properties = photo.Properties;
+    sourceIsCMYK = photo.SourceIsCMYK;
+    sourceProfile = photo.SourceProfile;
+    return ok;
+}
+
+bool CImageManager::ReadRAW(const QString& photoPath)
+{
+    LogDebug("CImageManager::ReadRAW");
+    ClearReadState();
+    image = Magick::Image();
+    return RawReader::Read(photoPath, settings, previewMode ? &status : nullptr, image, properties);
+}
+
+bool CImageManager::ReadProperties(const QString& photoPath)
+{
+    if (photoPath.isEmpty())
+        return false;
+    if (GetReader(photoPath) == 2)
+        return RawReader::ReadProperties(photoPath, properties);
+    return PhotoProperties::Ping(photoPath, properties);
+}
+
+SImageProperties CImageManager::PropertiesFromImage(const Magick::Image& image)
+{
+    return PhotoProperties::FromImage(image);
+}
+
+int CImageManager::GetPageCount(const QString& photoPath)
+{
+    return PageReader::Count(photoPath, GetReader(photoPath) == 2);
+}
+
+bool CImageManager::ReadAllPages(const QString& photoPath)
+{
+    pagesMode = true;
+    path = photoPath;
+    pages.clear();
+    ClearReadState();
+
+    if (!PageReader::ReadAll(photoPath, pages)) {
+        image = Magick::Image();
+        return false;
+    }
+    try {
+        // Each page is edited and written as it is seen.
+        for (Magick::Image& page : pages)
+            CMagickReader::TurnUpright(page, previewMode);
+        // The filters see the first page's properties, not the previous photo's.
+        properties = PropertiesFromImage(pages.front());
+        if (MultipageWrite() == 1) {
+            Magick::Image flattened;
+            Magick::flattenImages(&flattened, pages.begin(), pages.end());
+            image = flattened;
+        }
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::ReadAllPages", QString("! ") + e.what());
+        image = Magick::Image();
+        return false;
+    }
+    return true;
+}
+
+bool CImageManager::ReadAsPage(const QString& photoPath)
+{
+    const bool ok = Read(photoPath);
+    if (ok) {
+        pages.push_back(image);
+        try {
+            const QString date = properties.DateTime;
+            properties = PropertiesFromImage(image);
+            // A RAW photo's date lives in the request, which the image attributes repeat.
+            if (properties.DateTime.isEmpty())
+                properties.DateTime = date;
+        } catch (const std::exception&) {
+        }
+    }
+    image = Magick::Image();
+    return ok;
+}
+
+bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFilterRecord>& list,
+                                      SReducedDecode& plan)
+{
+    return ReducedDecode::Plan(photoPath, list, plan);
+}
+
+qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
+                                   bool allPages, QSize* decodedSize, bool* turned) const
+{
+    return DecodedMemory::Bytes(photoPath, GetReader(photoPath) == 2, plan, allPages, decodedSize,
+                                turned);
 }
 
 void CImageManager::SetImage(const Magick::Image& newImage)
@@ -138,4 +305,76 @@ bool CImageManager::ApplyFilterToMultipage(const SFilterRecord& record)
             break;
     }
     return ok;
+}
+
+CPhotoWriter CImageManager::Writer() const
+{
+    return CPhotoWriter(settings, profiles, sourceIsCMYK, sourceProfile, keepEncoded);
+}
+
+void CImageManager::SetCompression(Magick::Image& target, const QString& extension)
+{
+    Writer().SetCompression(target, extension);
+}
+
+void CImageManager::SetColorType(Magick::Image& target, const QString& extension)
+{
+    Writer().SetColorType(target, extension);
+}
+
+void CImageManager::SetOutputColorProfile(Magick::Image& target, const QString& extension)
+{
+    Writer().SetOutputColorProfile(target, extension);
+}
+
+bool CImageManager::Write(const QString& outputPath)
+{
+    if (!image.isValid())
+        return false;
+    return Writer().WriteOne(image, outputPath, true);
+}
+
+bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
+{
+    return Writer().WritePages(image, pages, outputPath, adjoin, MultipageWrite());
+}
+
+void CImageManager::AttachProgressMonitor(Magick::Image& target)
+{
+    ProgressMonitor::Attach(target, &status);
+}
+
+bool CImageManager::DrawCheckerboard()
+{
+    return PreviewPicture::DrawCheckerboard(image);
+}
+
+QImage CImageManager::ToImage(const QRect& rect) const
+{
+    return PreviewPicture::ToImage(image, rect);
+}
+
+bool CImageManager::Scale(double percent)
+{
+    if (!image.isValid())
+        return false;
+    return ScaleTo(QSize(RoundHalfUp(double(image.columns()) * percent / 100.0),
+                         RoundHalfUp(double(image.rows()) * percent / 100.0)));
+}
+
+bool CImageManager::ScaleTo(QSize size)
+{
+    try {
+        if (!image.isValid() || size.width() <= 0 || size.height() <= 0)
+            return false;
+        if (previewMode)
+            AttachProgressMonitor(image);
+        Magick::Geometry geometry(size_t(size.width()), size_t(size.height()));
+        geometry.aspect(true);
+        image.scale(geometry);
+        return !(previewMode && status.Abort.load());
+    } catch (const std::exception& e) {
+        LogDebug("CImageManager::Scale", QString("! ") + e.what());
+        return false;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ImageFilters.h"
 #include "engine/ImageProperties.h"
+#include "engine/ReducedDecode.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 
@@ -16,29 +17,19 @@ class CUserProfile;
 class CFormatsEnum;
 class CIMImageCache;
 class CColorProfiles;
-struct SRawRequest;
+class CPhotoWriter;
 namespace ImageWriter {
 struct SEncodedFile;
 }
-
-// Decoding a JPEG at reduced size for a batch whose first size-changing filter shrinks the
-// photo at least twofold (see CImageManager::PlanReducedDecode).
-struct SReducedDecode
-{
-    QSize Hint;             // "jpeg:size" in the file's stored orientation; empty: decode fully
-    QSize FullSize;         // the photo's stored size, from the ping
-    int ResizeIndex = -1;   // position of the Resize record in the list given
-    SFilterRecord Resize;   // that record in exact pixels, to apply in its place
-};
 
 // The engine object: reads one photo (or the pages of a multi-page file, or the photos of a
 // single output document), learns its properties, applies filter records and writes the
 // result. One object is used by one thread at a time; copies share image data.
 //
-// Jobs by file: reading (ImageManagerRead.cpp), properties (ImageManagerProperties.cpp),
-// RAW (ImageManagerRaw.cpp), pages (ImageManagerPages.cpp), filters (ImageManager.cpp),
-// writing (ImageManagerWrite.cpp), preview (ImageManagerPreview.cpp), reduced decoding
-// (ImageManagerReduce.cpp), pixel memory (ImageManagerMemory.cpp).
+// It holds the photo and hands each job to its own class: CMagickReader and RawReader read,
+// PageReader reads pages, PhotoProperties learns properties, CPhotoWriter writes,
+// ReducedDecode plans reduced decoding, DecodedMemory counts pixel memory, PreviewPicture
+// and ProgressMonitor serve the preview.
 class CImageManager
 {
 public:
@@ -103,7 +94,7 @@ public:
     // longer costs the text of every tag, its maker note's thousands of numbers included.
     void SetExifTexts(bool on) { exifTexts = on; }
 
-    // ---- pixel memory (ImageManagerMemory.cpp)
+    // ---- pixel memory
     // Bytes of pixel memory that reading the photo takes at its peak, learnt without decoding
     // it (a ping, or the RAW decoder's identify step). Honours a reduced-decode plan (the JPEG
     // is decoded at the smaller size) and, with allPages, counts every page. -1 when the file
@@ -130,17 +121,8 @@ public:
 
 private:
     void ClearReadState();
-    // Turns a photo stored sideways or mirrored upright and marks it top-left (UprightPhoto);
-    // false when it needs no turn.
-    bool TurnUpright(Magick::Image& target) const;
-    bool ReadRawProperties(const QString& photoPath);
-    // LibRaw's identify step only (sensor size, date, make, model); false when it cannot tell.
-    static bool IdentifyRaw(const QString& photoPath, SRawRequest& request);
-    // The size LibRaw gives the photo (upright); an empty size when it cannot tell.
-    static QSize RawSize(const QString& photoPath);
     void AttachProgressMonitor(Magick::Image& target);
-    bool WriteOne(Magick::Image& target, const QString& outputPath, bool single);
-    void PrepareForWrite(Magick::Image& target, const QString& extension, bool single);
+    CPhotoWriter Writer() const;
     int MultipageWrite() const;
 
     CUserProfile* settings = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/ImageFilters.h"
+#include "engine/PreviewGeometry.h"
 
 #include "engine/FilterGeometry.h"
 #include "engine/ScreenRatio.h"
@@ -7,8 +7,9 @@
 
 #include <cmath>
 
-void CImageFilters::GetCropRect(QRect& rect, SFilterRecord record, int areaWidth, int areaHeight,
-                                double scale)
+namespace PreviewGeometry {
+
+QRect CropRect(const SFilterRecord& record, int areaWidth, int areaHeight, double scale)
 {
     const SCropValues crop = SCropValues::Read(record);
     double left = crop.Left;
@@ -23,13 +24,12 @@ void CImageFilters::GetCropRect(QRect& rect, SFilterRecord record, int areaWidth
         height = areaHeight * height / 100;
         scale = 1;
     }
-    rect = QRect(RoundHalfUp(scale * left), RoundHalfUp(scale * top),
+    return QRect(RoundHalfUp(scale * left), RoundHalfUp(scale * top),
                  TruncateTowardZero(scale * width), TruncateTowardZero(scale * height));
 }
 
-void CImageFilters::GetResizeRect(const Magick::Image& photo, Magick::Image& display, QRect& rect,
-                                  SFilterRecord& record, int areaWidth, int areaHeight,
-                                  double scale)
+QRect ResizeRect(const Magick::Image& photo, Magick::Image& display, SFilterRecord& record,
+                 int areaWidth, int areaHeight, double scale)
 {
     const double q = ScreenPixelRatio();
     // The frame shows what the batch will make of the photo: the filter's own size rule, at
@@ -65,5 +65,7 @@ void CImageFilters::GetResizeRect(const Magick::Image& photo, Magick::Image& dis
     }
     const int x = areaWidth > width ? RoundHalfUp((areaWidth - width) / 2.0) : 0;
     const int y = areaHeight > height ? RoundHalfUp((areaHeight - height) / 2.0) : 0;
-    rect = QRect(x, y, width, height);
+    return QRect(x, y, width, height);
 }
+
+} // namespace PreviewGeometry

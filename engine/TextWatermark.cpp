@@ -1,8 +1,9 @@
-#include "engine/ImageFilters.h"
+#include "engine/TextWatermark.h"
 
 #include "engine/Fonts.h"
 #include "engine/ImageConversions.h"
 #include "engine/ImageInput.h"
+#include "engine/OverlayEffects.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
@@ -29,9 +30,15 @@ QImage pictureDevice(const QSize& size)
 
 } // namespace
 
-void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord record,
-                               QString path, int areaWidth, int areaHeight, double scale,
-                               int xShift, int yShift, bool highDensity)
+CTextWatermark::CTextWatermark(Magick::Image& textureCache, QString& textureCacheKey,
+                               const SImageProperties& properties)
+    : TextureCache(textureCache), TextureCacheKey(textureCacheKey), Properties(properties)
+{
+}
+
+void CTextWatermark::Render(QImage& picture, QRect& placement, const SFilterRecord& record,
+                            const QString& path, int areaWidth, int areaHeight, double scale,
+                            int xShift, int yShift, bool highDensity)
 {
     picture = QImage();
     placement = QRect();
@@ -78,7 +85,7 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     // An empty text has no width: nothing to draw, and the caller fails the filter.
     if (size.width() < 1 || size.height() < 1)
         return;
-    if (!OverlayFits(size.width(), size.height(), "text"))
+    if (!OverlayEffects::Fits(size.width(), size.height(), "text"))
         return;
 
     QImage block = pictureDevice(size);
@@ -92,18 +99,18 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
         painter.fillRect(block.rect(), QColor(qRed(box), qGreen(box), qBlue(box),
                                               255 - OverlayGeometry::Percent(values.BoxTransparency) * 255 / 100));
     }
-    PrepareTextPainter(painter, OverlayGeometry::RecordColor(values.Colour), values.Texture != 0, values.TexturePath,
+    PreparePainter(painter, OverlayGeometry::RecordColor(values.Colour), values.Texture != 0, values.TexturePath,
                        OverlayGeometry::Percent(values.Transparency), values.Outline != 0,
                        OverlayGeometry::RecordColor(values.OutlineColour), OverlayGeometry::Percent(values.OutlineTransparency),
                        std::min(TruncateTowardZero(values.OutlineWidth), OverlayGeometry::MaxTextOutlineWidth));
-    DrawTextLines(painter, font, lines, blockWidth, TruncateTowardZero(values.Alignment), spacing);
+    DrawLines(painter, font, lines, blockWidth, TruncateTowardZero(values.Alignment), spacing);
 
-    QImage result = RotateOverlay(block, TruncateTowardZero(values.Rotation));
+    QImage result = OverlayEffects::Rotate(block, TruncateTowardZero(values.Rotation));
     if (result.isNull())
         return;
     const int sizeBase = (result.width() + result.height()) / 10;
-    result = BlurImage(result, TruncateTowardZero(values.Blur * 18 / 11));
-    result = AddShadow(values.Shadow != 0, result, OverlayGeometry::RecordColor(values.ShadowColour),
+    result = OverlayEffects::Blur(result, TruncateTowardZero(values.Blur * 18 / 11));
+    result = OverlayEffects::AddShadow(values.Shadow != 0, result, OverlayGeometry::RecordColor(values.ShadowColour),
                        TruncateTowardZero(values.ShadowTransparency), TruncateTowardZero(values.ShadowDistance) / 2, sizeBase,
                        TruncateTowardZero(values.ShadowAngle), TruncateTowardZero(values.ShadowBlur));
 
@@ -115,58 +122,61 @@ void CImageFilters::RenderText(QImage& picture, QRect& placement, SFilterRecord 
     QSizeF placed = result.size();
     if (highDensity && q > 1)
         placed = QSizeF(TruncateTowardZero(placed.width() / q), TruncateTowardZero(placed.height() / q));
-    placement = GetGridPosition(TruncateTowardZero(values.Placement), areaWidth, areaHeight, values.OffsetX * scale, values.OffsetY * scale,
+    placement = OverlayGeometry::GridPosition(TruncateTowardZero(values.Placement), areaWidth, areaHeight, values.OffsetX * scale, values.OffsetY * scale,
                                 placed.width(), placed.height());
     placement.translate(xShift, yShift);
 }
 
-void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool texture,
-                                       const QString& texturePath, int textTransparency,
-                                       bool outline, QRgb outlineColor, int outlineTransparency,
-                                       int outlineWidth)
+QImage CTextWatermark::Texture(const QString& texturePath)
+{
+    if (TextureCacheKey != texturePath || !TextureCache.isValid()
+        || TextureCache.columns() == 0) {
+        if (!texturePath.isEmpty()) {
+            // Only an existing regular file, by its absolute path: a name must never pick
+            // an ImageMagick coder.
+            Magick::Image read;
+            const QByteArray file = ImageInput::SafeInputPath(texturePath);
+            if (!file.isEmpty() && ImageInput::WithinPixelLimits(file)) {
+                try {
+                    read.quiet(true);
+                    read.subImage(0);
+                    read.subRange(1);
+                    read.read(file.constData());
+                } catch (const std::exception& e) {
+                    ImageInput::NoteGhostscriptFailure(file);
+                    read = Magick::Image();
+                } catch (...) {
+                    read = Magick::Image();
+                }
+            }
+            TextureCache = read;
+            TextureCacheKey = texturePath;
+        }
+    }
+    if (TextureCacheKey == texturePath && TextureCache.isValid()
+        && TextureCache.columns() > 0) {
+        Magick::Image copy = TextureCache;
+        try {
+            copy.type(Magick::TrueColorMatteType);
+            return MagickImageToQImage(copy);
+        } catch (...) {
+            return QImage();
+        }
+    }
+    return QImage();
+}
+
+void CTextWatermark::PreparePainter(QPainter& painter, QRgb textColor, bool texture,
+                                    const QString& texturePath, int textTransparency,
+                                    bool outline, QRgb outlineColor, int outlineTransparency,
+                                    int outlineWidth)
 {
     // Percentages outside 0-100 mean fully opaque or fully transparent.
     textTransparency = qBound(0, textTransparency, 100);
     outlineTransparency = qBound(0, outlineTransparency, 100);
     const int outlineAlpha = outline ? 255 - outlineTransparency * 255 / 100 : 0;
 
-    QImage pattern;
-    if (texture) {
-        if (TextureCacheKey != texturePath || !TextureCache.isValid()
-            || TextureCache.columns() == 0) {
-            if (!texturePath.isEmpty()) {
-                // Only an existing regular file, by its absolute path: a name must never pick
-                // an ImageMagick coder.
-                Magick::Image read;
-                const QByteArray file = ImageInput::SafeInputPath(texturePath);
-                if (!file.isEmpty() && ImageInput::WithinPixelLimits(file)) {
-                    try {
-                        read.quiet(true);
-                        read.subImage(0);
-                        read.subRange(1);
-                        read.read(file.constData());
-                    } catch (const std::exception& e) {
-                        ImageInput::NoteGhostscriptFailure(file);
-                        read = Magick::Image();
-                    } catch (...) {
-                        read = Magick::Image();
-                    }
-                }
-                TextureCache = read;
-                TextureCacheKey = texturePath;
-            }
-        }
-        if (TextureCacheKey == texturePath && TextureCache.isValid()
-            && TextureCache.columns() > 0) {
-            Magick::Image copy = TextureCache;
-            try {
-                copy.type(Magick::TrueColorMatteType);
-                pattern = MagickImageToQImage(copy);
-            } catch (...) {
-                pattern = QImage();
-            }
-        }
-    }
+    const QImage pattern = texture ? Texture(texturePath) : QImage();
 
     if (!pattern.isNull()) {
         painter.setBrush(QBrush(pattern));
@@ -187,8 +197,8 @@ void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool t
     }
 }
 
-void CImageFilters::DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
-                                  int blockWidth, int alignment, int spacing)
+void CTextWatermark::DrawLines(QPainter& painter, const QFont& font, const QStringList& lines,
+                               int blockWidth, int alignment, int spacing)
 {
     const QFont deviceFont(font, painter.device());
     const QFontMetrics metrics(deviceFont, painter.device());

@@ -127,7 +127,7 @@ void Show(QWidget* form, int32_t typeId, const SBindings& bindings, const SFilte
 {
     for (const SBinding& binding : bindings) {
         const SValue& value = ValueOf(typeId, binding);
-        const double stored = rec.Values[value.Place];
+        const double stored = FilterDescription::StoredValue(rec, value.Place);
         if (binding.Partner)
             ShowOn(Find<QWidget>(form, binding.Partner), value, stored, binding.Read);
         ShowOn(Find<QWidget>(form, binding.Control), value, stored, binding.Read);
@@ -138,7 +138,7 @@ void Read(const QWidget* form, int32_t typeId, const SBindings& bindings, SFilte
 {
     out->ValueCount = uint8_t(FilterDescription::Find(typeId)->ValueCount);
     for (const SBinding& binding : bindings)
-        out->Values[ValueOf(typeId, binding).Place] = ReadFrom(Find<QWidget>(form, binding.Control));
+        FilterDescription::Store(out, ValueOf(typeId, binding).Place, ReadFrom(Find<QWidget>(form, binding.Control)));
 }
 
 SFilterRecord Defaults(int32_t typeId)
@@ -152,7 +152,7 @@ SFilterRecord Defaults(int32_t typeId)
     rec.TextCount = uint8_t(filter->TextCount);
     for (const SValue& value : filter->Values) {
         if (value.Kind != EKind::Text)
-            rec.Values[value.Place] = value.Default;
+            FilterDescription::Store(&rec, value.Place, value.Default);
     }
     return rec;
 }

@@ -3,6 +3,7 @@
 #include "filters/FilterValues.h"
 #include "gui/ColorPicker.h"
 #include "gui/QuietCheck.h"
+#include "model/FilterDescription.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -36,9 +37,9 @@ void Show(QWidget* form, const STable& table, const SFilterRecord& rec)
         QWidget* control = ControlOf(form, slot);
         if (!control)
             continue;
-        const double shown = WatermarkValues::ShownValue(slot, rec.Values[slot.Value], table.Rule);
+        const double shown = WatermarkValues::ShownValue(slot, FilterDescription::StoredValue(rec, slot.Value), table.Rule);
         if (auto* picker = qobject_cast<CColorPicker*>(control))
-            picker->SetColor(WatermarkValues::ControlColour(rec.Values[slot.Value]));
+            picker->SetColor(WatermarkValues::ControlColour(FilterDescription::StoredValue(rec, slot.Value)));
         else if (auto* spin = qobject_cast<QSpinBox*>(control))
             spin->setValue(int(shown));
         else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
@@ -69,7 +70,7 @@ void Read(const QWidget* form, const STable& table, SFilterRecord* out)
             value = combo->currentIndex();
         else if (auto* button = qobject_cast<const QAbstractButton*>(control))
             value = FilterValues::FromChecked(button->isChecked());
-        out->Values[slot.Value] = value;
+        FilterDescription::Store(out, slot.Value, value);
     }
 }
 

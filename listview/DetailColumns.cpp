@@ -151,6 +151,11 @@ QString SampleText(int column)
     }
 }
 
+bool NeedsDetails(int column)
+{
+    return InRange(column) && column != 0 && column != 1 && column != 4 && column != 5;
+}
+
 SSortKey SortKey(const SListThumbItem& item, int column)
 {
     switch (column) {

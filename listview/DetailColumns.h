@@ -21,6 +21,10 @@ bool HiddenByDefault(int column);
 // default width holds any text well enough. A first layout widens a column to fit it.
 QString SampleText(int column);
 
+// True for the columns whose texts come from reading the photo (date taken, dimensions,
+// camera and the rest); name, type, size and location are known as soon as a photo is listed.
+bool NeedsDetails(int column);
+
 // A sort key: a text (compared code unit by code unit) or a number. Keys of one column are
 // all of one kind.
 struct SSortKey

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMutexLocker>
 
+
 CListDetailsThread::~CListDetailsThread()
 {
     Stop();
@@ -64,6 +65,7 @@ void CListDetailsThread::run()
         SListThumbItem read;
         read.path = path;
         ReadDetails(read);
+        sharedTexts.ShareDetails(read);
         bool announce = false;
         {
             QMutexLocker lock(&mutex);

@@ -1,4 +1,5 @@
 #pragma once
+#include "listview/ListItemTexts.h"
 #include "listview/ListThumbItem.h"
 
 #include <QList>
@@ -51,6 +52,8 @@ private:
     QStringList queue;
     qsizetype queueHead = 0;
     QList<SListThumbItem> results;
+    // Used by run() only.
+    ListItemTexts::CTextPool sharedTexts;
     bool stopping = false;
     bool announced = false;   // DetailsReady sent and its results not taken yet
 };

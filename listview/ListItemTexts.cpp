@@ -123,4 +123,22 @@ void FillFromProperties(SListThumbItem& item, const SImageProperties* properties
     item.color = ColorSpace(p.ColorSpace);
 }
 
+void CTextPool::Share(QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const auto found = texts.constFind(text);
+    if (found != texts.constEnd())
+        text = *found;
+    else
+        texts.insert(text);
+}
+
+void CTextPool::ShareDetails(SListThumbItem& item)
+{
+    for (QString* text : {&item.dimensions, &item.camera, &item.orientation, &item.fStop, &item.exposure,
+                          &item.iso, &item.dpi, &item.color})
+        Share(*text);
+}
+
 }

@@ -2,6 +2,7 @@
 #include "engine/ImageProperties.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 struct SListThumbItem;
@@ -37,5 +38,19 @@ void SplitPath(SListThumbItem& item);
 // (the photo could not be read) leave them empty.
 void FillFromProperties(SListThumbItem& item, const SImageProperties* properties,
                         const QDateTime& modified);
+
+// Keeps one copy of the texts that repeat from photo to photo (a folder, a camera, a size):
+// a text equal to one seen before becomes a copy of that one and shares its storage, so ten
+// thousand photos of one camera hold its name once. Used by one thread at a time.
+class CTextPool
+{
+public:
+    void Share(QString& text);
+    // Shares the item's detail texts that repeat among photos (not the date, the place).
+    void ShareDetails(SListThumbItem& item);
+
+private:
+    QSet<QString> texts;
+};
 
 }

@@ -133,6 +133,8 @@ void CListThumb::InitThread()
     connect(&timerRepaint, &QTimer::timeout, this, &CListThumb::RepaintView);
     timerLoadIcons.start(ListThumbModel::VisibleRowsPollMs);
 
+    if (listType != LISTTHUMB_TYPE_IMAGES)
+        return;
     detailsThread = new CListDetailsThread;
     connect(detailsThread, &CListDetailsThread::DetailsReady, this, &CListThumb::OnDetailsReady,
             Qt::QueuedConnection);
@@ -188,10 +190,16 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     item.thumbDone = thumbDone;
     item.ownIcon = thumbDone;
     item.iconIndex = iconIndex;
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && listType == LISTTHUMB_TYPE_IMAGETHUMBS) {
+        // The photo strip shows names and thumbnails only: the Step 1 list reads the details
+        // once for the project, the strip neither reads nor keeps a copy of them.
+        ListItemTexts::SplitPath(item);
+    } else if (!path.isEmpty()) {
         const QFileInfo file(path);
         item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
         ListItemTexts::SplitPath(item);
+        sharedTexts.Share(item.folder);
+        sharedTexts.Share(item.ext);
         // A read without decoding, outside the lock: the thumbnail thread may be busy. With a
         // details thread the row is listed now and its texts follow.
         if (detailsThread)
@@ -249,6 +257,7 @@ void CListThumb::RemoveItemLocked(int row)
 
 void CListThumb::RemoveAll()
 {
+    sharedTexts = ListItemTexts::CTextPool();
     if (detailsThread)
         detailsThread->ClearQueue();
     const int count = [this] {

@@ -1,4 +1,5 @@
 #pragma once
+#include "listview/ListItemTexts.h"
 #include "listview/ListThumbItem.h"
 
 #include <QIcon>
@@ -25,10 +26,11 @@ class CListThumbThread;
 // thread and on the thumbnail thread; the photo lists and the Step 1 detail table share
 // CUserProfile::ThumbnailMutex.
 //
-// A list with a thumbnail thread also reads its photos' detail texts in the background
+// The Step 1 list with a thumbnail thread also reads its photos' detail texts in the background
 // (CListDetailsThread): AddItem lists the row at once with detailsPending set, and
 // DetailsArrived names the items whose texts came in. Lists without a thread read them in
-// AddItem.
+// AddItem. The photo strip keeps no details: it shows names and thumbnails only, and the
+// Step 1 list holds the details read for the project.
 //
 // Set-up, in this order: Initialize, (photo lists: point ptrMutex at the shared mutex), the
 // icons (SetIconSheet or an own list in ptrListIcons), the hints, InitThread (photo lists),
@@ -52,8 +54,8 @@ public:
                          bool drawAlways, int anchor);
     void AddTextOverlay(const QString& text, int offsetY, bool drawAlways, const QFont& font,
                         const QColor& color);
-    // Photo lists: starts the thumbnail and detail threads and the regular look at the
-    // visible rows. Nothing when the list was initialised with noThread.
+    // Photo lists: starts the thumbnail thread (the Step 1 list: also the details thread) and
+    // the regular look at the visible rows. Nothing when the list was initialised with noThread.
     void InitThread();
     // 0: list of 32-pixel rows; 1, 2, other: icons of 32, 64 or 128 pixels, wrapped (the photo
     // strip never wraps). Rows can be dragged to reorder; row tooltips are refreshed.
@@ -140,6 +142,8 @@ private:
     bool noThread = false;
     // Icons of the sheet come first in the icon list; thumbnail slots follow.
     int sheetIconCount = 0;
+    // The folders and types of the photos added, held once.
+    ListItemTexts::CTextPool sharedTexts;
     // The mutex of a list that shares none.
     QMutex privateMutex;
 };

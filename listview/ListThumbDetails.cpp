@@ -2,7 +2,6 @@
 
 #include "gui/ImageCache.h"
 #include "listview/DetailColumns.h"
-#include "listview/ListDetailsThread.h"
 #include "listview/ListDrops.h"
 #include "listview/ListMoves.h"
 #include "listview/ListOverlays.h"
@@ -27,6 +26,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
+#include <utility>
 
 
 namespace {
@@ -263,6 +265,7 @@ void CListThumbDetails::RefreshItemRows(const ListInt& items)
     // The cells read the new texts from the items when painted.
     if (!items.isEmpty())
         viewport()->update();
+    SortWhenDetailsComplete();
 }
 
 void CListThumbDetails::RefreshRowLocked(int row)
@@ -332,17 +335,49 @@ void CListThumbDetails::OnThreadLoadComplete(int first, int last)
         RefreshRow(row);
 }
 
+bool CListThumbDetails::AnyDetailsPending() const
+{
+    QMutexLocker lock(ptrMutex);
+    return std::any_of(ptrListThumb->cbegin(), ptrListThumb->cend(),
+                       [](const SListThumbItem& item) { return item.detailsPending; });
+}
+
 void CListThumbDetails::SortByColumn(int column)
 {
     if (!ptrMutex)
         return;
-    CListDetailsThread::CompletePending(ptrListThumb, ptrMutex);
+    // The header flipped its indicator before telling us: the first click on a column sorts
+    // ascending, the next one descending.
+    const Qt::SortOrder order = horizontalHeader()->sortIndicatorOrder();
+    // Reading the missing details here would freeze the window for seconds after a large add:
+    // the sort waits for the background reads instead, and the indicator shows it is coming.
+    if (DetailColumns::NeedsDetails(column) && AnyDetailsPending()) {
+        waitingSortColumn = column;
+        waitingSortOrder = order;
+        return;
+    }
+    waitingSortColumn = -1;
+    Sort(column, order == Qt::DescendingOrder);
+}
+
+void CListThumbDetails::SortWhenDetailsComplete()
+{
+    if (waitingSortColumn < 0 || AnyDetailsPending())
+        return;
+    const int column = std::exchange(waitingSortColumn, -1);
+    // A rebuild since (an add, a drop, another click) reset or moved the indicator: that sort
+    // is no longer asked for.
+    QHeaderView* header = horizontalHeader();
+    if (header->sortIndicatorSection() != column || header->sortIndicatorOrder() != waitingSortOrder)
+        return;
+    Sort(column, waitingSortOrder == Qt::DescendingOrder);
+}
+
+void CListThumbDetails::Sort(int column, bool descending)
+{
     ListInt rows;
     {
         QMutexLocker lock(ptrMutex);
-        // The header flipped its indicator before telling us: the first click on a column
-        // sorts ascending, the next one descending.
-        const bool descending = horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
         QList<DetailColumns::SSortKey> keys;
         keys.reserve(ptrListOrder->size());
         for (int row = 0; row < ptrListOrder->size(); ++row) {

@@ -23,8 +23,10 @@ class QMutex;
 // Set-up by the owner: ShareModelOf(list) right after the list's InitThread (or copy the five
 // public pointers), then ConnectThread; the owner sets the row count and AssignThumbnails makes
 // the cells. The cells hold no texts: they read the shared items when shown, so the details
-// arriving later only need a repaint. A sort first reads
-// the details the list is still reading in the background, so it never sorts on missing texts.
+// arriving later only need a repaint. A sort by a column of read details never sorts on missing
+// texts: while the list still reads some in the background, the header shows the new
+// indicator and the rows are sorted when the last of them arrives (RefreshItemRows), unless
+// the indicator was changed meanwhile.
 class CListThumbDetails : public QTableWidget
 {
     Q_OBJECT
@@ -51,7 +53,8 @@ public:
     void ResetVisibleRange();
     // Turns the row's waiting thumbnail into its icon and repaints.
     void RefreshRow(int row);
-    // Repaints the rows showing these items (indexes into ptrListThumb) after their details arrived.
+    // Repaints the rows showing these items (indexes into ptrListThumb) after their details
+    // arrived, and runs a sort that waited for them.
     void RefreshItemRows(const ListInt& items);
     // Roles a cell reads from the shared item of its row (texts, tooltip, alignment, the name's
     // icon), and their values; the mutex is taken here, so the GUI thread never reads a cell
@@ -99,6 +102,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool AnyDetailsPending() const;
+    // Orders the shared rows by the column's keys and emits SignalSort.
+    void Sort(int column, bool descending);
+    void SortWhenDetailsComplete();
     void RefreshRowLocked(int row);
     // Every row gets its 14 cells, unless the table is hidden; cells already there stay.
     void MakeMissingCells();
@@ -110,4 +117,7 @@ private:
     int lastFirstVisible = -1;
     QList<SListOverlay> listOverlays;
     ListDragDrop listDragDrop;
+    // A header click waiting for the details still being read (-1: none).
+    int waitingSortColumn = -1;
+    Qt::SortOrder waitingSortOrder = Qt::AscendingOrder;
 };

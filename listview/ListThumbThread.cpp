@@ -8,39 +8,132 @@
 
 #include <QMutexLocker>
 
-CListThumbThread::CListThumbThread() = default;
+#include <future>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+CListThumbThread::CListThumbThread()
+{
+    pool.setMaxThreadCount(PoolSize());
+    // Idle threads end soon after a screen of thumbnails, and with them their stacks and
+    // ImageMagick's helper threads; a scroll starts them again in microseconds.
+    pool.setExpiryTimeout(1000);
+}
+
+int CListThumbThread::PoolSize()
+{
+    // Enough to fill a screen of rows within a fraction of a second, while the window, the
+    // preview and the other list keep cores of their own.
+    return qBound(2, QThread::idealThreadCount() / 2, 4);
+}
 
 void CListThumbThread::LoadThumbnails()
 {
+    QMutexLocker lock(&wakeMutex);
     restartFlag = true;
+    wake.wakeAll();
 }
 
 void CListThumbThread::run()
 {
     while (!stopFlag) {
-        msleep(50);
-        if (restartFlag.exchange(false))
+        {
+            // Woken by a request; the time-out only lets stopFlag be seen.
+            QMutexLocker lock(&wakeMutex);
+            if (!restartFlag && !stopFlag)
+                wake.wait(&wakeMutex, 50);
+        }
+        if (!stopFlag && restartFlag.exchange(false))
             Walk();
     }
 }
 
 void CListThumbThread::Walk()
 {
-    int row = requestFirst;
-    currentFirst = row;
-    while (!stopFlag && row <= requestLast && requestFirst == currentFirst) {
-        int index;
-        {
-            // Rows may have been removed since the view asked: such a row ends the walk.
-            QMutexLocker lock(ptrMutex);
-            index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    const int first = requestFirst;
+    currentFirst = first;
+    const int last = requestLast;
+
+    // The rows asked for, as they are now; a row no longer listed ends them.
+    struct SRow
+    {
+        int index = -1;
+        QString path;
+        bool needed = false;
+        std::future<SThumbnail> thumbnail;
+    };
+    std::vector<SRow> rows;
+    {
+        QMutexLocker lock(ptrMutex);
+        for (int row = first; row <= last; ++row) {
+            const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+            if (index < 0)
+                break;
+            SRow entry;
+            entry.index = index;
+            const SListThumbItem& item = ptrListThumb->at(index);
+            entry.needed = !item.thumbDone;
+            if (entry.needed)
+                entry.path = item.path;
+            rows.push_back(std::move(entry));
         }
-        if (index < 0)
-            break;
-        CreateThumbnail(index);
-        ++row;
     }
-    emit OnThreadLoadComplete(requestFirst, row - 1);
+
+    // The pool makes the pictures side by side, in row order; a picture whose turn comes
+    // after a newer request is skipped.
+    const int edge = thumbnailEdge;
+    const bool wantPicture = ptrListIcons != nullptr;
+    for (SRow& row : rows) {
+        if (!row.needed)
+            continue;
+        auto task = std::make_shared<std::packaged_task<SThumbnail()>>([this, path = row.path, edge, wantPicture] {
+            return Superseded() ? SThumbnail() : MakeThumbnail(path, edge, wantPicture);
+        });
+        row.thumbnail = task->get_future();
+        pool.start([task] { (*task)(); });
+    }
+
+    // Handed over in row order, so the rows take their slots of the icon list in order. Every
+    // task is waited for: none may outlive the lists it reads.
+    int handled = first - 1;
+    bool unbroken = true;
+    for (SRow& row : rows) {
+        if (row.needed) {
+            const SThumbnail made = row.thumbnail.get();
+            if (made.made)
+                StoreThumbnail(row.index, row.path, made);
+            else
+                unbroken = false;
+        }
+        if (unbroken)
+            ++handled;
+    }
+    // Each thread of the pool decodes in a heap of its own, which keeps what it freed: that
+    // goes back to the system once the screen of thumbnails is made.
+    malloc_trim(0);
+    emit OnThreadLoadComplete(requestFirst, handled);
+}
+
+CListThumbThread::SThumbnail CListThumbThread::MakeThumbnail(const QString& path, int edge, bool wantPicture)
+{
+    SThumbnail made;
+    made.made = true;
+    if (wantPicture) {
+        CExifThumbReader reader;
+        reader.Load(path);
+        if (reader.GetThumbnailSize() > 0) {
+            // The camera's picture where it fills the box; a reduced decode of the photo where
+            // it is smaller (it would show blurred), and the small picture if that fails.
+            if (qMax(reader.width, reader.height) < edge)
+                made.picture = ThumbnailImage::FromPhoto(path, edge, reader.orientation);
+            if (made.picture.isNull())
+                made.picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(), edge,
+                                                    reader.orientation);
+        }
+    }
+    made.toolTip = GetPhotoInfoText(path);
+    return made;
 }
 
 bool CListThumbThread::CreateThumbnail(int itemIndex)
@@ -56,18 +149,12 @@ bool CListThumbThread::CreateThumbnail(int itemIndex)
             return false;
         path = item.path;
     }
-
     // The file is read without the lock: the views take it to paint and list their rows.
-    QImage picture;
-    if (ptrListIcons) {
-        CExifThumbReader reader;
-        reader.Load(path);
-        if (reader.GetThumbnailSize() > 0)
-            picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(),
-                                           thumbnailEdge, reader.orientation);
-    }
-    const QString toolTip = GetPhotoInfoText(path);
+    return StoreThumbnail(itemIndex, path, MakeThumbnail(path, thumbnailEdge, ptrListIcons != nullptr));
+}
 
+bool CListThumbThread::StoreThumbnail(int itemIndex, const QString& path, const SThumbnail& made)
+{
     QMutexLocker lock(ptrMutex);
     // Items removed meanwhile shift the indexes: the photo is looked up by its path then, and
     // a photo no longer listed (or done meanwhile) takes nothing.
@@ -85,15 +172,15 @@ bool CListThumbThread::CreateThumbnail(int itemIndex)
     // A photo without a usable embedded picture keeps the icon of its format and is not
     // tried again while it stays in the list.
     item.thumbDone = true;
-    item.toolTip = toolTip;
-    if (picture.isNull()) {
+    item.toolTip = made.toolTip;
+    if (made.picture.isNull()) {
         item.ownIcon = false;
         return false;
     }
     item.ownIcon = true;
     item.iconIndex = int32_t(ptrListIcons->size());
     item.pending = true;
-    item.pendingImage = picture;
+    item.pendingImage = made.picture;
     ptrListIcons->append(QIcon());
     return true;
 }

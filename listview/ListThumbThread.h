@@ -2,23 +2,28 @@
 #include "listview/ListThumbItem.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <atomic>
 
-class QMutex;
-
 // Makes the thumbnails of a photo list in the background, for the rows a view asks for, from
-// the pictures cameras embed in their JPEG files (the photo itself is never decoded). Each
-// thumbnail is read without the list's mutex and handed over under it as a pending QImage; the
-// views turn it into an icon on the GUI thread.
+// the pictures cameras embed in their JPEG files; where that picture is smaller than the
+// thumbnail (a high-density screen), from a reduced decode of the JPEG. Each thumbnail is made
+// without the list's mutex and handed over under it as a pending QImage; the views turn it
+// into an icon on the GUI thread.
 //
 // Request protocol: a view writes requestFirst and requestLast and emits its LoadThumbnails()
-// signal (queued to the slot here, which raises restartFlag). Every 50 ms run() takes a raised
-// request and walks its rows in order, one thumbnail at a time, until the last row, until the
-// view asks for another first row, or until stopFlag; then it emits OnThreadLoadComplete with
-// the request's first row and the last row it handled.
+// signal (queued to the slot here, which raises restartFlag and wakes run()). run() takes a
+// raised request and walks its rows: a small pool makes their pictures side by side, and the
+// walk hands them to the items in row order, until the last row, until the view asks for
+// another first row (pictures not started yet are then skipped: the newest request wins), or
+// until stopFlag; then it emits OnThreadLoadComplete with the request's first row and the last
+// row it handled.
 class CListThumbThread : public QThread
 {
     Q_OBJECT
@@ -55,6 +60,18 @@ public:
     // result (never while reading the file). True when a picture was made.
     bool CreateThumbnail(int itemIndex);
 
+    // What the pool makes for one photo, without any lock: the picture (null when the photo
+    // keeps its format icon) and the row's tooltip text.
+    struct SThumbnail
+    {
+        bool made = false;   // false: skipped for a newer request; nothing to hand over
+        QImage picture;
+        QString toolTip;
+    };
+    static SThumbnail MakeThumbnail(const QString& path, int edge, bool wantPicture);
+    // How many pictures are made side by side.
+    static int PoolSize();
+
 public slots:
     void LoadThumbnails();
 
@@ -66,4 +83,11 @@ protected:
 
 private:
     void Walk();
+    // Hands a made thumbnail to the item that shows the path (under ptrMutex).
+    bool StoreThumbnail(int itemIndex, const QString& path, const SThumbnail& made);
+    bool Superseded() const { return stopFlag || requestFirst != currentFirst; }
+
+    QThreadPool pool;
+    QMutex wakeMutex;
+    QWaitCondition wake;
 };

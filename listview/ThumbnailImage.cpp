@@ -1,8 +1,12 @@
 #include "listview/ThumbnailImage.h"
 
 #include "engine/ImageConversions.h"
+#include "engine/JpegHeader.h"
+#include "engine/PixelLimits.h"
 #include "engine/UprightPhoto.h"
 #include "model/Utils.h"
+
+#include <QFile>
 
 #include <Magick++.h>
 
@@ -43,6 +47,20 @@ void AddDropShadow(Magick::Image& image)
     }
 }
 
+// Turned upright, scaled into the box, laid on its shadow and centred on a transparent square.
+QImage Finish(Magick::Image& image, int edge, int orientation)
+{
+    UprightPhoto::Turn(image, orientation);
+    const Magick::Geometry box(QString::asprintf("%dx%d", edge, edge).toStdString());
+    image.scale(box);
+    AddDropShadow(image);
+    // The shadow made it larger than the box again.
+    image.scale(box);
+    Magick::Image canvas = TransparentCanvas(size_t(edge), size_t(edge));
+    canvas.composite(image, Magick::CenterGravity, Magick::OverCompositeOp);
+    return MagickImageToQImage(canvas);
+}
+
 QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation)
 {
     if (!jpeg || size == 0 || edge <= 0)
@@ -52,17 +70,33 @@ QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation)
         image.quiet(true);
         image.magick("JPEG");   // the coder is fixed; the bytes never choose one
         image.read(Magick::Blob(jpeg, size));
-        UprightPhoto::Turn(image, orientation);
-        const Magick::Geometry box(QString::asprintf("%dx%d", edge, edge).toStdString());
-        image.scale(box);
-        AddDropShadow(image);
-        // The shadow made it larger than the box again.
-        image.scale(box);
-        Magick::Image canvas = TransparentCanvas(size_t(edge), size_t(edge));
-        canvas.composite(image, Magick::CenterGravity, Magick::OverCompositeOp);
-        return MagickImageToQImage(canvas);
+        return Finish(image, edge, orientation);
     } catch (const Magick::Exception& e) {
         LogDebug(QStringLiteral("ThumbnailImage::Make"), QString::fromLocal8Bit(e.what()));
+        return QImage();
+    }
+}
+
+QImage FromPhoto(const QString& path, int edge, int orientation)
+{
+    if (edge <= 0)
+        return QImage();
+    const QByteArray file = QFile::encodeName(path);
+    JpegHeader::SInfo info;
+    if (!JpegHeader::Read(file, info))
+        return QImage();
+    // libjpeg decodes by eighths: the smallest scale that still covers the box.
+    const QSize decoded = JpegHeader::ScaledSize(QSize(info.Width, info.Height), QSize(edge, edge));
+    if (!PixelLimits::WithinLimits(double(decoded.width()), double(decoded.height())))
+        return QImage();
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        image.defineValue("jpeg", "size", QString::asprintf("%dx%d", edge, edge).toStdString());
+        image.read("JPEG:" + std::string(file.constData()));
+        return Finish(image, edge, orientation);
+    } catch (const Magick::Exception& e) {
+        LogDebug(QStringLiteral("ThumbnailImage::FromPhoto"), QString::fromLocal8Bit(e.what()));
         return QImage();
     }
 }

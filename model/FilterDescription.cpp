@@ -147,7 +147,8 @@ QList<SFilter> Build()
         {"WhiteBackground", EKind::Flag, ShadowPlace::WhiteBackground, 0, 1, 0},
     };
     const QList<SValue> raise{
-        {"Border", EKind::Pixels, RaisePlace::Border, 0, 99, 20},
+        // In steps of a quarter percent of the photo's shorter side: no length of its own.
+        {"Border", EKind::Percent, RaisePlace::Border, 0, 99, 20},
         {"Raised", EKind::Index, RaisePlace::Raised, 0, 1, 1},
     };
     const QList<SValue> crop{
@@ -269,6 +270,19 @@ SFilterRecord ScaledLengths(const SFilterRecord& record, double factor)
         scaled.Values[value.Place] = record.Values[value.Place] * factor;
     }
     return scaled;
+}
+
+double StoredValue(const SFilterRecord& record, int place)
+{
+    if (place < 0 || place >= int(std::size(record.Values)))
+        return 0;
+    return record.Values[place];
+}
+
+void Store(SFilterRecord* record, int place, double value)
+{
+    if (record && place >= 0 && place < int(std::size(record->Values)))
+        record->Values[place] = value;
 }
 
 }

@@ -90,4 +90,9 @@ SFilterRecord DefaultRecord(int32_t id);
 // stay as they are. The result is not rounded.
 SFilterRecord ScaledLengths(const SFilterRecord& record, double factor);
 
+// The stored value at place of a record, and its setting: the one way forms that bind controls
+// to described places reach the record (0 for a place outside the record's values).
+double StoredValue(const SFilterRecord& record, int place);
+void Store(SFilterRecord* record, int place, double value);
+
 }

@@ -95,6 +95,14 @@ bool CListImages::Append(const QString& path, const QSet<QString>& readableExten
     record.Extension = dot < 0 ? QString() : path.mid(dot + 1);
     record.ListIndex = int32_t(Images.size());
     record.FolderIndex = 0;
+    // Photos are mostly added a folder at a time: its name and their type are held once.
+    if (!Images.isEmpty()) {
+        const SImageRecord& previous = Images.last();
+        if (previous.Folder == record.Folder)
+            record.Folder = previous.Folder;
+        if (previous.Extension == record.Extension)
+            record.Extension = previous.Extension;
+    }
     Images.append(record);
     return true;
 }

@@ -123,6 +123,7 @@ void CControlImage::Clear()
     thread.ClearImages();
     result.Reset();
     zoomed.Reset();
+    resultFullSize = QSize();
     resultPath.clear();
     ShowPixmap(placeholder, true);
     path.clear();
@@ -214,8 +215,8 @@ bool CControlImage::ZoomTo100()
 
 QSize CControlImage::ResultSize() const
 {
-    const Magick::Image& image = result.Image();
-    return image.isValid() ? QSize(int(image.columns()), int(image.rows())) : QSize();
+    // A result made on a working copy stands for the full-size one, which zooms refer to.
+    return result.Image().isValid() ? resultFullSize : QSize();
 }
 
 // ---------------------------------------------------------------- results
@@ -229,6 +230,7 @@ bool CControlImage::Showup()
     try {
         result = shown.Result;
         zoomed = shown.Zoomed;
+        resultFullSize = shown.FullSize;
     } catch (const std::exception& e) {
         LogDebug("CControlImage::Showup", QString("! ") + e.what());
         return false;

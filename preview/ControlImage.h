@@ -93,7 +93,8 @@ public:
     double Zoom() const { return zoom; }
     double FitZoom() const { return fitZoom; }
     QPoint Pan() const { return pan; }
-    // Size of the full-size result on screen (0 x 0 when none).
+    // Size of the full-size result on screen (0 x 0 when none), also when the picture shown
+    // was made on a working copy.
     QSize ResultSize() const;
     CControlImageThread& RenderThread() { return thread; }
 
@@ -143,7 +144,8 @@ private:
 
     CUserProfile* settings;
     CImageCache* imageCache;
-    CImageManager result;           // the full-size result and the photo's properties
+    CImageManager result;           // the result (maybe of a working copy) and the photo's properties
+    QSize resultFullSize;           // the size of the full-size result
     CImageManager zoomed;           // the result scaled to the zoom
     QString resultPath;             // the photo the result was made from
     QSize photoSize;                // the size of photoSizePath, learnt from its last result

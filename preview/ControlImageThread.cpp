@@ -9,6 +9,8 @@
 #include "preview/PreviewZoom.h"
 
 #include "preview/UnreadablePhotos.h"
+#include "preview/WorkingCopy.h"
+#include "preview/WorkingCopyCache.h"
 
 #include <QMutexLocker>
 
@@ -70,6 +72,7 @@ quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
     latestSerial = serial;
     // A new request supersedes an earlier cancel: it must run.
     cancel = false;
+    wake.wakeAll();
     return serial;
 }
 
@@ -86,6 +89,7 @@ quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan
     request.Serial += 1;
     latestSerial = request.Serial;
     cancel = false;
+    wake.wakeAll();
     return request.Serial;
 }
 
@@ -94,6 +98,7 @@ void CControlImageThread::Cancel()
     QMutexLocker locker(&lock);
     cancel = true;
     work.Status().Abort = true;
+    wake.wakeAll();
 }
 
 void CControlImageThread::Stop()
@@ -102,6 +107,7 @@ void CControlImageThread::Stop()
         QMutexLocker locker(&lock);
         stop = true;
         work.Status().Abort = true;
+        wake.wakeAll();
     }
     wait();
 }
@@ -130,6 +136,7 @@ bool CControlImageThread::TakeResult(SPreviewResult& out) const
     if (!hasResult)
         return false;
     out = published;
+    resultTaken = true;
     return true;
 }
 
@@ -150,7 +157,20 @@ void CControlImageThread::run()
 {
     LogDebug("CControlImageThread::run");
     for (;;) {
-        msleep(PollMs);
+        CImageManager released;
+        {
+            // A request wakes the thread at once; the time-out only keeps the loop alive.
+            QMutexLocker locker(&lock);
+            if (!stop && !cancel && request.Op == SPreviewRequest::OpIdle)
+                wake.wait(&lock, PollMs);
+            // The view has let go of the result before the one it took: its pixels are freed
+            // here, not on the window's thread (a full-size result takes a tenth of a second).
+            if (resultTaken) {
+                released = replaced;
+                replaced = CImageManager();
+            }
+        }
+        released.Reset();
         if (stop)
             break;
 
@@ -235,7 +255,8 @@ bool CControlImageThread::IsAborted(const SPreviewRequest& job)
     return stop || cancel || latestSerial != job.Serial || work.Status().Abort.load();
 }
 
-CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPreviewRequest& job)
+CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPreviewRequest& job,
+                                                                      Source source, bool keepZoom)
 {
     LogDebug("CControlImageThread::ThreadOpStartPreview");
     SProgressStatus& status = work.Status();
@@ -254,12 +275,31 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     }
 
     // Counting pages pings every frame: only worth it when several pages would be flattened.
+    const bool allPages = settings && settings->MultipageWriteMode() == 1
+                          && work.GetPageCount(job.Path) > 1;
+
+    // A working copy when the photo is shown well below its size and every filter's lengths
+    // can be scaled to it. Editing a mark, crop or resize on the photo keeps the full size:
+    // the overlay measures the photo itself.
+    QSize copySize;
+    QSize photoSize;
+    if (source != Source::FullSize && !allPages && !(job.OverlayMode && job.Filters.isEmpty())
+        && WorkingCopy::IsScalable(job.Filters)) {
+        photoSize = CWorkingCopyCache::GetInstance()->PhotoSize(job.Path);
+        const double shown = job.Zoom > 0 ? job.Zoom : PreviewZoom::FitZoom(job.Viewport, photoSize);
+        copySize = WorkingCopy::CopySize(photoSize, std::max(shown, copyZoomAtLeast));
+    }
+
     bool ok;
-    if (settings && settings->MultipageWriteMode() == 1 && work.GetPageCount(job.Path) > 1) {
+    if (allPages) {
         LogDebug("CControlImageThread::ThreadOpStartPreview", "Read multipage");
         ok = work.ReadAllPages(job.Path);
+    } else if (!copySize.isEmpty() && ReadWorkingCopy(job.Path, copySize)) {
+        LogDebug("CControlImageThread::ThreadOpStartPreview", "Working copy");
+        ok = true;
     } else {
         LogDebug("CControlImageThread::ThreadOpStartPreview", "Read singlepage");
+        copySize = QSize();
         ok = work.Read(job.Path);
     }
     status.Success = ok;
@@ -281,31 +321,35 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         ShowStatus(&status);
         return aborted ? Outcome::Aborted : Outcome::ReadFailed;
     }
+    const bool onCopy = !copySize.isEmpty();
+    {
+        // The read's own facts: the full-size photo, upright.
+        const SImageProperties photo = work.GetImageInfo();
+        if (photo.Width > 0 && photo.Height > 0)
+            photoSize = QSize(int(photo.Width), int(photo.Height));
+    }
+    const double factor = onCopy ? WorkingCopy::Factor(copySize, photoSize) : 1.0;
 
     Magick::Image dimmed;
     bool dim = DimOriginal(job, dimmed);
 
+    QList<SFilterRecord> active;
     bool sizeChanged = false;
     bool resized = false;
     for (const SFilterRecord& record : job.Filters) {
-        if (record.Active) {
-            work.SetProgressReceiver(this);
-            status.Text = tr("Applying '%1' filter").arg(record.Name) + QStringLiteral("...");
-            ok = work.ApplyFilter(record);
-            status.Success = ok;
-            if (!ok) {
-                if (IsAborted(job))
-                    break;
-                // A failed filter ends the preview; its status must not stay on the bar.
-                status.Done = true;
-                ShowStatus(&status);
-                return Outcome::Failed;
-            }
-            sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
-            resized = resized || record.Id == FilterId::Resize;
+        if (!record.Active)
+            continue;
+        active.append(record);
+        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+        resized = resized || record.Id == FilterId::Resize;
+    }
+    if (!ApplyFilters(job, active, copySize, factor)) {
+        if (!IsAborted(job)) {
+            // A failed filter ends the preview; its status must not stay on the bar.
+            status.Done = true;
+            ShowStatus(&status);
+            return Outcome::Failed;
         }
-        if (IsAborted(job))
-            break;
     }
     if (IsAborted(job)) {
         if (!stop)
@@ -334,20 +378,30 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     // without a zoom of its own (the photo's size was unknown) show the fit of the result.
     double zoom = job.Zoom;
     double fitZoom = job.FitZoom;
-    bool refitted = false;
-    const QSize resultSize(int(work.Image().columns()), int(work.Image().rows()));
-    if ((sizeChanged && !resized) || !(zoom > 0)) {
+    bool refitted = keepZoom && keptZoomRefitted;
+    const QSize madeSize(int(work.Image().columns()), int(work.Image().rows()));
+    const QSize resultSize = onCopy ? WorkingCopy::FullSize(madeSize, copySize, photoSize) : madeSize;
+    if (!keepZoom && ((sizeChanged && !resized) || !(zoom > 0))) {
         // A resize is shown against the photo it was made from: the fit is the photo's.
-        const SImageProperties photo = work.GetImageInfo();
-        const QSize photoSize(int(photo.Width), int(photo.Height));
         const bool fitsPhoto = resized && !photoSize.isEmpty();
         zoom = PreviewZoom::FitZoom(job.Viewport, fitsPhoto ? photoSize : resultSize);
         fitZoom = zoom;
         refitted = true;
     }
+    // The copy was made for the photo's fit; a result that fits larger needs a larger copy.
+    if (onCopy && zoom / 100.0 > factor * (1 + 1e-6)) {
+        SPreviewRequest larger = job;
+        larger.Zoom = zoom;
+        larger.FitZoom = fitZoom;
+        keptZoomRefitted = refitted;
+        const Outcome again = ThreadOpStartPreview(
+            larger, source == Source::Auto ? Source::CopyAtZoom : Source::FullSize, true);
+        keptZoomRefitted = false;
+        return again;
+    }
 
     QPoint pan;
-    const bool scaled = zoom > 0 && ZoomCopy(work, zoom, fitZoom, job, pan);
+    const bool scaled = zoom > 0 && ZoomCopy(work, resultSize, zoom, fitZoom, job, pan);
     if (IsAborted(job)) {
         if (!stop)
             SetStatusText(QString());
@@ -355,8 +409,9 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     }
     Outcome outcome = Outcome::NoResult;
     if (scaled && work.Image().isValid() && zoomWork.Image().isValid()) {
-        outcome = Publish(job, work, pan, zoom, fitZoom, refitted) ? Outcome::Shown
-                                                                    : Outcome::Aborted;
+        outcome = Publish(job, work, resultSize, factor, pan, zoom, fitZoom, refitted)
+                      ? Outcome::Shown
+                      : Outcome::Aborted;
         if (outcome == Outcome::Shown)
             emit Show();
     } else {
@@ -365,6 +420,52 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     status.Done = true;
     ShowStatus(&status);
     return outcome;
+}
+
+bool CControlImageThread::ReadWorkingCopy(const QString& path, QSize copySize)
+{
+    CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+    CImageManager copy;
+    if (!copies->Find(path, copySize, copy)) {
+        if (!WorkingCopy::Read(path, copySize, copy))
+            return false;
+        copies->Store(path, copySize, copy);
+    }
+    // The engine's filters keep their loaded pictures (frames, masks) from render to render.
+    const CImageFilters loaded = work.Filters();
+    work = copy;
+    work.Filters() = loaded;
+    work.SetPreviewMode(true);
+    work.SetProgressReceiver(this);
+    return true;
+}
+
+bool CControlImageThread::ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
+                                       QSize copySize, double factor)
+{
+    SProgressStatus& status = work.Status();
+    const bool onCopy = !copySize.isEmpty();
+    int first = 0;
+    if (onCopy) {
+        const CImageFilters loaded = work.Filters();
+        first = stages.Longest(job.Path, copySize, active, work);
+        work.Filters() = loaded;
+        work.SetPreviewMode(true);
+    }
+    for (int i = first; i < active.size(); ++i) {
+        const SFilterRecord& record = active.at(i);
+        work.SetProgressReceiver(this);
+        status.Text = tr("Applying '%1' filter").arg(record.Name) + QStringLiteral("...");
+        const bool ok = onCopy ? WorkingCopy::Apply(work, record, factor) : work.ApplyFilter(record);
+        status.Success = ok;
+        if (!ok)
+            return false;
+        if (IsAborted(job))
+            return true;
+        if (onCopy)
+            stages.Keep(job.Path, copySize, active, i + 1, work);
+    }
+    return true;
 }
 
 CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewRequest& job)
@@ -376,12 +477,16 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     ShowStatus(&status);
 
     CImageManager source;
+    QSize size;
+    double factor = 1;
     {
         QMutexLocker locker(&lock);
-        if (hasResult)
+        if (hasResult) {
             source = published.Result;
+            size = published.FullSize;
+            factor = published.Factor;
+        }
     }
-    const QSize size(int(source.Image().columns()), int(source.Image().rows()));
     double zoom = job.Zoom;
     double fitZoom = job.FitZoom;
     bool refitted = false;
@@ -390,13 +495,29 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         fitZoom = zoom;
         refitted = true;
     }
+    // A result made on a working copy shows no more than the copy's pixels: a larger zoom
+    // renders again (on a larger copy, or at full size).
+    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > factor * (1 + 1e-6)) {
+        SPreviewRequest again = job;
+        again.Zoom = zoom;
+        again.FitZoom = fitZoom;
+        keptZoomRefitted = refitted;
+        // Room for the next zoom steps: a copy of up to half the photo's size, which a JPEG
+        // decodes scaled.
+        copyZoomAtLeast = std::min(2 * zoom, WorkingCopy::StepsShare * 100);
+        const Outcome outcome = ThreadOpStartPreview(again, Source::Auto, true);
+        keptZoomRefitted = false;
+        copyZoomAtLeast = 0;
+        return outcome;
+    }
     QPoint pan;
-    const bool ok = source.Image().isValid() && zoom > 0 && ZoomCopy(source, zoom, fitZoom, job, pan, true);
+    const bool ok = source.Image().isValid() && zoom > 0
+                    && ZoomCopy(source, size, zoom, fitZoom, job, pan, true);
     Outcome outcome = Outcome::NoResult;
     if (ok) {
         if (IsAborted(job))
             outcome = Outcome::Aborted;
-        else if (Publish(job, source, pan, zoom, fitZoom, refitted))
+        else if (Publish(job, source, size, factor, pan, zoom, fitZoom, refitted))
             outcome = Outcome::Shown;
         else
             outcome = Outcome::Aborted;
@@ -408,7 +529,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     return outcome;
 }
 
-bool CControlImageThread::ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
+bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
                                    const SPreviewRequest& job, QPoint& pan, bool useHalves)
 {
     QSize previous;
@@ -426,13 +547,15 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, double zoom, dou
     zoomWork.Status().Text = work.Status().Text;
     zoomWork.SetProgressReceiver(this);
     // The size always follows the full-size result, whichever copy is scaled.
-    const Magick::Image& full = source.Image();
-    const QSize size(RoundHalfUp(double(full.columns()) * zoom / 100.0),
-                     RoundHalfUp(double(full.rows()) * zoom / 100.0));
-    const int times = useHalves ? PreviewZoom::HalvingsForZoom(zoom, MaxHalvings) : 0;
+    const QSize size(RoundHalfUp(double(full.width()) * zoom / 100.0),
+                     RoundHalfUp(double(full.height()) * zoom / 100.0));
+    // Halving applies to a full-size result only: a working copy is about the zoomed size.
+    const bool atFullSize = int(source.Image().columns()) == full.width()
+                            && int(source.Image().rows()) == full.height();
+    const int times = useHalves && atFullSize ? PreviewZoom::HalvingsForZoom(zoom, MaxHalvings) : 0;
     if (times > 0) {
         try {
-            zoomWork.SetImage(Halved(full, times));
+            zoomWork.SetImage(Halved(source.Image(), times));
         } catch (const std::exception& e) {
             LogDebug("CControlImageThread::ZoomCopy", QString("! ") + e.what());
             zoomWork = source;
@@ -483,13 +606,27 @@ bool CControlImageThread::DimOriginal(const SPreviewRequest& job, Magick::Image&
 }
 
 bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
-                                  QPoint pan, double zoom, double fitZoom, bool refitted)
+                                  QSize full, double factor, QPoint pan, double zoom,
+                                  double fitZoom, bool refitted)
 {
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
+    if (!resultTaken && replaced.Image().isValid()) {
+        // Never taken: the view never held it.
+    } else {
+        replaced = published.Result;
+    }
+    resultTaken = false;
     published.Result = result;
     published.Zoomed = zoomWork;
+    // Copies taken from here share the pixels: a copy in preview mode would clone them to
+    // attach its progress monitor, which for a full-size result costs the GUI thread a tenth of
+    // a second or more.
+    published.Result.SetPreviewMode(false);
+    published.Zoomed.SetPreviewMode(false);
+    published.FullSize = full;
+    published.Factor = factor;
     published.Path = job.Path;
     published.Pan = pan;
     published.Zoom = zoom;

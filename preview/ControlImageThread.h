@@ -2,6 +2,7 @@
 #include "engine/ImageManager.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
+#include "preview/FilterStages.h"
 
 #include <QList>
 #include <QMutex>
@@ -9,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 #include <atomic>
 
 class CUserProfile;
@@ -30,12 +32,14 @@ struct SPreviewRequest
     quint64 Serial = 0;         // set by the thread: which request this is
 };
 
-// What a finished job leaves for the view: the full-size result, its zoomed copy and the zoom
-// and pan they were made with.
+// What a finished job leaves for the view: the result (at full size, or made on a working copy
+// at Factor of it), its zoomed copy and the zoom and pan they were made with.
 struct SPreviewResult
 {
     CImageManager Result;
     CImageManager Zoomed;
+    QSize FullSize;             // the size of the full-size result, which zooms refer to
+    double Factor = 1;          // Result's scale against the full-size result
     QString Path;
     QPoint Pan;
     double Zoom = 0;
@@ -44,8 +48,12 @@ struct SPreviewResult
     quint64 Serial = 0;
 };
 
-// The render thread of one preview view. It wakes every 50 ms and runs the latest request:
-// read the photo and apply the filters (Render), or rescale the last result (Zoom). A new
+// The render thread of one preview view. It wakes at each request and runs the latest one:
+// read the photo and apply the filters (Render), or rescale the last result (Zoom).
+// A photo shown at no more than WorkingCopy::LargestShare of its size is filtered on a working
+// copy of the shown size (shared copies: CWorkingCopyCache), with the results of the leading
+// filters kept (CFilterStages); a zoom that needs more pixels than the copy has renders again,
+// on a larger copy or the full-size photo. A new
 // request aborts the running one through the engine's abort flag, and the thread runs again
 // with the new request, so the latest request always wins and none is lost. A photo that cannot
 // be read ends its request at once (ReadDropped) and is not read again until its file changes.
@@ -101,13 +109,26 @@ protected:
 private:
     enum class Outcome { Shown, Aborted, ReadFailed, Failed, NoResult };
 
-    Outcome ThreadOpStartPreview(const SPreviewRequest& job);
+    // How a render picks its picture: a working copy for the photo's fit (or the zoom asked
+    // for), a copy for exactly the zoom asked for (a first copy was too small for the result's
+    // fit), or the full-size photo.
+    enum class Source { Auto, CopyAtZoom, FullSize };
+    // keepZoom: a zoom needed more pixels than the shown result has; the render keeps it.
+    Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
+                                 bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
-    // Scales source by zoom into zoomWork and recentres the pan; false when there is nothing
-    // to scale or scaling fails.
+    // Puts the working copy of the photo at copySize into work (from the shared cache, else
+    // read); false when it cannot be made.
+    bool ReadWorkingCopy(const QString& path, QSize copySize);
+    // Applies the active records (scaled by factor on a copy), from the first without a kept
+    // result; false when one failed.
+    bool ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
+                      QSize copySize, double factor);
+    // Scales source by zoom (a percentage of full, the full-size result's size) into zoomWork
+    // and recentres the pan; false when there is nothing to scale or scaling fails.
     // A zoom step (useHalves) scales the smallest halved copy of the result that is still at
     // least as large as the zoomed picture, so steps after the first never touch the full size.
-    bool ZoomCopy(const CImageManager& source, double zoom, double fitZoom,
+    bool ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
                   const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
     // The full-size result halved times times (fewer when it gets too small), made on first use.
     Magick::Image Halved(const Magick::Image& full, int times);
@@ -116,18 +137,23 @@ private:
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
     bool IsAborted(const SPreviewRequest& job);
     // Hands the result over when the job is still the latest; false when it is not.
-    bool Publish(const SPreviewRequest& job, const CImageManager& result, QPoint pan,
-                 double zoom, double fitZoom, bool refitted);
+    bool Publish(const SPreviewRequest& job, const CImageManager& result, QSize full,
+                 double factor, QPoint pan, double zoom, double fitZoom, bool refitted);
     void SetStatusText(const QString& text);
 
     CUserProfile* settings;
     CFormatsEnum* formats;
 
     mutable QMutex lock;
+    QWaitCondition wake;            // a request, cancel or stop for the loop
     // Guarded by lock.
     SPreviewRequest request;
     SPreviewResult published;
     bool hasResult = false;
+    // The result published before the present one, kept until the view has taken the present
+    // one and so let go of it, to be freed on this thread.
+    CImageManager replaced;
+    mutable bool resultTaken = false;
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};
@@ -138,4 +164,7 @@ private:
     CImageManager work;             // reads the photo and takes the filters
     CImageManager zoomWork;         // the result scaled to the zoom
     QList<Magick::Image> halves;    // the published result halved once, twice, ...; a render drops them
+    CFilterStages stages;           // the leading filters' results on the last working copy
+    bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
+    double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
 };

@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/PixelMemory.h"
 #include "engine/PixelLimits.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
@@ -26,8 +27,16 @@ CBatchRun::CBatchRun(QObject* parent)
     , Filters(CListFilters::GetInstance())
     , Profile(CUserProfile::GetInstance())
     , Formats(CFormatsEnum::GetInstance())
-    , Mailer(CUserProfile::GetInstance())
+    , Delivery(CUserProfile::GetInstance())
 {
+    connect(&Delivery, &CRunDelivery::Line, this, &CBatchRun::AddLine);
+    connect(&Delivery, &CRunDelivery::Log, this, &CBatchRun::OnLog);
+    connect(&Delivery, &CRunDelivery::UploadStarted, this, &CBatchRun::UploadStarted);
+    connect(&Delivery, &CRunDelivery::UploadProgress, this, &CBatchRun::UploadProgress);
+    connect(&Delivery, &CRunDelivery::UploadEnded, this, &CBatchRun::OnUploadEnded);
+    connect(&Delivery, &CRunDelivery::UploadFinished, this, &CBatchRun::UploadFinished);
+    connect(&Delivery, &CRunDelivery::HostKeyQuestion, this, &CBatchRun::HostKeyQuestion);
+    connect(&Delivery, &CRunDelivery::Delivered, this, &CBatchRun::OnDelivered);
     const SOutputSettings& out = Profile->Output;
     // Only the FTP destination waits for a thread after the processing.
     DeliveryDone = out.Destination == 1 || out.Destination == 2;
@@ -36,7 +45,6 @@ CBatchRun::CBatchRun(QObject* parent)
     Photos = int32_t(Images->Images.size());
     OpsPerPhoto = Filters->GetActiveCount() + 2;
     TotalOps = int64_t(OpsPerPhoto) * Photos;
-    UploadThread = std::make_unique<CUploadThread>(Profile);
     Budget = std::make_unique<CPixelBudget>(PixelLimits::MemoryBudget());
 }
 
@@ -44,10 +52,10 @@ CBatchRun::~CBatchRun()
 {
     for (auto& worker : Workers)
         worker->StopRequested = true;
-    UploadThread->SetAbort(true);
+    Delivery.Abort();
     for (auto& worker : Workers)
         worker->wait();
-    UploadThread->wait();
+    Delivery.Wait();
     if (ThreadLimitSet)
         MagickSetup::SetThreadLimit(0);
 }
@@ -360,7 +368,7 @@ void CBatchRun::Stop()
 
 void CBatchRun::AbortUpload()
 {
-    UploadThread->SetAbort(true);
+    Delivery.Abort();
 }
 
 CBatchRun::ECloseStep CBatchRun::CloseStep() const
@@ -379,13 +387,116 @@ SRunSummary CBatchRun::Summary() const
     s.PhotosDone = IsProcessingFinished() ? PhotosWritten : PhotosDone;
     s.Errors = ErrorCount;
     s.Threads = ThreadCount;
-    s.Uploaded = Uploaded;
+    s.Uploaded = Delivery.UploadedCount();
     s.Interrupted = Interrupted;
     s.Finished = IsFinished();
-    s.DeliveryFailed = Delivery.Failed;
-    s.KeptFolder = Delivery.KeptFolder;
+    s.DeliveryFailed = Delivery.Failed();
+    s.KeptFolder = Delivery.KeptFolder();
     s.ElapsedMs = ElapsedMs();
     QMutexLocker lock(&OutputsMutex);
     s.OutputFiles = OutputFiles;
     return s;
+}
+
+void CBatchRun::OnWorkerFinished()
+{
+    ++FinishedThreads;
+    if (FinishedThreads != ThreadCount)
+        return;
+
+    if (ThreadLimitSet) {
+        MagickSetup::SetThreadLimit(0);
+        ThreadLimitSet = false;
+    }
+    // The photos' buffers kept for the next photo go back to the system.
+    PixelMemory::ReleaseKept();
+    LogDebug(QStringLiteral("CBatchRun::OnWorkerFinished"),
+             QStringLiteral("pixel memory: at most %1 MiB held at once, of %2 MiB")
+                 .arg(Budget->Peak() >> 20).arg(Budget->Total() >> 20));
+    PhotosWritten = 0;
+    for (auto& worker : Workers) {
+        ErrorCount += worker->ErrorCount;
+        PhotosWritten += worker->PhotosWritten;
+    }
+    emit ProcessingFinished();
+
+    AddLine(QString(), QStringLiteral("\r\n"));
+    if (Interrupted) {
+        const QString line = tr("Process interrupted by the user.");
+        AddLine(line, line + QStringLiteral("\r\n"));
+    }
+    const QString summary = ErrorCount > 0
+        ? tr("Warning: Process completed with %1 errors. For details see the log above.").arg(ErrorCount)
+        : tr("Process completed without errors.");
+    AddLine(summary, summary + QStringLiteral("\r\n"));
+    const QString elapsed = tr("Time elapsed") + QStringLiteral(": ") + BatchRules::ElapsedText(ElapsedMs());
+    AddLine(elapsed, elapsed);
+
+    const int destination = Profile->Output.Destination;
+    // Nothing is delivered after a stop, and no source was deleted for it: the results that
+    // waited for the delivery go.
+    if (Interrupted && !RunTempFolder.isEmpty())
+        RemoveFolder(RunTempFolder);
+    if (destination == 1 || Interrupted)
+        DeliveryDone = true;
+    else
+        StartDelivery(destination);
+
+    if (DeliveryDone)
+        SaveLog();
+    if (!Profile->ScriptRunning)
+        emit RestartPreviews();
+    if (DeliveryDone)
+        EndDelivery();
+}
+
+void CBatchRun::StartDelivery(int destination)
+{
+    if (destination != 2 && destination != 3) {
+        DeliveryDone = true;
+        return;
+    }
+    Delivery.KeepOnDisk = KeepOnDisk;
+    Delivery.Interactive = !HiddenRun;
+    Delivery.TemporaryFolder = RunTempFolder;
+    Delivery.AskDeleteMailFiles = AskDeleteMailFiles;
+    Delivery.TellMailFailed = TellMailFailed;
+    if (destination == 2) {
+        Delivery.SendMail(OutputFiles, DeferredSources);
+        DeliveryDone = true;
+        return;
+    }
+    Delivery.StartUpload(OutputFiles, DeferredSources,
+                         !HiddenRun && isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::HostKeyQuestion)));
+}
+
+void CBatchRun::OnUploadEnded()
+{
+    DeliveryDone = true;
+}
+
+void CBatchRun::OnDelivered()
+{
+    SaveLog();
+    EndDelivery();
+}
+
+void CBatchRun::AnswerHostKey(bool trust)
+{
+    Delivery.AnswerHostKey(trust);
+}
+
+void CBatchRun::SaveLog()
+{
+    if (LogWritten)
+        return;
+    LogWritten = true;
+    LogText += QString::fromLatin1(RunLog::Separator);
+    const QStringList failed = RunLog::Save(LogText, *Profile);
+    emit LogSaved(LogText, failed);
+}
+
+void CBatchRun::EndDelivery()
+{
+    emit Finished();
 }

@@ -2,9 +2,8 @@
 #include "engine/PixelBudget.h"
 #include "process/HostKeyCheck.h"
 #include "process/ProcessThread.h"
+#include "process/RunDelivery.h"
 #include "process/RunSummary.h"
-#include "process/Upload.h"
-#include "process/UploadThread.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -41,8 +40,7 @@ class CUserProfile;
 // nobody is asked about is refused. The mail hand-off asks
 // through AskDeleteMailFiles and TellMailFailed; unset, the results simply stay.
 //
-// Jobs by file: start, workers, progress and questions (BatchRun.cpp), the end of the run,
-// the delivery and the log (BatchRunDelivery.cpp).
+// The delivery after the processing is CRunDelivery's.
 class CBatchRun : public QObject
 {
     Q_OBJECT
@@ -102,12 +100,12 @@ public:
     bool IsInterrupted() const { return Interrupted; }
     // The results did not all reach the server or the mail client; KeptFolder() names where
     // the temporary ones wait (empty when they were kept on disk anyway).
-    bool DeliveryFailed() const { return Delivery.Failed; }
-    QString KeptFolder() const { return Delivery.KeptFolder; }
+    bool DeliveryFailed() const { return Delivery.Failed(); }
+    QString KeptFolder() const { return Delivery.KeptFolder(); }
 
     int32_t PhotoCount() const { return Photos; }
     int64_t TotalOperations() const { return TotalOps; }
-    int32_t UploadFileCount() const { return UploadFiles; }
+    int32_t UploadFileCount() const { return Delivery.FileCount(); }
     // Run time so far without the paused time, and the estimated total (0 before the first).
     qint64 ElapsedMs() const;
     qint64 EstimateMs() const { return Estimated; }
@@ -158,10 +156,8 @@ private slots:
     void OnOutputFolder(QString folder);
     void OnWorkerFinished();
     void OnGhostscript(QString extension);
-    void OnUploadProgress(double speed);
-    void OnUploadFinished(int uploaded);
-    void OnMailerFinished(int uploaded, QString log);
-    void OnHostKeyAsked(SHostKeyInfo info);
+    void OnUploadEnded();
+    void OnDelivered();
 
 private:
     void StartThreads();
@@ -170,7 +166,6 @@ private:
     void AddRefusedLines();
     void StopWorkers();
     void StartDelivery(int destination);
-    void StartUpload();
     void SaveLog();
     void EndDelivery();
 
@@ -181,7 +176,6 @@ private:
     std::unique_ptr<CPhotoQueue> Queue;
     std::unique_ptr<CPixelBudget> Budget;
     std::vector<std::unique_ptr<CProcessThread>> Workers;
-    std::unique_ptr<CUploadThread> UploadThread;
     QMutex PromptMutex, FolderMutex, ReservedMutex;
     mutable QMutex OutputsMutex;
     QStringList ReservedNames, OutputFiles;
@@ -193,11 +187,9 @@ private:
     int64_t OpsDone = 0;
     int32_t PhotosDone = 0;
     int32_t PhotosWritten = 0;   // the workers' own count, collected when they have ended
-    int32_t UploadsDone = 0;
     int32_t ThreadCount = 0;
     qint64 Estimated = 0;
     int32_t FinishedThreads = 0;
-    int32_t Uploaded = 0;
     bool Started = false;
     bool Interrupted = false;
     bool FolderOpened = false;
@@ -212,14 +204,8 @@ private:
     QString RunTempFolder;
     // Sources whose deletion waits for the delivery of their results (under OutputsMutex).
     QList<SDeferredSource> DeferredSources;
-    struct SDeliveryOutcome
-    {
-        bool Failed = false;
-        QString KeptFolder;
-    } Delivery;
-    int32_t UploadFiles = 0;   // results the upload sends
     QElapsedTimer Elapsed;
     qint64 ElapsedBeforePause = 0;
     bool PausedNow = false;
-    CUpload Mailer;
+    CRunDelivery Delivery;
 };

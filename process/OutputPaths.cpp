@@ -242,3 +242,33 @@ void COutputPaths::AddOutputFile(const QString& path)
     if (OutputFiles)
         OutputFiles->append(path);
 }
+
+SRenameSettings COutputPaths::RunNaming(const CUserProfile& profile)
+{
+    SRenameSettings naming = profile.Rename;
+    if (profile.Silent && profile.MonitorMode && !profile.Monitor.Overwrite && !profile.Step2.CounterReset) {
+        const qint64 first =
+            qint64(naming.FirstNumber) + qint64(profile.Monitor.PicCount) * qint64(naming.Step);
+        naming.ContinueNumbering = true;
+        naming.LastCounter = profile.Monitor.PicCount;
+        naming.FirstNumber = int32_t(qBound(qint64(INT32_MIN), first, qint64(INT32_MAX)));
+    }
+    return naming;
+}
+
+QString COutputPaths::ResultFolder(const CUserProfile& profile, const SImageRecord& lastPhoto)
+{
+    const SOutputSettings& out = profile.Output;
+    switch (out.OutputFolderStruct) {
+    case 0:
+    case 1:
+        return out.DestinationFolder();
+    case 2:
+        return lastPhoto.Folder;
+    case 3:
+        return lastPhoto.Folder + QLatin1Char('/')
+               + (IsPlainFolderName(out.OutputFolder) ? out.OutputFolder : QStringLiteral("Processed"));
+    default:
+        return QString();
+    }
+}

@@ -69,6 +69,13 @@ public:
     // free of separators and control characters.
     static bool IsPlainFolderName(const QString& name);
 
+    // The naming of a run: a folder-monitor script continues the numbering of the photos it
+    // processed before.
+    static SRenameSettings RunNaming(const CUserProfile& profile);
+    // The folder the results went to, by the folder mode, for the last photo of the run; empty
+    // when there is none to show.
+    static QString ResultFolder(const CUserProfile& profile, const SImageRecord& lastPhoto);
+
     // The engine's answers: the date from a temporary engine object that reads the properties
     // without decoding, the page count from the worker's own engine object.
     static SOutputProbe EngineProbe(CImageManager* own);

@@ -1,5 +1,6 @@
 #include "process/ProcessThread.h"
 
+#include "engine/ImageInput.h"
 #include "engine/ImageWriter.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
@@ -7,25 +8,14 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
+#include "platform/SameFile.h"
 #include "platform/TempFolder.h"
-#include "process/OverwriteAnswer.h"
-#include "process/QueuedQuestion.h"
+#include "process/UnchangedCopy.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QScopeGuard>
-
-namespace {
-
-bool Exists(const QString& path)
-{
-    // A dangling symbolic link is still a name that writing would replace.
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-}
 
 CProcessThread::CProcessThread(CUserProfile* profile, CListFilters* filters, CListImages* images,
                                CFormatsEnum* formats, QObject* parent)
@@ -34,7 +24,22 @@ CProcessThread::CProcessThread(CUserProfile* profile, CListFilters* filters, CLi
     , Filters(filters)
     , Images(images)
     , Formats(formats)
+    , HandOff(profile)
+    , Existing(*this, profile, Paths.OutputPath, Targets)
 {
+    Existing.TargetsFor = [this](const QString& outputPath) { return TargetsFor(outputPath); };
+    Existing.BeforeLog = [this] { FinishPendingSave(); };
+    Existing.Log = [this](const QString& line) { emit AppendLog(line, 0); };
+    Existing.Ask = [this](const QString& outputPath, int thIndex) { emit ShowOverwriteDlg(outputPath, thIndex); };
+    HandOff.Reports.OperationDone = [this] { emit IncProgressOperation(); };
+    HandOff.Reports.PhotoWritten = [this] {
+        ++PhotosWritten;
+        emit IncProgressImage();
+    };
+    HandOff.Reports.Log = [this](const QString& line, int flag) { emit AppendLog(line, flag); };
+    HandOff.Reports.Failure = [this](const QString& message, const QString& path, int screenChars) {
+        EmitFailure(message, path, screenChars);
+    };
     ResetForRun();
 }
 
@@ -93,16 +98,7 @@ bool CProcessThread::NextJob(qsizetype& taken, SImageRecord& job)
 
 void CProcessThread::StartRun()
 {
-    Naming = Profile->Rename;
-    // A folder-monitor script continues the numbering of the photos it processed before.
-    if (Profile->Silent && Profile->MonitorMode && !Profile->Monitor.Overwrite
-        && !Profile->Step2.CounterReset) {
-        const qint64 first =
-            qint64(Naming.FirstNumber) + qint64(Profile->Monitor.PicCount) * qint64(Naming.Step);
-        Naming.ContinueNumbering = true;
-        Naming.LastCounter = Profile->Monitor.PicCount;
-        Naming.FirstNumber = int32_t(qBound(qint64(INT32_MIN), first, qint64(INT32_MAX)));
-    }
+    Naming = COutputPaths::RunNaming(*Profile);
 
     Paths.FolderMutex = FolderMutex;
     Paths.ReservedMutex = ReservedMutex;
@@ -116,10 +112,21 @@ void CProcessThread::StartRun()
     Paths.TemporaryFolder = TemporaryFolder;
     Paths.PhotoCount = Images ? int32_t(Images->Images.size()) : 0;
     Paths.DocumentStarted = false;
+    Pixels.Budget = Budget;
+    HandOff.DeferSourceDeletion = DeferSourceDeletion;
+    HandOff.DeferredSources = DeferredSources;
+    HandOff.OutputsMutex = OutputsMutex;
+    Existing.PromptMutex = PromptMutex;
+    Existing.ReservedMutex = ReservedMutex;
+    Existing.OutputsMutex = OutputsMutex;
+    Existing.ReservedNames = ReservedNames;
+    Existing.OutputFiles = OutputFiles;
+    Existing.ThreadIndex = ThreadIndex;
+    Existing.DecidedAnswer = DecidedAnswer;
     Paths.Probe = COutputPaths::EngineProbe(nullptr);
     // The page count is known before the path is planned (see ProcessPhoto).
     Paths.Probe.PageCount = [this](const QString&) { return PageCount; };
-    Paths.Probe.LightProcessing = [this](const SImageRecord&) { return CheckLightProcessing(); };
+    Paths.Probe.LightProcessing = [this](const SImageRecord&) { return UnchangedCopy::Applies(*Profile, Filters, Photo); };
     Paths.AppendLog = [this](const QString& message, int flag) {
         FinishPendingSave();
         emit AppendLog(QStringLiteral(" - ") + message, flag);
@@ -163,16 +170,16 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
         ResultLogged = true;
         return EStep::Next;
     }
-    CheckPathName();
+    Existing.Check(Paths.DocumentStarted);
 
     if (single) {
-        if (SkipAll || SkipThis) {
+        if (SkipAll || Existing.SkipThis) {
             LogResult();
             return EStep::EndNow;
         }
         Paths.DocumentStarted = true;
     }
-    if (Decision == EDecision::Skip) {
+    if (Existing.Decision == CExistingOutput::EDecision::Skip) {
         LogResult();
         return EStep::Next;
     }
@@ -215,7 +222,7 @@ bool CProcessThread::GeneratePathName()
     if (out.WritesSingleDocument() && Paths.DocumentStarted)
         return true;
     // Light processing and the page count come first: they decide which files are written.
-    Light = CheckLightProcessing();
+    Light = UnchangedCopy::Applies(*Profile, Filters, Photo);
     PageCount = 1;
     if (!out.WritesSingleDocument() && !Light) {
         const int pages = Engine.GetPageCount(Photo.Path);
@@ -237,231 +244,6 @@ QStringList CProcessThread::TargetsFor(const QString& outputPath) const
         return pages;
     }
     return {outputPath};
-}
-
-void CProcessThread::CheckPathName()
-{
-    LogDebug(QStringLiteral("CProcessThread::CheckPathName"));
-    OverwriteThis = false;
-    SkipThis = false;
-    NewNameGiven = false;
-    // The pages of a single document share the document's decision.
-    if (Paths.DocumentStarted)
-        return;
-    Decision = EDecision::None;
-    OutputExisted = false;
-    for (const QString& target : Targets)
-        OutputExisted = OutputExisted || Exists(target);
-    if (OutputExisted)
-        SettleExistingOutput();
-}
-
-void CProcessThread::SettleExistingOutput()
-{
-    if (Profile->Silent) {
-        if (!Profile->Monitor.Overwrite)
-            SilentRename();
-        // A silent run never asks.
-        OverwriteAll = true;
-        if (!NewNameGiven)
-            Decision = EDecision::Overwrite;
-        return;
-    }
-    if (DecidedByAnswerToAll())
-        return;
-    // An answer known before the run (nobody to ask) costs no round trip to the run.
-    if (DecidedAnswer >= 0)
-        TakeAnswer(DecidedAnswer, Paths.OutputPath);
-    else
-        AskOverwrite();
-}
-
-bool CProcessThread::DecidedByAnswerToAll()
-{
-    if (OverwriteAll) {
-        Decision = EDecision::Overwrite;
-        return true;
-    }
-    if (SkipAll) {
-        Decision = EDecision::Skip;
-        return true;
-    }
-    return false;
-}
-
-void CProcessThread::SilentRename()
-{
-    const QString path = Paths.OutputPath;
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > slash;
-    const QString stem = hasExtension ? path.left(dot) : path;
-    const QString extension = hasExtension ? path.mid(dot) : QString();
-
-    QString chosen;
-    {
-        QMutexLocker lock(ReservedMutex);
-        for (int k = 2; chosen.isEmpty(); ++k) {
-            const QString candidate =
-                stem + QStringLiteral(" (") + QString::number(k) + QLatin1Char(')') + extension;
-            bool taken = false;
-            for (const QString& target : TargetsFor(candidate))
-                taken = taken || Exists(target);
-            if (!taken && ReservedNames) {
-                const QString key = candidate.toCaseFolded();
-                for (const QString& entry : *ReservedNames)
-                    taken = taken || entry.toCaseFolded() == key;
-            }
-            if (!taken)
-                chosen = candidate;
-        }
-        if (ReservedNames)
-            ReservedNames->append(chosen);
-    }
-    const QStringList newTargets = TargetsFor(chosen);
-    ReplaceOutputFiles(Targets, newTargets);
-    Paths.OutputPath = chosen;
-    Targets = newTargets;
-    NewNameGiven = true;
-    Decision = EDecision::Rename;
-}
-
-void CProcessThread::AskOverwrite()
-{
-    QMutexLocker prompt(PromptMutex);
-    // Another worker's answer may have settled it while this one waited for the prompt.
-    if (StopRequested || DecidedByAnswerToAll())
-        return;
-    Answer = -1;
-    AnswerPath = Paths.OutputPath;
-    FinishPendingSave();   // the log is complete while the question is open
-    WaitingForAnswer.store(true, std::memory_order_release);
-    emit ShowOverwriteDlg(Paths.OutputPath, ThreadIndex);
-    // A stop withdraws the question; an answer that comes later finds nobody waiting.
-    if (!QueuedQuestion::WaitForAnswer(WaitingForAnswer, [this] { return StopRequested.load(); }))
-        return;
-    TakeAnswer(Answer.load(), AnswerPath);
-}
-
-void CProcessThread::TakeAnswer(int answer, const QString& path)
-{
-    switch (answer) {
-    case OverwriteAbort:
-        StopRequested = true;
-        break;
-    case OverwriteYes:
-        OverwriteThis = true;
-        Decision = EDecision::Overwrite;
-        break;
-    case OverwriteYesAll:
-        OverwriteAll = true;
-        Decision = EDecision::Overwrite;
-        break;
-    case OverwriteNo:
-        SkipThis = true;
-        Decision = EDecision::Skip;
-        break;
-    case OverwriteNoAll:
-        SkipAll = true;
-        Decision = EDecision::Skip;
-        break;
-    case OverwriteRename:
-        TakeNewName(path);
-        break;
-    default:
-        // No usable answer: the existing file is kept.
-        SkipThis = true;
-        Decision = EDecision::Skip;
-        break;
-    }
-}
-
-void CProcessThread::TakeNewName(const QString& wanted)
-{
-    if (wanted.isEmpty() || wanted == Paths.OutputPath) {
-        OverwriteThis = true;
-        Decision = EDecision::Overwrite;
-        return;
-    }
-    // The user's name is checked against the names this run has handed out, too: another
-    // worker may hold it without having written it yet.
-    QString chosen;
-    {
-        QMutexLocker lock(ReservedMutex);
-        auto reserved = [this](const QString& path) {
-            if (!ReservedNames)
-                return false;
-            const QString key = path.toCaseFolded();
-            for (const QString& entry : *ReservedNames) {
-                if (entry.toCaseFolded() == key)
-                    return true;
-            }
-            return false;
-        };
-        chosen = wanted;
-        if (reserved(chosen)) {
-            const int slash = wanted.lastIndexOf(QLatin1Char('/'));
-            const int dot = wanted.lastIndexOf(QLatin1Char('.'));
-            const bool hasExtension = dot > slash;
-            const QString stem = hasExtension ? wanted.left(dot) : wanted;
-            const QString extension = hasExtension ? wanted.mid(dot) : QString();
-            for (int t = 2;; ++t) {
-                chosen = stem + QStringLiteral(" (") + QString::number(t) + QLatin1Char(')') + extension;
-                if (!reserved(chosen) && !Exists(chosen))
-                    break;
-            }
-        }
-        if (ReservedNames)
-            ReservedNames->append(chosen);
-    }
-    FinishPendingSave();
-    if (chosen != wanted)
-        emit AppendLog(QStringLiteral(" - ") + CProcessThread::tr("The name is taken by another photo of this run; written as")
-                           + QLatin1Char(' ') + Platform::ReadableName(chosen), 0);
-    const QStringList newTargets = TargetsFor(chosen);
-    ReplaceOutputFiles(Targets, newTargets);
-    Paths.OutputPath = chosen;
-    Targets = newTargets;
-    NewNameGiven = true;
-    Decision = EDecision::Rename;
-}
-
-void CProcessThread::ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles)
-{
-    QMutexLocker lock(OutputsMutex);
-    if (!OutputFiles)
-        return;
-    int at = -1;
-    for (const QString& old : oldFiles) {
-        const QString key = old.toCaseFolded();
-        for (int i = OutputFiles->size() - 1; i >= 0; --i) {
-            if (OutputFiles->at(i).toCaseFolded() == key) {
-                OutputFiles->removeAt(i);
-                if (at < 0 || i < at)
-                    at = i;
-                break;
-            }
-        }
-    }
-    if (at < 0)
-        at = OutputFiles->size();
-    for (int i = 0; i < newFiles.size(); ++i)
-        OutputFiles->insert(at + i, newFiles.at(i));
-}
-
-QString CProcessThread::ResultText() const
-{
-    if (OutputExisted && !MultiPageSource && !Profile->Silent) {
-        switch (Decision) {
-        case EDecision::Rename: return CProcessThread::tr("Processed and renamed");
-        case EDecision::Overwrite: return CProcessThread::tr("Processed and replaced");
-        case EDecision::Skip: return CProcessThread::tr("Skipped");
-        case EDecision::None: return QString();
-        }
-    }
-    if (Decision == EDecision::Skip)
-        return CProcessThread::tr("Skipped");
-    return CProcessThread::tr("Processed");
 }
 
 void CProcessThread::LogResult()
@@ -496,26 +278,223 @@ void CProcessThread::PostProcessing()
 {
     LogDebug(QStringLiteral("CProcessThread::PostProcessing"));
     if (KeepOnDisk && HavePhoto) {
-        const SOutputSettings& out = Profile->Output;
-        QString folder;
-        switch (out.OutputFolderStruct) {
-        case 0:
-        case 1:
-            folder = out.DestinationFolder();
-            break;
-        case 2:
-            folder = Photo.Folder;
-            break;
-        case 3:
-            folder = Photo.Folder + QLatin1Char('/')
-                     + (COutputPaths::IsPlainFolderName(out.OutputFolder) ? out.OutputFolder
-                                                                          : QStringLiteral("Processed"));
-            break;
-        default:
-            break;
-        }
+        const QString folder = COutputPaths::ResultFolder(*Profile, Photo);
         if (!folder.isEmpty())
             emit OpenOutputFolder(folder);
     }
     emit ThreadFinished();
+}
+
+bool CProcessThread::LightProcessing()
+{
+    if (!Light)
+        return false;
+    LogDebug(QStringLiteral("CProcessThread::LightProcessing"));
+    const QString& output = Paths.OutputPath;
+    if (!QFileInfo(Photo.Path).isFile()) {
+        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        return true;
+    }
+    CSaveHandOff::MakeWritable(output);
+
+    const bool same = Platform::IsSameFile(output, Photo.Path);
+    if (!same) {
+        // A source that waits for its delivery is copied; it goes after the delivery.
+        const bool move = Profile->Output.DeleteSource && !DeferSourceDeletion;
+        const bool custom = IsCustomRenamePattern(Naming.Pattern);
+        const char* message =
+            move ? (custom ? QT_TR_NOOP("Failed to Rename and Move") : QT_TR_NOOP("Failed to Move"))
+                 : (custom ? QT_TR_NOOP("Failed to Rename and Copy") : QT_TR_NOOP("Failed to Copy"));
+        if (!move) {
+            // Counted, and its result line logged, once the background save has it on disk.
+            if (!CopyInBackground(Photo.Path, output, tr(message))) {
+                LogFailure(tr(message), Photo.Path, 32);
+                return true;
+            }
+            emit IncProgressOperation();
+            Written = true;
+            return true;
+        }
+        if (!UnchangedCopy::MoveOver(Photo.Path, output)) {
+            LogFailure(tr(message), Photo.Path, 32);
+            return true;
+        }
+    }
+    emit IncProgressOperation();
+    emit IncProgressOperation();
+    emit IncProgressImage();
+    // The source itself was not touched when it is the output.
+    if (!same) {
+        RestoreFileAttributes(output);
+        if (Profile->Output.DeleteSource && DeferSourceDeletion)
+            DeleteOrDeferSource();
+    }
+    Written = true;
+    ++PhotosWritten;
+    LogResult();
+    return true;
+}
+
+bool CProcessThread::CopyInBackground(const QString& source, const QString& target, const QString& failure)
+{
+    ImageWriter::SEncodedFile copy = UnchangedCopy::CopyToHidden(source, target);
+    if (!copy.File)
+        return false;
+    FinishPendingSave();
+    const QStringList fresh;   // one target, which keeps any older file when the save fails
+    std::vector<ImageWriter::SEncodedFile> files;
+    files.push_back(std::move(copy));
+    HandOff.Start({Photo, target, {target}, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
+                   failure, source, 32},
+                  std::move(files));
+    ResultLogged = true;
+    return true;
+}
+
+bool CProcessThread::ReadImage()
+{
+    LogDebug(QStringLiteral("CProcessThread::ReadImage"));
+    const bool single = Profile->Output.WritesSingleDocument();
+    bool ok = false;
+    if (single) {
+        ok = Engine.ReadAsPage(Photo.Path);
+    } else if (MultiPageSource) {
+        ok = Engine.ReadAllPages(Photo.Path);
+    } else {
+        // Planned by ReservePixels: a JPEG that a later Resize shrinks at least twofold is
+        // decoded at a reduced size.
+        if (Reduced.Hint.isValid())
+            Engine.SetReducedDecode(Reduced);
+        // A JPEG writer lists no properties: the photo's EXIF tags need no texts.
+        Engine.SetExifTexts(ImageWriter::CoderForExtension(ImageInput::Extension(Paths.OutputPath)) != "JPEG");
+        ok = Engine.Read(Photo.Path);
+    }
+    if (ok) {
+        emit IncProgressOperation();
+        return true;
+    }
+    Reduced = SReducedDecode();
+    if (Formats && Formats->GetFormat(Photo.Extension).NeedsGhostscript)
+        emit SignalDisplayGSMessage(Photo.Extension);
+    LogFailure(tr("Failed to load"), Photo.Path, 32);
+    return false;
+}
+
+bool CProcessThread::ReservePixels()
+{
+    const bool single = Profile->Output.Multipage;
+    Reduced = SReducedDecode();
+    if (!single && !MultiPageSource && Filters)
+        CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced);
+    const QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
+    switch (Pixels.Reserve(Engine, Photo.Path, Reduced, MultiPageSource && !single, records,
+                           [this] { return StopRequested.load(); })) {
+    case CPixelShare::EResult::Granted:
+        return true;
+    case CPixelShare::EResult::TooLarge:
+        Reduced = SReducedDecode();
+        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        return false;
+    case CPixelShare::EResult::Stopped:
+        break;
+    }
+    Reduced = SReducedDecode();
+    return false;
+}
+
+void CProcessThread::ReleasePixels()
+{
+    if (!Pixels.Holds())
+        return;
+    // The photo's pixels go before its share of the budget does.
+    Engine.Reset();
+    if (!Profile->Output.Multipage)
+        Engine.ClearPages();
+    Pixels.Release();
+}
+
+bool CProcessThread::ApplyFilters()
+{
+    LogDebug(QStringLiteral("CProcessThread::ApplyFilters"));
+    if (!Filters)
+        return true;
+    const bool single = Profile->Output.WritesSingleDocument();
+    const QList<SFilterRecord> records = Filters->Filters;
+    for (int i = 0; i < records.size(); ++i) {
+        if (!Poll())
+            return false;
+        SFilterRecord record = records.at(i);
+        if (!record.Active)
+            continue;
+        if (i == Reduced.ResizeIndex && Reduced.Hint.isValid())
+            record = Reduced.Resize;
+        bool ok = false;
+        if (single)
+            ok = Engine.ApplyFilterToCurrentPage(record);
+        else if (MultiPageSource)
+            ok = Engine.ApplyFilterToMultipage(record);
+        else
+            ok = Engine.ApplyFilter(record);
+        if (ok) {
+            emit IncProgressOperation();
+        } else {
+            // The photo is still written, with the filters that worked.
+            LogFailure(tr("Failed to apply '%1' filter to").arg(records.at(i).Name), Photo.Path, 32);
+        }
+    }
+    Reduced = SReducedDecode();
+    return true;
+}
+
+bool CProcessThread::WriteImage()
+{
+    LogDebug(QStringLiteral("CProcessThread::WriteImage"));
+    const QString& output = Paths.OutputPath;
+    QStringList fresh; // page files this write creates, removed again when it fails
+    for (const QString& target : Targets) {
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
+            CSaveHandOff::MakeWritable(target);
+        else
+            fresh.append(target);
+    }
+    // Encoded here, saved in the background: nothing of this photo is on disk yet.
+    std::vector<ImageWriter::SEncodedFile> encoded;
+    Engine.KeepEncoded(&encoded);
+    const bool ok = MultiPageSource ? Engine.WritePages(output, false) : Engine.Write(output);
+    Engine.KeepEncoded(nullptr);
+    if (!ok) {
+        Engine.ClearPages();
+        LogFailure(tr("Failed to write"), output, 64);
+        return false;
+    }
+    FinishPendingSave();
+    HandOff.Start({Photo, output, Targets, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
+                   tr("Failed to write"), output, 64},
+                  std::move(encoded));
+    ResultLogged = true;
+    return true;
+}
+
+void CProcessThread::WriteDocument()
+{
+    LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("single document"));
+    const QString& output = Paths.OutputPath;
+    CSaveHandOff::MakeWritable(output);
+    if (!Engine.WritePages(output, true)) {
+        Engine.ClearPages();
+        LogFailure(tr("Failed to write"), output, 64);
+        DocumentPages.clear();
+        return;
+    }
+    RestoreFileAttributes(output);
+    for (const SDocumentPage& page : DocumentPages) {
+        emit IncProgressOperation();
+        emit IncProgressImage();
+        ++PhotosWritten;
+        if (!page.Result.isEmpty())
+            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ')
+                               + Platform::ReadableName(page.Photo.Path), 2);
+    }
+    DocumentPages.clear();
 }

@@ -1,14 +1,15 @@
 #pragma once
 #include "engine/ImageManager.h"
-#include "engine/PixelBudget.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
 #include "platform/FileTimes.h"
-#include "process/BackgroundSave.h"
 #include "process/DeferredSources.h"
+#include "process/ExistingOutput.h"
 #include "process/OutputPaths.h"
+#include "process/PixelShare.h"
 #include "process/PhotoQueue.h"
 #include "process/RunFlags.h"
+#include "process/SaveHandOff.h"
 
 #include <QList>
 #include <QMutex>
@@ -38,8 +39,8 @@ class CUserProfile;
 // it still), talks to the run object only through queued signals and the polled flags of
 // SRunFlags, and never waits on the GUI except while its overwrite question is open.
 //
-// Jobs by file: the run loop and the existing-output handshake (ProcessThread.cpp), unchanged
-// copies (ProcessThreadCopy.cpp), reading, filters and writing (ProcessThreadWrite.cpp).
+// A clash with an existing output is settled by CExistingOutput, a result saved in the
+// background is finished by CSaveHandOff, an unchanged photo is copied by UnchangedCopy.
 class CProcessThread : public QThread, public SRunFlags
 {
     Q_OBJECT
@@ -96,8 +97,6 @@ protected:
 private:
     enum class EStep { Next, Stop, EndNow };
     bool NextJob(qsizetype& taken, SImageRecord& job);
-    // How a clash with an existing output was settled for the photo in hand.
-    enum class EDecision { None, Overwrite, Skip, Rename };
 
     // One photo read into a single output document, waiting for the document's write.
     struct SDocumentPage
@@ -106,44 +105,17 @@ private:
         QString Result;   // its result line's text, empty for none
     };
 
-    // A photo whose result is being saved in the background, with what it still has to do.
-    struct SPendingSave
-    {
-        SImageRecord Photo;
-        QString OutputPath;
-        QStringList Targets;
-        QStringList Fresh;                       // targets that no file stood at before
-        Platform::SFileStamp SourceAttributes;
-        QString Result;                          // its result line's text, empty for none
-        // The failure line when the save fails: an unchanged copy names its source.
-        QString Failure;
-        QString FailurePath;
-        int FailureChars = 64;
-    };
-
     void StartRun();
     bool Poll();
     EStep ProcessPhoto(const SImageRecord& job);
     bool GeneratePathName();
-    void CheckPathName();
-    void SettleExistingOutput();
-    // True when an earlier "to all" answer decides this photo; sets the decision.
-    bool DecidedByAnswerToAll();
-    void SilentRename();
-    void AskOverwrite();
-    // Settles the photo in hand by an overwrite answer; path is the new output of a Rename.
-    void TakeAnswer(int answer, const QString& path);
-    void TakeNewName(const QString& wanted);
     QStringList TargetsFor(const QString& outputPath) const;
-    void ReplaceOutputFiles(const QStringList& oldFiles, const QStringList& newFiles);
 
-    bool CheckLightProcessing() const;
+    // Copies or moves a photo that nothing changes (see UnchangedCopy); true when that settled it.
     bool LightProcessing();
-    bool CopyOver(const QString& source, const QString& target) const;
     // Copies the source under a hidden name beside the target and hands it to the background
     // save, which syncs and names it; false when the copy could not be written.
     bool CopyInBackground(const QString& source, const QString& target, const QString& failure);
-    bool MoveOver(const QString& source, const QString& target) const;
 
     // Plans the read and takes the pixel memory the photo needs from Budget, waiting while the
     // other workers hold too much; false (after a failure line) when the photo can never fit,
@@ -154,18 +126,13 @@ private:
     bool ApplyFilters();
     bool WriteImage();
     // Waits for the result saved in the background and ends that photo's work.
-    void FinishPendingSave();
+    void FinishPendingSave() { HandOff.Finish(); }
     void WriteDocument();
-    void RestoreFileAttributes(const QString& path) { RestoreFileAttributes(path, Paths.SourceAttributes); }
-    void RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source);
-    // Deletes the photo's source unless it is one of its targets.
-    void DeleteSource(const SImageRecord& photo, const QStringList& targets);
+    void RestoreFileAttributes(const QString& path) { HandOff.RestoreFileAttributes(path, Paths.SourceAttributes); }
     // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
-    void DeleteOrDeferSource() { DeleteOrDeferSource(Photo, Targets); }
-    void DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets);
-    void MakeWritable(const QString& path) const;
+    void DeleteOrDeferSource() { HandOff.DeleteOrDeferSource(Photo, Targets); }
 
-    QString ResultText() const;
+    QString ResultText() const { return Existing.ResultText(MultiPageSource); }
     void LogResult();
     void LogFailure(const QString& message, const QString& path, int screenChars);
     // The failure lines and count of LogFailure, for any photo.
@@ -185,18 +152,13 @@ private:
     bool MultiPageSource = false;
     int32_t PageCount = 0;
     bool Light = false;
-    bool OutputExisted = false;
-    bool OverwriteThis = false;
-    bool SkipThis = false;
-    bool NewNameGiven = false;
-    EDecision Decision = EDecision::None;
     bool ResultLogged = false;
     bool Written = false;
     int32_t PhotoCounter = 0;
     QStringList Targets;          // the files this photo writes: OutputPath or its page files
     SReducedDecode Reduced;
-    qint64 PixelsHeld = 0;   // taken from Budget for the photo in hand
+    CPixelShare Pixels;   // taken from Budget for the photo in hand
     QList<SDocumentPage> DocumentPages;
-    CBackgroundSave Saver;
-    SPendingSave Pending;
+    CSaveHandOff HandOff;
+    CExistingOutput Existing;   // after Paths and Targets, which it changes on a rename
 };

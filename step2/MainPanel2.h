@@ -1,39 +1,26 @@
 #pragma once
-#include "listview/ListThumbItem.h"
-#include "model/FilterRecord.h"
-#include "step2/FilterListEdits.h"
-
-#include <QImage>
-#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
 
-class CControlImage;
-class CFiltersEnum;
-class CFormatsEnum;
-class CImageCache;
-class CListFilters;
+class CFilterListPanel;
 class CListImages;
 class CListThumb;
 class CStatesList;
+class CStep2Previews;
 class CTextWidget;
 class CUserProfile;
-class QCheckBox;
 class QComboBox;
 class QCommandLinkButton;
 class QLabel;
 class QLineEdit;
-class QListWidgetItem;
-class QPushButton;
-class QStackedWidget;
 class QTimer;
 
-// The Step 2 page of the main window: the project's ordered filter list with its edits (each
-// one undo step), the filtered and original previews of the current photo, the photo strip
-// that chooses that photo, and the naming preset with a preview of the output name. The main
-// window creates it hidden, rebuilds it after an undo, a redo or a load and resets it for a new
-// project.
+// The Step 2 page of the main window: the project's ordered filter list with its edits
+// (CFilterListPanel), the filtered and original previews of the current photo with the photo
+// strip that chooses it (CStep2Previews), and the naming preset with a preview of the output
+// name. The main window creates it hidden, rebuilds it after an undo, a redo or a load and
+// resets it for a new project.
 class CMainPanel2 : public QWidget
 {
     Q_OBJECT
@@ -71,48 +58,24 @@ public:
 public slots:
     void CleanUp(bool cleanPreviewFilters);
     void CleanUp();
-    void StartCurrentPreview();
     void StartCurrentPreviewIfOriginal();
-    void StartAllPreviews();
     void SlotReloadThumbsInPanel2(int newlySelectedItem);
-    void OnTimerResizePreview();
-    void UpdateZoomText(int percent);
     void ShowAddFilterTip();
     void ShowStep3Tip();
     void MakeAddFilterTipInvisible();
     void MakeStep3TipInvisible();
 
-    // ---- filter list edits
-    void on_buttonAddFilter_clicked();
-    void on_buttonRemoveFilters_clicked();
-    void on_buttonEditFilters_clicked();
-    void EditFilter(int filterIndex);
+    // ---- filter list edits, as the page's keys and menus start them
+    void AddFilter();
     void EditFilter();
     void RemoveSelectedFilters();
-    void RemoveAllFilters(bool showWarning);
-    void RemoveAllFilters();
     void DuplicateFilters();
     void MoveFilterUp();
     void MoveFilterDown();
-    void ListThumbClicked();
-    void ListThumbDragDropPanel2(ListDragDrop listDragDrop);
-    void on_listFilters_customContextMenuRequested();
-    void on_listFilters_itemChanged(QListWidgetItem* item);
-    void on_listFilters_itemDoubleClicked(QListWidgetItem* item);
 
-    // ---- previews, strip and naming
+    // ---- naming
     void on_comboPreset_activated(int index);
     void on_buttonCustom_clicked();
-    void on_checkShowPreview_toggled(bool checked);
-    // Sets the Show preview box without taking it for the person's change.
-    void SetShowPreviewBox(bool checked);
-    void on_stackedWidget_currentChanged(int index);
-    void on_buttonSwitchView_clicked();
-    void on_buttonMaxZoomFilters_clicked();
-    void on_buttonMinZoomFilters_clicked();
-    void on_buttonZoomInFilters_clicked();
-    void on_buttonZoomOutFilters_clicked();
-    void on_listThumbnails_itemSelectionChanged();
 
 signals:
     void SignalChanges();
@@ -126,84 +89,33 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The stored choice of the "Show preview" box.
-    static constexpr const char* ShowPreviewKey = "GUI/Step2.ShowPreview";
-
     void BuildForm();
-    void SetUpPreview(CControlImage* view, QLabel* label);
-    void SetButtonIcons();
-    void RebuildFilterList();
-    void RebuildPhotoStrip(int row);
-    // The strip's rows are the project's photos, in order.
-    bool StripShowsPhotoList() const;
-    // Runs the filter settings dialog on a copy of the record; true (and the record changed)
-    // when the user accepted it.
-    bool RunFilterSettings(SFilterRecord& record);
-    // The filter selection dialog; true with the chosen catalogue name when one was accepted.
-    bool ChooseFilter(QString& name);
+    QWidget* BuildNames();
+    void ResetRenameSettings();
     // Runs the rename dialog on the preview photo; true when it was accepted.
     bool RunRenameDialog();
-    void StartFilteredPreview();
-    void StartOriginalPreview();
-    void ResetRenameSettings();
-    // Shows what an edit of the filter list did: the rebuilt list with its new selection (or
-    // the rows as they are for an edit in place), the changed mark and the previews to come.
-    void ShowListEdit(const SFilterListEdit& edit, bool listChanged);
     // The page holds changes that are not saved; records no undo state.
     void MarkPanelChanged();
-    void CancelFilteredPreview();
-    void Warn(const QString& text);
-    bool Ask(const QString& text);
-    QList<int> SelectedRows() const;
-    int PreviewPhotoRow() const;
+    // A filter was added: the Add Filter tip has done its work and the Step 3 tip comes next.
+    void OnFilterAdded();
 
     CUserProfile* Profile;
     CListImages* Images;
-    CListFilters* Filters;
-    CFormatsEnum* Formats;
-    CFiltersEnum* Catalogue;
     CStatesList* States;
-    CImageCache* ImageCache;
-    CFilterListEdits Edits;
-    bool* SwitchingFlag = nullptr;
+    CStep2Previews* Previews;
+    CFilterListPanel* FilterList;
 
-    // ---- the form
-    QWidget* groupFilter;
-    CListThumb* listFilters;
-    QPushButton* buttonAddFilter;
-    QPushButton* buttonRemoveFilters;
-    QPushButton* buttonEditFilters;
-    QWidget* groupPreview;
-    QCheckBox* checkShowPreview;
-    QCommandLinkButton* buttonMaxZoomFilters;
-    QCommandLinkButton* buttonMinZoomFilters;
-    QLabel* textZoomPercent;
-    QCommandLinkButton* buttonZoomInFilters;
-    QCommandLinkButton* buttonZoomOutFilters;
-    QPushButton* buttonSwitchView;
-    QStackedWidget* stackedWidget;
-    CControlImage* scrollImageFilters;
-    QLabel* viewImageFilters;
-    CControlImage* scrollImageOriginal;
-    QLabel* viewImageOriginal;
-    QWidget* groupNames;
-    QLabel* textPreset;
-    QLabel* textPreview;
-    QComboBox* comboPreset;
-    QLineEdit* editPreview;
-    QCommandLinkButton* buttonCustom;
-    CListThumb* listThumbnails;
+    // ---- the naming preset
+    QWidget* groupNames = nullptr;
+    QLabel* textPreset = nullptr;
+    QLabel* textPreview = nullptr;
+    QComboBox* comboPreset = nullptr;
+    QLineEdit* editPreview = nullptr;
+    QCommandLinkButton* buttonCustom = nullptr;
 
     CTextWidget* TipAddFilter;
     CTextWidget* TipStep3;
 
-    QImage FilterIconSheet;
-    QSize FilterIconGrid;
-
-    QTimer* TimerCurrentPreview;
-    QTimer* TimerAllPreviews;
-    QTimer* TimerCleanUp;
-    QTimer* TimerResizePreview;
     QTimer* TimerHideAddFilterTip;
     QTimer* TimerHideStep3Tip;
     QTimer* TimerAddFilterTip;
@@ -211,6 +123,4 @@ private:
 
     bool AddFilterTipShown = false;
     bool Step3TipShown = false;
-    bool FirstShow = false;
-    bool CleanFiltered = true;
 };

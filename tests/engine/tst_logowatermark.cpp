@@ -269,6 +269,24 @@ private slots:
         QCOMPARE(PixelAccess::Read(a), PixelAccess::Read(b));
         QVERIFY(PixelAccess::Read(a) != PixelAccess::Read(PixelAccess::Filled(300, 200, qRgb(90, 90, 90))));
     }
+    // The logo is read once per owner: its drawing keeps the file in the owner's cache, so a
+    // second render is served from it although the file is gone.
+    void logoIsReadOncePerOwner()
+    {
+        const QString path = writeLogo(QStringLiteral("once.png"), 20, 10);
+        QVERIFY(!path.isEmpty());
+        CImageFilters filters;
+        QImage first, second;
+        QRect at, again;
+        filters.RenderLogo(first, at, plainRecord(path), QString(), 200, 150, 1.0, 0, 0, false);
+        QVERIFY(!first.isNull());
+        QCOMPARE(filters.LogoCacheKey, path);
+        QCOMPARE(int(filters.LogoCache.columns()), 20);
+        QVERIFY(QFile::remove(path));
+        filters.RenderLogo(second, again, plainRecord(path), QString(), 200, 150, 1.0, 0, 0, false);
+        QCOMPARE(second, first);
+        QCOMPARE(again, at);
+    }
 };
 
 QTEST_MAIN(TestLogoWatermark)

@@ -1,4 +1,5 @@
 #include "listview/DetailColumns.h"
+#include "listview/ListDetailsThread.h"
 #include "listview/ListThumbItem.h"
 
 #include <QtTest>
@@ -15,6 +16,7 @@ private slots:
     void ascendingOrder();
     void descendingReversesButKeepsTies();
     void columnOutOfRangeSortsNothing();
+    void columnsThatWaitForTheRead();
 };
 
 namespace {
@@ -135,6 +137,21 @@ void TestDetailColumns::columnOutOfRangeSortsNothing()
         keys.append(DetailColumns::SortKey(item, 14));
     QCOMPARE(DetailColumns::SortedRows(keys, false), (QList<int32_t>{0, 1, 2}));
     QCOMPARE(DetailColumns::SortedRows(keys, true), (QList<int32_t>{0, 1, 2}));
+}
+
+
+void TestDetailColumns::columnsThatWaitForTheRead()
+{
+    // Exactly the columns a background read fills in wait for it.
+    for (int c = 0; c < DetailColumns::Count; ++c) {
+        SListThumbItem read;
+        read.*(Fields[c]) = QStringLiteral("read");
+        SListThumbItem listed;
+        CListDetailsThread::CopyDetails(listed, read);
+        QCOMPARE(DetailColumns::NeedsDetails(c), DetailColumns::CellText(listed, c) == QStringLiteral("read"));
+    }
+    QVERIFY(!DetailColumns::NeedsDetails(-1));
+    QVERIFY(!DetailColumns::NeedsDetails(DetailColumns::Count));
 }
 
 QTEST_GUILESS_MAIN(TestDetailColumns)

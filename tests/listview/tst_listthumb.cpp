@@ -46,6 +46,8 @@ private slots:
 
     void removalGivesThumbnailSlotsBack();
     void photoStripGivesSlotsBackOnRemoveAll();
+    void onlyTheStep1ListReadsDetails_data();
+    void onlyTheStep1ListReadsDetails();
 
 private:
     QString Photo(const QString& name, const QColor& thumbnail = QColor());
@@ -550,6 +552,37 @@ void TestListThumb::photoStripGivesSlotsBackOnRemoveAll()
         QCOMPARE(int(strip->ptrListIcons->size()), sheet);
         strip->clear();
     }
+}
+
+void TestListThumb::onlyTheStep1ListReadsDetails_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("readsDetails");
+    QTest::newRow("Step 1 list") << int(LISTTHUMB_TYPE_IMAGES) << true;
+    QTest::newRow("photo strip") << int(LISTTHUMB_TYPE_IMAGETHUMBS) << false;
+}
+
+void TestListThumb::onlyTheStep1ListReadsDetails()
+{
+    QFETCH(int, type);
+    QFETCH(bool, readsDetails);
+    std::unique_ptr<CListThumb> list(ListFixture::MakePhotoList(type, 2, true));
+    list->resize(600, 300);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    const QString path = Photo("details.jpg", QColor(40, 90, 200));
+    ListFixture::AddPhotos(list.get(), {path});
+    ListFixture::RebuildRows(list.get());
+    QCOMPARE(list->DetailsPending(), readsDetails);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->DetailsPending() && ListFixture::ThumbDone(list.get(), 0), 10000);
+    const SListThumbItem item = ListFixture::Item(list.get(), 0);
+    // The strip shows the name, the thumbnail and the photo's tooltip, and holds no copy of
+    // the details the Step 1 list has read.
+    QCOMPARE(item.name, QStringLiteral("details"));
+    QVERIFY(item.ownIcon);
+    QVERIFY(item.toolTip.contains(QStringLiteral("Canon EOS 5D")));
+    QCOMPARE(item.dimensions.isEmpty(), !readsDetails);
+    QCOMPARE(item.fileSize.isEmpty(), !readsDetails);
 }
 
 QTEST_MAIN(TestListThumb)

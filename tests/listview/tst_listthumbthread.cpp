@@ -36,6 +36,8 @@ private slots:
     void turnedPhotosGetUprightThumbnails();
     void photosWithoutThumbnailKeepTheirFormatIcon_data();
     void photosWithoutThumbnailKeepTheirFormatIcon();
+    void smallEmbeddedPictureGivesWayToThePhoto_data();
+    void smallEmbeddedPictureGivesWayToThePhoto();
 
     void onlyVisibleRowsGetThumbnails();
     void visibleRangeCoversWholeLines();
@@ -48,6 +50,11 @@ private slots:
     void closingDuringAWalk();
 
 private:
+    // The picture the thread makes for the photo (ARGB32), null when it keeps its format icon.
+    static QImage ThumbnailOf(const QString& path, int edge);
+    // Where the photo lies in a thumbnail: its pixels are opaque, the shadow half transparent
+    // at most.
+    static QRect OpaqueArea(const QImage& picture);
     QString Jpeg(const QString& name, const QColor& thumbnail);
     QStringList Jpegs(int count);
 
@@ -68,6 +75,30 @@ void TestListThumbThread::cleanupTestCase()
     CUserProfile::DeleteInstance();
     CFormatsEnum::DeleteInstance();
     CImageCache::DeleteInstance();
+}
+
+QImage TestListThumbThread::ThumbnailOf(const QString& path, int edge)
+{
+    QList<SListThumbItem> items(1);
+    items[0].path = path;
+    QList<QIcon> icons;
+    CListThumbThread thread;
+    thread.ptrListThumb = &items;
+    thread.ptrListIcons = &icons;
+    thread.thumbnailEdge = edge;
+    if (!thread.CreateThumbnail(0) || !items[0].ownIcon)
+        return QImage();
+    return items[0].pendingImage.convertToFormat(QImage::Format_ARGB32);
+}
+
+QRect TestListThumbThread::OpaqueArea(const QImage& picture)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                area |= QRect(x, y, 1, 1);
+    return area;
 }
 
 QString TestListThumbThread::Jpeg(const QString& name, const QColor& thumbnail)
@@ -162,21 +193,9 @@ void TestListThumbThread::turnedPhotosGetUprightThumbnails()
     const QString path = dir.filePath(QStringLiteral("turned%1.jpg").arg(orientation));
     QVERIFY(TestPhotos::WriteJpeg(path, 320, 240, tags, tags.thumbnailColor));
 
-    QList<SListThumbItem> items(1);
-    items[0].path = path;
-    QList<QIcon> icons;
-    CListThumbThread thread;
-    thread.ptrListThumb = &items;
-    thread.ptrListIcons = &icons;
-    QVERIFY(thread.CreateThumbnail(0));
-    QVERIFY(items[0].ownIcon);
-    const QImage picture = items[0].pendingImage.convertToFormat(QImage::Format_ARGB32);
-
-    QRect photo;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) == 255)   // the shadow is half transparent at most
-                photo |= QRect(x, y, 1, 1);
+    const QImage picture = ThumbnailOf(path, 128);
+    QVERIFY(!picture.isNull());
+    const QRect photo = OpaqueArea(picture);
     const bool sideways = orientation >= 5 && orientation <= 8;
     QVERIFY2(sideways ? photo.height() > photo.width() : photo.width() > photo.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(photo.width()).arg(photo.height())));
@@ -253,6 +272,48 @@ void TestListThumbThread::photosWithoutThumbnailKeepTheirFormatIcon()
     QVERIFY2(item.toolTip.startsWith(tipStart), qPrintable(item.toolTip));
     // The row shows the tooltip once the thread is done.
     QTRY_VERIFY(list->item(0)->toolTip().contains(tipStart.toHtmlEscaped()));
+}
+
+void TestListThumbThread::smallEmbeddedPictureGivesWayToThePhoto_data()
+{
+    // The embedded picture is 160 x 120 and green; the photo is red.
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("photoWidth");
+    QTest::addColumn<int>("photoHeight");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("fromPhoto");
+    QTest::newRow("normal screen: the embedded picture fills the box") << 128 << 640 << 480 << 1 << false;
+    QTest::newRow("high-density screen: a reduced decode of the photo") << 256 << 640 << 480 << 1 << true;
+    QTest::newRow("high-density screen, photo turned") << 256 << 640 << 480 << 6 << true;
+    QTest::newRow("high-density screen, large photo") << 256 << 4000 << 3000 << 1 << true;
+}
+
+void TestListThumbThread::smallEmbeddedPictureGivesWayToThePhoto()
+{
+    QFETCH(int, edge);
+    QFETCH(int, photoWidth);
+    QFETCH(int, photoHeight);
+    QFETCH(int, orientation);
+    QFETCH(bool, fromPhoto);
+    TestPhotos::SExif tags;
+    tags.make = "Canon";
+    tags.orientation = orientation;
+    tags.thumbnailColor = QColor(30, 200, 30);
+    const QColor photoColour(220, 30, 30);
+    const QString path = dir.filePath(QStringLiteral("two-pictures-%1x%2-%3.jpg").arg(photoWidth).arg(photoHeight).arg(orientation));
+    QVERIFY(TestPhotos::WriteJpeg(path, photoWidth, photoHeight, tags, photoColour));
+
+    const QImage picture = ThumbnailOf(path, edge);
+    QCOMPARE(picture.size(), QSize(edge, edge));
+    const QRect photo = OpaqueArea(picture);
+    // Filling the box (less the shadow's margin), upright, in the colour of its source.
+    const bool sideways = orientation >= 5;
+    QVERIFY2(qMax(photo.width(), photo.height()) > edge * 8 / 10, qPrintable(QString::number(photo.width())));
+    QCOMPARE(photo.height() > photo.width(), sideways);
+    const QColor middle = picture.pixelColor(photo.center());
+    const QColor expected = fromPhoto ? photoColour : tags.thumbnailColor;
+    QVERIFY2(qAbs(middle.red() - expected.red()) < 30 && qAbs(middle.green() - expected.green()) < 30,
+             qPrintable(middle.name()));
 }
 
 void TestListThumbThread::onlyVisibleRowsGetThumbnails()

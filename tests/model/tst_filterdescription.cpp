@@ -351,7 +351,8 @@ void tst_FilterDescription::scaledLengths_data()
     QTest::newRow("resize mode") << resize << int(ResizePlace::Mode) << int(ResizePlace::Unit) << false;
     QTest::newRow("shadow sigma") << int(FilterId::Shadow) << int(ShadowPlace::Sigma) << -1 << true;
     QTest::newRow("shadow transparency") << int(FilterId::Shadow) << int(ShadowPlace::Transparency) << -1 << false;
-    QTest::newRow("raise border") << int(FilterId::Raise) << int(RaisePlace::Border) << -1 << true;
+    // The raise's border is counted in quarter percents of the photo's shorter side.
+    QTest::newRow("raise border") << int(FilterId::Raise) << int(RaisePlace::Border) << -1 << false;
     QTest::newRow("rotate degrees") << int(FilterId::Rotate) << int(RotatePlace::Degrees) << -1 << false;
     QTest::newRow("mask transparency") << int(FilterId::Mask) << int(MaskPlace::Transparency) << -1 << false;
     QTest::newRow("shape frame style") << int(FilterId::ShapeFrame) << int(FramePlace::Style) << -1 << false;

@@ -463,7 +463,9 @@ private slots:
 
     void deletingTheViewWhileItRendersIsSafe()
     {
-        auto host = std::make_unique<SViewHost>();
+        // A view of most of the photo's size: the shadow is drawn on the full-size photo, which
+        // takes seconds.
+        auto host = std::make_unique<SViewHost>(QSize(3200, 2400));
         host->view->AddFilters({Filter(FilterId::Shadow, {80, 40, 0, 1})});
         QVERIFY(host->view->StartPreview(bigPhoto));
         QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 15000);

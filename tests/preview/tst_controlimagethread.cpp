@@ -32,6 +32,13 @@ public:
     QStringList notices;
 };
 
+// The pixel of the result at a place of the full-size result (the result may be a working
+// copy, Factor of it).
+QRgb FullPixel(const SPreviewResult& result, int x, int y)
+{
+    return PixelAccess::PixelAt(result.Result.Image(), int(x * result.Factor), int(y * result.Factor));
+}
+
 // A started render thread with its recorder.
 struct SRendering
 {
@@ -94,13 +101,13 @@ private slots:
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, serial);
         QCOMPARE(result.Path, photo);
-        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(1200, 1600));
+        QCOMPARE(result.FullSize, QSize(1200, 1600));
         QVERIFY(result.Refitted);
         QCOMPARE(result.Zoom, 18.75);
         QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
         // Turned clockwise: the red left half is now on top.
-        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 300), qRgb(200, 45, 30)) < 24);
-        QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 600, 1300), qRgb(30, 65, 200)) < 24);
+        QVERIFY(Distance(FullPixel(result, 600, 300), qRgb(200, 45, 30)) < 24);
+        QVERIFY(Distance(FullPixel(result, 600, 1300), qRgb(30, 65, 200)) < 24);
         QVERIFY(r.seen.ends.isEmpty());
         QTRY_COMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
     }
@@ -114,9 +121,64 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
-        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), QSize(960, 1280));
+        QCOMPARE(result.FullSize, QSize(960, 1280));
         QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(225, 300));
         QCOMPARE(result.Result.GetImageInfo().Model.trimmed(), QString("C3000Z"));
+    }
+
+    // A photo shown well below its size is filtered on a working copy of the shown size; the
+    // result still says the full-size result's size, which zooms refer to.
+    void fitZoomFiltersAWorkingCopy()
+    {
+        SRendering r;
+        // A black 100-pixel border all round: 4200 x 3200, fitted into 400 x 300 at 9.375 %.
+        r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.FullSize, QSize(4200, 3200));
+        QVERIFY2(result.Factor > 0.09 && result.Factor < 0.11, qPrintable(QString::number(result.Factor)));
+        QVERIFY(std::abs(int(result.Result.Image().columns()) - 4200 * result.Factor) <= 1);
+        QCOMPARE(result.Zoom, 9.375);
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())), QSize(394, 300));
+        // The border is as wide as at full size, scaled: black at 50, the photo at 150.
+        QVERIFY(Distance(FullPixel(result, 50, 1500), qRgb(0, 0, 0)) < 24);
+        QVERIFY(Distance(FullPixel(result, 150, 1500), qRgb(200, 50, 30)) < 24);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // A zoom that needs more pixels than the copy has renders again: on a larger copy, or on
+    // the full-size photo above three quarters of it.
+    void zoomBeyondTheCopyRendersAgain_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("within the copy") << 8.0 << 0.1;
+        // Twice the zoom, for the next zoom steps.
+        QTest::newRow("a larger copy") << 20.0 << 0.4;
+        QTest::newRow("half the photo") << 50.0 << 0.5;
+        QTest::newRow("full size") << 100.0 << 1.0;
+    }
+    void zoomBeyondTheCopyRendersAgain()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, factor);
+        SRendering r;
+        r.thread.RequestRender(Request(bigPhoto, {}, 10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult first;
+        QVERIFY(r.thread.TakeResult(first));
+        QCOMPARE(first.Factor, 0.1);
+        r.thread.RequestZoom(zoom, 10, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 20000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Factor, factor);
+        QCOMPARE(result.FullSize, QSize(4000, 3000));
+        QCOMPARE(result.Zoom, zoom);
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())),
+                 QSize(qRound(40 * zoom), qRound(30 * zoom)));
+        QVERIFY(Distance(PixelAccess::PixelAt(result.Zoomed.Image(), 5, 5), qRgb(200, 40, 30)) < 24);
     }
 
     void inactiveFiltersAreSkipped()
@@ -126,7 +188,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
-        QCOMPARE(int(result.Result.Image().columns()), 1600);
+        QCOMPARE(result.FullSize.width(), 1600);
         QVERIFY(!result.Refitted);
         QCOMPARE(int(result.Zoomed.Image().columns()), 400);
     }
@@ -146,10 +208,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
-        const Magick::Image& image = result.Result.Image();
-        QCOMPARE(QSize(int(image.columns()), int(image.rows())), QSize(1600, 1200));
-        const QRgb inside = PixelAccess::PixelAt(image, 500, 600);
-        const QRgb outside = PixelAccess::PixelAt(image, 100, 600);
+        QCOMPARE(result.FullSize, QSize(1600, 1200));
+        const QRgb inside = FullPixel(result, 500, 600);
+        const QRgb outside = FullPixel(result, 100, 600);
         QVERIFY2(Distance(inside, qRgb(200, 50, 30)) < 24, qPrintable(QString::number(inside, 16)));
         if (active)
             QVERIFY2(qRed(outside) < 80, qPrintable(QString::number(outside, 16)));
@@ -180,7 +241,7 @@ private slots:
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
         const Magick::Image& image = result.Result.Image();
-        QCOMPARE(QSize(int(image.columns()), int(image.rows())), shown);
+        QCOMPARE(result.FullSize, shown);
         const QRgb edge = PixelAccess::PixelAt(image, 5, int(image.rows()) / 2);
         if (darkenedLeftEdge)
             QVERIFY2(qRed(edge) < 80, qPrintable(QString::number(edge, 16)));
@@ -224,11 +285,12 @@ private slots:
         QFETCH(bool, whileRendering);
         SRendering r;
         if (whileRendering) {
-            r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+            r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
             QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
         } else {
+            // At full size each render takes longer than the gap between the requests.
             for (int angle : {90, 180, 270}) {
-                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}));
+                r.thread.RequestRender(Request(photo, {Filter(FilterId::Rotate, {double(angle), 0})}, 100, 100));
                 QTest::qWait(5);
             }
         }
@@ -241,14 +303,14 @@ private slots:
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, last);
         QCOMPARE(result.Path, photoB);
-        QCOMPARE(int(result.Result.Image().columns()), 800);
+        QCOMPARE(result.FullSize.width(), 800);
         QVERIFY(r.seen.ends.isEmpty());
     }
 
     void cancelDropsTheRunningRender()
     {
         SRendering r;
-        const quint64 serial = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+        const quint64 serial = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
         QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
         r.thread.Cancel();
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
@@ -267,7 +329,7 @@ private slots:
     {
         CControlImageThread thread;
         thread.start();
-        thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}));
+        thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
         QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
         thread.Stop();
         QVERIFY(thread.isFinished());

@@ -8,7 +8,10 @@
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace Step1Test;
@@ -25,6 +28,8 @@ private slots:
     void tableShowsTheDirectReadInEveryColumn();
     void headerClickSortsByTheReadDetails_data();
     void headerClickSortsByTheReadDetails();
+    void sortWaitsForTheBackgroundReads_data();
+    void sortWaitsForTheBackgroundReads();
 
 private:
     // What the table showed for a photo when its details were read as the row was added.
@@ -149,6 +154,64 @@ void TestMainPanel1Details::headerClickSortsByTheReadDetails()
         QCOMPARE(page->listImagesDetails->item(row, column)->text(),
                  DetailColumns::CellText(DirectRead(expected.at(row)), column));
     }
+}
+
+void TestMainPanel1Details::sortWaitsForTheBackgroundReads_data()
+{
+    QTest::addColumn<bool>("addedMeanwhile");
+    QTest::newRow("sorted when the last details arrive") << false;
+    QTest::newRow("an add meanwhile cancels the waiting sort") << true;
+}
+
+void TestMainPanel1Details::sortWaitsForTheBackgroundReads()
+{
+    QFETCH(bool, addedMeanwhile);
+    // Enough photos that their reads are still under way when the header is clicked; the
+    // dates taken fall in an order unlike the names'.
+    const QStringList sources{"camera/sony-hx5v-gps.jpg", "camera/olympus-c3000.jpg", "camera/nikon-d3100-orient8.jpg"};
+    QStringList paths;
+    for (int i = 0; i < 120; ++i) {
+        const QString path = m_dir.filePath(QStringLiteral("many/m%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(path)) {
+            QDir().mkpath(QFileInfo(path).path());
+            const QString first = m_dir.filePath(QStringLiteral("many-source%1.jpg").arg(i % 3));
+            QVERIFY(QFileInfo::exists(first) || CopyPhoto(sources.at(i % 3), first));
+            QVERIFY(QFile::link(first, path) || QFile::copy(first, path));
+        }
+        paths.append(path);
+    }
+    const QString late = m_dir.filePath(QStringLiteral("late.jpg"));
+    QVERIFY(QFileInfo::exists(late) || CopyPhoto(sources.at(0), late));
+
+    auto page = ShowPage(0);
+    QVERIFY(page);
+    page->ListThumbDragDropFiles(paths);
+    QCOMPARE(ProjectPaths(), paths);
+    QSignalSpy sorted(page->listImagesDetails, &CListThumbDetails::SignalSort);
+    ClickHeader(page.get(), 2);
+    // The click read nothing on the window's thread: the rows keep their order until the
+    // background reads are done.
+    QVERIFY(page->listImages->DetailsPending());
+    QCOMPARE(ProjectPaths(), paths);
+    QCOMPARE(page->listImagesDetails->horizontalHeader()->sortIndicatorSection(), 2);
+
+    QStringList expected = paths;
+    if (addedMeanwhile) {
+        page->ListThumbDragDropFiles({late});
+        expected.append(late);
+    } else {
+        QList<DetailColumns::SSortKey> keys;
+        for (const QString& path : std::as_const(paths))
+            keys.append(DetailColumns::SortKey(DirectRead(path), 2));
+        expected.clear();
+        for (int32_t from : DetailColumns::SortedRows(keys, false))
+            expected.append(paths.at(from));
+        QVERIFY(expected != paths);
+    }
+    // The last arrival sorts at once (or drops the sort nobody asks for any more).
+    QTRY_VERIFY_WITH_TIMEOUT(!page->listImages->DetailsPending(), 20000);
+    QCOMPARE(sorted.count(), addedMeanwhile ? 0 : 1);
+    QTRY_COMPARE(ProjectPaths(), expected);
 }
 
 QTEST_MAIN(TestMainPanel1Details)

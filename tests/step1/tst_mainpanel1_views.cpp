@@ -238,6 +238,9 @@ void TestMainPanel1Views::removeSelected()
     auto page = ShowPage(viewType);
     QVERIFY(page);
     AddFive(page.get());
+    // The thumbnails arrive in the background: counted once they are all in, the slots show
+    // whether the removal gives them back (and none arrives during the question).
+    QTRY_VERIFY_WITH_TIMEOUT(ListFixture::ThumbDone(page->listImages, 4), 10000);
     const int thumbnailSlotsBefore = ListFixture::IconCount(page->listImages);
     SelectRows(page.get(), selected);
     const int states = CStatesList::GetInstance()->Count;

@@ -1,5 +1,5 @@
-#include "engine/FrameStyles.h"
-#include "engine/ImageFilters.h"
+#include "engine/FrameDrawing.h"
+
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
@@ -9,20 +9,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-// The frames' values: SFrameValues (model/FilterViews.h).
-
 namespace {
-
-using FrameStyles::EKind;
-
-bool On(double value)
-{
-    return value != 0.0;
-}
 
 // The style index a value slot asks for, truncated; anything that is no index gives -1,
 // which is out of range for every frame.
@@ -42,12 +34,12 @@ void ShareProgressMonitor(const Magick::Image& from, Magick::Image& to)
     MagickCore::SetImageProgressMonitor(to.image(), source->progress_monitor, source->client_data);
 }
 
-// Chooses and loads the frame picture through the filter's one-entry cache. On a hit the
-// cached picture is returned; otherwise the style is drawn or taken from the record, its file
-// read, and the cache replaced. Throws (leaving the cache as it was) for a style outside the
-// table or a file that is missing or unreadable.
-Magick::Image LoadFrame(EKind kind, Magick::Image& cache, int32_t& cachedStyle, uint8_t* cachedBlurred,
-                        bool blurred, double styleValue, bool random)
+} // namespace
+
+namespace FrameDrawing {
+
+Magick::Image Load(FrameStyles::EKind kind, Magick::Image& cache, int32_t& cachedStyle,
+                   uint8_t* cachedBlurred, bool blurred, double styleValue, bool random)
 {
     const int count = FrameStyles::StyleCount(kind);
     const int asked = StyleFromValue(styleValue);
@@ -85,50 +77,9 @@ Magick::Image LoadFrame(EKind kind, Magick::Image& cache, int32_t& cachedStyle, 
     return frame;
 }
 
-}
-
-void CImageFilters::ApplyShapeFrame()
+void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color& background,
+                  bool transparentBackground, bool turnForPortrait)
 {
-    const SFrameValues values = SFrameValues::Read(Record);
-    const bool blurred = On(values.Edges);
-    const Magick::Image mask = LoadFrame(EKind::Shape, ShapeFrameCache, ShapeStyle, &ShapeBlurred, blurred,
-                                         values.Style, On(values.RandomStyle));
-    // Shapes are stretched to the photo, not turned: a star stays upright on a portrait photo.
-    CutOutByMask(mask, PixelAccess::ColorFromValue(values.BackgroundColour), On(values.TransparentBackground), false);
-}
-
-void CImageFilters::ApplyGrungeFrame()
-{
-    const SFrameValues values = SFrameValues::Read(Record);
-    const Magick::Image mask = LoadFrame(EKind::Grunge, GrungeFrameCache, GrungeStyle, nullptr, false,
-                                         values.Style, On(values.RandomStyle));
-    CutOutByMask(mask, PixelAccess::ColorFromValue(values.BackgroundColour), On(values.TransparentBackground), true);
-}
-
-void CImageFilters::ApplyPictureFrame()
-{
-    const SFrameValues values = SFrameValues::Read(Record);
-    const Magick::Image frame = LoadFrame(EKind::Picture, PictureFrameCache, PictureStyle, nullptr, false,
-                                          values.Style, On(values.RandomStyle));
-    const FrameStyles::SWindowRatio& r = FrameStyles::PictureRatios[PictureStyle];
-    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
-                 On(values.TransparentBackground));
-}
-
-void CImageFilters::ApplyVintageFrame()
-{
-    const SFrameValues values = SFrameValues::Read(Record);
-    const Magick::Image frame = LoadFrame(EKind::Vintage, VintageFrameCache, VintageStyle, nullptr, false,
-                                          values.Style, On(values.RandomStyle));
-    const FrameStyles::SWindowRatio& r = FrameStyles::VintageRatios[VintageStyle];
-    ComposeFrame(frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
-                 On(values.TransparentBackground));
-}
-
-void CImageFilters::CutOutByMask(Magick::Image mask, const Magick::Color& background,
-                                 bool transparentBackground, bool turnForPortrait)
-{
-    Magick::Image& target = *Target;
     const size_t width = target.columns(), height = target.rows();
 
     ShareProgressMonitor(target, mask);
@@ -162,10 +113,10 @@ void CImageFilters::CutOutByMask(Magick::Image mask, const Magick::Color& backgr
     }
 }
 
-void CImageFilters::ComposeFrame(Magick::Image frame, double widthRatio, double heightRatio,
-                                 const Magick::Color& background, bool transparentBackground)
+void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, double heightRatio,
+             const Magick::Color& background, bool transparentBackground)
 {
-    Magick::Image photo(*Target);
+    Magick::Image photo(target);
     photo.repage();
     const int width = int(photo.columns()), height = int(photo.rows());
 
@@ -209,5 +160,18 @@ void CImageFilters::ComposeFrame(Magick::Image frame, double widthRatio, double 
     canvas.composite(photo, (frameWidth - int(photo.columns())) / 2, (frameHeight - int(photo.rows())) / 2,
                      Magick::OverCompositeOp);
     canvas.composite(frame, 0, 0, Magick::OverCompositeOp);
-    *Target = canvas;
+    target = canvas;
 }
+
+void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
+               const FrameStyles::SWindowRatio* ratios, Magick::Image& cache, int32_t& cachedStyle)
+{
+    const SFrameValues values = SFrameValues::Read(record);
+    const Magick::Image frame =
+        Load(kind, cache, cachedStyle, nullptr, false, values.Style, values.RandomStyle != 0.0);
+    const FrameStyles::SWindowRatio& r = ratios[cachedStyle];
+    Compose(target, frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
+            values.TransparentBackground != 0.0);
+}
+
+} // namespace FrameDrawing

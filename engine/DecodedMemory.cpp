@@ -1,7 +1,7 @@
-#include "engine/ImageManager.h"
+#include "engine/DecodedMemory.h"
 
 #include "engine/ImageInput.h"
-#include "engine/PixelLimits.h"
+#include "engine/RawReader.h"
 #include "engine/UprightPhoto.h"
 
 #include <climits>
@@ -15,13 +15,13 @@ constexpr qint64 RawDecodeBytesPerPixel = 16;
 
 }
 
-qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
-                                   bool allPages, QSize* decodedSize, bool* turned) const
+qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan,
+                           bool allPages, QSize* decodedSize, bool* turned)
 {
     if (turned)
         *turned = false;
-    if (GetReader(photoPath) == 2) {
-        const QSize size = RawSize(photoPath);
+    if (raw) {
+        const QSize size = RawReader::Size(photoPath);
         if (size.isEmpty())
             return -1;
         if (decodedSize)

@@ -16,3 +16,19 @@ QString Altitude(const QString& rational, const QString& reference);
 QString Coordinate(const QString& rationals, const QString& reference);
 
 }
+
+namespace Magick {
+class Image;
+}
+struct SImageProperties;
+
+// The properties of a photo read by ImageMagick.
+namespace PhotoProperties {
+
+// Every field starts empty. Width and Height are those of the photo as it is shown (upright).
+SImageProperties FromImage(const Magick::Image& image);
+// Pings a local image (not a RAW file) for its properties; false, and properties untouched,
+// when it cannot be read.
+bool Ping(const QString& photoPath, SImageProperties& properties);
+
+}

@@ -1,11 +1,14 @@
-#include "engine/ImageManager.h"
+#include "engine/RawReader.h"
 
+#include "engine/ImageProperties.h"
+#include "engine/ProgressStatus.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelLimits.h"
 #include "engine/RawDecoder.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 
+#include <Magick++.h>
 #include <QFileInfo>
 
 namespace {
@@ -25,7 +28,7 @@ void FillFromRequest(SImageProperties& properties, const SRawRequest& request)
 
 }
 
-bool CImageManager::IdentifyRaw(const QString& photoPath, SRawRequest& request)
+bool RawReader::Identify(const QString& photoPath, SRawRequest& request)
 {
     if (ImageInput::SafeInputPath(photoPath).isEmpty())
         return false;
@@ -37,34 +40,32 @@ bool CImageManager::IdentifyRaw(const QString& photoPath, SRawRequest& request)
     return result == CRawDecoder::Done;
 }
 
-QSize CImageManager::RawSize(const QString& photoPath)
+QSize RawReader::Size(const QString& photoPath)
 {
     SRawRequest request;
-    if (!IdentifyRaw(photoPath, request) || request.RawWidth <= 0 || request.RawHeight <= 0)
+    if (!Identify(photoPath, request) || request.RawWidth <= 0 || request.RawHeight <= 0)
         return QSize();
     const QSize size(int(request.RawWidth), int(request.RawHeight));
     return request.Turned ? size.transposed() : size;
 }
 
-bool CImageManager::ReadRawProperties(const QString& photoPath)
+bool RawReader::ReadProperties(const QString& photoPath, SImageProperties& properties)
 {
     SRawRequest request;
-    if (!IdentifyRaw(photoPath, request))
+    if (!Identify(photoPath, request))
         return false;
     properties = SImageProperties();
     FillFromRequest(properties, request);
     return true;
 }
 
-bool CImageManager::ReadRAW(const QString& photoPath)
+bool RawReader::Read(const QString& photoPath, const CUserProfile* settings, SProgressStatus* progress,
+                     Magick::Image& image, SImageProperties& properties)
 {
-    LogDebug("CImageManager::ReadRAW");
-    ClearReadState();
-    image = Magick::Image();
     if (ImageInput::SafeInputPath(photoPath).isEmpty())
         return false;
     // Refused before LibRaw allocates its buffers for it.
-    const QSize size = RawSize(photoPath);
+    const QSize size = Size(photoPath);
     if (size.isValid() && !PixelLimits::WithinLimits(size.width(), size.height())) {
         LogDebug("CImageManager::ReadRAW",
                  QStringLiteral("! %1 x %2 pixels exceed the limits").arg(size.width()).arg(size.height()));
@@ -82,8 +83,8 @@ bool CImageManager::ReadRAW(const QString& photoPath)
     int result = CRawDecoder::Failed;
     {
         CRawDecoder decoder;
-        if (previewMode) {
-            request.ProgressUser = &status;
+        if (progress) {
+            request.ProgressUser = progress;
             decoder.SetProgressCallback(RawProgressCallback);
         }
         result = decoder.Decode(request);

@@ -1,4 +1,4 @@
-#include "engine/ImageManager.h"
+#include "engine/ReducedDecode.h"
 
 #include "engine/FilterRegistry.h"
 #include "engine/FilterWork.h"
@@ -7,8 +7,8 @@
 
 #include <climits>
 
-bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFilterRecord>& list,
-                                      SReducedDecode& plan)
+bool ReducedDecode::Plan(const QString& photoPath, const QList<SFilterRecord>& list,
+                         SReducedDecode& plan)
 {
     plan = SReducedDecode();
     const QString extension = ImageInput::Extension(photoPath);

@@ -1,4 +1,4 @@
-#include "engine/ImageManager.h"
+#include "engine/PhotoWriter.h"
 
 #include "engine/ColorProfiles.h"
 #include "engine/ImageInput.h"
@@ -15,7 +15,18 @@ const char* const software = "Glimmerset";
 
 }
 
-void CImageManager::SetCompression(Magick::Image& target, const QString& extension)
+CPhotoWriter::CPhotoWriter(CUserProfile* settings, CColorProfiles* profiles, bool sourceIsCMYK,
+                           const Magick::Blob& sourceProfile,
+                           std::vector<ImageWriter::SEncodedFile>* keepEncoded)
+    : settings(settings),
+      profiles(profiles),
+      sourceIsCMYK(sourceIsCMYK),
+      sourceProfile(sourceProfile),
+      keepEncoded(keepEncoded)
+{
+}
+
+void CPhotoWriter::SetCompression(Magick::Image& target, const QString& extension) const
 {
     if (!settings)
         return;
@@ -37,7 +48,7 @@ void CImageManager::SetCompression(Magick::Image& target, const QString& extensi
     }
 }
 
-void CImageManager::SetOutputColorProfile(Magick::Image& target, const QString& extension)
+void CPhotoWriter::SetOutputColorProfile(Magick::Image& target, const QString& extension) const
 {
     if (!settings || !(IsJpeg(extension) || IsTiff(extension)))
         return;
@@ -71,7 +82,7 @@ void CImageManager::SetOutputColorProfile(Magick::Image& target, const QString& 
     }
 }
 
-void CImageManager::SetColorType(Magick::Image& target, const QString& extension)
+void CPhotoWriter::SetColorType(Magick::Image& target, const QString& extension) const
 {
     if (!settings || !(IsJpeg(extension) || IsTiff(extension)))
         return;
@@ -97,7 +108,8 @@ void CImageManager::SetColorType(Magick::Image& target, const QString& extension
 
 // The option steps of a write. `single` marks an image written on its own (it carries the
 // software tag, interlacing and the JPEG size limit); pages of multi-page outputs do not.
-void CImageManager::PrepareForWrite(Magick::Image& target, const QString& extension, bool single)
+void CPhotoWriter::PrepareForWrite(Magick::Image& target, const QString& extension,
+                                   bool single) const
 {
     target.depth(8);
     if (single && extension == "PNG")
@@ -126,7 +138,7 @@ void CImageManager::PrepareForWrite(Magick::Image& target, const QString& extens
                            QString::asprintf("%ldkb", long(settings->FileSize)).toStdString());
 }
 
-bool CImageManager::WriteOne(Magick::Image& target, const QString& outputPath, bool single)
+bool CPhotoWriter::WriteOne(Magick::Image& target, const QString& outputPath, bool single) const
 {
     const QString extension = ImageInput::Extension(outputPath);
     const QString coder = ImageWriter::CoderForExtension(extension);
@@ -143,14 +155,8 @@ bool CImageManager::WriteOne(Magick::Image& target, const QString& outputPath, b
     }
 }
 
-bool CImageManager::Write(const QString& outputPath)
-{
-    if (!image.isValid())
-        return false;
-    return WriteOne(image, outputPath, true);
-}
-
-bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
+bool CPhotoWriter::WritePages(Magick::Image& image, std::vector<Magick::Image>& pages,
+                              const QString& outputPath, bool adjoin, int multipageMode) const
 {
     const QString extension = ImageInput::Extension(outputPath);
     const QString coder = ImageWriter::CoderForExtension(extension);
@@ -160,7 +166,7 @@ bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
     }
     // A single output document (adjoin) always holds every page; the option governs only
     // how the pages of one multi-page source are written.
-    const int mode = adjoin ? 0 : MultipageWrite();
+    const int mode = adjoin ? 0 : multipageMode;
     bool ok = false;
     try {
         if (mode == 1) {

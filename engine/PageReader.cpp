@@ -1,20 +1,15 @@
-#include "engine/ImageManager.h"
+#include "engine/PageReader.h"
 
 #include "engine/ImageInput.h"
 #include "model/Utils.h"
 
-bool CImageManager::ReadAllPages(const QString& photoPath)
-{
-    pagesMode = true;
-    path = photoPath;
-    pages.clear();
-    ClearReadState();
+#include <Magick++.h>
 
+bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& pages)
+{
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
-    if (file.isEmpty() || file.size() >= 4096 || !ImageInput::WithinPixelLimits(file, true)) {
-        image = Magick::Image();
+    if (file.isEmpty() || file.size() >= 4096 || !ImageInput::WithinPixelLimits(file, true))
         return false;
-    }
     // A page list with a damaged page is not written: errors and warnings about damaged image
     // data fail this read. Other warnings (a TIFF tag the coder does not know) only describe
     // metadata; they are traced and the pages are kept, as the page count also counts them.
@@ -51,42 +46,47 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     MagickCore::DestroyImageInfo(info);
     if (!clean || pages.empty()) {
         ImageInput::NoteGhostscriptFailure(file);
-        image = Magick::Image();
-        return false;
-    }
-    try {
-        // Each page is edited and written as it is seen.
-        for (Magick::Image& page : pages)
-            TurnUpright(page);
-        // The filters see the first page's properties, not the previous photo's.
-        properties = PropertiesFromImage(pages.front());
-        if (MultipageWrite() == 1) {
-            Magick::Image flattened;
-            Magick::flattenImages(&flattened, pages.begin(), pages.end());
-            image = flattened;
-        }
-    } catch (const std::exception& e) {
-        LogDebug("CImageManager::ReadAllPages", QString("! ") + e.what());
-        image = Magick::Image();
         return false;
     }
     return true;
 }
 
-bool CImageManager::ReadAsPage(const QString& photoPath)
+int PageReader::Count(const QString& photoPath, bool raw)
 {
-    const bool ok = Read(photoPath);
-    if (ok) {
-        pages.push_back(image);
-        try {
-            const QString date = properties.DateTime;
-            properties = PropertiesFromImage(image);
-            // A RAW photo's date lives in the request, which the image attributes repeat.
-            if (properties.DateTime.isEmpty())
-                properties.DateTime = date;
-        } catch (const std::exception&) {
-        }
+    // RAW files are one page, and pinging them would start ImageMagick's RAW delegate.
+    if (raw)
+        return ImageInput::SafeInputPath(photoPath).isEmpty() ? 0 : 1;
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty() || file.size() >= MagickPathExtent)
+        return 0;
+    // A JPEG holds one picture: its header says so without an ImageMagick pass.
+    ImageInput::SPing header;
+    if (ImageInput::PingJpegHeader(file, header))
+        return 1;
+
+    MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
+    MagickCore::Image* list = nullptr;
+    if (ImageInput::RendersWithGhostscript(file)) {
+        // ImageMagick 6 cannot ping through Ghostscript: it renders pages of no height and
+        // returns nothing. Rendering at a tiny density counts the pages cheaply.
+        MagickCore::CloneString(&info->density, "4x4");
+        list = MagickCore::ReadImage(info, exception);
+    } else {
+        list = MagickCore::PingImages(info, exception);
     }
-    image = Magick::Image();
-    return ok;
+    int count = 0;
+    // A list that came with a warning still counts; an error counts nothing.
+    if (list && exception->severity < MagickCore::ErrorException)
+        count = int(MagickCore::GetImageListLength(list));
+    else if (exception->reason)
+        LogDebug("CImageManager::GetPageCount", QString("! ") + exception->reason);
+    if (count == 0)
+        ImageInput::NoteGhostscriptFailure(file);
+    if (list)
+        MagickCore::DestroyImageList(list);
+    MagickCore::DestroyExceptionInfo(exception);
+    MagickCore::DestroyImageInfo(info);
+    return count;
 }

@@ -1,9 +1,12 @@
-#include "engine/ImageManager.h"
-#include "engine/ImageManagerProperties.h"
+#include "engine/PhotoProperties.h"
+
+#include "engine/ImageInput.h"
+#include "engine/ImageProperties.h"
 #include "engine/LeanTurn.h"
 #include "engine/UprightPhoto.h"
 #include "model/Rounding.h"
 
+#include <Magick++.h>
 #include <QStringList>
 #include <cmath>
 
@@ -100,7 +103,7 @@ QString PropertyTexts::Coordinate(const QString& rationals, const QString& refer
            + "'" + secondsText + "\"" + reference;
 }
 
-SImageProperties CImageManager::PropertiesFromImage(const Magick::Image& image)
+SImageProperties PhotoProperties::FromImage(const Magick::Image& image)
 {
     SImageProperties p;
     // A photo stored sideways is shown (and edited) upright: its sides as seen.
@@ -146,4 +149,32 @@ SImageProperties CImageManager::PropertiesFromImage(const Magick::Image& image)
     p.Artist = Attribute(image, "exif:Artist");
     p.Copyright = Attribute(image, "exif:Copyright");
     return p;
+}
+
+bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& properties)
+{
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty())
+        return false;
+    // A local image: the engine object's current image stays as it is.
+    Magick::Image pinged;
+    pinged.subImage(0);
+    pinged.subRange(1);
+    try {
+        pinged.ping(file.constData());
+    } catch (const Magick::Warning&) {
+    } catch (const std::exception& e) {
+        ImageInput::NoteGhostscriptFailure(file);
+        return false;
+    }
+    if (!pinged.isValid() || pinged.columns() == 0) {
+        ImageInput::NoteGhostscriptFailure(file);
+        return false;
+    }
+    try {
+        properties = FromImage(pinged);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/FrameStyles.h"
+#include "model/FilterRecord.h"
+
+#include <Magick++.h>
+#include <cstdint>
+
+// The four frames' drawing: choosing and reading a frame picture, cutting a photo out along a
+// grey mask (shape and grunge frames) and laying a frame picture around it (picture and
+// vintage frames). What cannot be used throws a Magick::Error before the photo is touched.
+namespace FrameDrawing {
+
+// Chooses and loads the frame picture through the filter's one-entry cache. On a hit the
+// cached picture is returned; otherwise the style is drawn (random) or taken from styleValue,
+// its file read, and the cache replaced. Throws (leaving the cache as it was) for a style
+// outside the table or a file that is missing or unreadable. cachedBlurred, when given, keeps
+// which variant (blurred edges or not) the cache holds.
+Magick::Image Load(FrameStyles::EKind kind, Magick::Image& cache, int32_t& cachedStyle,
+                   uint8_t* cachedBlurred, bool blurred, double styleValue, bool random);
+
+// Grey mask over target: pure white cuts away, other greys set alpha 255 - grey; pixels that
+// are already fully transparent stay so. The outside then takes the background colour unless
+// it is to stay transparent.
+void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color& background,
+                  bool transparentBackground, bool turnForPortrait);
+
+// Sizes the frame picture so that its window (widthRatio × heightRatio of the frame) holds
+// target, trims what the frame's shape leaves no room for, and lays it on top.
+void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, double heightRatio,
+             const Magick::Color& background, bool transparentBackground);
+
+// A Picture or Vintage Frame record on target: its frame picture through the cache, laid
+// around the photo with the window of the style the cache then holds (a random pick included).
+void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
+               const FrameStyles::SWindowRatio* ratios, Magick::Image& cache, int32_t& cachedStyle);
+
+} // namespace FrameDrawing

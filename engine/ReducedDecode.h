@@ -1,0 +1,25 @@
+#pragma once
+#include "model/FilterRecord.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// Decoding a JPEG at reduced size for a batch whose first size-changing filter shrinks the
+// photo at least twofold (see ReducedDecode::Plan).
+struct SReducedDecode
+{
+    QSize Hint;             // "jpeg:size" in the file's stored orientation; empty: decode fully
+    QSize FullSize;         // the photo's stored size, from the ping
+    int ResizeIndex = -1;   // position of the Resize record in the list given
+    SFilterRecord Resize;   // that record in exact pixels, to apply in its place
+};
+
+namespace ReducedDecode {
+
+// Decides whether a JPEG can be decoded at reduced size for this filter list: the first
+// active record that changes the size is a Resize that shrinks the (turned) photo at least
+// twofold both ways, and the records before it only turn or flip it.
+bool Plan(const QString& photoPath, const QList<SFilterRecord>& list, SReducedDecode& plan);
+
+}

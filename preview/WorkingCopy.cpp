@@ -1,0 +1,167 @@
+#include "preview/WorkingCopy.h"
+
+#include "engine/ImageInput.h"
+#include "engine/UprightPhoto.h"
+#include "model/FilterDescription.h"
+#include "model/FilterViews.h"
+#include "model/Utils.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace WorkingCopy {
+
+namespace {
+
+bool IsJpeg(const QString& path)
+{
+    const QString extension = ImageInput::Extension(path);
+    return extension == "JPG" || extension == "JPEG" || extension == "JPE";
+}
+
+}
+
+QSize PhotoSize(const QString& path)
+{
+    // RAW files are not pinged: ImageMagick would start its RAW delegate.
+    if (CImageManager().GetReader(path) != 1)
+        return QSize();
+    const QByteArray file = ImageInput::SafeInputPath(path);
+    if (file.isEmpty())
+        return QSize();
+    const ImageInput::SPing ping = ImageInput::Ping(file);
+    if (ping.Frames.isEmpty())
+        return QSize();
+    const ImageInput::SFrame& frame = ping.Frames.first();
+    if (frame.Width <= 0 || frame.Height <= 0 || frame.Width > 1000000 || frame.Height > 1000000)
+        return QSize();
+    return UprightPhoto::ShownSize(QSize(int(frame.Width), int(frame.Height)), frame.Orientation);
+}
+
+QSize CopySize(QSize photoSize, double zoom)
+{
+    if (photoSize.isEmpty() || !(zoom > 0) || zoom / 100.0 > LargestShare)
+        return QSize();
+    const double share = zoom / 100.0;
+    return QSize(std::max(1, int(std::ceil(photoSize.width() * share - 1e-9))),
+                 std::max(1, int(std::ceil(photoSize.height() * share - 1e-9))));
+}
+
+double Factor(QSize copySize, QSize photoSize)
+{
+    return photoSize.width() > 0 ? double(copySize.width()) / photoSize.width() : 1.0;
+}
+
+bool IsScalable(const SFilterRecord& record)
+{
+    const FilterDescription::SFilter* filter = FilterDescription::Find(record.Id);
+    // A filter that stores values none of which is described may hold lengths.
+    return filter && (filter->ValueCount == 0 || !filter->Values.isEmpty());
+}
+
+bool IsScalable(const QList<SFilterRecord>& records)
+{
+    for (const SFilterRecord& record : records) {
+        if (record.Active && !IsScalable(record))
+            return false;
+    }
+    return true;
+}
+
+SFilterRecord Scaled(const SFilterRecord& record, double factor)
+{
+    return FilterDescription::ScaledLengths(record, factor);
+}
+
+bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
+{
+    const QSize before(int(engine.Image().columns()), int(engine.Image().rows()));
+    if (!engine.ApplyFilter(Scaled(record, factor)))
+        return false;
+    const double degrees = record.Values[RotatePlace::Degrees];
+    if (record.Id != FilterId::Rotate || !std::isfinite(degrees) || std::fmod(degrees, 90.0) == 0)
+        return true;
+    try {
+        Magick::Image& image = engine.Image();
+        const QSize after(int(image.columns()), int(image.rows()));
+        if (after == before)
+            return true;   // the turn's condition left the photo as it was
+        const double radians = std::fmod(degrees, 360.0) * M_PI / 180.0;
+        const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        const QSize box(std::min(after.width(), int(std::ceil(before.width() * c + before.height() * s))),
+                        std::min(after.height(), int(std::ceil(before.width() * s + before.height() * c))));
+        if (box != after) {
+            // The crop is measured on the picture itself, not on the canvas the turn left.
+            image.page(Magick::Geometry(0, 0, 0, 0));
+            image.crop(Magick::Geometry(size_t(box.width()), size_t(box.height()),
+                                        (after.width() - box.width()) / 2,
+                                        (after.height() - box.height()) / 2));
+            image.page(Magick::Geometry(0, 0, 0, 0));
+        }
+    } catch (const std::exception& e) {
+        LogDebug("WorkingCopy::Apply", QString("! ") + e.what());
+    }
+    return true;
+}
+
+bool IsRandom(const SFilterRecord& record)
+{
+    const FilterDescription::SFilter* filter = FilterDescription::Find(record.Id);
+    if (!filter)
+        return false;
+    for (const FilterDescription::SValue& value : filter->Values) {
+        if (std::strcmp(value.Name, "RandomStyle") == 0 && value.Place >= 0
+            && value.Place < SFilterRecord::MaxValues)
+            return record.Values[value.Place] != 0;
+    }
+    return false;
+}
+
+bool Read(const QString& path, QSize copySize, CImageManager& into)
+{
+    if (copySize.isEmpty())
+        return false;
+    CImageManager reader;
+    if (IsJpeg(path)) {
+        const QByteArray file = ImageInput::SafeInputPath(path);
+        const ImageInput::SPing ping = file.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(file);
+        if (!ping.Frames.isEmpty() && ping.Coder == "JPEG") {
+            const ImageInput::SFrame& frame = ping.Frames.first();
+            SReducedDecode plan;
+            plan.FullSize = QSize(int(frame.Width), int(frame.Height));
+            // The hint is in the file's stored orientation; the read turns the photo upright.
+            plan.Hint = UprightPhoto::SwapsSides(frame.Orientation) ? copySize.transposed() : copySize;
+            reader.SetReducedDecode(plan);
+        }
+    }
+    if (!reader.Read(path) || !reader.Image().isValid())
+        return false;
+    try {
+        Magick::Image& image = reader.Image();
+        if (int(image.columns()) != copySize.width() || int(image.rows()) != copySize.height()) {
+            // The scaled decode gives at least the size asked for, at most twice it: a
+            // triangle filter makes the exact size smoothly in a few milliseconds.
+            image.filterType(Magick::TriangleFilter);
+            Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
+            geometry.aspect(true);
+            image.resize(geometry);
+        }
+    } catch (const std::exception& e) {
+        LogDebug("WorkingCopy::Read", QString("! ") + e.what());
+        return false;
+    }
+    into = reader;
+    return true;
+}
+
+QSize FullSize(QSize copyResult, QSize copySize, QSize photoSize)
+{
+    if (copyResult == copySize)
+        return photoSize;
+    const double fx = photoSize.width() > 0 ? double(copySize.width()) / photoSize.width() : 1.0;
+    const double fy = photoSize.height() > 0 ? double(copySize.height()) / photoSize.height() : 1.0;
+    return QSize(std::max(1, int(std::lround(copyResult.width() / fx))),
+                 std::max(1, int(std::lround(copyResult.height() / fy))));
+}
+
+}

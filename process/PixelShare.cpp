@@ -1,0 +1,50 @@
+#include "process/PixelShare.h"
+
+#include "engine/FilterResultSize.h"
+#include "model/Utils.h"
+
+CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& path,
+                                          const SReducedDecode& reduced, bool allPages,
+                                          const QList<SFilterRecord>& filters,
+                                          const std::function<bool()>& stop)
+{
+    if (!Budget)
+        return EResult::Granted;
+    QSize size;
+    bool turned = false;
+    const qint64 decoded = engine.DecodedBytes(path, reduced, allPages, &size, &turned);
+    if (decoded < 0)
+        return EResult::Granted;   // not even a ping works: the read fails with its own line
+    QList<SFilterRecord> records = filters;
+    if (reduced.Hint.isValid() && reduced.ResizeIndex >= 0 && reduced.ResizeIndex < records.size())
+        records[reduced.ResizeIndex] = reduced.Resize;
+    if (turned) {
+        // The read turns the photo upright, holding it and the turned picture at once.
+        SFilterRecord turn;
+        turn.Id = FilterId::AutoRotate;
+        turn.Active = true;
+        records.prepend(turn);
+    }
+    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded);
+    switch (Budget->Acquire(need, stop)) {
+    case CPixelBudget::EGrant::Granted:
+        Held = need;
+        return EResult::Granted;
+    case CPixelBudget::EGrant::TooLarge:
+        LogDebug(QStringLiteral("CProcessThread::ReservePixels"),
+                 QStringLiteral("! needs %1 MiB of pixel memory, the batch may use %2 MiB: ")
+                         .arg(need >> 20).arg(Budget->Total() >> 20)
+                     + path);
+        return EResult::TooLarge;
+    case CPixelBudget::EGrant::Stopped:
+        break;
+    }
+    return EResult::Stopped;
+}
+
+void CPixelShare::Release()
+{
+    if (Budget)
+        Budget->Release(Held);
+    Held = 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/ImageManager.h"
+#include "engine/PixelBudget.h"
+#include "model/FilterRecord.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A worker's share of the run's pixel memory for the photo in hand: what the photo needs at its
+// peak (its decoded size, a turn upright on reading, the active filters with a reduced decode's
+// Resize in place), taken from the run's budget while other workers give theirs back.
+class CPixelShare
+{
+public:
+    enum class EResult { Granted, TooLarge, Stopped };
+
+    // The run's pixel memory; without one every photo is granted at once.
+    CPixelBudget* Budget = nullptr;
+
+    // Waits for the photo's need; Granted too when its size is unknown (its read then fails
+    // with its own line).
+    EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
+                    bool allPages, const QList<SFilterRecord>& filters, const std::function<bool()>& stop);
+    bool Holds() const { return Held > 0; }
+    // Gives the share back (after the photo's pixels were freed).
+    void Release();
+
+private:
+    qint64 Held = 0;
+};

@@ -1,0 +1,148 @@
+#include "process/RunDelivery.h"
+
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/FileNames.h"
+#include "process/BatchRules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+CRunDelivery::CRunDelivery(CUserProfile* profile, QObject* parent)
+    : QObject(parent)
+    , Profile(profile)
+    , UploadThread(std::make_unique<CUploadThread>(profile))
+    , Mailer(profile)
+{
+}
+
+void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources)
+{
+    // The mail client gets the results here, on this thread; its questions block until
+    // answered, as the hand-off is over only then.
+    Mailer.KeepFiles = KeepOnDisk;
+    Mailer.Interactive = Interactive;
+    Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
+    Mailer.TellHandOffFailed = TellMailFailed;
+    if (!TemporaryFolder.isEmpty())
+        Mailer.TemporaryFolder = TemporaryFolder;
+    Mailer.SourcesToDelete = sources;
+    Mailer.SendEmail(outputFiles);
+    DeliveryFailed = Mailer.DeliveryFailed;
+    Kept = Mailer.KeptFolder;
+    if (DeliveryFailed) {
+        QString line = QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Could not open default mail client.");
+        if (!Kept.isEmpty())
+            line += QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(Kept));
+        emit Line(line, line + QStringLiteral("\r\n"));
+    }
+    if (!Mailer.Log.isEmpty())
+        emit Log(Mailer.Log, 0);
+    // Only a folder left empty goes (the message failed before it was written).
+    if (!TemporaryFolder.isEmpty())
+        QDir().rmdir(TemporaryFolder);
+}
+
+void CRunDelivery::StartUpload(const QStringList& outputFiles, const QList<SDeferredSource>& sources,
+                               bool askHostKeys)
+{
+    SOutputSettings& out = Profile->Output;
+    const QString uploading = QStringLiteral("\r\n\r\n") + QCoreApplication::translate("CBatchRun", "Uploading to ")
+                              + out.FTPHost + QStringLiteral("...");
+    emit Line(uploading, QStringLiteral("\r\n") + uploading + QStringLiteral("\r\n"));
+    UploadsDone = 0;
+    // Only results that exist are sent: a photo that failed or was skipped has none.
+    QStringList files;
+    for (const QString& file : outputFiles) {
+        if (!files.contains(file) && QFileInfo(file).isFile())
+            files.append(file);
+    }
+    UploadFiles = int32_t(files.size());
+    emit UploadStarted(UploadFiles);
+    // The remote folder begins and ends with "/"; the setting keeps the change.
+    if (!out.FTPFolder.startsWith(QLatin1Char('/')))
+        out.FTPFolder.prepend(QLatin1Char('/'));
+    if (!out.FTPFolder.endsWith(QLatin1Char('/')))
+        out.FTPFolder.append(QLatin1Char('/'));
+
+    UploadThread->Files = files;
+    UploadThread->LookUpPassword(out);
+    UploadThread->Uploader.KeepFiles = KeepOnDisk;
+    if (!TemporaryFolder.isEmpty())
+        UploadThread->Uploader.TemporaryFolder = TemporaryFolder;
+    UploadThread->Uploader.SourcesToDelete = sources;
+    UploadThread->Uploader.Interactive = Interactive;
+    // Unknown host keys are put to the user only when someone listens; otherwise refused.
+    UploadThread->SetAskHostKeys(askHostKeys);
+    connect(UploadThread.get(), &CUploadThread::IncProgressImageUpload, this, &CRunDelivery::OnUploadProgress,
+            Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::UploadThreadFinished, this, &CRunDelivery::OnUploadFinished,
+            Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::AppendLog, this, &CRunDelivery::Log, Qt::QueuedConnection);
+    connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CRunDelivery::OnHostKeyAsked,
+            Qt::QueuedConnection);
+    connect(&Mailer, &CUpload::ImgUploaded, this, &CRunDelivery::OnUploadProgress);
+    connect(&Mailer, &CUpload::UploadFinished, this, &CRunDelivery::OnMailerFinished);
+    UploadThread->start(QThread::InheritPriority);
+}
+
+void CRunDelivery::OnHostKeyAsked(SHostKeyInfo info)
+{
+    emit HostKeyQuestion(info);
+}
+
+void CRunDelivery::AnswerHostKey(bool trust)
+{
+    UploadThread->AnswerHostKey(trust);
+}
+
+void CRunDelivery::Abort()
+{
+    UploadThread->SetAbort(true);
+}
+
+void CRunDelivery::Wait()
+{
+    UploadThread->wait();
+}
+
+void CRunDelivery::OnUploadProgress(double speed)
+{
+    ++UploadsDone;
+    const int files = UploadFiles;
+    emit UploadProgress(UploadsDone, files, BatchRules::UploadPercent(UploadsDone, files), speed);
+}
+
+void CRunDelivery::OnUploadFinished(int uploaded)
+{
+    Uploaded = uploaded;
+    if (sender() != &Mailer) {
+        DeliveryFailed = UploadThread->Uploader.DeliveryFailed;
+        Kept = UploadThread->Uploader.KeptFolder;
+    }
+    emit UploadEnded(uploaded);
+    emit UploadFinished(uploaded);
+    LogDebug(QStringLiteral("CProcessController::FinishedThreadUpload"),
+             QStringLiteral("uploadedFilesCount: ") + QString::number(uploaded));
+    if (uploaded > 0) {
+        const QString line = QCoreApplication::translate("CBatchRun", "Successfully uploaded %1 picture(s).\r\n").arg(uploaded);
+        emit Line(line, line + QStringLiteral("\r\n"));
+    }
+    // After a failed upload the results that did not arrive are kept, and the log says where.
+    if (!KeepOnDisk && !UploadThread->Uploader.TemporaryFilesKept && !Mailer.TemporaryFilesKept) {
+        const QString line = QCoreApplication::translate("CBatchRun", "Deleting temporary files...") + QStringLiteral("\r\n");
+        emit Line(line, line);
+    }
+    // A partial upload is a failed one: some results never arrived.
+    const QString end = uploaded > 0 && !DeliveryFailed ? QCoreApplication::translate("CBatchRun", "Upload completed.")
+                                                        : QCoreApplication::translate("CBatchRun", "Upload failed.");
+    emit Line(end, end);
+    emit Delivered();
+}
+
+void CRunDelivery::OnMailerFinished(int uploaded, QString log)
+{
+    emit Log(log, 0);
+    OnUploadFinished(uploaded);
+}

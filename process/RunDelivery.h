@@ -1,0 +1,80 @@
+#pragma once
+#include "process/DeferredSources.h"
+#include "process/HostKeyCheck.h"
+#include "process/Upload.h"
+#include "process/UploadThread.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CUserProfile;
+
+// The delivery of a run's results once every worker has ended: a hand-off to the mail client
+// (here, on the owner's thread, at once) or an upload on a thread of its own. Sources whose
+// deletion waited for the delivery go once their results arrived; a failed delivery keeps the
+// temporary results and says where. Its lines go to the run's log through Line and Log.
+class CRunDelivery : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CRunDelivery(CUserProfile* profile, QObject* parent = nullptr);
+
+    // Set by the run before the delivery starts.
+    bool KeepOnDisk = true;
+    bool Interactive = true;
+    QString TemporaryFolder;   // the run's own, empty for none
+    std::function<bool(const QString& text)> AskDeleteMailFiles;
+    std::function<void(const QString& text)> TellMailFailed;
+
+    // Hands the results to the mail client; over when this returns.
+    void SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources);
+    // Starts the upload of the results that exist; askHostKeys puts unknown host keys to a
+    // person through HostKeyQuestion, otherwise they are refused.
+    void StartUpload(const QStringList& outputFiles, const QList<SDeferredSource>& sources, bool askHostKeys);
+    void AnswerHostKey(bool trust);
+    // Aborts the upload before its next file; Wait waits for its thread.
+    void Abort();
+    void Wait();
+
+    bool Failed() const { return DeliveryFailed; }
+    QString KeptFolder() const { return Kept; }
+    int32_t FileCount() const { return UploadFiles; }
+    int32_t UploadedCount() const { return Uploaded; }
+
+signals:
+    // A line for the screen and one for the log file.
+    void Line(const QString& screen, const QString& file);
+    // A delivery log line (see CBatchRun's worker lines: 0 both, 1 screen, 2 file).
+    void Log(QString msg, int flag);
+    void UploadStarted(int files);
+    void UploadProgress(int done, int files, int percent, double speedKBs);
+    // The upload has ended (before its closing lines); the run's delivery is over.
+    void UploadEnded(int uploaded);
+    void UploadFinished(int uploaded);
+    void HostKeyQuestion(const SHostKeyInfo& info);
+    // The closing lines are written.
+    void Delivered();
+
+private slots:
+    void OnUploadProgress(double speed);
+    void OnUploadFinished(int uploaded);
+    void OnMailerFinished(int uploaded, QString log);
+    void OnHostKeyAsked(SHostKeyInfo info);
+
+private:
+    CUserProfile* Profile;
+    std::unique_ptr<CUploadThread> UploadThread;
+    CUpload Mailer;
+    int32_t UploadsDone = 0;
+    int32_t UploadFiles = 0;   // results the upload sends
+    int32_t Uploaded = 0;
+    bool DeliveryFailed = false;
+    QString Kept;
+};

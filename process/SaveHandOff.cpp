@@ -1,0 +1,86 @@
+#include "process/SaveHandOff.h"
+
+#include "model/UserProfile.h"
+#include "model/Utils.h"
+#include "platform/FileNames.h"
+#include "platform/SameFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+void CSaveHandOff::Start(SPending pending, std::vector<ImageWriter::SEncodedFile> files)
+{
+    Finish();
+    Pending = std::move(pending);
+    Saver.Start(std::move(files));
+}
+
+void CSaveHandOff::Finish()
+{
+    if (!Saver.InHand())
+        return;
+    const bool ok = Saver.Finish();
+    const SPending done = std::move(Pending);
+    Pending = SPending();
+    if (!ok) {
+        // Page files this photo created go again; an older result keeps its name.
+        if (done.Targets.size() > 1) {
+            for (const QString& page : done.Fresh)
+                QFile::remove(page);
+        }
+        Reports.Failure(done.Failure, done.FailurePath, done.FailureChars);
+        return;
+    }
+    Reports.OperationDone();
+    for (const QString& target : done.Targets)
+        RestoreFileAttributes(target, done.SourceAttributes);
+    // Only now is the result safely on disk.
+    if (Profile->Output.DeleteSource)
+        DeleteOrDeferSource(done.Photo, done.Targets);
+    Reports.PhotoWritten();
+    if (!done.Result.isEmpty())
+        Reports.Log(QStringLiteral(" - ") + done.Result + QLatin1Char(' ')
+                        + Platform::ReadableName(done.Photo.Path), 2);
+}
+
+void CSaveHandOff::DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets)
+{
+    if (!DeferSourceDeletion) {
+        DeleteSource(photo, targets);
+        return;
+    }
+    for (const QString& target : targets) {
+        if (Platform::IsSameFile(target, photo.Path))
+            return;
+    }
+    if (!DeferredSources)
+        return;
+    QMutexLocker lock(OutputsMutex);
+    DeferredSources->append({photo.Path, targets});
+}
+
+void CSaveHandOff::DeleteSource(const SImageRecord& photo, const QStringList& targets)
+{
+    // Never the output itself, however its path is spelt.
+    for (const QString& target : targets) {
+        if (Platform::IsSameFile(target, photo.Path))
+            return;
+    }
+    MakeWritable(photo.Path);
+    if (!QFile::remove(photo.Path))
+        LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("! cannot remove ") + photo.Path);
+}
+
+void CSaveHandOff::RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source)
+{
+    MakeWritable(path);
+    if (Profile->Output.OriginalDate && source.Valid)
+        Platform::WriteFileStamp(path, source);
+}
+
+void CSaveHandOff::MakeWritable(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        Platform::MakeWritable(path);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/ImageWriter.h"
+
+#include <QString>
+
+class CListFilters;
+class CUserProfile;
+struct SImageRecord;
+
+// A photo that nothing changes is copied (or moved) to its output as it is, never re-encoded.
+// The target is either its old file or the whole copy, never a part (a full disk included),
+// and a link standing at the target is replaced, never written through.
+namespace UnchangedCopy {
+
+// True when the photo goes out as it is: no active filter, its own format (or the original
+// format kept), one file per photo, no fixed size and a quality at which nothing is lost.
+bool Applies(const CUserProfile& profile, const CListFilters* filters, const SImageRecord& photo);
+
+bool CopyOver(const QString& source, const QString& target);
+
+// Copies the source under a hidden name beside the target, for the background save to sync
+// and name; an empty file when the copy could not be written.
+ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target);
+
+// A rename replaces the target in one step; across file systems the file is copied over the
+// target first and the source removed only after that succeeded. A source that is a link is
+// copied too: renamed, the link itself would become the output, pointing out of the folder.
+bool MoveOver(const QString& source, const QString& target);
+
+}
