@@ -79,33 +79,6 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 rate() { awk -v n="$1" -v ms="$2" 'BEGIN { printf "%.2f", n * 1000 / (ms > 0 ? ms : 1) }'; }
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-# add_exif PHOTO...: puts the EXIF block (APP1) of $exif_source in front of each photo's own
-# segments; the pixels stay as they are.
-add_exif() {
-    python3 - "$exif_source" "$@" << 'EOF'
-import struct, sys
-
-def segments(data):
-    i, found = 2, []
-    while i + 4 <= len(data) and data[i] == 0xFF and data[i + 1] != 0xDA:
-        length = struct.unpack('>H', data[i + 2:i + 4])[0]
-        found.append((data[i + 1], data[i:i + 2 + length]))
-        i += 2 + length
-    return found, i
-
-source = open(sys.argv[1], 'rb').read()
-exif = [s for m, s in segments(source)[0] if m == 0xE1 and s[4:10] == b'Exif\0\0'][0]
-for path in sys.argv[2:]:
-    data = open(path, 'rb').read()
-    found, end = segments(data)
-    if any(m == 0xE1 for m, _ in found):
-        continue
-    head = found[0][1] if found and found[0][0] == 0xE0 else b''
-    rest = b''.join(s for m, s in found if s is not head)
-    open(path, 'wb').write(b'\xff\xd8' + head + exif + rest + data[end:])
-EOF
-}
-
 # make_set SIZE [COUNT]: the photos of one size and their hints ("photo hint" lines) in
 # $work/SIZE (with -exif when they carry the camera's EXIF block). Past the first 24, the
 # photos are copies of those.
@@ -132,7 +105,7 @@ make_set() {
             fi
             originals+=("$photo")
         else
-            if [ "$i" -eq 25 ] && [ "$with_exif" = 1 ]; then add_exif "${originals[@]}"; fi
+            if [ "$i" -eq 25 ] && [ "$with_exif" = 1 ]; then add_exif "$exif_source" "${originals[@]}"; fi
             [ -s "$photo" ] || cp "$dir/photos/bench_$(( (i - 1) % 24 + 1 )).jpg" "$photo"
         fi
         photos+=("$photo")
@@ -142,7 +115,7 @@ make_set() {
         echo "$photo $hint" >> "$hints"
     done
     # Photos that have the block already are left as they are.
-    if [ "$with_exif" = 1 ] && [ "$n" -le 24 ]; then add_exif "${originals[@]}"; fi
+    if [ "$with_exif" = 1 ] && [ "$n" -le 24 ]; then add_exif "$exif_source" "${originals[@]}"; fi
 }
 
 # --- the program ---------------------------------------------------------------------------

@@ -3,9 +3,13 @@
 // photo is rendered again during the drag, and how long after the drag pauses the settings
 // page holds the new values. First it opens the dialog on a heavy text (the far ends of its
 // ranges) and on a large turned logo, and measures how long the window's thread was held until
-// their frames showed. Run by preview_bench.sh; prints one figure a line.
+// their frames showed. Run by preview_bench.sh; prints one figure a line. With --sequence it
+// times a photographer's sequence in the main window instead (preview_bench_sequence.cpp).
 //
 //   preview_bench PHOTO [SECONDS]
+//   preview_bench --sequence PHOTO OTHER_PHOTO REPEAT
+#include "bench/preview_bench_sequence.h"
+#include "bench/preview_bench_support.h"
 #include "tests/support/HeavyText.h"
 #include "engine/MagickSetup.h"
 #include "filters/FilterWidgets.h"
@@ -43,56 +47,6 @@ protected:
         return QObject::eventFilter(object, event);
     }
 };
-
-// The longest gap between the ticks of a 1 ms timer: how long the GUI thread was busy.
-class CWatchdog : public QObject
-{
-public:
-    CWatchdog()
-    {
-        timer.setTimerType(Qt::PreciseTimer);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                Longest = std::max(Longest, now - last);
-            last = now;
-        });
-    }
-    void Start()
-    {
-        Longest = 0;
-        last = -1;
-        clock.start();
-        timer.start(1);
-    }
-    // The time since the last tick counts too: a block that ends just before Stop.
-    void Stop()
-    {
-        timer.stop();
-        if (last >= 0)
-            Longest = std::max(Longest, clock.nsecsElapsed() - last);
-    }
-    double LongestMs() const { return Longest / 1e6; }
-
-    qint64 Longest = 0;
-
-private:
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = -1;
-};
-
-void Mouse(CControlImage* view, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
-{
-    QWidget* contents = view->widget();
-    QWidget* target = contents->childAt(position);
-    if (!target)
-        target = contents;
-    const QPointF local = target->mapFrom(contents, position);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 bool WaitFor(const std::function<bool()>& done, int ms)
 {
@@ -189,6 +143,8 @@ SOpening Open(const QString& photo, const SFilterRecord& record)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--sequence") == 0)
+        return RunPreviewSequence(argc, argv);
     QApplication app(argc, argv);
     QTextStream out(stdout);
     if (argc < 2) {
@@ -263,7 +219,7 @@ int main(int argc, char** argv)
     const QRect photoArea = view->widget()->rect();
     const int span = std::max(40, photoArea.width() / 3);
     const int moves = int(seconds * 125);
-    Mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(view->widget(), QEvent::MouseButtonPress, from, Qt::LeftButton);
     watchdog.Start();
     QElapsedTimer drag;
     drag.start();
@@ -274,7 +230,7 @@ int main(int argc, char** argv)
         const QPoint at = from + QPoint(dx - span / 2, (i % 40) - 20);
         QElapsedTimer move;
         move.start();
-        Mouse(view, QEvent::MouseMove, at, Qt::LeftButton);
+        SendMouse(view->widget(), QEvent::MouseMove, at, Qt::LeftButton);
         longestMove = std::max(longestMove, move.nsecsElapsed() / 1e6);
         wasBusy = wasBusy || view->IsBusy();
         // The rest of the 8 ms the event loop runs, as between real mouse events.
@@ -291,7 +247,7 @@ int main(int argc, char** argv)
     const int statesBefore = dialog.States().Current;
     QElapsedTimer settle;
     settle.start();
-    Mouse(view, QEvent::MouseButtonRelease, last, Qt::NoButton);
+    SendMouse(view->widget(), QEvent::MouseButtonRelease, last, Qt::NoButton);
     const bool settled = WaitFor([&] { return dialog.States().Current > statesBefore || dialog.States().Count == 50; }, 5000);
     const double settleMs = settle.nsecsElapsed() / 1e6;
     WaitFor([&] { return !view->IsBusy(); }, 5000);

@@ -1,6 +1,8 @@
 #!/bin/bash
-# The filter settings dialog on a 26 MP photo while the on-photo frame of a text watermark (a
-# crop frame until the text page exists) is dragged back and forth for a few seconds at 125
+# The preview's speed, in two parts.
+#
+# 1. The filter settings dialog on a 26 MP photo while the on-photo frame of a text watermark
+# (a crop frame until the text page exists) is dragged back and forth for a few seconds at 125
 # mouse events a second. Before that it opens the dialog on a text at the far ends of its ranges
 # and on a large turned logo, the filtered view about 800 x 600. Prints and checks:
 #
@@ -13,11 +15,39 @@
 #   settled after    from the end of the drag until the settings page holds
 #                    the dragged values (one history state)                  <= 500 ms
 #
+# 2. A photographer's sequence in the main window on a 24 MP and a 50 MP camera JPEG (with a
+# camera's EXIF block) with a text watermark, a logo, a picture frame and a resize, the previews
+# 800 x 600 at 1x and at 2x device pixel ratio (QT_SCALE_FACTOR=2). Each action is timed from
+# the click until the view painted its new picture, and the longest time the GUI thread did not
+# answer meanwhile is noted:
+#
+#   dialog-value   a frame style chosen in the filter settings dialog (the dialog's preview)
+#   dialog-undo/-redo  Undo and Redo in that dialog
+#   dialog-ok      the dialog's OK, until the Step 2 page shows the edited list
+#   page-undo/-redo    Undo and Redo on the Step 2 page
+#   strip-shown    another photo chosen in the Step 2 strip, one shown before
+#   strip-new      the same for a photo not shown before (a new name of the same file)
+#   step1-shown, step1-new   the same in the Step 1 photo list (Step 1's own preview)
+#   zoom-100       zoom to 100 %: the visible area in the full-size pixels (the picture the view
+#                  settles on when given four seconds the first time)
+#   zoom-step      one zoom step out or in at about 100 %
+#   pan            a drag of the picture at 100 % (from the last move until it shows)
+#
+# Goals: at fit zoom median <= 300 ms and 95th percentile <= 500 ms (<= 600 ms for a photo not
+# shown before); zoom to 100 % <= 1000 ms; zoom steps <= 100 ms; and for every action, the pan
+# too, the GUI thread never blocked more than 50 ms. The figures are medians and 95th
+# percentiles of BENCH_ROUNDS x BENCH_REPEAT repetitions (default 4 x 5); the rounds run the
+# four cases in turn, so that other work on the machine slows them alike. Prints one line per
+# action and case with the figures and the goal, the peak memory of each case, then PASS or the
+# list of misses.
+#
 #   bench/preview_bench.sh [BUILD_FOLDER] [SECONDS]
 #
-# The 6240 x 4160 test photo is made here with ImageMagick and kept in $BENCH_WORK (default: a
-# folder under /tmp). QT_QPA_PLATFORM defaults to offscreen (real raster painting, no screen).
-# This is not a test: ctest does not run it.
+# BENCH_DRAG=0 leaves out part 1, BENCH_SEQUENCE=0 part 2, BENCH_SUMMARY_ONLY=1 prints the
+# figures of the last run's samples again (in $BENCH_WORK/sequence); BENCH_SIZES (default "24 50") and
+# BENCH_RATIOS (default "1 2") choose the cases. The test photos are made here with ImageMagick
+# and kept in $BENCH_WORK (default: a folder under /tmp). QT_QPA_PLATFORM defaults to
+# offscreen (real raster painting, no screen). This is not a test: ctest does not run it.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,9 +67,116 @@ mkdir -p "$XDG_CONFIG_HOME" "$work/photos"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export GLIMMERSET_DATA=${GLIMMERSET_DATA:-$build/bin/Data}
 
-photo=$work/photos/preview_26mp.jpg
-[ -s "$photo" ] || make_photo "$(find_convert)" 26 6240x4160 "$photo" 92
+status=0
+if [ "${BENCH_DRAG:-1}" != 0 ]; then
+    photo=$work/photos/preview_26mp.jpg
+    [ -s "$photo" ] || make_photo "$(find_convert)" 26 6240x4160 "$photo" 92
+    echo "== filter settings dialog, 6240x4160 photo, drag of $seconds s, $(getconf _NPROCESSORS_ONLN) cores," \
+         "load $(cut -d' ' -f1-3 /proc/loadavg)"
+    "$bench" "$photo" "$seconds" 2> "$work/preview_bench.log" || status=1
+fi
+[ "${BENCH_SEQUENCE:-1}" = 0 ] && exit "$status"
 
-echo "== filter settings dialog, 6240x4160 photo, drag of $seconds s, $(getconf _NPROCESSORS_ONLN) cores," \
-     "load $(cut -d' ' -f1-3 /proc/loadavg)"
-"$bench" "$photo" "$seconds" 2> "$work/preview_bench.log"
+# --- the photographer's sequence ---------------------------------------------------------------
+
+rounds=${BENCH_ROUNDS:-4}
+repeat=${BENCH_REPEAT:-5}
+sizes=${BENCH_SIZES:-24 50}
+ratios=${BENCH_RATIOS:-1 2}
+exif_source=$root/tests/data/camera/canon-eos-rp-26mp.jpg
+
+
+# The camera-like photos: two of each size (the one edited and the other one of the strip).
+declare -A dims=([24]=6000x4000 [50]=8688x5792)
+for size in $sizes; do
+    [ -n "${dims[$size]:-}" ] || { echo "no photo size for $size MP (24 or 50)" >&2; exit 2; }
+    for which in a b; do
+        file=$work/photos/camera_${size}mp_$which.jpg
+        if [ ! -s "$file" ]; then
+            make_photo "$(find_convert)" "$size$([ "$which" = a ] && echo 1 || echo 2)" "${dims[$size]}" "${file%.jpg}.part.jpg" 92
+            mv "${file%.jpg}.part.jpg" "$file"
+            add_exif "$exif_source" "$file"
+        fi
+    done
+done
+
+samples=$work/sequence
+# BENCH_SUMMARY_ONLY=1 prints the figures of the samples an earlier run left.
+[ "${BENCH_SUMMARY_ONLY:-0}" = 1 ] && rounds=0
+[ "$rounds" -gt 0 ] && rm -rf "$samples"
+mkdir -p "$samples"
+echo "== photographer's sequence: ${sizes// / and } MP, view 800 x 600 at ${ratios// / and }x," \
+     "$rounds rounds of $repeat, $(getconf _NPROCESSORS_ONLN) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+for round in $(seq 1 "$rounds"); do
+    for size in $sizes; do
+        for ratio in $ratios; do
+            case=${size}mp_${ratio}x
+            # Each run starts as a first start of the program: settings of its own.
+            rm -rf "$work/home-sequence"
+            mkdir -p "$work/home-sequence/.config"
+            start=$(date +%s)
+            if ! HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
+                "$bench" --sequence "$work/photos/camera_${size}mp_a.jpg" "$work/photos/camera_${size}mp_b.jpg" \
+                "$repeat" >> "$samples/$case.txt" 2>> "$samples/$case.log"; then
+                echo "the sequence failed for $case (see $samples/$case.log)" >&2
+                exit 1
+            fi
+            echo "   round $round, $size MP at ${ratio}x: $(( $(date +%s) - start )) s, load $(cut -d' ' -f1 /proc/loadavg)"
+        done
+    done
+done
+
+echo "== figures (ms; median and 95th percentile of the shown times, the longest GUI block of all" \
+     "repetitions), load $(cut -d' ' -f1-3 /proc/loadavg)"
+misses=$samples/misses.txt
+: > "$misses"
+for size in $sizes; do
+    for ratio in $ratios; do
+        case=${size}mp_${ratio}x
+        awk -v label="$size MP ${ratio}x" -v misses="$misses" '
+            function sorted_at(list, n, q,    a, i, j, t, k) {
+                for (i = 1; i <= n; ++i) a[i] = list[i]
+                for (i = 2; i <= n; ++i) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; --j) a[j + 1] = a[j]; a[j + 1] = t }
+                k = q == 0.5 ? 0 : int(n * q + 0.999999)
+                if (q == 0.5) return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+                return a[k < 1 ? 1 : k]
+            }
+            $1 == "sample" {
+                if (!($2 in count)) order[++actions] = $2
+                shown = $3 < 0 ? 60000 : $3
+                times[$2, ++count[$2]] = shown
+                if ($4 > block[$2]) block[$2] = $4
+            }
+            $1 == "info" && $2 == "peak-memory" { if ($3 > peak) peak = $3 }
+            $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
+            END {
+                for (i = 1; i <= actions; ++i) {
+                    a = order[i]
+                    n = count[a]
+                    for (j = 1; j <= n; ++j) list[j] = times[a, j]
+                    med = sorted_at(list, n, 0.5); p95 = sorted_at(list, n, 0.95)
+                    goalMed = 300; goalP95 = 500
+                    if (a ~ /-new$/) goalP95 = 600
+                    if (a == "zoom-100") goalMed = goalP95 = 1000
+                    if (a == "zoom-step") goalMed = goalP95 = 100
+                    if (a == "pan") goalMed = goalP95 = -1
+                    miss = ""
+                    if (goalMed >= 0 && med > goalMed) miss = miss sprintf(" median %.0f > %d", med, goalMed)
+                    if (goalP95 >= 0 && p95 > goalP95) miss = miss sprintf(" p95 %.0f > %d", p95, goalP95)
+                    if (block[a] > 50) miss = miss sprintf(" block %.0f > 50", block[a])
+                    goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
+                    printf "  %-10s %-13s n=%-3d median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)  %s\n", \
+                        label, a, n, med, p95, goal, block[a], miss == "" ? "met" : "MISSED"
+                    if (miss != "") print label " " a ":" miss >> misses
+                }
+                printf "  %-10s view %s, peak memory %d MiB\n", label, view, peak
+            }' "$samples/$case.txt"
+    done
+done
+if [ -s "$misses" ]; then
+    echo "misses:"
+    sed 's/^/  /' "$misses"
+    exit 1
+fi
+echo "PASS"
+exit "$status"

@@ -48,3 +48,31 @@ xml_escape() {
     s=${s//\"/&quot;}
     printf '%s' "$s"
 }
+
+# Puts the EXIF block (APP1) of a camera photo in front of each photo's own segments; the pixels
+# stay as they are; a photo that has an EXIF block already is left alone.
+# add_exif CAMERA_PHOTO PHOTO...
+add_exif() {
+    python3 - "$@" << 'EOF'
+import struct, sys
+
+def segments(data):
+    i, found = 2, []
+    while i + 4 <= len(data) and data[i] == 0xFF and data[i + 1] != 0xDA:
+        length = struct.unpack('>H', data[i + 2:i + 4])[0]
+        found.append((data[i + 1], data[i:i + 2 + length]))
+        i += 2 + length
+    return found, i
+
+source = open(sys.argv[1], 'rb').read()
+exif = [s for m, s in segments(source)[0] if m == 0xE1 and s[4:10] == b'Exif\0\0'][0]
+for path in sys.argv[2:]:
+    data = open(path, 'rb').read()
+    found, end = segments(data)
+    if any(m == 0xE1 for m, _ in found):
+        continue
+    head = found[0][1] if found and found[0][0] == 0xE0 else b''
+    rest = b''.join(s for m, s in found if s is not head)
+    open(path, 'wb').write(b'\xff\xd8' + head + exif + rest + data[end:])
+EOF
+}
