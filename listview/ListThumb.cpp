@@ -7,6 +7,7 @@
 #include "listview/ListDrops.h"
 #include "listview/ListItemTexts.h"
 #include "listview/ListMoves.h"
+#include "listview/ListNewItem.h"
 #include "listview/ListOverlays.h"
 #include "listview/ListRowIcons.h"
 #include "listview/ListThumbModel.h"
@@ -16,7 +17,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 #include <utility>
@@ -181,32 +181,9 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     // A line for each photo would cost more than listing it when thousands are added at once.
     if (!IsPhotoList())
         LogDebug(QStringLiteral("CListThumb::AddItem"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-    SListThumbItem item;
-    item.path = path;
-    item.toolTip = toolTip;
-    item.enabled = enabled;
-    item.thumbDone = thumbDone;
-    item.ownIcon = thumbDone;
-    item.iconIndex = iconIndex;
-    if (!path.isEmpty() && listType == LISTTHUMB_TYPE_IMAGETHUMBS) {
-        // The photo strip shows names and thumbnails only: the Step 1 list reads the details
-        // once for the project, the strip neither reads nor keeps a copy of them.
-        ListItemTexts::SplitPath(item);
-    } else if (!path.isEmpty()) {
-        const QFileInfo file(path);
-        item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
-        ListItemTexts::SplitPath(item);
-        sharedTexts.Share(item.folder);
-        sharedTexts.Share(item.ext);
-        // A read without decoding, outside the lock: the thumbnail thread may be busy. With a
-        // details thread the row is listed now and its texts follow.
-        if (detailsFeed)
-            item.detailsPending = true;
-        else
-            FillItemInfo(item);
-    } else {
-        item.fileSize = ListItemTexts::FileSize(0);
-    }
+    const SListThumbItem item = ListNewItem::Make(path, toolTip, thumbDone, iconIndex, enabled,
+                                                  listType == LISTTHUMB_TYPE_IMAGETHUMBS,
+                                                  detailsFeed != nullptr, sharedTexts);
 
     QIcon icon;
     int oldCount;
