@@ -2,10 +2,12 @@
 
 #include "engine/ImageManager.h"
 #include "gui/ImageCache.h"
+#include "listview/ListDetailsFeed.h"
 #include "listview/ListDetailsThread.h"
 #include "listview/ListDrops.h"
 #include "listview/ListItemTexts.h"
 #include "listview/ListMoves.h"
+#include "listview/ListNewItem.h"
 #include "listview/ListOverlays.h"
 #include "listview/ListRowIcons.h"
 #include "listview/ListThumbModel.h"
@@ -15,9 +17,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QTimer>
 #include <utility>
 #include <QMouseEvent>
@@ -57,8 +57,8 @@ void CListThumb::StopThread()
     ptrThread->wait();
     delete ptrThread;
     ptrThread = nullptr;
-    delete detailsThread;   // stops it
-    detailsThread = nullptr;
+    delete detailsFeed;   // stops its thread
+    detailsFeed = nullptr;
 }
 
 bool CListThumb::IsPhotoList() const
@@ -135,10 +135,8 @@ void CListThumb::InitThread()
 
     if (listType != LISTTHUMB_TYPE_IMAGES)
         return;
-    detailsThread = new CListDetailsThread;
-    connect(detailsThread, &CListDetailsThread::DetailsReady, this, &CListThumb::OnDetailsReady,
-            Qt::QueuedConnection);
-    detailsThread->start(QThread::LowPriority);
+    detailsFeed = new CListDetailsFeed(ptrListThumb, ptrMutex);
+    connect(detailsFeed, &CListDetailsFeed::Arrived, this, &CListThumb::DetailsArrived);
 }
 
 void CListThumb::SetViewType(int viewType)
@@ -183,32 +181,9 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     // A line for each photo would cost more than listing it when thousands are added at once.
     if (!IsPhotoList())
         LogDebug(QStringLiteral("CListThumb::AddItem"), path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-    SListThumbItem item;
-    item.path = path;
-    item.toolTip = toolTip;
-    item.enabled = enabled;
-    item.thumbDone = thumbDone;
-    item.ownIcon = thumbDone;
-    item.iconIndex = iconIndex;
-    if (!path.isEmpty() && listType == LISTTHUMB_TYPE_IMAGETHUMBS) {
-        // The photo strip shows names and thumbnails only: the Step 1 list reads the details
-        // once for the project, the strip neither reads nor keeps a copy of them.
-        ListItemTexts::SplitPath(item);
-    } else if (!path.isEmpty()) {
-        const QFileInfo file(path);
-        item.fileSize = ListItemTexts::FileSize(file.exists() ? file.size() : 0);
-        ListItemTexts::SplitPath(item);
-        sharedTexts.Share(item.folder);
-        sharedTexts.Share(item.ext);
-        // A read without decoding, outside the lock: the thumbnail thread may be busy. With a
-        // details thread the row is listed now and its texts follow.
-        if (detailsThread)
-            item.detailsPending = true;
-        else
-            FillItemInfo(item);
-    } else {
-        item.fileSize = ListItemTexts::FileSize(0);
-    }
+    const SListThumbItem item = ListNewItem::Make(path, toolTip, thumbDone, iconIndex, enabled,
+                                                  listType == LISTTHUMB_TYPE_IMAGETHUMBS,
+                                                  detailsFeed != nullptr, sharedTexts);
 
     QIcon icon;
     int oldCount;
@@ -233,7 +208,7 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     }
     insertItem(oldCount, row);
     if (item.detailsPending)
-        detailsThread->Enqueue(path);
+        detailsFeed->Enqueue(path);
 }
 
 void CListThumb::RemoveItem(int row)
@@ -258,8 +233,8 @@ void CListThumb::RemoveItemLocked(int row)
 void CListThumb::RemoveAll()
 {
     sharedTexts = ListItemTexts::CTextPool();
-    if (detailsThread)
-        detailsThread->ClearQueue();
+    if (detailsFeed)
+        detailsFeed->ClearQueue();
     const int count = [this] {
         QMutexLocker lock(ptrMutex);
         return int(ptrListThumb->size());
@@ -394,41 +369,6 @@ bool CListThumb::DetailsPending() const
             return true;
     }
     return false;
-}
-
-void CListThumb::OnDetailsReady()
-{
-    if (!detailsThread)
-        return;
-    detailsWaiting.append(detailsThread->TakeResults());
-    if (detailsWaiting.isEmpty())
-        return;
-    // The GUI thread may itself hold the mutex while it runs the event loop (a modal wait);
-    // the texts are then copied a little later instead of blocking on it.
-    if (!ptrMutex->tryLock()) {
-        QTimer::singleShot(20, this, &CListThumb::OnDetailsReady);
-        return;
-    }
-    const QList<SListThumbItem> reads = std::exchange(detailsWaiting, {});
-    QHash<QString, qsizetype> byPath;
-    byPath.reserve(reads.size());
-    for (qsizetype i = 0; i < reads.size(); ++i)
-        byPath.insert(reads.at(i).path, i);
-    ListInt arrived;
-    // A photo removed meanwhile finds no item; paths are unique within a list.
-    for (qsizetype index = 0; index < ptrListThumb->size() && arrived.size() < reads.size(); ++index) {
-        SListThumbItem& item = (*ptrListThumb)[index];
-        if (!item.detailsPending)
-            continue;
-        const auto found = byPath.constFind(item.path);
-        if (found == byPath.constEnd())
-            continue;
-        CListDetailsThread::CopyDetails(item, reads.at(*found));
-        arrived.append(int32_t(index));
-    }
-    ptrMutex->unlock();
-    if (!arrived.isEmpty())
-        emit DetailsArrived(arrived);
 }
 
 void CListThumb::ChangeBrightness(QImage& image, int amount)

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 class CImageCache;
-class CListDetailsThread;
+class CListDetailsFeed;
 class CListThumbThread;
 
 // The program's one icon list: the Step 1 photo list, the filter catalogue of the filter
@@ -27,8 +27,8 @@ class CListThumbThread;
 // CUserProfile::ThumbnailMutex.
 //
 // The Step 1 list with a thumbnail thread also reads its photos' detail texts in the background
-// (CListDetailsThread): AddItem lists the row at once with detailsPending set, and
-// DetailsArrived names the items whose texts came in. Lists without a thread read them in
+// (CListDetailsThread, copied into the items by CListDetailsFeed): AddItem lists the row at
+// once with detailsPending set, and DetailsArrived names the items whose texts came in. Lists without a thread read them in
 // AddItem. The photo strip keeps no details: it shows names and thumbnails only, and the
 // Step 1 list holds the details read for the project.
 //
@@ -113,7 +113,6 @@ public slots:
     void ThreadLoadIcons();
     void OnThreadLoadComplete(int first, int last);
     void RepaintView();
-    void OnDetailsReady();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -134,9 +133,7 @@ private:
     QTimer timerLoadIcons;
     int lastFirstVisible = -1;
     QTimer timerRepaint;
-    CListDetailsThread* detailsThread = nullptr;
-    // Reads taken from the details thread and not copied into the items yet.
-    QList<SListThumbItem> detailsWaiting;
+    CListDetailsFeed* detailsFeed = nullptr;
     ListDragDrop listDragDrop;
     bool darkTheme = false;
     bool noThread = false;

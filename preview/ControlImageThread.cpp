@@ -1,44 +1,23 @@
 #include "preview/ControlImageThread.h"
 
-#include "engine/PixelAccess.h"
 #include "model/FormatsEnum.h"
-#include "model/Rounding.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "preview/DimmedBackdrop.h"
 #include "preview/PreviewFilterList.h"
+#include "preview/PreviewSource.h"
 #include "preview/PreviewZoom.h"
 
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
-#include "preview/WorkingCopyCache.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <magick/monitor.h>
 
 namespace {
 
 constexpr unsigned long PollMs = 50;
-// Halved copies kept for zoom steps: down to an eighth of the result's sides.
-constexpr int MaxHalvings = 3;
-
-bool FitsOn(const Magick::Image& picture, const Magick::Image& backdrop)
-{
-    return picture.columns() <= backdrop.columns() && picture.rows() <= backdrop.rows();
-}
-
-// A kept copy reports to nobody: its monitor's client data is the status of the object that
-// made it, which may be gone when the copy is next scaled.
-void DetachProgressMonitor(Magick::Image& image)
-{
-    MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
-    if (image.isValid()) {
-        image.modifyImage();
-        MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
-    }
-}
-
 QString Extension(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -53,7 +32,6 @@ CControlImageThread::CControlImageThread(QObject* parent)
       formats(CFormatsEnum::GetInstance())
 {
     work.SetPreviewMode(true);
-    zoomWork.SetPreviewMode(true);
 }
 
 CControlImageThread::~CControlImageThread()
@@ -120,8 +98,7 @@ void CControlImageThread::ClearImages()
         work.Status().Abort = true;
     }
     request.Path.clear();
-    published = SPreviewResult();
-    hasResult = false;
+    results.Clear();
 }
 
 void CControlImageThread::SetFilters(const QList<SFilterRecord>& filters)
@@ -133,11 +110,7 @@ void CControlImageThread::SetFilters(const QList<SFilterRecord>& filters)
 bool CControlImageThread::TakeResult(SPreviewResult& out) const
 {
     QMutexLocker locker(&lock);
-    if (!hasResult)
-        return false;
-    out = published;
-    resultTaken = true;
-    return true;
+    return results.Take(out);
 }
 
 void CControlImageThread::ShowStatus(SProgressStatus* status)
@@ -165,10 +138,7 @@ void CControlImageThread::run()
                 wake.wait(&lock, PollMs);
             // The view has let go of the result before the one it took: its pixels are freed
             // here, not on the window's thread (a full-size result takes a tenth of a second).
-            if (resultTaken) {
-                released = replaced;
-                replaced = CImageManager();
-            }
+            released = results.Released();
         }
         released.Reset();
         if (stop)
@@ -244,10 +214,10 @@ void CControlImageThread::run()
         }
         // The published result keeps its own reference to the pixels.
         work.Reset();
-        zoomWork.Reset();
+        zoomed.Reset();
     }
     work.Reset();
-    zoomWork.Reset();
+    zoomed.Reset();
 }
 
 bool CControlImageThread::IsAborted(const SPreviewRequest& job)
@@ -260,7 +230,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
 {
     LogDebug("CControlImageThread::ThreadOpStartPreview");
     SProgressStatus& status = work.Status();
-    halves.clear();
+    zoomed.DropHalves();
     work.SetProgressReceiver(this);
     status.Percent = 0;
     status.Done = false;
@@ -278,23 +248,18 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool allPages = settings && settings->MultipageWriteMode() == 1
                           && work.GetPageCount(job.Path) > 1;
 
-    // A working copy when the photo is shown well below its size and every filter's lengths
-    // can be scaled to it. Editing a mark, crop or resize on the photo keeps the full size:
-    // the overlay measures the photo itself.
-    QSize copySize;
+    // A working copy when the photo is shown well below its size.
     QSize photoSize;
-    if (source != Source::FullSize && !allPages && !(job.OverlayMode && job.Filters.isEmpty())
-        && WorkingCopy::IsScalable(job.Filters)) {
-        photoSize = CWorkingCopyCache::GetInstance()->PhotoSize(job.Path);
-        const double shown = job.Zoom > 0 ? job.Zoom : PreviewZoom::FitZoom(job.Viewport, photoSize);
-        copySize = WorkingCopy::CopySize(photoSize, std::max(shown, copyZoomAtLeast));
-    }
+    QSize copySize = source == Source::FullSize || allPages
+                         ? QSize()
+                         : PreviewSource::CopySize(job.Path, job.Filters, job.OverlayMode, job.Zoom,
+                                                   job.Viewport, copyZoomAtLeast, photoSize);
 
     bool ok;
     if (allPages) {
         LogDebug("CControlImageThread::ThreadOpStartPreview", "Read multipage");
         ok = work.ReadAllPages(job.Path);
-    } else if (!copySize.isEmpty() && ReadWorkingCopy(job.Path, copySize)) {
+    } else if (!copySize.isEmpty() && PreviewSource::ReadWorkingCopy(job.Path, copySize, work, this)) {
         LogDebug("CControlImageThread::ThreadOpStartPreview", "Working copy");
         ok = true;
     } else {
@@ -331,7 +296,8 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const double factor = onCopy ? WorkingCopy::Factor(copySize, photoSize) : 1.0;
 
     Magick::Image dimmed;
-    bool dim = DimOriginal(job, dimmed);
+    const bool dim = PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode)
+                     && DimmedBackdrop::Make(work.Image(), dimmed);
 
     QList<SFilterRecord> active;
     bool sizeChanged = false;
@@ -357,21 +323,8 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return Outcome::Aborted;
     }
 
-    // A result larger than the photo (an enlarging resize) would be cut to the photo's size on
-    // the backdrop: it is shown whole instead, as it will be written.
-    if (dim && !FitsOn(work.Image(), dimmed))
-        dim = false;
-    if (dim) {
-        try {
-            const Magick::Image& result = work.Image();
-            const int x = (int(dimmed.columns()) - int(result.columns())) / 2;
-            const int y = (int(dimmed.rows()) - int(result.rows())) / 2;
-            dimmed.composite(result, x, y, Magick::OverCompositeOp);
-            work.SetImage(dimmed);
-        } catch (const std::exception& e) {
-            LogDebug("CControlImageThread::ThreadOpStartPreview", QString("! ") + e.what());
-        }
-    }
+    if (dim && DimmedBackdrop::Place(work.Image(), dimmed))
+        work.SetImage(dimmed);
     work.DrawCheckerboard();
 
     // A result of another size than the photo (frames, border, shadow, rotate) and a request
@@ -408,7 +361,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return Outcome::Aborted;
     }
     Outcome outcome = Outcome::NoResult;
-    if (scaled && work.Image().isValid() && zoomWork.Image().isValid()) {
+    if (scaled && work.Image().isValid() && zoomed.Zoomed().Image().isValid()) {
         outcome = Publish(job, work, resultSize, factor, pan, zoom, fitZoom, refitted)
                       ? Outcome::Shown
                       : Outcome::Aborted;
@@ -420,24 +373,6 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     status.Done = true;
     ShowStatus(&status);
     return outcome;
-}
-
-bool CControlImageThread::ReadWorkingCopy(const QString& path, QSize copySize)
-{
-    CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
-    CImageManager copy;
-    if (!copies->Find(path, copySize, copy)) {
-        if (!WorkingCopy::Read(path, copySize, copy))
-            return false;
-        copies->Store(path, copySize, copy);
-    }
-    // The engine's filters keep their loaded pictures (frames, masks) from render to render.
-    const CImageFilters loaded = work.Filters();
-    work = copy;
-    work.Filters() = loaded;
-    work.SetPreviewMode(true);
-    work.SetProgressReceiver(this);
-    return true;
 }
 
 bool CControlImageThread::ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
@@ -481,10 +416,10 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     double factor = 1;
     {
         QMutexLocker locker(&lock);
-        if (hasResult) {
-            source = published.Result;
-            size = published.FullSize;
-            factor = published.Factor;
+        if (results.HasResult()) {
+            source = results.Present().Result;
+            size = results.Present().FullSize;
+            factor = results.Present().Factor;
         }
     }
     double zoom = job.Zoom;
@@ -535,74 +470,14 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, doub
     QSize previous;
     {
         QMutexLocker locker(&lock);
-        if (hasResult)
-            previous = QSize(int(published.Zoomed.Image().columns()),
-                             int(published.Zoomed.Image().rows()));
+        if (results.HasResult())
+            previous = QSize(int(results.Present().Zoomed.Image().columns()),
+                             int(results.Present().Zoomed.Image().rows()));
     }
-    if (!source.Image().isValid())
+    if (!zoomed.Make(source, full, zoom, useHalves, work.Status().Text, this))
         return false;
-    zoomWork = source;
-    // Its own status: nobody aborts the scaling, a new request is noticed right after it.
-    zoomWork.Status().Abort = false;
-    zoomWork.Status().Text = work.Status().Text;
-    zoomWork.SetProgressReceiver(this);
-    // The size always follows the full-size result, whichever copy is scaled.
-    const QSize size(RoundHalfUp(double(full.width()) * zoom / 100.0),
-                     RoundHalfUp(double(full.height()) * zoom / 100.0));
-    // Halving applies to a full-size result only: a working copy is about the zoomed size.
-    const bool atFullSize = int(source.Image().columns()) == full.width()
-                            && int(source.Image().rows()) == full.height();
-    const int times = useHalves && atFullSize ? PreviewZoom::HalvingsForZoom(zoom, MaxHalvings) : 0;
-    if (times > 0) {
-        try {
-            zoomWork.SetImage(Halved(source.Image(), times));
-        } catch (const std::exception& e) {
-            LogDebug("CControlImageThread::ZoomCopy", QString("! ") + e.what());
-            zoomWork = source;
-        }
-    }
-    if (!zoomWork.ScaleTo(size))
-        return false;
-    const QSize zoomed(int(zoomWork.Image().columns()), int(zoomWork.Image().rows()));
-    pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed, job.Viewport, zoom, fitZoom);
+    pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed.Size(), job.Viewport, zoom, fitZoom);
     return true;
-}
-
-Magick::Image CControlImageThread::Halved(const Magick::Image& full, int times)
-{
-    while (halves.size() < times) {
-        const Magick::Image& from = halves.isEmpty() ? full : halves.last();
-        if (from.columns() < 2 || from.rows() < 2)
-            break;
-        Magick::Image half(from);
-        Magick::Geometry geometry((from.columns() + 1) / 2, (from.rows() + 1) / 2);
-        geometry.aspect(true);
-        half.scale(geometry);
-        // The copy outlives this request: its monitor would point at the status of the zoom
-        // that made it, gone by the next step.
-        DetachProgressMonitor(half);
-        halves.append(half);
-    }
-    const int available = int(std::min<qsizetype>(times, halves.size()));
-    return available > 0 ? halves.at(available - 1) : full;
-}
-
-bool CControlImageThread::DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed)
-{
-    if (!PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode))
-        return false;
-    try {
-        dimmed = work.Image();
-        dimmed.gamma(0.4);
-        const Magick::Image shade = PixelAccess::Filled(int(dimmed.columns()), int(dimmed.rows()),
-                                                        qRgba(0, 0, 0, 166));
-        dimmed.composite(shade, 0, 0, Magick::OverCompositeOp);
-        return true;
-    } catch (const std::exception& e) {
-        LogDebug("CControlImageThread::DimOriginal", QString("! ") + e.what());
-        dimmed = Magick::Image();
-        return false;
-    }
 }
 
 bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
@@ -612,27 +487,15 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
-    if (!resultTaken && replaced.Image().isValid()) {
-        // Never taken: the view never held it.
-    } else {
-        replaced = published.Result;
-    }
-    resultTaken = false;
-    published.Result = result;
-    published.Zoomed = zoomWork;
-    // Copies taken from here share the pixels: a copy in preview mode would clone them to
-    // attach its progress monitor, which for a full-size result costs the GUI thread a tenth of
-    // a second or more.
-    published.Result.SetPreviewMode(false);
-    published.Zoomed.SetPreviewMode(false);
-    published.FullSize = full;
-    published.Factor = factor;
-    published.Path = job.Path;
-    published.Pan = pan;
-    published.Zoom = zoom;
-    published.FitZoom = fitZoom;
-    published.Refitted = refitted;
-    published.Serial = job.Serial;
-    hasResult = true;
+    SPreviewResult facts;
+    facts.FullSize = full;
+    facts.Factor = factor;
+    facts.Path = job.Path;
+    facts.Pan = pan;
+    facts.Zoom = zoom;
+    facts.FitZoom = fitZoom;
+    facts.Refitted = refitted;
+    facts.Serial = job.Serial;
+    results.Publish(result, zoomed.Zoomed(), facts);
     return true;
 }

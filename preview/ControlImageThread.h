@@ -3,6 +3,8 @@
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "preview/FilterStages.h"
+#include "preview/PreviewResults.h"
+#include "preview/ZoomedCopy.h"
 
 #include <QList>
 #include <QMutex>
@@ -30,22 +32,6 @@ struct SPreviewRequest
     double FitZoom = 0;
     bool OverlayMode = false;
     quint64 Serial = 0;         // set by the thread: which request this is
-};
-
-// What a finished job leaves for the view: the result (at full size, or made on a working copy
-// at Factor of it), its zoomed copy and the zoom and pan they were made with.
-struct SPreviewResult
-{
-    CImageManager Result;
-    CImageManager Zoomed;
-    QSize FullSize;             // the size of the full-size result, which zooms refer to
-    double Factor = 1;          // Result's scale against the full-size result
-    QString Path;
-    QPoint Pan;
-    double Zoom = 0;
-    double FitZoom = 0;         // the fit zoom the zoom was judged against
-    bool Refitted = false;      // the zoom was fitted to a result of another size than the photo
-    quint64 Serial = 0;
 };
 
 // The render thread of one preview view. It wakes at each request and runs the latest one:
@@ -117,23 +103,15 @@ private:
     Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
                                  bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
-    // Puts the working copy of the photo at copySize into work (from the shared cache, else
-    // read); false when it cannot be made.
-    bool ReadWorkingCopy(const QString& path, QSize copySize);
     // Applies the active records (scaled by factor on a copy), from the first without a kept
     // result; false when one failed.
     bool ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
                       QSize copySize, double factor);
-    // Scales source by zoom (a percentage of full, the full-size result's size) into zoomWork
+    // Scales source by zoom (a percentage of full, the full-size result's size) into zoomed
     // and recentres the pan; false when there is nothing to scale or scaling fails.
-    // A zoom step (useHalves) scales the smallest halved copy of the result that is still at
-    // least as large as the zoomed picture, so steps after the first never touch the full size.
+    // A zoom step (useHalves) may scale a halved copy of the result (CZoomedCopy).
     bool ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
                   const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
-    // The full-size result halved times times (fewer when it gets too small), made on first use.
-    Magick::Image Halved(const Magick::Image& full, int times);
-    // A darkened copy of the read photo when a crop or resize is to be shown on it.
-    bool DimOriginal(const SPreviewRequest& job, Magick::Image& dimmed);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
     bool IsAborted(const SPreviewRequest& job);
     // Hands the result over when the job is still the latest; false when it is not.
@@ -148,12 +126,7 @@ private:
     QWaitCondition wake;            // a request, cancel or stop for the loop
     // Guarded by lock.
     SPreviewRequest request;
-    SPreviewResult published;
-    bool hasResult = false;
-    // The result published before the present one, kept until the view has taken the present
-    // one and so let go of it, to be freed on this thread.
-    CImageManager replaced;
-    mutable bool resultTaken = false;
+    CPreviewResults results;
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};
@@ -162,8 +135,7 @@ private:
 
     // Render thread only.
     CImageManager work;             // reads the photo and takes the filters
-    CImageManager zoomWork;         // the result scaled to the zoom
-    QList<Magick::Image> halves;    // the published result halved once, twice, ...; a render drops them
+    CZoomedCopy zoomed;             // the result scaled to the zoom
     CFilterStages stages;           // the leading filters' results on the last working copy
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
     double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom

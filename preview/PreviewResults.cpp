@@ -1,0 +1,46 @@
+#include "preview/PreviewResults.h"
+
+void CPreviewResults::Publish(const CImageManager& result, const CImageManager& zoomed,
+                              const SPreviewResult& facts)
+{
+    if (!resultTaken && replaced.Image().isValid()) {
+        // Never taken: the view never held it.
+    } else {
+        replaced = published.Result;
+    }
+    resultTaken = false;
+    published = facts;
+    published.Result = result;
+    published.Zoomed = zoomed;
+    // Copies taken from here share the pixels: a copy in preview mode would clone them to
+    // attach its progress monitor, which for a full-size result costs the GUI thread a tenth of
+    // a second or more.
+    published.Result.SetPreviewMode(false);
+    published.Zoomed.SetPreviewMode(false);
+    hasResult = true;
+}
+
+bool CPreviewResults::Take(SPreviewResult& out) const
+{
+    if (!hasResult)
+        return false;
+    out = published;
+    resultTaken = true;
+    return true;
+}
+
+void CPreviewResults::Clear()
+{
+    published = SPreviewResult();
+    hasResult = false;
+}
+
+CImageManager CPreviewResults::Released()
+{
+    CImageManager released;
+    if (resultTaken) {
+        released = replaced;
+        replaced = CImageManager();
+    }
+    return released;
+}

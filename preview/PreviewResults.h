@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/ImageManager.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+// What a finished job leaves for the view: the result (at full size, or made on a working copy
+// at Factor of it), its zoomed copy and the zoom and pan they were made with.
+struct SPreviewResult
+{
+    CImageManager Result;
+    CImageManager Zoomed;
+    QSize FullSize;             // the size of the full-size result, which zooms refer to
+    double Factor = 1;          // Result's scale against the full-size result
+    QString Path;
+    QPoint Pan;
+    double Zoom = 0;
+    double FitZoom = 0;         // the fit zoom the zoom was judged against
+    bool Refitted = false;      // the zoom was fitted to a result of another size than the photo
+    quint64 Serial = 0;
+};
+
+// The hand-over of a preview's results from its render thread to the view. The result
+// published before the present one is kept until the view has taken the present one and so
+// let go of it, to be freed on the render thread, not on the window's.
+// Not locked itself: its owner's lock guards every call.
+class CPreviewResults
+{
+public:
+    // Makes result and its zoomed copy, with the other fields of facts, the present result.
+    void Publish(const CImageManager& result, const CImageManager& zoomed,
+                 const SPreviewResult& facts);
+    // A copy of the present result; false when there is none.
+    bool Take(SPreviewResult& out) const;
+    bool HasResult() const { return hasResult; }
+    const SPreviewResult& Present() const { return published; }
+    // Forgets the present result.
+    void Clear();
+    // The result the view has let go of, to be freed by the caller outside the lock; empty
+    // while the view may still hold it.
+    CImageManager Released();
+
+private:
+    SPreviewResult published;
+    bool hasResult = false;
+    CImageManager replaced;
+    mutable bool resultTaken = false;
+};

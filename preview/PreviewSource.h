@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/ImageManager.h"
+#include "model/FilterRecord.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class CProgressReceiver;
+
+// How a preview render picks its picture: a working copy of about the size shown, or the
+// full-size photo. Widget-free.
+namespace PreviewSource {
+
+// The size of the working copy for a photo shown at zoom (0: its fit in viewport), of at
+// least zoom atLeast; empty when the full-size photo is to be filtered: a filter's lengths
+// cannot be scaled to a copy, a mark, crop or resize is edited on the photo (the overlay
+// measures the photo itself), or the zoom needs most of the photo's pixels. photoSize is set
+// to the photo's size, from the shared cache, when the copy is weighed.
+QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, bool overlayMode,
+               double zoom, QSize viewport, double atLeast, QSize& photoSize);
+
+// Puts the working copy of the photo at copySize into engine (from the shared cache, else
+// read), keeping the pictures engine's filters have loaded; false when it cannot be made.
+bool ReadWorkingCopy(const QString& path, QSize copySize, CImageManager& engine,
+                     CProgressReceiver* receiver);
+
+}
