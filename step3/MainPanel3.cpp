@@ -69,7 +69,7 @@ CMainPanel3::CMainPanel3(QWidget* parent)
     setObjectName(QStringLiteral("CMainPanel3"));
     if (Formats->Rows.isEmpty())
         Formats->GenerateList();
-    BuildForm();
+    Form.Build(this, Profile);
     QMetaObject::connectSlotsByName(this);
     Init();
     PanelChanged = false;
@@ -80,26 +80,26 @@ CMainPanel3::~CMainPanel3()
     // QWidget's destructor takes the focus from the field that has it, which ends its editing:
     // by then this page is only a QWidget, and nothing of its own may run.
     // The upload page goes first, so that none of its fields is left to report.
-    delete UploadPage;
+    delete Form.UploadPage;
     for (QWidget* child : findChildren<QWidget*>())
         child->disconnect(this);
 }
 
 CUploadThread* CMainPanel3::ConnectionTester() const
 {
-    return UploadPage->ConnectionTester();
+    return Form.UploadPage->ConnectionTester();
 }
 
 void CMainPanel3::Init()
 {
     LogDebug(QStringLiteral("CMainPanel3::Init"));
-    connect(UploadPage, &CUploadPage::Changed, this, &CMainPanel3::SignalPanelChanged);
-    connect(UploadPage, &CUploadPage::RecreateFolderStructure, this, &CMainPanel3::OnRecreateFolderStructure);
+    connect(Form.UploadPage, &CUploadPage::Changed, this, &CMainPanel3::SignalPanelChanged);
+    connect(Form.UploadPage, &CUploadPage::RecreateFolderStructure, this, &CMainPanel3::OnRecreateFolderStructure);
 
-    comboDestination->clear();
-    comboDestination->addItems(DestinationTexts());
-    comboFolderStructure->clear();
-    comboFolderStructure->addItems(FolderStructureTexts());
+    Form.comboDestination->clear();
+    Form.comboDestination->addItems(DestinationTexts());
+    Form.comboFolderStructure->clear();
+    Form.comboFolderStructure->addItems(FolderStructureTexts());
     CutIcons();
     ResetInterface();
 }
@@ -123,14 +123,14 @@ void CMainPanel3::on_comboDestination_activated(int index)
     {
         const CUndoGuard oneStep(States);
         const QStringList texts = DestinationTexts();
-        const int row = int(texts.indexOf(comboDestination->currentText()));
+        const int row = int(texts.indexOf(Form.comboDestination->currentText()));
         if (row >= 0) {
             Profile->Output.Destination = row + 1;
             ShowDestinationPage(row);
             if (row == 1)
-                SetCheckedQuietly(checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
+                SetCheckedQuietly(Form.checkSaveOnDiskMail, Profile->Output.SaveOnDiskMail);
             else if (row == 2)
-                UploadPage->Fill();
+                Form.UploadPage->Fill();
         }
         SetOutputFormats(false);
     }
@@ -139,13 +139,13 @@ void CMainPanel3::on_comboDestination_activated(int index)
 
 void CMainPanel3::ShowDestinationPage(int page)
 {
-    swDestinations->setCurrentIndex(page);
+    Form.swDestinations->setCurrentIndex(page);
     // Only the shown page takes room: the folder page does not keep the upload page's height.
-    for (int i = 0; i < swDestinations->count(); ++i) {
+    for (int i = 0; i < Form.swDestinations->count(); ++i) {
         const QSizePolicy::Policy policy = i == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-        swDestinations->widget(i)->setSizePolicy(policy, policy);
+        Form.swDestinations->widget(i)->setSizePolicy(policy, policy);
     }
-    swDestinations->adjustSize();
+    Form.swDestinations->adjustSize();
 }
 
 void CMainPanel3::SetOutputFormats(bool skipDefault)
@@ -154,15 +154,15 @@ void CMainPanel3::SetOutputFormats(bool skipDefault)
     LogDebug(QStringLiteral("CMainPanel3::SetOutputFormats"), QStringLiteral("Destination: %1").arg(destination));
     // The rows' own changes store the format; the caller's action is what marks the project.
     FillingFormats = true;
-    comboOutputFormat->clear();
+    Form.comboOutputFormat->clear();
     if (OutputFormatRules::HasKeepOriginalRow(destination))
-        comboOutputFormat->addItem(FormatIcons.value(0), SharedTexts::KeepOriginalFormatText());
+        Form.comboOutputFormat->addItem(FormatIcons.value(0), SharedTexts::KeepOriginalFormatText());
     for (const SFormatRecord& row : std::as_const(Formats->Rows)) {
         if (row.Writable)
-            comboOutputFormat->addItem(FormatIcons.value(row.Icon), row.Name + QStringLiteral(" - ") + row.Description);
+            Form.comboOutputFormat->addItem(FormatIcons.value(row.Icon), row.Name + QStringLiteral(" - ") + row.Description);
     }
     if (!skipDefault)
-        comboOutputFormat->setCurrentIndex(OutputFormatRules::DefaultRow(destination));
+        Form.comboOutputFormat->setCurrentIndex(OutputFormatRules::DefaultRow(destination));
     FillingFormats = false;
 }
 
@@ -174,11 +174,11 @@ void CMainPanel3::on_comboOutputFormat_currentIndexChanged(int index)
     LogDebug(QStringLiteral("CMainPanel3::on_comboOutputFormat_currentIndexChanged"), QStringLiteral("Selected: ") + name);
     Profile->Output.OutputFormat = name;
     if (SOutputSettings::AllowsMultipage(name)) {
-        checkMultipage->setEnabled(true);
+        Form.checkMultipage->setEnabled(true);
     } else {
         Profile->Output.Multipage = false;
-        SetCheckedQuietly(checkMultipage, false);
-        checkMultipage->setEnabled(false);
+        SetCheckedQuietly(Form.checkMultipage, false);
+        Form.checkMultipage->setEnabled(false);
     }
     ApplyOutputExtension(*Profile);
     if (!FillingFormats)
@@ -189,7 +189,7 @@ void CMainPanel3::on_buttonFormatSettings_clicked()
 {
     LogDebug(QStringLiteral("CMainPanel3::on_buttonFormatSettings_clicked"));
     const QString keep = SharedTexts::KeepOriginalFormatText();
-    const QString row = comboOutputFormat->currentText();
+    const QString row = Form.comboOutputFormat->currentText();
     CFormatSettings dialog(this);
     dialog.SetFormatType(OutputFormatRules::FormatType(row, keep));
     dialog.setWindowTitle(OutputFormatRules::FormatTitle(row, keep));
@@ -212,17 +212,17 @@ void CMainPanel3::SetFolderStructure(bool showTip)
     LogDebug(QStringLiteral("CMainPanel3::SetFolderStructure"));
     {
         const CUndoGuard oneStep(States);
-        const int mode = comboFolderStructure->currentIndex();
+        const int mode = Form.comboFolderStructure->currentIndex();
         Profile->Output.OutputFolderStruct = mode;
-        editDestinationPath->setEnabled(mode != 2);
-        buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
+        Form.editDestinationPath->setEnabled(mode != 2);
+        Form.buttonSelectFolder->setEnabled(mode == 0 || mode == 1);
         if (mode == 3) {
-            editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
+            Form.editDestinationPath->setText(QDir::toNativeSeparators(Profile->Output.OutputFolder));
         } else {
             QString path = Profile->Output.DestPath;
             if (path.toLower() == QLatin1String("#mypictures"))
                 path = GetPicturesFolder();
-            editDestinationPath->setText(QDir::toNativeSeparators(path));
+            Form.editDestinationPath->setText(QDir::toNativeSeparators(path));
         }
         if (mode == 2 && showTip) {
             CDialogTip tip(this);
@@ -241,7 +241,7 @@ void CMainPanel3::OnRecreateFolderStructure(bool recreate)
     // The folder page follows, so that its path edit and Select match the layout in force.
     {
         const CUndoGuard oneStep(States);
-        comboFolderStructure->setCurrentIndex(recreate ? 1 : 0);
+        Form.comboFolderStructure->setCurrentIndex(recreate ? 1 : 0);
         SetFolderStructure(false);
     }
     SignalPanelChanged();
@@ -276,7 +276,7 @@ bool CMainPanel3::SelectOutputFolder()
         if (chosen.isEmpty())
             return false;
         const QString folder = ToSlashes(chosen);
-        editDestinationPath->setText(QDir::toNativeSeparators(folder));
+        Form.editDestinationPath->setText(QDir::toNativeSeparators(folder));
         // The edit's slot stores the folder for the layout shown; the run's folder is DestPath.
         Profile->Output.DestPath = folder;
         WriteSettingString(QLatin1String(OutputPathKey), folder);
@@ -287,14 +287,14 @@ bool CMainPanel3::SelectOutputFolder()
 
 void CMainPanel3::on_checkMultipage_toggled(bool)
 {
-    Profile->Output.Multipage = checkMultipage->isChecked();
+    Profile->Output.Multipage = Form.checkMultipage->isChecked();
     SignalPanelChanged();
 }
 
 void CMainPanel3::on_checkOpenFolder_toggled(bool)
 {
-    Profile->Output.OpenOutputFolder = checkOpenFolder->isChecked();
-    WriteSettingInt(QLatin1String(OpenFolderKey), checkOpenFolder->isChecked() ? 1 : 0);
+    Profile->Output.OpenOutputFolder = Form.checkOpenFolder->isChecked();
+    WriteSettingInt(QLatin1String(OpenFolderKey), Form.checkOpenFolder->isChecked() ? 1 : 0);
     SignalPanelChanged();
 }
 
@@ -306,7 +306,7 @@ void CMainPanel3::on_checkOriginalDate_toggled(bool checked)
 
 void CMainPanel3::on_checkDeleteSource_toggled(bool)
 {
-    if (checkDeleteSource->isChecked()) {
+    if (Form.checkDeleteSource->isChecked()) {
         CDialogTip tip(this);
         tip.SetKey(QStringLiteral("Step3.ShowTipDeleteSource"));
         tip.SetText(tr("You have selected to delete the original photos after writing the processed ones. "
@@ -316,7 +316,7 @@ void CMainPanel3::on_checkDeleteSource_toggled(bool)
                        "eventually renamed with no quality loss"));
         tip.exec();
     }
-    Profile->Output.DeleteSource = checkDeleteSource->isChecked();
+    Profile->Output.DeleteSource = Form.checkDeleteSource->isChecked();
     SignalPanelChanged();
 }
 
@@ -344,29 +344,29 @@ void CMainPanel3::ResetInterface()
     // One reset is no user edit: it records no undo state of its own.
     const CUndoGuard oneStep(States);
     SOutputSettings& output = Profile->Output;
-    comboDestination->setCurrentIndex(0);
+    Form.comboDestination->setCurrentIndex(0);
     on_comboDestination_activated(0);
-    comboFolderStructure->setCurrentIndex(0);
+    Form.comboFolderStructure->setCurrentIndex(0);
     output.DestPath = ToSlashes(ReadSettingString(QLatin1String(OutputPathKey), GetPicturesFolder()));
     output.OutputFolder = ToSlashes(ReadSettingString(QLatin1String(OutputFolderKey), QStringLiteral("Processed")));
     SetFolderStructure(false);
-    comboOutputFormat->setCurrentIndex(0);
+    Form.comboOutputFormat->setCurrentIndex(0);
     output.Multipage = false;
-    SetCheckedQuietly(checkMultipage, false);
-    checkMultipage->setEnabled(false);
-    SetCheckedQuietly(checkOpenFolder, ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
-    SetCheckedQuietly(checkOriginalDate, true);
-    SetCheckedQuietly(checkDeleteSource, false);
-    SetCheckedQuietly(checkSaveOnDiskMail, false);
-    SetCheckedQuietly(checkSaveOnDiskFacebook, false);
-    SetCheckedQuietly(checkSaveOnDiskFlickr, false);
-    UploadPage->Reset();
-    output.OpenOutputFolder = checkOpenFolder->isChecked();
-    output.OriginalDate = checkOriginalDate->isChecked();
-    output.DeleteSource = checkDeleteSource->isChecked();
-    output.SaveOnDiskMail = checkSaveOnDiskMail->isChecked();
-    output.SaveOnDiskFacebook = checkSaveOnDiskFacebook->isChecked();
-    output.SaveOnDiskFlickr = checkSaveOnDiskFlickr->isChecked();
+    SetCheckedQuietly(Form.checkMultipage, false);
+    Form.checkMultipage->setEnabled(false);
+    SetCheckedQuietly(Form.checkOpenFolder, ReadSettingInt(QLatin1String(OpenFolderKey), 1) != 0);
+    SetCheckedQuietly(Form.checkOriginalDate, true);
+    SetCheckedQuietly(Form.checkDeleteSource, false);
+    SetCheckedQuietly(Form.checkSaveOnDiskMail, false);
+    SetCheckedQuietly(Form.checkSaveOnDiskFacebook, false);
+    SetCheckedQuietly(Form.checkSaveOnDiskFlickr, false);
+    Form.UploadPage->Reset();
+    output.OpenOutputFolder = Form.checkOpenFolder->isChecked();
+    output.OriginalDate = Form.checkOriginalDate->isChecked();
+    output.DeleteSource = Form.checkDeleteSource->isChecked();
+    output.SaveOnDiskMail = Form.checkSaveOnDiskMail->isChecked();
+    output.SaveOnDiskFacebook = Form.checkSaveOnDiskFacebook->isChecked();
+    output.SaveOnDiskFlickr = Form.checkSaveOnDiskFlickr->isChecked();
     output.DisableNotifications = false;
     output.HideProcessing = false;
 }
@@ -385,26 +385,38 @@ void CMainPanel3::RefreshPanel()
     SOutputSettings& output = Profile->Output;
     const bool multipage = output.Multipage;
     const QString format = output.OutputFormat;
-    comboDestination->setCurrentIndex(output.Destination - 1);
-    on_comboDestination_activated(comboDestination->currentIndex());
+    Form.comboDestination->setCurrentIndex(output.Destination - 1);
+    on_comboDestination_activated(Form.comboDestination->currentIndex());
     output.OutputFormat = format;
-    comboFolderStructure->setCurrentIndex(output.OutputFolderStruct);
+    Form.comboFolderStructure->setCurrentIndex(output.OutputFolderStruct);
     SetFolderStructure(false);
 
     QStringList rows;
-    for (int i = 0; i < comboOutputFormat->count(); ++i)
-        rows << comboOutputFormat->itemText(i);
+    for (int i = 0; i < Form.comboOutputFormat->count(); ++i)
+        rows << Form.comboOutputFormat->itemText(i);
     const int row = OutputFormatRules::FindRow(rows, format);
-    if (row == comboOutputFormat->currentIndex())
+    if (row == Form.comboOutputFormat->currentIndex())
         on_comboOutputFormat_currentIndexChanged(row);   // stores the shown row's canonical name
     else
-        comboOutputFormat->setCurrentIndex(row);
+        Form.comboOutputFormat->setCurrentIndex(row);
 
     output.Multipage = multipage;
-    SetCheckedQuietly(checkMultipage, multipage);
-    output.Multipage = checkMultipage->isChecked();
+    SetCheckedQuietly(Form.checkMultipage, multipage);
+    output.Multipage = Form.checkMultipage->isChecked();
     SignalPanelChanged();
-    SetCheckedQuietly(checkOpenFolder, output.OpenOutputFolder);
-    SetCheckedQuietly(checkOriginalDate, output.OriginalDate);
-    SetCheckedQuietly(checkDeleteSource, output.DeleteSource);
+    SetCheckedQuietly(Form.checkOpenFolder, output.OpenOutputFolder);
+    SetCheckedQuietly(Form.checkOriginalDate, output.OriginalDate);
+    SetCheckedQuietly(Form.checkDeleteSource, output.DeleteSource);
+}
+
+void CMainPanel3::CutIcons()
+{
+    const QImage outputs = ImageCache->GetImage(QStringLiteral("Icons-Output.png"), false, true);
+    for (int i = 0; i < Form.comboDestination->count(); ++i)
+        Form.comboDestination->setItemIcon(i, QIcon(StripTile(outputs, 1, i, 0)));
+    const QImage formats = ImageCache->GetImage(QStringLiteral("Icons-Formats-32.png"), false, true);
+    const int tiles = formats.height() > 0 ? formats.width() / formats.height() : 0;
+    FormatIcons.clear();
+    for (int i = 0; i < tiles; ++i)
+        FormatIcons.append(QIcon(StripTile(formats, 1, i, 0)));
 }

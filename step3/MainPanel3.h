@@ -1,4 +1,6 @@
 #pragma once
+#include "step3/MainPanel3Form.h"
+
 #include <QIcon>
 #include <QList>
 #include <QWidget>
@@ -7,15 +9,8 @@
 class CFormatsEnum;
 class CImageCache;
 class CStatesList;
-class CUploadPage;
 class CUploadThread;
 class CUserProfile;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
 
 // The Step 3 page of the main window: destination, folder layout, output format and options,
 // and the upload settings with their connection test. Its controls write straight into the
@@ -79,7 +74,6 @@ private slots:
     void OnRecreateFolderStructure(bool recreate);
 
 private:
-    void BuildForm();
     void CutIcons();
 
     void ShowDestinationPage(int page);
@@ -92,26 +86,5 @@ private:
     QList<QIcon> FormatIcons;
     bool FillingFormats = false;
 
-    QComboBox* comboDestination = nullptr;
-    QStackedWidget* swDestinations = nullptr;
-    QComboBox* comboFolderStructure = nullptr;
-    QLabel* textOutputFolder = nullptr;
-    QLineEdit* editDestinationPath = nullptr;
-    QPushButton* buttonSelectFolder = nullptr;
-    QCheckBox* checkSaveOnDiskMail = nullptr;
-    QCheckBox* checkSaveOnDiskFlickr = nullptr;
-    QCheckBox* checkSaveOnDiskFacebook = nullptr;
-    QLabel* textDestination = nullptr;
-    QLabel* textOutputFormat = nullptr;
-    QComboBox* comboOutputFormat = nullptr;
-    QPushButton* buttonFormatSettings = nullptr;
-    QCheckBox* checkMultipage = nullptr;
-    QCheckBox* checkOpenFolder = nullptr;
-    QCheckBox* checkOriginalDate = nullptr;
-    QCheckBox* checkDeleteSource = nullptr;
-    QWidget* groupOutput = nullptr;
-    QWidget* groupFormat = nullptr;
-    QWidget* groupSettings = nullptr;
-
-    CUploadPage* UploadPage = nullptr;
+    CMainPanel3Form Form;
 };

@@ -1,8 +1,5 @@
-// The Step 3 page's controls and their layout.
-#include "step3/MainPanel3.h"
+#include "step3/MainPanel3Form.h"
 
-#include "gui/ImageCache.h"
-#include "model/FormatsEnum.h"
 #include "step3/NamedWidgets.h"
 #include "step3/ProcessTip.h"
 #include "step3/UploadPage.h"
@@ -31,13 +28,13 @@ QWidget* NewPage(const char* name)
 
 }
 
-void CMainPanel3::BuildForm()
+void CMainPanel3Form::Build(QWidget* page, CUserProfile* profile)
 {
-    resize(700, 550);
-    auto* column = new QVBoxLayout(this);
+    page->resize(700, 550);
+    auto* column = new QVBoxLayout(page);
 
     // Output: destination and where its results go.
-    auto* output = new QGroupBox(tr("Output"), this);
+    auto* output = new QGroupBox(tr("Output"), page);
     output->setObjectName(QStringLiteral("groupOutput"));
     groupOutput = output;
     auto* outputLayout = new QVBoxLayout(output);
@@ -77,7 +74,7 @@ void CMainPanel3::BuildForm()
     mailLayout->addStretch(1);
     swDestinations->addWidget(pageEmail);
 
-    UploadPage = new CUploadPage(Profile);
+    UploadPage = new CUploadPage(profile);
     swDestinations->addWidget(UploadPage);
 
     // Kept for files that name them; no destination shows them.
@@ -93,7 +90,7 @@ void CMainPanel3::BuildForm()
     column->addWidget(output);
 
     // Format.
-    auto* format = new QGroupBox(tr("Format"), this);
+    auto* format = new QGroupBox(tr("Format"), page);
     format->setObjectName(QStringLiteral("groupFormat"));
     groupFormat = format;
     auto* formatGrid = new QGridLayout(format);
@@ -120,7 +117,7 @@ void CMainPanel3::BuildForm()
     column->addWidget(format);
 
     // Settings.
-    auto* settings = new QGroupBox(tr("Settings"), this);
+    auto* settings = new QGroupBox(tr("Settings"), page);
     settings->setObjectName(QStringLiteral("groupSettings"));
     groupSettings = settings;
     auto* settingsLayout = new QVBoxLayout(settings);
@@ -139,19 +136,7 @@ void CMainPanel3::BuildForm()
                                                   checkDeleteSource, checkSaveOnDiskMail}
                                   + UploadPage->TabOrder();
     for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 
-    new CProcessTip(this, Profile);
-}
-
-void CMainPanel3::CutIcons()
-{
-    const QImage outputs = ImageCache->GetImage(QStringLiteral("Icons-Output.png"), false, true);
-    for (int i = 0; i < comboDestination->count(); ++i)
-        comboDestination->setItemIcon(i, QIcon(StripTile(outputs, 1, i, 0)));
-    const QImage formats = ImageCache->GetImage(QStringLiteral("Icons-Formats-32.png"), false, true);
-    const int tiles = formats.height() > 0 ? formats.width() / formats.height() : 0;
-    FormatIcons.clear();
-    for (int i = 0; i < tiles; ++i)
-        FormatIcons.append(QIcon(StripTile(formats, 1, i, 0)));
+    new CProcessTip(page, profile);
 }
