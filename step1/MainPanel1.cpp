@@ -2,7 +2,6 @@
 
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
-#include "model/RowSelection.h"
 #include "model/SettingsStore.h"
 #include "model/StatesList.h"
 #include "model/UndoGuard.h"
@@ -10,6 +9,7 @@
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
 #include "step1/DialogUnsupportedFormat.h"
+#include "step1/PhotoListEdits.h"
 #include "step1/Step1Menus.h"
 #include "step1/Step1Preview.h"
 #include "step1/Step1Tips.h"
@@ -304,18 +304,13 @@ void CMainPanel1::FinishAdd(CPhotoAdding::ETail tail)
         TimerPreview->start(500);
     if (tail != CPhotoAdding::ETail::Drop)
         Tips->AfterAdd();
-    MarkChangedWithUndo();
+    // The add itself was the undo step.
+    PanelChanged = true;
     emit SignalChanges();
     emit SignalListImagesChanged();
 }
 
 // ---- removal and reordering
-
-void CMainPanel1::MarkChangedWithUndo()
-{
-    PanelChanged = true;
-    CUndoGuard(States).Record(0);
-}
 
 void CMainPanel1::MarkChangedWithoutUndo()
 {
@@ -339,15 +334,12 @@ void CMainPanel1::RemoveSelectedPhotos()
         != QMessageBox::Yes)
         return;
 
-    int removed = 0;
-    for (int row : selected) {
-        if (row < 0 || row >= count)
-            continue;
-        Images->Images.removeAt(row - removed);
-        listImages->RemoveItem(row - removed);
-        ++removed;
-    }
-    const int next = RowSelection::AfterRemoval(selected, count);
+    const SPhotoListEdit edit = CPhotoListEdits(Images, States).Remove(selected);
+    if (!edit.Changed)
+        return;
+    for (int i = 0; i < edit.Removed.size(); ++i)
+        listImages->RemoveItem(edit.Removed.at(i) - i);
+    const int next = edit.Current;
     RefreshLists(false, qMax(0, next));
 
     if (next >= 0) {
@@ -359,7 +351,7 @@ void CMainPanel1::RemoveSelectedPhotos()
         Preview->ClearPreviewPhoto();
     }
     TimerPreview->start(500);
-    MarkChangedWithUndo();
+    PanelChanged = true;
     emit SignalChanges();
     emit SignalListImagesChanged();
 }
@@ -378,33 +370,29 @@ void CMainPanel1::RemoveAllPhotos(bool showWarning)
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
                != QMessageBox::Yes)
         return;
-    Images->Images.clear();
+    CPhotoListEdits(Images, States).RemoveAll();
     listImages->RemoveAll();
     RefreshLists(false, 0);
     Preview->ClearPreviewPhoto();
-    MarkChangedWithUndo();
+    PanelChanged = true;
     emit SignalChanges();
     emit SignalListImagesChanged();
 }
 
 void CMainPanel1::ListThumbDragDropPanel1(ListDragDrop listDragDrop)
 {
-    if (listDragDrop.isEmpty())
+    const SPhotoListEdit edit = CPhotoListEdits(Images, States).Drop(listDragDrop);
+    if (!edit.Changed)
         return;
-    const RowSelection::SRowRange moved = RowSelection::AfterDrop(listDragDrop, int(Images->Images.size()));
-    for (const SDragDrop& move : std::as_const(listDragDrop))
-        Images->MoveImage(move.from, move.to);
     RefreshLists(false, 0);
     ClearSortIndicator();
-    Views->SelectMoved(moved);
+    Views->SelectMoved({edit.Current, int(edit.Selected.size())});
 
-    if (moved.first >= 0) {
-        const int first = moved.first;
-        Profile->CurrentPhotoPath = Images->Images.at(first).Path;
-        Profile->CurrentPhotoRow = first;
-    }
+    const int first = edit.Current;
+    Profile->CurrentPhotoPath = Images->Images.at(first).Path;
+    Profile->CurrentPhotoRow = first;
     TimerPreview->start(500);
-    MarkChangedWithUndo();
+    PanelChanged = true;
     emit SignalChanges();
     emit SignalListImagesChanged();
 }
@@ -417,15 +405,15 @@ void CMainPanel1::ListThumbDetailsSort(ListInt listIdx)
     const QList<int> selected = Views->TableSelectedRows();
     const int current = listImagesDetails->currentRow();
 
-    Images->ReorderImages(listIdx);
+    const SPhotoListEdit edit = CPhotoListEdits(Images, States).Sort(listIdx, selected, current);
     listImages->AssignThumbnails();
     listImagesDetails->AssignThumbnails();
     RefreshLists(false, 0);
     Views->Rebuilding = true;
-    Views->SelectTableRows(selected, current);
+    Views->SelectTableRows(edit.Selected, edit.Current);
     Views->Rebuilding = false;
 
-    MarkChangedWithUndo();
+    PanelChanged = true;
     emit SignalChanges();
     emit SignalListImagesChanged();
 }

@@ -114,10 +114,9 @@ protected:
 private:
     void BuildForm();
     void ConnectViews();
-    // The steps after every add: rebuild, indicator, timers, changed flag, undo step, signals.
+    // The steps after every add (whose edit was the undo step): rebuild, indicator, timers,
+    // changed flag, signals.
     void FinishAdd(CPhotoAdding::ETail tail);
-    // Marks the page changed and records one undo step (unless recording is suspended).
-    void MarkChangedWithUndo();
     // Marks the page changed without an undo step (a change of the view, not of the photos).
     void MarkChangedWithoutUndo();
     // Clicks and selection changes in either view.

@@ -4,9 +4,11 @@
 #include "model/FormatsEnum.h"
 #include "model/ListImages.h"
 #include "model/SettingsStore.h"
+#include "model/StatesList.h"
 #include "model/Utils.h"
 #include "step1/DialogSearch.h"
 #include "step1/FolderWalkProgress.h"
+#include "step1/PhotoListEdits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,10 +33,12 @@ CPhotoAdding::CPhotoAdding(QWidget* page, CListThumb* list)
 {
 }
 
-void CPhotoAdding::AddImageFile(const QString& path)
+void CPhotoAdding::AddPaths(const QStringList& paths)
 {
-    if (Images->AddImage(path, RefusedFiles))
-        AddImageToLists(Images->Images.last());
+    const qsizetype before = Images->Images.size();
+    CPhotoListEdits(Images, CStatesList::GetInstance()).Add(paths, RefusedFiles);
+    for (qsizetype i = before; i < Images->Images.size(); ++i)
+        AddImageToLists(Images->Images.at(i));
 }
 
 void CPhotoAdding::AddImageToLists(const SImageRecord& record)
@@ -47,26 +51,13 @@ void CPhotoAdding::AddImageToLists(const SImageRecord& record)
     List->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
 }
 
-void CPhotoAdding::AddFolderFiles(const QString& path, bool includeSubfolders)
-{
-    AddWalkedFiles(PhotoFolders::WalkFolder(path, includeSubfolders), true);
-}
-
-void CPhotoAdding::AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders)
-{
-    AddWalkedFiles(PhotoFolders::WalkSearch(path, mask, includeSubfolders), false);
-}
-
 void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)
 {
     QStringList files;
     for (const PhotoFolders::SFolderVisit& visit : visits)
         files += visit.Files;
     // One look-up of the listed photos for the whole walk, not one per file.
-    const qsizetype before = Images->Images.size();
-    Images->AddImages(files, RefusedFiles);
-    for (qsizetype i = before; i < Images->Images.size(); ++i)
-        AddImageToLists(Images->Images.at(i));
+    AddPaths(files);
     if (signalPerFolder) {
         for (qsizetype i = 0; i < visits.size(); ++i)
             emit FolderVisited();
@@ -133,12 +124,22 @@ void CPhotoAdding::EndFolderWalk()
 
 void CPhotoAdding::AddFiles(const QStringList& paths)
 {
+    // A folder among the paths adds its own photos in their place: one add, one step.
+    QStringList files;
+    int folders = 0;
     for (const QString& path : paths) {
-        if (QFileInfo(path).isDir())
-            AddFolderFiles(path, false);
-        else
-            AddImageFile(path);
+        if (!QFileInfo(path).isDir()) {
+            files.append(path);
+            continue;
+        }
+        for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkFolder(path, false)) {
+            files += visit.Files;
+            ++folders;
+        }
     }
+    AddPaths(files);
+    for (int i = 0; i < folders; ++i)
+        emit FolderVisited();
 }
 
 void CPhotoAdding::AddPhotos()
@@ -149,8 +150,10 @@ void CPhotoAdding::AddPhotos()
     if (files.isEmpty())
         return;
     PhotoFolders::SortPaths(files);
+    QStringList paths;
     for (const QString& file : std::as_const(files))
-        AddImageFile(QDir::fromNativeSeparators(file));
+        paths.append(QDir::fromNativeSeparators(file));
+    AddPaths(paths);
     const QString first = QDir::fromNativeSeparators(files.first());
     WriteSettingString(AddPhotosPathKey, first.left(first.lastIndexOf(QLatin1Char('/'))));
     emit Added(ETail::Full);

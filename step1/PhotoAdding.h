@@ -13,8 +13,9 @@ class QWidget;
 
 // The Step 1 page's add commands: files, folders, a search, the clipboard and dropped files.
 // Accepted photos join the project's list and the icon list; the files refused are kept for
-// the page's next rebuild to list. Each command ends with Added, which the page answers with
-// one rebuild, one undo step and its signals.
+// the page's next rebuild to list. Each command adds its photos to the project in one edit,
+// which is one undo step, and ends with Added, which the page answers with one rebuild and its
+// signals.
 class CPhotoAdding : public QObject
 {
     Q_OBJECT
@@ -26,12 +27,11 @@ public:
     // page: the parent of the file dialogs and of the walk's progress window.
     CPhotoAdding(QWidget* page, CListThumb* list);
 
-    void AddImageFile(const QString& path);
+    // Adds the photos of paths to the project (one undo step) and to the icon list.
+    void AddPaths(const QStringList& paths);
     // Shows one accepted photo record in the icon list (with its format's icon until the
     // thumbnail comes).
     void AddImageToLists(const SImageRecord& record);
-    void AddFolderFiles(const QString& path, bool includeSubfolders);
-    void AddSearchFiles(const QString& path, const QString& mask, bool includeSubfolders);
     void AddFiles(const QStringList& paths);
 
     void AddPhotos();
