@@ -33,4 +33,11 @@ int AfterRemoval(const QList<int>& removedRows, int rowCountBefore)
     return qMin(rows.constLast() - int(rows.size()) + 1, remaining - 1);
 }
 
+QList<int> SortedOnce(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 }

@@ -35,4 +35,7 @@ SRowRange AfterDrop(const Moves& moves, int rowCount)
 // the list is then empty. Rows outside the list are not removed and count for nothing.
 int AfterRemoval(const QList<int>& removedRows, int rowCountBefore);
 
+// The rows in ascending order, each once: how an edit walks a selection given in any order.
+QList<int> SortedOnce(QList<int> rows);
+
 }

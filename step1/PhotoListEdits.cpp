@@ -5,17 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QList<int> SortedOnce(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
-}
-
 CPhotoListEdits::CPhotoListEdits(CListImages* images, CStatesList* history)
     : Images(images)
     , History(history)
@@ -46,7 +35,7 @@ SPhotoListEdit CPhotoListEdits::Remove(const QList<int>& rows)
 {
     const int count = int(Images->Images.size());
     QList<int> removed;
-    for (int row : SortedOnce(rows)) {
+    for (int row : RowSelection::SortedOnce(rows)) {
         if (row < 0 || row >= count)
             continue;
         Images->Images.removeAt(row - removed.size());

@@ -6,17 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QList<int> SortedOnce(QList<int> rows)
-{
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
-}
-
 CFilterListEdits::CFilterListEdits(CListFilters* filters, CStatesList* history)
     : Filters(filters)
     , History(history)
@@ -64,7 +53,7 @@ SFilterListEdit CFilterListEdits::Duplicate(const QList<int>& rows)
 {
     const int before = int(Filters->Filters.size());
     QList<int> copies;
-    for (int row : SortedOnce(rows)) {
+    for (int row : RowSelection::SortedOnce(rows)) {
         if (row >= before)
             break;
         if (row < 0)
@@ -80,7 +69,7 @@ SFilterListEdit CFilterListEdits::Duplicate(const QList<int>& rows)
 
 SFilterListEdit CFilterListEdits::MoveUp(const QList<int>& rows)
 {
-    const QList<int> sorted = SortedOnce(rows);
+    const QList<int> sorted = RowSelection::SortedOnce(rows);
     if (sorted.isEmpty() || !HasRow(sorted.constFirst()))
         return SFilterListEdit();
     const int row = sorted.constFirst();
@@ -92,7 +81,7 @@ SFilterListEdit CFilterListEdits::MoveUp(const QList<int>& rows)
 
 SFilterListEdit CFilterListEdits::MoveDown(const QList<int>& rows)
 {
-    const QList<int> sorted = SortedOnce(rows);
+    const QList<int> sorted = RowSelection::SortedOnce(rows);
     if (sorted.isEmpty() || !HasRow(sorted.constFirst() + 1))
         return SFilterListEdit();
     const int row = sorted.constFirst();
@@ -106,7 +95,7 @@ SFilterListEdit CFilterListEdits::MoveDown(const QList<int>& rows)
 SFilterListEdit CFilterListEdits::Remove(const QList<int>& rows)
 {
     int removed = 0;
-    for (int row : SortedOnce(rows))
+    for (int row : RowSelection::SortedOnce(rows))
         if (Filters->RemoveFilter(row - removed))
             ++removed;
     if (removed == 0)
