@@ -1,5 +1,8 @@
 #include "preview/FilterStages.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "preview/WorkingCopy.h"
 
 #include <magick/monitor.h>
@@ -26,10 +29,8 @@ bool CFilterStages::SameRecord(const SFilterRecord& a, const SFilterRecord& b)
     if (a.Id != b.Id || a.Active != b.Active || a.ValueCount != b.ValueCount
         || a.TextCount != b.TextCount)
         return false;
-    for (int i = 0; i < SFilterRecord::MaxValues; ++i) {
-        if (a.Values[i] != b.Values[i])
-            return false;
-    }
+    if (!std::equal(std::begin(a.Values), std::end(a.Values), std::begin(b.Values)))
+        return false;
     for (int i = 0; i < SFilterRecord::MaxTexts; ++i) {
         if (a.Texts[i] != b.Texts[i])
             return false;

@@ -78,8 +78,10 @@ bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
     const QSize before(int(engine.Image().columns()), int(engine.Image().rows()));
     if (!engine.ApplyFilter(Scaled(record, factor)))
         return false;
-    const double degrees = record.Values[RotatePlace::Degrees];
-    if (record.Id != FilterId::Rotate || !std::isfinite(degrees) || std::fmod(degrees, 90.0) == 0)
+    if (record.Id != FilterId::Rotate)
+        return true;
+    const double degrees = SRotateValues::Read(record).Degrees;
+    if (!std::isfinite(degrees) || std::fmod(degrees, 90.0) == 0)
         return true;
     try {
         Magick::Image& image = engine.Image();
@@ -112,7 +114,7 @@ bool IsRandom(const SFilterRecord& record)
     for (const FilterDescription::SValue& value : filter->Values) {
         if (std::strcmp(value.Name, "RandomStyle") == 0 && value.Place >= 0
             && value.Place < SFilterRecord::MaxValues)
-            return record.Values[value.Place] != 0;
+            return FilterDescription::StoredValue(record, value.Place) != 0;
     }
     return false;
 }
