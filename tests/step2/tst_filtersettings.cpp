@@ -583,7 +583,9 @@ private slots:
 
         CModalDriver driver;
         driver.Then([&](QWidget* w) {
-            QTRY_VERIFY_WITH_TIMEOUT(Child<CControlImage>(w, "scrollFilter")->IsBusy(), 5000);
+            // The dialog's render has started (on a working copy it may already be shown).
+            auto* dialogView = Child<CControlImage>(w, "scrollFilter");
+            QTRY_VERIFY_WITH_TIMEOUT(dialogView->IsBusy() || dialogView->IsImageShown(), 5000);
             QVERIFY(pageView->StartPreview(bigPhoto));
             ClickCancel(w);
         });
