@@ -11,6 +11,8 @@
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -18,6 +20,12 @@
 namespace {
 
 constexpr unsigned long PollMs = 50;
+// The photo's file as last written: a kept result of an older version is not used.
+QDateTime ModifiedTime(const QString& path)
+{
+    return QFileInfo(path).lastModified();
+}
+
 QString Extension(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -122,6 +130,9 @@ void CControlImageThread::ShowStatus(SProgressStatus* status)
 
 void CControlImageThread::SetStatusText(const QString& text)
 {
+    // A render in the background keeps the bar as the shown result left it.
+    if (inBackground)
+        return;
     if (settings)
         settings->SetStatusText(text);
 }
@@ -215,9 +226,60 @@ void CControlImageThread::run()
         // The published result keeps its own reference to the pixels.
         work.Reset();
         zoomed.Reset();
+        if (outcome == Outcome::Shown && job.Op == SPreviewRequest::OpRender)
+            KeepFullSize(job);
     }
     work.Reset();
     zoomed.Reset();
+    keptFull.Reset();
+}
+
+bool CControlImageThread::IsKeptFor(const SPreviewRequest& job) const
+{
+    if (!keptFull.Image().isValid() || keptFor.Path != job.Path || keptFor.OverlayMode != job.OverlayMode
+        || keptFor.Filters.size() != job.Filters.size() || keptModified != ModifiedTime(job.Path))
+        return false;
+    for (int i = 0; i < job.Filters.size(); ++i) {
+        if (!CFilterStages::SameRecord(keptFor.Filters.at(i), job.Filters.at(i)))
+            return false;
+    }
+    return true;
+}
+
+void CControlImageThread::KeepFullSize(const SPreviewRequest& job)
+{
+    {
+        QMutexLocker locker(&lock);
+        // Only behind a result on a copy, and only while it is the latest and nothing waits.
+        if (stop || cancel || request.Serial != job.Serial || request.Op != SPreviewRequest::OpIdle
+            || !results.HasResult() || !(results.Present().Factor < 1))
+            return;
+        work.Status().Abort = false;
+    }
+    if (IsKeptFor(job))
+        return;
+    keptFull.Reset();
+    inBackground = true;
+    makingFullSize = true;
+    const Outcome made = ThreadOpStartPreview(job, Source::FullSize, true);
+    const bool kept = made == Outcome::Shown && !IsAborted(job) && work.Image().isValid();
+    if (kept) {
+        keptFull = work;
+        keptFor = job;
+        keptModified = ModifiedTime(job.Path);
+    }
+    inBackground = false;
+    makingFullSize = false;
+    if (kept)
+        emit FullSizeKept(job.Serial);
+    work.Reset();
+    zoomed.Reset();
+    {
+        QMutexLocker locker(&lock);
+        // The abort of a newer request stays for it to clear; an own failure is forgotten.
+        if (latestSerial == job.Serial && !cancel)
+            work.Status().Abort = false;
+    }
 }
 
 bool CControlImageThread::IsAborted(const SPreviewRequest& job)
@@ -231,6 +293,9 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     LogDebug("CControlImageThread::ThreadOpStartPreview");
     SProgressStatus& status = work.Status();
     zoomed.DropHalves();
+    // At most one full-size result: one for another photo or other filters goes first.
+    if (!inBackground && !IsKeptFor(job))
+        keptFull.Reset();
     work.SetProgressReceiver(this);
     status.Percent = 0;
     status.Done = false;
@@ -353,6 +418,10 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return again;
     }
 
+    // The kept full-size result is not shown until a zoom asks for it.
+    if (inBackground)
+        return IsAborted(job) ? Outcome::Aborted : Outcome::Shown;
+
     QPoint pan;
     const bool scaled = zoom > 0 && ZoomCopy(work, resultSize, zoom, fitZoom, job, pan);
     if (IsAborted(job)) {
@@ -429,6 +498,13 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         zoom = PreviewZoom::FitZoom(job.Viewport, size);
         fitZoom = zoom;
         refitted = true;
+    }
+    // A zoom that a copy cannot serve takes the full-size result made in the background.
+    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > WorkingCopy::LargestShare
+        && IsKeptFor(job)) {
+        source = keptFull;
+        size = QSize(int(keptFull.Image().columns()), int(keptFull.Image().rows()));
+        factor = 1;
     }
     // A result made on a working copy shows no more than the copy's pixels: a larger zoom
     // renders again (on a larger copy, or at full size).

@@ -6,6 +6,7 @@
 #include "preview/PreviewResults.h"
 #include "preview/ZoomedCopy.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QPoint>
@@ -77,6 +78,8 @@ public:
     bool TakeResult(SPreviewResult& out) const;
     // The abort flag of the running operation (the owners' cancel sets it with Cancel).
     SProgressStatus& Status() { return work.Status(); }
+    // True while the full-size result for zooms is made in the background.
+    bool IsMakingFullSize() const { return makingFullSize; }
 
     // ---- render thread (and the engine's progress callbacks)
     void ShowStatus(SProgressStatus* status) override;
@@ -88,6 +91,8 @@ signals:
     void SignalDisplayGSMessage(QString extension);
     // The operation of request serial ended without a result and will not run again.
     void SignalNoResult(quint64 serial, int reason);
+    // The full-size result of request serial is made and kept for zooms beyond the copy.
+    void FullSizeKept(quint64 serial);
 
 protected:
     void run() override;
@@ -103,6 +108,12 @@ private:
     Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
                                  bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
+    // After a result made on a working copy is shown and nothing newer waits: makes the
+    // full-size result of the same photo and filters, kept for a zoom beyond the copy. Any
+    // newer request abandons it through the abort flag.
+    void KeepFullSize(const SPreviewRequest& job);
+    // True when the kept full-size result was made for this photo and these filters.
+    bool IsKeptFor(const SPreviewRequest& job) const;
     // Applies the active records (scaled by factor on a copy), from the first without a kept
     // result; false when one failed.
     bool ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
@@ -132,6 +143,7 @@ private:
     std::atomic<quint64> latestSerial{0};
     std::atomic<bool> cancel{false};
     std::atomic<bool> stop{false};
+    std::atomic<bool> makingFullSize{false};
 
     // Render thread only.
     CImageManager work;             // reads the photo and takes the filters
@@ -139,4 +151,8 @@ private:
     CFilterStages stages;           // the leading filters' results on the last working copy
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
     double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
+    bool inBackground = false;      // making the kept full-size result: no result, no status text
+    CImageManager keptFull;         // the full-size result made in the background (or none)
+    SPreviewRequest keptFor;        // the photo, filters and overlay mode keptFull was made for
+    QDateTime keptModified;         // the photo's file time when keptFull was made
 };

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewZoom.h"
+#include "engine/ImageCache.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,11 +25,14 @@ public:
         connect(&thread, &CControlImageThread::SignalNoResult, this,
                 [this](quint64 serial, int reason) { ends.append({serial, reason}); },
                 Qt::QueuedConnection);
+        connect(&thread, &CControlImageThread::FullSizeKept, this,
+                [this](quint64 serial) { kept.append(serial); }, Qt::QueuedConnection);
         connect(&thread, &CControlImageThread::SignalDisplayGSMessage, this,
                 [this](const QString& extension) { notices.append(extension); }, Qt::QueuedConnection);
     }
     int shows = 0;
     QList<QPair<quint64, int>> ends;
+    QList<quint64> kept;
     QStringList notices;
 };
 
@@ -179,6 +183,87 @@ private slots:
         QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())),
                  QSize(qRound(40 * zoom), qRound(30 * zoom)));
         QVERIFY(Distance(PixelAccess::PixelAt(result.Zoomed.Image(), 5, 5), qRgb(200, 40, 30)) < 24);
+    }
+
+    // Once the fit is shown, the full-size result is made in the background: a zoom to 100 %
+    // or beyond takes it, without reading the photo again.
+    void zoomToFullSizeTakesTheKeptResult_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<SFilterRecord>>("filters");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<QPoint>("probe");      // a place of the full-size result
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("plain photo at 100 %") << QStringLiteral("big.jpg") << QList<SFilterRecord>()
+                                              << 100.0 << QSize(4000, 3000) << QPoint(5, 5) << qRgb(200, 40, 30);
+        QTest::newRow("a border at 200 %")
+            << QStringLiteral("big.jpg")
+            << QList<SFilterRecord>{Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})}
+            << 200.0 << QSize(4200, 3200) << QPoint(5, 5) << qRgb(0, 0, 0);
+        QTest::newRow("a camera photo turned, at 100 %")
+            << QStringLiteral("camera") << QList<SFilterRecord>{Filter(FilterId::Rotate, {90, 0})}
+            << 100.0 << QSize(960, 1280) << QPoint(-1, -1) << QRgb(0);
+    }
+    void zoomToFullSizeTakesTheKeptResult()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<SFilterRecord>, filters);
+        QFETCH(double, zoom);
+        QFETCH(QSize, full);
+        QFETCH(QPoint, probe);
+        QFETCH(QRgb, expected);
+        const QString path = name == "camera" ? TestSupport::dataFile("camera/olympus-c3000.jpg")
+                                              : dir.filePath(name);
+        QVERIFY(QFileInfo::exists(path));
+        SRendering r;
+        const quint64 fit = r.thread.RequestRender(Request(path, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult shown;
+        QVERIFY(r.thread.TakeResult(shown));
+        QVERIFY(shown.Factor < 1);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{fit}, 20000);
+        // Nothing shown meanwhile: the full-size result waits for a zoom.
+        QCOMPARE(r.seen.shows, 1);
+        // No decoded photo to fall back on: a render would have to read the file.
+        CIMImageCache::GetInstance()->Clear();
+        COpenCounter reads(path);
+        QVERIFY(reads.IsValid());
+        r.thread.RequestZoom(zoom, shown.FitZoom, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(reads.Count(), 0);
+        QCOMPARE(result.Factor, 1.0);
+        QCOMPARE(result.FullSize, full);
+        QCOMPARE(QSize(int(result.Result.Image().columns()), int(result.Result.Image().rows())), full);
+        QCOMPARE(result.Zoom, zoom);
+        QCOMPARE(QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows())),
+                 QSize(qRound(full.width() * zoom / 100), qRound(full.height() * zoom / 100)));
+        if (probe.x() >= 0)
+            QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), probe.x(), probe.y()), expected) < 24);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // An edit while the full-size result is being made abandons it: the edit's result comes
+    // first, and the full-size result kept is the edit's.
+    void editAbandonsTheFullSizeInTheBackground()
+    {
+        SRendering r;
+        // A wide shadow on 12 megapixels takes seconds at full size.
+        const quint64 first = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.thread.IsMakingFullSize(), 10000);
+        const quint64 edit = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {20, 10, 0, 1})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Serial, edit);
+        QVERIFY(r.seen.kept.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{edit}, 30000);
+        QVERIFY(!r.seen.kept.contains(first));
+        QCOMPARE(r.seen.shows, 2);
+        QVERIFY(r.seen.ends.isEmpty());
     }
 
     void inactiveFiltersAreSkipped()
