@@ -20,6 +20,8 @@
 namespace {
 
 constexpr unsigned long PollMs = 50;
+// How long a shown result on a copy stays unchanged before its full-size result is made.
+constexpr unsigned long SettleMs = 400;
 // The photo's file as last written: a kept result of an older version is not used.
 QDateTime ModifiedTime(const QString& path)
 {
@@ -250,6 +252,10 @@ void CControlImageThread::KeepFullSize(const SPreviewRequest& job)
 {
     {
         QMutexLocker locker(&lock);
+        // Edits come in bursts: the full-size work starts only once the view has settled, so
+        // that the next edit rarely has to wait for it to stop.
+        if (!stop && !cancel && request.Serial == job.Serial && request.Op == SPreviewRequest::OpIdle)
+            wake.wait(&lock, SettleMs);
         // Only behind a result on a copy, and only while it is the latest and nothing waits.
         if (stop || cancel || request.Serial != job.Serial || request.Op != SPreviewRequest::OpIdle
             || !results.HasResult() || !(results.Present().Factor < 1))
