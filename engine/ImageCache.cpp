@@ -5,6 +5,15 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+
+namespace {
+
+// Rows copied between two looks at the abort flag (a few milliseconds of work).
+constexpr int BandRows = 256;
+
+}
+
 CIMImageCache* CIMImageCache::GetInstance()
 {
     // Never destroyed: render threads may still be finishing while the program exits.
@@ -48,7 +57,7 @@ bool CIMImageCache::CheckAndLoad(const QString& path, Magick::Image& image,
 }
 
 void CIMImageCache::Write(const QString& path, const Magick::Image& source,
-                          const SImageProperties& given)
+                          const SImageProperties& given, const std::atomic<bool>* abort)
 {
     LogDebug("CIMImageCache::Write");
     QMutexLocker locker(&lock);
@@ -79,7 +88,22 @@ void CIMImageCache::Write(const QString& path, const Magick::Image& source,
         const int orientation = int(image.orientation());
         properties.Orientation = (orientation >= 2 && orientation <= 8) ? orientation : 1;
 
-        QByteArray bytes = PixelAccess::Read(image, "RGBA");
+        // In bands of rows, so that an abort stops a copy of a large photo at once.
+        const int width = int(image.columns());
+        const int height = int(image.rows());
+        QByteArray bytes;
+        for (int y = 0; y < height; y += BandRows) {
+            if (abort && abort->load()) {
+                LogDebug("CIMImageCache::Write", "- Aborted");
+                return;
+            }
+            const QByteArray band = PixelAccess::Read(image, QRect(0, y, width, std::min(BandRows, height - y)), "RGBA");
+            if (band.isEmpty())
+                return;
+            if (bytes.isEmpty())
+                bytes.reserve(qsizetype(width) * height * 4);
+            bytes.append(band);
+        }
         LogDebug("CIMImageCache::Write",
                  QString::asprintf("Size: %d / channels: %d", int(bytes.size()), 4));
         if (bytes.isEmpty())

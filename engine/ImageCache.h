@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <atomic>
 
 // The previews' one-entry decode cache: the photo last read in preview mode, kept as 8-bit
 // RGBA bytes with its properties, so that re-filtering the same photo skips decoding.
@@ -18,8 +19,10 @@ public:
     // bytes and properties receive the cached record.
     bool CheckAndLoad(const QString& path, Magick::Image& image, SImageProperties& properties);
     // Stores a copy of the image under path with the given properties, unless path is the
-    // cached one already. A grey image is not cached and empties the cache.
-    void Write(const QString& path, const Magick::Image& image, const SImageProperties& properties);
+    // cached one already. A grey image is not cached and empties the cache. With abort, the
+    // copy stops as soon as it is set, and the cache is left empty.
+    void Write(const QString& path, const Magick::Image& image, const SImageProperties& properties,
+               const std::atomic<bool>* abort = nullptr);
     void Clear();
     QString Key() const;
 

@@ -121,7 +121,7 @@ bool CImageManager::Read(const QString& photoPath)
         LogDebug("CImageManager::Read",
                  QString::asprintf("imageMagick.width x height: %d x %d", int(image.columns()),
                                    int(image.rows())));
-        cache->Write(photoPath, image, properties);
+        cache->Write(photoPath, image, properties, &status.Abort);
     }
     return ok;
 }
@@ -258,9 +258,12 @@ bool CImageManager::ApplyFilter(const SFilterRecord& record)
     filters.Record = record;
     filters.Properties = properties;
     status.Done = false;
-    status.Abort = false;
+    // A preview's owner clears the flag when it starts a job: an abort that came between two
+    // filters must stop the next one.
     if (previewMode)
         AttachProgressMonitor(image);
+    else
+        status.Abort = false;
     // A batch's turn: this object alone holds the photo, so the turn may work in place or
     // release it before the turned pixels are written. It either completes or leaves the photo as it
     // was, and the filter then turns it the usual way.

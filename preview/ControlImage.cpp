@@ -249,7 +249,8 @@ bool CControlImage::Showup()
     zoom = requestedZoom = shown.Zoom;
     if (shown.Refitted)
         fitZoom = shown.FitZoom;
-    pan = shown.Pan;
+    if (!shown.Sharper)
+        pan = shown.Pan;
     // The result was made for the size the view had when it was asked for; the view may have
     // been resized (laid out, shown) since.
     // 1:1 on a photo smaller than the view is below the fit, and is the person's choice too.

@@ -11,8 +11,6 @@
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -22,11 +20,6 @@ namespace {
 constexpr unsigned long PollMs = 50;
 // How long a shown result on a copy stays unchanged before its full-size result is made.
 constexpr unsigned long SettleMs = 400;
-// The photo's file as last written: a kept result of an older version is not used.
-QDateTime ModifiedTime(const QString& path)
-{
-    return QFileInfo(path).lastModified();
-}
 
 QString Extension(const QString& path)
 {
@@ -39,7 +32,8 @@ QString Extension(const QString& path)
 CControlImageThread::CControlImageThread(QObject* parent)
     : QThread(parent),
       settings(CUserProfile::GetInstance()),
-      formats(CFormatsEnum::GetInstance())
+      formats(CFormatsEnum::GetInstance()),
+      fullSize(CFullSizeRender::GetInstance())
 {
     work.SetPreviewMode(true);
 }
@@ -51,6 +45,8 @@ CControlImageThread::~CControlImageThread()
 
 quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
 {
+    // Another photo or other filters: the full-size work for the shown ones stops at once.
+    fullSize->KeepOnlyFor(this, next);
     QMutexLocker locker(&lock);
     work.Status().Abort = true;
     const quint64 serial = request.Serial + 1;
@@ -98,10 +94,12 @@ void CControlImageThread::Stop()
         wake.wakeAll();
     }
     wait();
+    fullSize->Forget(this);
 }
 
 void CControlImageThread::ClearImages()
 {
+    fullSize->Forget(this);
     QMutexLocker locker(&lock);
     if (request.Op != SPreviewRequest::OpIdle) {
         cancel = true;
@@ -132,9 +130,6 @@ void CControlImageThread::ShowStatus(SProgressStatus* status)
 
 void CControlImageThread::SetStatusText(const QString& text)
 {
-    // A render in the background keeps the bar as the shown result left it.
-    if (inBackground)
-        return;
     if (settings)
         settings->SetStatusText(text);
 }
@@ -147,7 +142,7 @@ void CControlImageThread::run()
         {
             // A request wakes the thread at once; the time-out only keeps the loop alive.
             QMutexLocker locker(&lock);
-            if (!stop && !cancel && request.Op == SPreviewRequest::OpIdle)
+            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle)
                 wake.wait(&lock, PollMs);
             // The view has let go of the result before the one it took: its pixels are freed
             // here, not on the window's thread (a full-size result takes a tenth of a second).
@@ -166,6 +161,16 @@ void CControlImageThread::run()
                     cancelled = request.Serial;
                 request.Op = SPreviewRequest::OpIdle;
                 cancel = false;
+            }
+            // A view zoomed beyond the copy it shows is zoomed again from the full-size result
+            // just made; the zoom keeps its serial.
+            if (fullSizeNew) {
+                fullSizeNew = false;
+                if (request.Op == SPreviewRequest::OpIdle && results.HasResult()
+                    && results.Present().Factor < 1 && request.Zoom / 100.0 > WorkingCopy::LargestShare) {
+                    request.Op = SPreviewRequest::OpZoom;
+                    request.Pan = results.Present().Pan;
+                }
             }
             job = request;
             work.Status().Abort = false;
@@ -228,64 +233,29 @@ void CControlImageThread::run()
         // The published result keeps its own reference to the pixels.
         work.Reset();
         zoomed.Reset();
-        if (outcome == Outcome::Shown && job.Op == SPreviewRequest::OpRender)
-            KeepFullSize(job);
+        if (outcome == Outcome::Shown) {
+            bool onCopy = false;
+            {
+                QMutexLocker locker(&lock);
+                onCopy = results.HasResult() && results.Present().Factor < 1;
+            }
+            // Once shown on a copy and settled, the full-size result is made for zooms.
+            if (onCopy)
+                fullSize->Make(this, job, SettleMs, [this](quint64 serial) { FullSizeMade(serial); });
+        }
     }
     work.Reset();
     zoomed.Reset();
-    keptFull.Reset();
 }
 
-bool CControlImageThread::IsKeptFor(const SPreviewRequest& job) const
-{
-    if (!keptFull.Image().isValid() || keptFor.Path != job.Path || keptFor.OverlayMode != job.OverlayMode
-        || keptFor.Filters.size() != job.Filters.size() || keptModified != ModifiedTime(job.Path))
-        return false;
-    for (int i = 0; i < job.Filters.size(); ++i) {
-        if (!CFilterStages::SameRecord(keptFor.Filters.at(i), job.Filters.at(i)))
-            return false;
-    }
-    return true;
-}
-
-void CControlImageThread::KeepFullSize(const SPreviewRequest& job)
+void CControlImageThread::FullSizeMade(quint64 serial)
 {
     {
         QMutexLocker locker(&lock);
-        // Edits come in bursts: the full-size work starts only once the view has settled, so
-        // that the next edit rarely has to wait for it to stop.
-        if (!stop && !cancel && request.Serial == job.Serial && request.Op == SPreviewRequest::OpIdle)
-            wake.wait(&lock, SettleMs);
-        // Only behind a result on a copy, and only while it is the latest and nothing waits.
-        if (stop || cancel || request.Serial != job.Serial || request.Op != SPreviewRequest::OpIdle
-            || !results.HasResult() || !(results.Present().Factor < 1))
-            return;
-        work.Status().Abort = false;
+        fullSizeNew = true;
+        wake.wakeAll();
     }
-    if (IsKeptFor(job))
-        return;
-    keptFull.Reset();
-    inBackground = true;
-    makingFullSize = true;
-    const Outcome made = ThreadOpStartPreview(job, Source::FullSize, true);
-    const bool kept = made == Outcome::Shown && !IsAborted(job) && work.Image().isValid();
-    if (kept) {
-        keptFull = work;
-        keptFor = job;
-        keptModified = ModifiedTime(job.Path);
-    }
-    inBackground = false;
-    makingFullSize = false;
-    if (kept)
-        emit FullSizeKept(job.Serial);
-    work.Reset();
-    zoomed.Reset();
-    {
-        QMutexLocker locker(&lock);
-        // The abort of a newer request stays for it to clear; an own failure is forgotten.
-        if (latestSerial == job.Serial && !cancel)
-            work.Status().Abort = false;
-    }
+    emit FullSizeKept(serial);
 }
 
 bool CControlImageThread::IsAborted(const SPreviewRequest& job)
@@ -299,9 +269,6 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     LogDebug("CControlImageThread::ThreadOpStartPreview");
     SProgressStatus& status = work.Status();
     zoomed.DropHalves();
-    // At most one full-size result: one for another photo or other filters goes first.
-    if (!inBackground && !IsKeptFor(job))
-        keptFull.Reset();
     work.SetProgressReceiver(this);
     status.Percent = 0;
     status.Done = false;
@@ -424,10 +391,6 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
         return again;
     }
 
-    // The kept full-size result is not shown until a zoom asks for it.
-    if (inBackground)
-        return IsAborted(job) ? Outcome::Aborted : Outcome::Shown;
-
     QPoint pan;
     const bool scaled = zoom > 0 && ZoomCopy(work, resultSize, zoom, fitZoom, job, pan);
     if (IsAborted(job)) {
@@ -489,12 +452,14 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     CImageManager source;
     QSize size;
     double factor = 1;
+    double shownZoom = 0;
     {
         QMutexLocker locker(&lock);
         if (results.HasResult()) {
             source = results.Present().Result;
             size = results.Present().FullSize;
             factor = results.Present().Factor;
+            shownZoom = results.Present().Zoom;
         }
     }
     double zoom = job.Zoom;
@@ -505,16 +470,26 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         fitZoom = zoom;
         refitted = true;
     }
-    // A zoom that a copy cannot serve takes the full-size result made in the background.
-    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > WorkingCopy::LargestShare
-        && IsKeptFor(job)) {
-        source = keptFull;
-        size = QSize(int(keptFull.Image().columns()), int(keptFull.Image().rows()));
-        factor = 1;
+    // A zoom that a copy cannot serve takes the full-size result made in the background. Until
+    // it is there, the copy is shown scaled up and the full-size result made at once (or
+    // its making continued): it is shown when it is kept (FullSizeMade).
+    bool copyScaledUp = false;
+    bool sharper = false;
+    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > WorkingCopy::LargestShare) {
+        CImageManager full;
+        if (fullSize->Take(job, full)) {
+            sharper = qFuzzyCompare(shownZoom, zoom);
+            source = full;
+            size = QSize(int(full.Image().columns()), int(full.Image().rows()));
+            factor = 1;
+        } else {
+            fullSize->Make(this, job, 0, [this](quint64 serial) { FullSizeMade(serial); });
+            copyScaledUp = true;
+        }
     }
     // A result made on a working copy shows no more than the copy's pixels: a larger zoom
-    // renders again (on a larger copy, or at full size).
-    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > factor * (1 + 1e-6)) {
+    // renders again on a larger copy.
+    if (!copyScaledUp && source.Image().isValid() && factor < 1 && zoom / 100.0 > factor * (1 + 1e-6)) {
         SPreviewRequest again = job;
         again.Zoom = zoom;
         again.FitZoom = fitZoom;
@@ -534,7 +509,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     if (ok) {
         if (IsAborted(job))
             outcome = Outcome::Aborted;
-        else if (Publish(job, source, size, factor, pan, zoom, fitZoom, refitted))
+        else if (Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, sharper))
             outcome = Outcome::Shown;
         else
             outcome = Outcome::Aborted;
@@ -564,7 +539,7 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, doub
 
 bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
                                   QSize full, double factor, QPoint pan, double zoom,
-                                  double fitZoom, bool refitted)
+                                  double fitZoom, bool refitted, bool sharper)
 {
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
@@ -578,6 +553,7 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     facts.FitZoom = fitZoom;
     facts.Refitted = refitted;
     facts.Serial = job.Serial;
+    facts.Sharper = sharper;
     results.Publish(result, zoomed.Zoomed(), facts);
     return true;
 }

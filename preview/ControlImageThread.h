@@ -3,10 +3,11 @@
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "preview/FilterStages.h"
+#include "preview/FullSizeRender.h"
+#include "preview/PreviewRequest.h"
 #include "preview/PreviewResults.h"
 #include "preview/ZoomedCopy.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QMutex>
 #include <QPoint>
@@ -19,28 +20,14 @@
 class CUserProfile;
 class CFormatsEnum;
 
-// One job for a preview's render thread, handed over whole.
-struct SPreviewRequest
-{
-    enum Operation : int { OpIdle = 0, OpRender = 1, OpZoom = 2 };
-
-    int Op = OpIdle;
-    QString Path;
-    QList<SFilterRecord> Filters;
-    QSize Viewport;             // device pixels
-    QPoint Pan;                 // top-left of the visible part of the zoomed result
-    double Zoom = 0;            // percent; 0 asks for the fit of the result
-    double FitZoom = 0;
-    bool OverlayMode = false;
-    quint64 Serial = 0;         // set by the thread: which request this is
-};
-
 // The render thread of one preview view. It wakes at each request and runs the latest one:
 // read the photo and apply the filters (Render), or rescale the last result (Zoom).
 // A photo shown at no more than WorkingCopy::LargestShare of its size is filtered on a working
 // copy of the shown size (shared copies: CWorkingCopyCache), with the results of the leading
-// filters kept (CFilterStages); a zoom that needs more pixels than the copy has renders again,
-// on a larger copy or the full-size photo. A new
+// filters kept (CFilterStages); a zoom that needs more pixels than the copy has renders again
+// on a larger copy, and above WorkingCopy::LargestShare takes the full-size result that
+// CFullSizeRender makes in the background once a result on a copy has been shown (the copy is
+// shown scaled up until that result is there). A new
 // request aborts the running one through the engine's abort flag, and the thread runs again
 // with the new request, so the latest request always wins and none is lost. A photo that cannot
 // be read ends its request at once (ReadDropped) and is not read again until its file changes.
@@ -79,7 +66,7 @@ public:
     // The abort flag of the running operation (the owners' cancel sets it with Cancel).
     SProgressStatus& Status() { return work.Status(); }
     // True while the full-size result for zooms is made in the background.
-    bool IsMakingFullSize() const { return makingFullSize; }
+    bool IsMakingFullSize() const { return fullSize->IsBusyFor(this); }
 
     // ---- render thread (and the engine's progress callbacks)
     void ShowStatus(SProgressStatus* status) override;
@@ -108,12 +95,9 @@ private:
     Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
                                  bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
-    // After a result made on a working copy is shown and nothing newer waits: makes the
-    // full-size result of the same photo and filters, kept for a zoom beyond the copy. Any
-    // newer request abandons it through the abort flag.
-    void KeepFullSize(const SPreviewRequest& job);
-    // True when the kept full-size result was made for this photo and these filters.
-    bool IsKeptFor(const SPreviewRequest& job) const;
+    // The full-size result of request serial is kept (on the background's thread): a view
+    // zoomed beyond the copy it shows is zoomed again, now from the full-size result.
+    void FullSizeMade(quint64 serial);
     // Applies the active records (scaled by factor on a copy), from the first without a kept
     // result; false when one failed.
     bool ApplyFilters(const SPreviewRequest& job, const QList<SFilterRecord>& active,
@@ -127,7 +111,8 @@ private:
     bool IsAborted(const SPreviewRequest& job);
     // Hands the result over when the job is still the latest; false when it is not.
     bool Publish(const SPreviewRequest& job, const CImageManager& result, QSize full,
-                 double factor, QPoint pan, double zoom, double fitZoom, bool refitted);
+                 double factor, QPoint pan, double zoom, double fitZoom, bool refitted,
+                 bool sharper = false);
     void SetStatusText(const QString& text);
 
     CUserProfile* settings;
@@ -138,12 +123,12 @@ private:
     // Guarded by lock.
     SPreviewRequest request;
     CPreviewResults results;
+    bool fullSizeNew = false;       // the background has kept a full-size result since
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};
     std::atomic<bool> cancel{false};
     std::atomic<bool> stop{false};
-    std::atomic<bool> makingFullSize{false};
 
     // Render thread only.
     CImageManager work;             // reads the photo and takes the filters
@@ -151,8 +136,7 @@ private:
     CFilterStages stages;           // the leading filters' results on the last working copy
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
     double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
-    bool inBackground = false;      // making the kept full-size result: no result, no status text
-    CImageManager keptFull;         // the full-size result made in the background (or none)
-    SPreviewRequest keptFor;        // the photo, filters and overlay mode keptFull was made for
-    QDateTime keptModified;         // the photo's file time when keptFull was made
+
+    // The full-size result for zooms beyond a working copy, made on a thread of its own.
+    CFullSizeRender* fullSize;
 };

@@ -8,8 +8,11 @@ void CPreviewResults::Publish(const CImageManager& result, const CImageManager& 
     } else {
         replaced = published.Result;
     }
+    const bool previousTaken = resultTaken;
     resultTaken = false;
     published = facts;
+    // Sharper only for a view that took the picture it sharpens.
+    published.Sharper = facts.Sharper && previousTaken;
     published.Result = result;
     published.Zoomed = zoomed;
     // Copies taken from here share the pixels: a copy in preview mode would clone them to

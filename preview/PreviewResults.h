@@ -19,6 +19,9 @@ struct SPreviewResult
     double FitZoom = 0;         // the fit zoom the zoom was judged against
     bool Refitted = false;      // the zoom was fitted to a result of another size than the photo
     quint64 Serial = 0;
+    // The picture shown last at the same zoom, now in the full-size pixels: the view keeps the
+    // pan it may have moved since.
+    bool Sharper = false;
 };
 
 // The hand-over of a preview's results from its render thread to the view. The result

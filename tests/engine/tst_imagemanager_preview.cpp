@@ -226,8 +226,12 @@ private slots:
         manager.SetProgressReceiver(&aborter);
         manager.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
         QVERIFY(!manager.ApplyFilter(ResizeRecord(0, 200, 150)));
-        // The next filter starts with the abort cleared.
+        // The abort stays until the owner clears it: one that came between two filters stops
+        // the next one too.
         aborter.abortFirst = false;
+        manager.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
+        QVERIFY(!manager.ApplyFilter(ResizeRecord(0, 200, 150)));
+        manager.Status().Abort = false;
         manager.SetImage(Magick::Image(Magick::Geometry(400, 300), Magick::Color("red")));
         QVERIFY(manager.ApplyFilter(ResizeRecord(0, 200, 150)));
     }

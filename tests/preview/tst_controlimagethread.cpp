@@ -151,8 +151,8 @@ private slots:
         QVERIFY(r.seen.ends.isEmpty());
     }
 
-    // A zoom that needs more pixels than the copy has renders again: on a larger copy, or on
-    // the full-size photo above three quarters of it.
+    // A zoom that needs more pixels than the copy has, up to three quarters of the photo,
+    // renders again on a larger copy.
     void zoomBeyondTheCopyRendersAgain_data()
     {
         QTest::addColumn<double>("zoom");
@@ -161,7 +161,6 @@ private slots:
         // Twice the zoom, for the next zoom steps.
         QTest::newRow("a larger copy") << 20.0 << 0.4;
         QTest::newRow("half the photo") << 50.0 << 0.5;
-        QTest::newRow("full size") << 100.0 << 1.0;
     }
     void zoomBeyondTheCopyRendersAgain()
     {
@@ -263,6 +262,101 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{edit}, 30000);
         QVERIFY(!r.seen.kept.contains(first));
         QCOMPARE(r.seen.shows, 2);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+
+    // A zoom to 100 % while the full-size result is being made shows the copy scaled up at
+    // once and the full-size pixels when they are made: the making goes on, it does not start
+    // again (the photo is not read again).
+    void zoomBeforeTheFullSizeIsReadyShowsTheCopyFirst()
+    {
+        CIMImageCache* decoded = CIMImageCache::GetInstance();
+        decoded->Clear();
+        SRendering r;
+        // A wide shadow on 12 megapixels takes seconds at full size.
+        const QList<SFilterRecord> filters{Filter(FilterId::Shadow, {80, 40, 0, 1})};
+        r.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult shown;
+        QVERIFY(r.thread.TakeResult(shown));
+        QVERIFY(shown.Factor < 1);
+        // The background has read the photo and is applying the filter; with the decoded photo
+        // gone, starting again would read the file again.
+        QTRY_COMPARE_WITH_TIMEOUT(decoded->Key(), bigPhoto, 10000);
+        QVERIFY(r.thread.IsMakingFullSize());
+        decoded->Clear();
+        COpenCounter reads(bigPhoto);
+        QVERIFY(reads.IsValid());
+        r.thread.RequestZoom(100, shown.FitZoom, QPoint(0, 0), QSize(400, 300));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        SPreviewResult copy;
+        QVERIFY(r.thread.TakeResult(copy));
+        QCOMPARE(copy.Factor, shown.Factor);
+        QCOMPARE(copy.Zoom, 100.0);
+        QCOMPARE(QSize(int(copy.Zoomed.Image().columns()), int(copy.Zoomed.Image().rows())), copy.FullSize);
+        QVERIFY(r.seen.kept.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 3, 30000);
+        SPreviewResult full;
+        QVERIFY(r.thread.TakeResult(full));
+        QCOMPARE(full.Serial, copy.Serial);
+        QCOMPARE(full.Factor, 1.0);
+        // The same picture, sharper: the view keeps where it was moved to meanwhile.
+        QVERIFY(full.Sharper);
+        QCOMPARE(full.Pan, copy.Pan);
+        QCOMPARE(full.Zoom, 100.0);
+        const QSize made(int(full.Result.Image().columns()), int(full.Result.Image().rows()));
+        QCOMPARE(full.FullSize, made);
+        QVERIFY(std::abs(made.width() - copy.FullSize.width()) <= 2);
+        QVERIFY(std::abs(made.height() - copy.FullSize.height()) <= 2);
+        QCOMPARE(QSize(int(full.Zoomed.Image().columns()), int(full.Zoomed.Image().rows())), made);
+        QCOMPARE(reads.Count(), 0);
+        QCOMPARE(r.seen.kept.size(), 1);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The kept full-size result serves only its own photo file, as it was then, and filters.
+    void keptFullSizeIsOnlyForItsPhotoAndFilters_data()
+    {
+        QTest::addColumn<bool>("rewrite");
+        QTest::addColumn<QList<SFilterRecord>>("filters");
+        QTest::addColumn<QRgb>("expected");       // at (5, 5) of the new full-size result
+        QTest::newRow("the photo's file rewritten") << true << QList<SFilterRecord>() << qRgb(30, 60, 200);
+        QTest::newRow("a filter added")
+            << false << QList<SFilterRecord>{Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})}
+            << qRgb(0, 0, 0);
+    }
+    void keptFullSizeIsOnlyForItsPhotoAndFilters()
+    {
+        QFETCH(bool, rewrite);
+        QFETCH(QList<SFilterRecord>, filters);
+        QFETCH(QRgb, expected);
+        const QString path = dir.filePath("kept.jpg");
+        QVERIFY(MakePhoto(path, 4000, 3000));
+        SRendering r;
+        const quint64 first = r.thread.RequestRender(Request(path, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{first}, 20000);
+        if (rewrite) {
+            // The same size, the halves swapped: blue on the left now.
+            const QDateTime before = QFileInfo(path).lastModified();
+            QImage swapped(path);
+            QVERIFY(!swapped.isNull());
+            QVERIFY(swapped.mirrored(true, false).save(path, "JPG", 92));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+            file.close();
+            CIMImageCache::GetInstance()->Clear();
+        }
+        r.thread.RequestRender(Request(path, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        SPreviewResult shown;
+        QVERIFY(r.thread.TakeResult(shown));
+        r.thread.RequestZoom(100, shown.FitZoom, QPoint(0, 0), QSize(400, 300));
+        SPreviewResult full;
+        QTRY_VERIFY_WITH_TIMEOUT(r.thread.TakeResult(full) && full.Factor == 1.0, 20000);
+        QVERIFY(Distance(PixelAccess::PixelAt(full.Result.Image(), 5, 5), expected) < 24);
         QVERIFY(r.seen.ends.isEmpty());
     }
 
@@ -531,7 +625,8 @@ private slots:
         r.thread.RequestRender(Request(photo));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         const quint64 serial = r.thread.RequestZoom(100, 25, QPoint(0, 0), QSize(400, 300));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+        // The copy scaled up, then the full-size pixels may follow at once.
+        QTRY_VERIFY_WITH_TIMEOUT(r.seen.shows >= 2, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, serial);
