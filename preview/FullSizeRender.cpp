@@ -62,28 +62,50 @@ bool CFullSizeRender::SameResult(const SPreviewRequest& a, const SPreviewRequest
     return true;
 }
 
-void CFullSizeRender::AbandonLocked()
+void CFullSizeRender::AbandonRunningLocked()
 {
     ++current;
     if (status)
         status->Abort = true;
-    waiting = false;
-    pending = SPreviewRequest();
-    waiters.clear();
+    making.Waiters.clear();
 }
 
-void CFullSizeRender::DropKeptLocked()
+int CFullSizeRender::KeptIndexLocked(const SPreviewRequest& job) const
 {
-    if (kept.Image().isValid())
-        dropKept = true;
-    keptOwners.clear();
-    wake.wakeAll();
+    for (int i = 0; i < kept.size(); ++i) {
+        if (SameResult(kept.at(i).For, job) && kept.at(i).Modified == ModifiedTime(job.Path))
+            return i;
+    }
+    return -1;
 }
 
-bool CFullSizeRender::IsKeptLocked(const SPreviewRequest& job) const
+void CFullSizeRender::LeaveOthersLocked(const void* owner, const SPreviewRequest* job)
 {
-    return !dropKept && kept.Image().isValid() && SameResult(keptFor, job)
-           && keptModified == ModifiedTime(job.Path);
+    auto other = [job](const SPreviewRequest& request) { return !job || !SameResult(request, *job); };
+    auto mine = [owner](const SWaiter& waiter) { return waiter.Owner == owner; };
+    if (running && other(making.Request)) {
+        making.Waiters.removeIf(mine);
+        if (making.Waiters.isEmpty())
+            AbandonRunningLocked();
+    }
+    for (int i = queue.size() - 1; i >= 0; --i) {
+        if (!other(queue.at(i).Request))
+            continue;
+        queue[i].Waiters.removeIf(mine);
+        if (queue.at(i).Waiters.isEmpty())
+            queue.removeAt(i);
+    }
+    for (int i = kept.size() - 1; i >= 0; --i) {
+        if (!other(kept.at(i).For))
+            continue;
+        kept[i].Owners.removeAll(owner);
+        if (kept.at(i).Owners.isEmpty()) {
+            // Freed on this class's thread: a full-size result takes a while to free.
+            unwanted.append(kept.at(i).Result);
+            kept.removeAt(i);
+            wake.wakeAll();
+        }
+    }
 }
 
 void CFullSizeRender::Make(const void* owner, const SPreviewRequest& job, unsigned long settleMs,
@@ -92,30 +114,39 @@ void CFullSizeRender::Make(const void* owner, const SPreviewRequest& job, unsign
     QMutexLocker locker(&lock);
     if (stop || job.Path.isEmpty())
         return;
-    if (IsKeptLocked(job)) {
-        if (!keptOwners.contains(owner))
-            keptOwners.append(owner);
+    LeaveOthersLocked(owner, &job);
+    const int at = KeptIndexLocked(job);
+    if (at >= 0) {
+        if (!kept.at(at).Owners.contains(owner))
+            kept[at].Owners.append(owner);
         return;
     }
-    const SWaiter waiter{owner, job.Serial, std::move(made)};
-    if (pending.Op != SPreviewRequest::OpIdle && SameResult(pending, job)) {
-        waiters.removeIf([owner](const SWaiter& w) { return w.Owner == owner; });
-        waiters.append(waiter);
-        // Asked for at once (a zoom) while it waits for the settle: it starts now.
-        if (waiting && settleMs < settle) {
-            settle = settleMs;
-            wake.wakeAll();
+    SWaiter waiter{owner, job.Serial, std::move(made)};
+    auto mine = [owner](const SWaiter& w) { return w.Owner == owner; };
+    if (running && SameResult(making.Request, job)) {
+        making.Waiters.removeIf(mine);
+        making.Waiters.append(waiter);
+        return;
+    }
+    for (SJob& queued : queue) {
+        if (SameResult(queued.Request, job)) {
+            queued.Waiters.removeIf(mine);
+            queued.Waiters.append(waiter);
+            // Asked for at once (a zoom) while it waits for the settle: it starts sooner.
+            if (settleMs < queued.Settle) {
+                queued.Settle = settleMs;
+                queued.Queued.start();
+                wake.wakeAll();
+            }
+            return;
         }
-        return;
     }
-    // The newest job wins: one full-size result at a time.
-    AbandonLocked();
-    DropKeptLocked();
-    pending = job;
-    pending.Op = SPreviewRequest::OpRender;
-    waiters.append(waiter);
-    waiting = true;
-    settle = settleMs;
+    SJob added;
+    added.Request = job;
+    added.Waiters.append(waiter);
+    added.Settle = settleMs;
+    added.Queued.start();
+    queue.append(added);
     if (!isRunning())
         start(QThread::LowPriority);
     wake.wakeAll();
@@ -124,35 +155,22 @@ void CFullSizeRender::Make(const void* owner, const SPreviewRequest& job, unsign
 void CFullSizeRender::KeepOnlyFor(const void* owner, const SPreviewRequest& job)
 {
     QMutexLocker locker(&lock);
-    if (pending.Op != SPreviewRequest::OpIdle && !SameResult(pending, job)) {
-        waiters.removeIf([owner](const SWaiter& w) { return w.Owner == owner; });
-        if (waiters.isEmpty())
-            AbandonLocked();
-    }
-    if (kept.Image().isValid() && !SameResult(keptFor, job)) {
-        keptOwners.removeAll(owner);
-        if (keptOwners.isEmpty())
-            DropKeptLocked();
-    }
+    LeaveOthersLocked(owner, &job);
 }
 
 void CFullSizeRender::Forget(const void* owner)
 {
     QMutexLocker locker(&lock);
-    waiters.removeIf([owner](const SWaiter& w) { return w.Owner == owner; });
-    if (pending.Op != SPreviewRequest::OpIdle && waiters.isEmpty())
-        AbandonLocked();
-    keptOwners.removeAll(owner);
-    if (keptOwners.isEmpty())
-        DropKeptLocked();
+    LeaveOthersLocked(owner, nullptr);
 }
 
 bool CFullSizeRender::Take(const SPreviewRequest& job, CImageManager& out) const
 {
     QMutexLocker locker(&lock);
-    if (!IsKeptLocked(job))
+    const int at = KeptIndexLocked(job);
+    if (at < 0)
         return false;
-    out = kept;
+    out = kept.at(at).Result;
     return true;
 }
 
@@ -161,7 +179,7 @@ bool CFullSizeRender::IsBusyFor(const void* owner) const
     QMutexLocker locker(&lock);
     if (!running)
         return false;
-    for (const SWaiter& waiter : waiters) {
+    for (const SWaiter& waiter : making.Waiters) {
         if (waiter.Owner == owner)
             return true;
     }
@@ -173,52 +191,57 @@ void CFullSizeRender::Stop()
     {
         QMutexLocker locker(&lock);
         stop = true;
-        AbandonLocked();
+        if (running)
+            AbandonRunningLocked();
+        queue.clear();
         wake.wakeAll();
     }
     wait();
     QMutexLocker locker(&lock);
-    kept = CImageManager();
-    keptOwners.clear();
+    kept.clear();
+    unwanted.clear();
 }
 
 void CFullSizeRender::run()
 {
     for (;;) {
-        CImageManager released;
+        QList<CImageManager> released;
         SPreviewRequest job;
         quint64 generation = 0;
         {
             QMutexLocker locker(&lock);
-            while (!stop && !waiting && !dropKept)
-                wake.wait(&lock);
+            for (;;) {
+                if (stop || !unwanted.isEmpty())
+                    break;
+                // Edits come in bursts: a job starts once it has waited its settle time, so
+                // that it rarely competes with the next edit for the processor.
+                qint64 wait = -1;
+                int ready = -1;
+                for (int i = 0; i < queue.size() && ready < 0; ++i) {
+                    const qint64 left = qint64(queue.at(i).Settle) - queue.at(i).Queued.elapsed();
+                    if (left <= 0)
+                        ready = i;
+                    else if (wait < 0 || left < wait)
+                        wait = left;
+                }
+                if (ready >= 0) {
+                    making = queue.takeAt(ready);
+                    running = true;
+                    job = making.Request;
+                    generation = ++current;
+                    break;
+                }
+                if (wait < 0)
+                    wake.wait(&lock);
+                else
+                    wake.wait(&lock, quint64(wait));
+            }
             if (stop)
                 break;
-            // A result no longer wanted is freed here, not on the thread that dropped it.
-            if (dropKept) {
-                released = kept;
-                kept = CImageManager();
-                keptFor = SPreviewRequest();
-                dropKept = false;
-            }
-            if (waiting) {
-                job = pending;
-                generation = current;
-                // Edits come in bursts: the work starts once no newer job came for a while,
-                // so that it rarely competes with the next edit for the processor.
-                QElapsedTimer settled;
-                settled.start();
-                while (!stop && generation == current && quint64(settled.elapsed()) < settle)
-                    wake.wait(&lock, settle - quint64(settled.elapsed()));
-                if (!stop && generation == current) {
-                    waiting = false;
-                    running = true;
-                } else {
-                    job = SPreviewRequest();
-                }
-            }
+            // Results no longer wanted are freed here, not on the thread that dropped them.
+            released.swap(unwanted);
         }
-        released = CImageManager();
+        released.clear();
         if (job.Path.isEmpty())
             continue;
 
@@ -242,27 +265,24 @@ void CFullSizeRender::run()
             QMutexLocker locker(&lock);
             status = nullptr;
             running = false;
-            if (!IsAbandoned(generation)) {
-                if (ok) {
-                    // With the photo's facts (size, EXIF) the view reads from a result.
-                    kept = engine;
-                    kept.Filters() = CImageFilters();
-                    kept.SetImage(result);
-                    keptFor = job;
-                    keptModified = modified;
-                    keptOwners.clear();
-                    for (const SWaiter& waiter : waiters)
-                        keptOwners.append(waiter.Owner);
-                    dropKept = false;
-                    // Told under the lock: an owner that forgets first is never called.
-                    for (const SWaiter& waiter : waiters) {
-                        if (waiter.Call)
-                            waiter.Call(waiter.Serial);
-                    }
+            if (ok && !IsAbandoned(generation) && !making.Waiters.isEmpty()) {
+                SKept made;
+                // With the photo's facts (size, EXIF) the view reads from a result.
+                made.Result = engine;
+                made.Result.Filters() = CImageFilters();
+                made.Result.SetImage(result);
+                made.For = job;
+                made.Modified = modified;
+                for (const SWaiter& waiter : making.Waiters)
+                    made.Owners.append(waiter.Owner);
+                kept.append(made);
+                // Told under the lock: an owner that forgets first is never called.
+                for (const SWaiter& waiter : making.Waiters) {
+                    if (waiter.Call)
+                        waiter.Call(waiter.Serial);
                 }
-                pending = SPreviewRequest();
-                waiters.clear();
             }
+            making = SJob();
         }
         result = Magick::Image();
         engine = CImageManager();

@@ -4,6 +4,7 @@
 #include "preview/PreviewRequest.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QThread>
@@ -11,17 +12,17 @@
 #include <atomic>
 #include <functional>
 
-// The full-size result of a photo and its filters, made on a thread of its own while views
-// show results made on working copies, and kept for a zoom beyond the copy. One for the whole
-// program: at most one full-size result is made and kept at a time, and views showing the same
-// photo and filters share it; the newest job wins. A view's render thread never waits for it:
-// a job for another photo or other filters abandons the running one through its own abort flag
-// and this thread winds it down by itself. A kept result is handed out only for the same photo
-// file (unchanged since), filters and overlay mode.
+// The full-size results of the photos and filters that views show on working copies, made one
+// at a time on a thread of their own and kept for zooms beyond the copies. One for the whole
+// program, so that two views never make full-size results at once; views showing the same photo
+// and filters share one. A view's render thread never waits for it: when a view asks for
+// another photo or other filters, the job it waited for is abandoned through its own abort flag
+// (unless another view waits for it too) and this thread winds it down by itself. A kept result
+// is handed out only for the same photo file (unchanged since), filters and overlay mode.
 //
-// Views are told apart by an owner key (their render thread); a view that asks for another
-// photo or filters, or is cleared or closed, gives up its interest, and a job or result nobody
-// is interested in any more is abandoned or freed.
+// Views are told apart by an owner key (their render thread). Each view is interested in one
+// photo and filter list at a time: at most one kept result per view, freed on this thread once
+// no view is interested in it any more.
 class CFullSizeRender : public QThread, public CProgressReceiver
 {
     Q_OBJECT
@@ -34,18 +35,18 @@ public:
     static CFullSizeRender* GetInstance();
 
     // ---- any thread
-    // Makes the full-size result of job for owner, after settleMs without a newer job; when it
-    // is kept or being made already, owner only joins it. Another job's result is abandoned.
+    // Makes the full-size result of job for owner, after settleMs unless it is needed sooner;
+    // owner only joins a result kept or being made already. Owner's interest in any other
+    // result ends.
     void Make(const void* owner, const SPreviewRequest& job, unsigned long settleMs, Made made);
-    // Owner gives up its interest in a job or result other than for job's photo and filters.
+    // Owner's interest in results for other photos or filters than job's ends.
     void KeepOnlyFor(const void* owner, const SPreviewRequest& job);
-    // Owner gives up all its interest; its Made is not called any more once this returns.
+    // Owner's interest ends; its Made is not called any more once this returns.
     void Forget(const void* owner);
     // The kept result for job; false when there is none for it.
     bool Take(const SPreviewRequest& job, CImageManager& out) const;
     // True while a result owner waits for is being made (after its settle time).
     bool IsBusyFor(const void* owner) const;
-
     // Abandons what runs and frees what is kept, waiting for the thread (the program's end).
     void Stop();
 
@@ -62,6 +63,20 @@ private:
         quint64 Serial = 0;
         Made Call;
     };
+    struct SJob
+    {
+        SPreviewRequest Request;
+        QList<SWaiter> Waiters;
+        QElapsedTimer Queued;
+        unsigned long Settle = 0;
+    };
+    struct SKept
+    {
+        CImageManager Result;
+        SPreviewRequest For;
+        QDateTime Modified;         // the photo's file time when it was read
+        QList<const void*> Owners;
+    };
 
     CFullSizeRender() = default;
     // Same photo, filters and overlay mode.
@@ -70,25 +85,20 @@ private:
     // or failed.
     bool Render(const SPreviewRequest& job, CImageManager& engine, quint64 generation);
     bool IsAbandoned(quint64 generation) const { return stop || generation != current.load(); }
-    // Under lock.
-    void AbandonLocked();
-    void DropKeptLocked();
-    bool IsKeptLocked(const SPreviewRequest& job) const;
+    // Under lock: ends owner's interest in every result but job's (all when job is null).
+    void LeaveOthersLocked(const void* owner, const SPreviewRequest* job);
+    void AbandonRunningLocked();
+    int KeptIndexLocked(const SPreviewRequest& job) const;
 
     mutable QMutex lock;
     QWaitCondition wake;
     // Guarded by lock.
-    SPreviewRequest pending;        // the job waited for or being made (Op != OpIdle)
-    QList<SWaiter> waiters;         // who waits for it
-    bool waiting = false;           // pending is still to be started
-    unsigned long settle = 0;
-    bool running = false;           // pending is being made
+    QList<SJob> queue;              // jobs to make, oldest first
+    bool running = false;
+    SJob making;                    // the job being made (while running)
     SProgressStatus* status = nullptr;  // the abort flag of the engine at work
-    CImageManager kept;             // the kept full-size result (or none)
-    SPreviewRequest keptFor;
-    QDateTime keptModified;         // the photo's file time when it was read
-    QList<const void*> keptOwners;  // the views that showed its photo and filters last
-    bool dropKept = false;          // the kept result is to be freed on this thread
+    QList<SKept> kept;
+    QList<CImageManager> unwanted;  // results to free on this thread
 
     std::atomic<quint64> current{0};  // the generation of the job being made
     std::atomic<bool> stop{false};

@@ -315,6 +315,37 @@ private slots:
         QVERIFY(r.seen.ends.isEmpty());
     }
 
+    // Two views zoomed to 100 % at once (the page's original and filtered photo): each gets
+    // the full-size result of its own filters, made one after the other; the second view's
+    // job does not abandon the first's.
+    void twoViewsZoomedAtOnceEachGetTheirFullSize()
+    {
+        SRendering shadowed;
+        SRendering framed;
+        // A wide shadow on 12 megapixels takes seconds at full size.
+        const QList<SFilterRecord> shadow{Filter(FilterId::Shadow, {80, 40, 0, 1})};
+        const QList<SFilterRecord> border{Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})};
+        shadowed.thread.RequestRender(Request(bigPhoto, shadow, 0, 0));
+        framed.thread.RequestRender(Request(bigPhoto, border, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(shadowed.seen.shows, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(framed.seen.shows, 1, 10000);
+        SPreviewResult fit;
+        QVERIFY(shadowed.thread.TakeResult(fit));
+        shadowed.thread.RequestZoom(100, fit.FitZoom, QPoint(0, 0), QSize(400, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(shadowed.thread.IsMakingFullSize(), 10000);
+        QVERIFY(framed.thread.TakeResult(fit));
+        framed.thread.RequestZoom(100, fit.FitZoom, QPoint(0, 0), QSize(400, 300));
+        SPreviewResult first;
+        SPreviewResult second;
+        QTRY_VERIFY_WITH_TIMEOUT(shadowed.thread.TakeResult(first) && first.Factor == 1.0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(framed.thread.TakeResult(second) && second.Factor == 1.0, 30000);
+        QCOMPARE(QSize(int(first.Result.Image().columns()), int(first.Result.Image().rows())), first.FullSize);
+        QCOMPARE(second.FullSize, QSize(4200, 3200));
+        QVERIFY(Distance(PixelAccess::PixelAt(second.Result.Image(), 5, 5), qRgb(0, 0, 0)) < 24);
+        QCOMPARE(shadowed.seen.kept.size(), 1);
+        QCOMPARE(framed.seen.kept.size(), 1);
+    }
+
     // The kept full-size result serves only its own photo file, as it was then, and filters.
     void keptFullSizeIsOnlyForItsPhotoAndFilters_data()
     {
