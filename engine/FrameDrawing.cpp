@@ -1,5 +1,6 @@
 #include "engine/FrameDrawing.h"
 
+#include "engine/FrameDrawingCache.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
@@ -7,10 +8,13 @@
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 
+#include <QImage>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -34,73 +38,75 @@ void ShareProgressMonitor(const Magick::Image& from, Magick::Image& to)
     MagickCore::SetImageProgressMonitor(to.image(), source->progress_monitor, source->client_data);
 }
 
-} // namespace
+std::atomic<int> filesRead{0};
+std::atomic<int> picturesResized{0};
 
-namespace FrameDrawing {
-
-Magick::Image Load(FrameStyles::EKind kind, Magick::Image& cache, int32_t& cachedStyle,
-                   uint8_t* cachedBlurred, bool blurred, double styleValue, bool random)
+QString StylePath(FrameStyles::EKind kind, int style, bool blurred)
 {
-    const int count = FrameStyles::StyleCount(kind);
-    const int asked = StyleFromValue(styleValue);
-    const bool sameVariant = cachedBlurred == nullptr || bool(*cachedBlurred) == blurred;
-    if (!random && cache.columns() != 0 && cachedStyle == asked && sameVariant)
-        return cache;
-
-    // One process-wide generator, seeded once: every pick is an independent draw, also for
-    // two photos within one clock tick or on two workers.
-    const int style = random ? int(QRandomGenerator::global()->bounded(count)) : asked;
-    if (style < 0 || style >= count)
-        throw Magick::ErrorOption("Frame style " + std::to_string(style < 0 ? asked : style)
-                                  + " is out of range");
-
-    const QString path = Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(kind, style, blurred));
-    const QByteArray file = ImageInput::SafeInputPath(path);
-    if (file.isEmpty())
-        throw Magick::ErrorFileOpen("Unable to open frame file `" + path.toStdString() + "'");
-
-    Magick::Image frame;
-    frame.subRange(1);
-    try {
-        frame.read(file.toStdString());
-    } catch (const Magick::Warning& warning) {
-        LogDebug(QStringLiteral("CImageFilters::LoadFrame"),
-                 QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
-    }
-    if (frame.columns() == 0 || frame.rows() == 0)
-        throw Magick::ErrorCorruptImage("Empty frame file `" + path.toStdString() + "'");
-
-    cache = frame;
-    cachedStyle = style;
-    if (cachedBlurred)
-        *cachedBlurred = blurred ? 1 : 0;
-    return frame;
+    return Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(kind, style, blurred));
 }
 
-void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color& background,
-                  bool transparentBackground, bool turnForPortrait)
+// The 8-bit samples (map "RGB" or "RGBA") of image scaled smoothly to size by Qt's scaler: a
+// few milliseconds where ImageMagick's resize takes a hundred or more.
+QByteArray QuickScaled(const Magick::Image& image, QSize size, bool alpha)
+{
+    const int width = int(image.columns()), height = int(image.rows());
+    const int bytes = alpha ? 4 : 3;
+    const QImage::Format format = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    const QByteArray samples = PixelAccess::Read(image, alpha ? "RGBA" : "RGB");
+    const QImage source(reinterpret_cast<const uchar*>(samples.constData()), width, height,
+                        qsizetype(width) * bytes, format);
+    const QImage scaled =
+        source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
+    if (scaled.size() != size)
+        throw Magick::ErrorImage("Frame picture could not be scaled");
+    const qsizetype row = qsizetype(size.width()) * bytes;
+    QByteArray out(row * size.height(), Qt::Uninitialized);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(out.data() + row * y, scaled.constScanLine(y), size_t(row));
+    return out;
+}
+
+// The alpha each pixel of target takes from the mask stretched over it: 0 where the mask is
+// pure white (cut away), else 255 - grey.
+QByteArray MaskAlpha(const Magick::Image& target, Magick::Image mask, bool turned, bool quick)
 {
     const size_t width = target.columns(), height = target.rows();
-
     ShareProgressMonitor(target, mask);
     mask.matte(true);
-    if (turnForPortrait && width < height)
+    if (turned)
         mask.rotate(90);
-    Magick::Geometry exact(width, height);
-    exact.aspect(true);
-    mask.resize(exact);
-    if (mask.columns() != width || mask.rows() != height)
-        throw Magick::ErrorImage("Frame mask could not be fitted to the photo");
-
-    target.matte(true);
-    QByteArray alpha = PixelAccess::Read(target, "A");
-    const QByteArray shade = PixelAccess::Read(mask, "RGB");
+    QByteArray shade;
+    if (quick) {
+        shade = QuickScaled(mask, QSize(int(width), int(height)), false);
+    } else {
+        Magick::Geometry exact(width, height);
+        exact.aspect(true);
+        mask.resize(exact);
+        if (mask.columns() != width || mask.rows() != height)
+            throw Magick::ErrorImage("Frame mask could not be fitted to the photo");
+        shade = PixelAccess::Read(mask, "RGB");
+    }
+    ++picturesResized;
+    QByteArray alpha(qsizetype(width * height), Qt::Uninitialized);
     const uchar* m = reinterpret_cast<const uchar*>(shade.constData());
     for (qsizetype i = 0; i < alpha.size(); ++i, m += 3) {
-        if (alpha[i] == 0)
-            continue;   // already transparent: a black mask pixel must not bring it back
         const bool white = m[0] == 255 && m[1] == 255 && m[2] == 255;
         alpha[i] = char(white ? 0 : 255 - m[0]);
+    }
+    return alpha;
+}
+
+void ApplyAlpha(Magick::Image& target, const QByteArray& maskAlpha, const Magick::Color& background,
+                bool transparentBackground)
+{
+    target.matte(true);
+    QByteArray alpha = PixelAccess::Read(target, "A");
+    if (alpha.size() != maskAlpha.size())
+        throw Magick::ErrorImage("Frame mask could not be fitted to the photo");
+    for (qsizetype i = 0; i < alpha.size(); ++i) {
+        if (alpha[i] != 0)   // already transparent: a black mask pixel must not bring it back
+            alpha[i] = maskAlpha[i];
     }
     PixelAccess::Write(target, alpha, "A");
 
@@ -113,26 +119,43 @@ void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color
     }
 }
 
-void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, double heightRatio,
-             const Magick::Color& background, bool transparentBackground)
+// The frame picture turned for a portrait photo and fitted, keeping its own shape, into
+// wantedWidth × wantedHeight.
+Magick::Image FittedFrame(const Magick::Image& photo, Magick::Image frame, bool turned, int wantedWidth,
+                          int wantedHeight, bool quick)
+{
+    ShareProgressMonitor(photo, frame);
+    frame.matte(true);
+    frame.repage();
+    if (turned)
+        frame.rotate(90);
+    const Magick::Geometry fit(static_cast<size_t>(wantedWidth), static_cast<size_t>(wantedHeight));
+    if (quick) {
+        // The size ImageMagick's resize would give.
+        ssize_t x = 0, y = 0;
+        size_t width = frame.columns(), height = frame.rows();
+        MagickCore::ParseMetaGeometry(std::string(fit).c_str(), &x, &y, &width, &height);
+        const QSize size(int(std::max<size_t>(1, width)), int(std::max<size_t>(1, height)));
+        frame = PixelAccess::FromRgba(size.width(), size.height(), QuickScaled(frame, size, true));
+    } else {
+        frame.resize(fit);
+        MagickCore::SetImageProgressMonitor(frame.image(), nullptr, nullptr);
+    }
+    if (frame.columns() == 0 || frame.rows() == 0)
+        throw Magick::ErrorImage("Frame picture could not be fitted to the photo");
+    ++picturesResized;
+    return frame;
+}
+
+// Lays the fitted frame around target: the photo centred in a canvas of the frame's size,
+// trimmed where the frame is relatively narrower (or lower) than wanted.
+void LayFitted(Magick::Image& target, const Magick::Image& frame, double widthRatio, double heightRatio,
+               int wantedWidth, int wantedHeight, const Magick::Color& background,
+               bool transparentBackground)
 {
     Magick::Image photo(target);
     photo.repage();
     const int width = int(photo.columns()), height = int(photo.rows());
-
-    ShareProgressMonitor(photo, frame);
-    frame.matte(true);
-    frame.repage();
-    if (width < height) {
-        frame.rotate(90);
-        std::swap(widthRatio, heightRatio);
-    }
-
-    // The frame size whose window holds the photo, then the frame fitted into it keeping its
-    // own shape.
-    const int wantedWidth = int(width / widthRatio);
-    const int wantedHeight = int(height / heightRatio);
-    frame.resize(Magick::Geometry(size_t(wantedWidth), size_t(wantedHeight)));
     const int frameWidth = int(frame.columns()), frameHeight = int(frame.rows());
 
     Magick::Image canvas(photo);
@@ -163,15 +186,132 @@ void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, doub
     target = canvas;
 }
 
-void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
-               const FrameStyles::SWindowRatio* ratios, Magick::Image& cache, int32_t& cachedStyle)
+} // namespace
+
+namespace FrameDrawing {
+
+int ChooseStyle(FrameStyles::EKind kind, double styleValue, bool random)
+{
+    const int count = FrameStyles::StyleCount(kind);
+    const int asked = StyleFromValue(styleValue);
+    // One process-wide generator, seeded once: every pick is an independent draw, also for
+    // two photos within one clock tick or on two workers.
+    const int style = random ? int(QRandomGenerator::global()->bounded(count)) : asked;
+    if (style < 0 || style >= count)
+        throw Magick::ErrorOption("Frame style " + std::to_string(style < 0 ? asked : style)
+                                  + " is out of range");
+    return style;
+}
+
+Magick::Image Load(FrameStyles::EKind kind, int style, bool blurred, Magick::Image& cache,
+                   int32_t& cachedStyle, uint8_t* cachedBlurred)
+{
+    const bool sameVariant = cachedBlurred == nullptr || bool(*cachedBlurred) == blurred;
+    if (cache.columns() != 0 && cachedStyle == style && sameVariant)
+        return cache;
+
+    const QString path = StylePath(kind, style, blurred);
+    const QByteArray file = ImageInput::SafeInputPath(path);
+    if (file.isEmpty())
+        throw Magick::ErrorFileOpen("Unable to open frame file `" + path.toStdString() + "'");
+
+    Magick::Image frame;
+    frame.subRange(1);
+    try {
+        frame.read(file.toStdString());
+    } catch (const Magick::Warning& warning) {
+        LogDebug(QStringLiteral("CImageFilters::LoadFrame"),
+                 QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
+    }
+    ++filesRead;
+    if (frame.columns() == 0 || frame.rows() == 0)
+        throw Magick::ErrorCorruptImage("Empty frame file `" + path.toStdString() + "'");
+
+    cache = frame;
+    cachedStyle = style;
+    if (cachedBlurred)
+        *cachedBlurred = blurred ? 1 : 0;
+    return frame;
+}
+
+void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color& background,
+                  bool transparentBackground, bool turnForPortrait)
+{
+    const bool turned = turnForPortrait && target.columns() < target.rows();
+    ApplyAlpha(target, MaskAlpha(target, mask, turned, false), background, transparentBackground);
+}
+
+void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, double heightRatio,
+             const Magick::Color& background, bool transparentBackground)
+{
+    const int width = int(target.columns()), height = int(target.rows());
+    const bool turned = width < height;
+    if (turned)
+        std::swap(widthRatio, heightRatio);
+    // The frame size whose window holds the photo, then the frame fitted into it keeping its
+    // own shape.
+    const int wantedWidth = int(width / widthRatio);
+    const int wantedHeight = int(height / heightRatio);
+    const Magick::Image fitted = FittedFrame(target, frame, turned, wantedWidth, wantedHeight, false);
+    LayFitted(target, fitted, widthRatio, heightRatio, wantedWidth, wantedHeight, background,
+              transparentBackground);
+}
+
+void CutOut(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
+            bool turnForPortrait, bool quick, Magick::Image& cache, int32_t& cachedStyle,
+            uint8_t* cachedBlurred)
 {
     const SFrameValues values = SFrameValues::Read(record);
-    const Magick::Image frame =
-        Load(kind, cache, cachedStyle, nullptr, false, values.Style, values.RandomStyle != 0.0);
-    const FrameStyles::SWindowRatio& r = ratios[cachedStyle];
-    Compose(target, frame, r.Width, r.Height, PixelAccess::ColorFromValue(values.BackgroundColour),
-            values.TransparentBackground != 0.0);
+    // Only the shape frame has a blurred variant, and only it keeps which one its cache holds.
+    const bool blurred = cachedBlurred != nullptr && values.Edges != 0.0;
+    const int style = ChooseStyle(kind, values.Style, values.RandomStyle != 0.0);
+    const QSize size(int(target.columns()), int(target.rows()));
+    const bool turned = turnForPortrait && size.width() < size.height();
+    const FrameDrawingCache::SKey key =
+        FrameDrawingCache::KeyOf(StylePath(kind, style, blurred), size, turned, quick);
+    FrameDrawingCache::SPrepared prepared;
+    if (!FrameDrawingCache::Find(key, prepared)) {
+        const Magick::Image mask = Load(kind, style, blurred, cache, cachedStyle, cachedBlurred);
+        prepared.Alpha = MaskAlpha(target, mask, turned, quick);
+        FrameDrawingCache::Store(key, prepared);
+    }
+    ApplyAlpha(target, prepared.Alpha, PixelAccess::ColorFromValue(values.BackgroundColour),
+               values.TransparentBackground != 0.0);
+}
+
+void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
+               const FrameStyles::SWindowRatio* ratios, bool quick, Magick::Image& cache,
+               int32_t& cachedStyle)
+{
+    const SFrameValues values = SFrameValues::Read(record);
+    const int style = ChooseStyle(kind, values.Style, values.RandomStyle != 0.0);
+    const int width = int(target.columns()), height = int(target.rows());
+    const bool turned = width < height;
+    double widthRatio = ratios[style].Width, heightRatio = ratios[style].Height;
+    if (turned)
+        std::swap(widthRatio, heightRatio);
+    const int wantedWidth = int(width / widthRatio);
+    const int wantedHeight = int(height / heightRatio);
+    const FrameDrawingCache::SKey key = FrameDrawingCache::KeyOf(
+        StylePath(kind, style, false), QSize(wantedWidth, wantedHeight), turned, quick);
+    FrameDrawingCache::SPrepared prepared;
+    if (!FrameDrawingCache::Find(key, prepared)) {
+        const Magick::Image frame = Load(kind, style, false, cache, cachedStyle, nullptr);
+        prepared.Picture = FittedFrame(target, frame, turned, wantedWidth, wantedHeight, quick);
+        FrameDrawingCache::Store(key, prepared);
+    }
+    LayFitted(target, prepared.Picture, widthRatio, heightRatio, wantedWidth, wantedHeight,
+              PixelAccess::ColorFromValue(values.BackgroundColour), values.TransparentBackground != 0.0);
+}
+
+int FilesRead()
+{
+    return filesRead;
+}
+
+int PicturesResized()
+{
+    return picturesResized;
 }
 
 } // namespace FrameDrawing

@@ -76,7 +76,12 @@ SFilterRecord Scaled(const SFilterRecord& record, double factor)
 bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
 {
     const QSize before(int(engine.Image().columns()), int(engine.Image().rows()));
-    if (!engine.ApplyFilter(Scaled(record, factor)))
+    // Frames are resized by a quick smooth scale on the copy only; the engine's later
+    // full-size renders resize them as the written photos do.
+    engine.Filters().QuickFrames = true;
+    const bool applied = engine.ApplyFilter(Scaled(record, factor));
+    engine.Filters().QuickFrames = false;
+    if (!applied)
         return false;
     if (record.Id != FilterId::Rotate)
         return true;
