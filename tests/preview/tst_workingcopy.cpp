@@ -165,6 +165,50 @@ private slots:
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
     }
 
+    // A RAW photo's copy comes from LibRaw's half-size decode where it needs no more pixels: the
+    // copy's size, upright as the full-size decode, looks like the full-size decode scaled down,
+    // and keeps the full-size facts.
+    void rawCopyLooksLikeTheScaledPhoto_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("CRW, fifth") << "raw/crw-canon-s40.crw" << 20.0;
+        QTest::newRow("CRW, half") << "raw/crw-canon-s40.crw" << 50.0;
+        QTest::newRow("CRW, two thirds") << "raw/crw-canon-s40.crw" << 66.0;
+        QTest::newRow("lossy DNG, fifth") << "raw/dng-lossy-canon-6d.dng" << 20.0;
+        QTest::newRow("KDC, fifth") << "raw/kdc-nonsquare-pixels.kdc" << 20.0;
+    }
+
+    void rawCopyLooksLikeTheScaledPhoto()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, zoom);
+        const QString raw = TestSupport::dataFile(file);
+        QVERIFY(QFileInfo(raw).isFile());
+        CImageManager full;
+        QVERIFY(full.Read(raw));
+        const QSize fullSize = SizeOf(full.Image());
+        const QSize photoSize = WorkingCopy::PhotoSize(raw);
+        QCOMPARE(photoSize, fullSize);
+
+        const QSize copySize = WorkingCopy::CopySize(photoSize, zoom);
+        QVERIFY(!copySize.isEmpty());
+        CImageManager copy;
+        QVERIFY(WorkingCopy::Read(raw, copySize, copy));
+        QCOMPARE(SizeOf(copy.Image()), copySize);
+        QCOMPARE(copy.GetImageInfo().Width, full.GetImageInfo().Width);
+        QCOMPARE(copy.GetImageInfo().Height, full.GetImageInfo().Height);
+        QCOMPARE(copy.GetImageInfo().Make, full.GetImageInfo().Make);
+
+        Magick::Image reference = full.Image();
+        Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
+        geometry.aspect(true);
+        reference.resize(geometry);
+        const double difference = MeanDifference(copy.Image(), reference);
+        qInfo("%s: mean absolute difference %.2f levels", QTest::currentDataTag(), difference);
+        QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
+    }
+
     void filteredCopyLooksLikeTheScaledResult_data()
     {
         QTest::addColumn<SFilterRecord>("record");
