@@ -63,6 +63,15 @@ double MeanDifference(const Magick::Image& a, const Magick::Image& b)
     return sum / double(x.size());
 }
 
+// The picture scaled to size, as the reference a copy is compared with.
+Magick::Image ScaledTo(Magick::Image picture, QSize size)
+{
+    Magick::Geometry geometry(size_t(size.width()), size_t(size.height()));
+    geometry.aspect(true);
+    picture.resize(geometry);
+    return picture;
+}
+
 // The box of the pixels where picture differs clearly from plain: where a filter drew.
 QRect DrawnBox(const Magick::Image& picture, const Magick::Image& plain)
 {
@@ -157,10 +166,7 @@ private slots:
         CImageManager full;
         full.SetPreviewMode(true);
         QVERIFY(full.Read(turned));
-        Magick::Image reference = full.Image();
-        Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
-        geometry.aspect(true);
-        reference.resize(geometry);
+        const Magick::Image reference = ScaledTo(full.Image(), copySize);
         const double difference = MeanDifference(copy.Image(), reference);
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
     }
@@ -200,10 +206,7 @@ private slots:
         QCOMPARE(copy.GetImageInfo().Height, full.GetImageInfo().Height);
         QCOMPARE(copy.GetImageInfo().Make, full.GetImageInfo().Make);
 
-        Magick::Image reference = full.Image();
-        Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
-        geometry.aspect(true);
-        reference.resize(geometry);
+        const Magick::Image reference = ScaledTo(full.Image(), copySize);
         const double difference = MeanDifference(copy.Image(), reference);
         qInfo("%s: mean absolute difference %.2f levels", QTest::currentDataTag(), difference);
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
@@ -269,10 +272,7 @@ private slots:
         QVERIFY(std::abs(standsFor.width() - fullSize.width()) <= std::ceil(1 / factor));
         QVERIFY(std::abs(standsFor.height() - fullSize.height()) <= std::ceil(1 / factor));
 
-        Magick::Image reference = full.Image();
-        Magick::Geometry geometry(size_t(made.width()), size_t(made.height()));
-        geometry.aspect(true);
-        reference.resize(geometry);
+        const Magick::Image reference = ScaledTo(full.Image(), made);
         const double difference = MeanDifference(copy.Image(), reference);
         qInfo("%s: mean absolute difference %.2f levels", QTest::currentDataTag(), difference);
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
