@@ -5,7 +5,10 @@
 // and the later ones may find them prepared. Prints per size and filter the first render and the
 // median and slowest of the later ones (milliseconds).
 //
-//   frame_bench PHOTO [REPEAT] [SIZES]     SIZES: any of "1x 2x full" (default all three)
+//   frame_bench PHOTO [REPEAT] [SIZES] [chain]
+//
+// SIZES: any of "1x 2x full" (default all three); "chain" leaves out the other frames, whose
+// pictures would take the kept frames' room at full size.
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
 #include "model/FilterRecord.h"
@@ -144,7 +147,9 @@ int main(int argc, char** argv)
     QImage logoPicture(1200, 600, QImage::Format_ARGB32);
     logoPicture.fill(QColor(240, 240, 255, 180));
     logoPicture.save(logo);
-    const std::vector<SStep> steps = Steps(logo);
+    std::vector<SStep> steps = Steps(logo);
+    if (argc > 4 && qstrcmp(argv[4], "chain") == 0)
+        steps.resize(4);
 
     if (sizes.contains(QStringLiteral("1x")))
         Run(photo, "1x", QSize(800, 600), repeat, steps);

@@ -147,6 +147,25 @@ Magick::Image FittedFrame(const Magick::Image& photo, Magick::Image frame, bool 
     return frame;
 }
 
+// A picture of width × height with the photo's attributes, for the erase that follows to fill.
+// An extent would first fill it and lay the photo in, work the erase then covers at once; only
+// for a grey photo, whose extent may turn the canvas to colour, is it kept.
+Magick::Image BlankCanvas(const Magick::Image& photo, int width, int height)
+{
+    if (photo.colorSpace() == Magick::GRAYColorspace) {
+        Magick::Image canvas(photo);
+        canvas.extent(Magick::Geometry(size_t(width), size_t(height)));
+        return canvas;
+    }
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::Image* blank =
+        MagickCore::CloneImage(photo.constImage(), size_t(width), size_t(height), MagickCore::MagickTrue, exception);
+    MagickCore::DestroyExceptionInfo(exception);
+    if (!blank)
+        throw Magick::ErrorResourceLimit("No memory for the frame's canvas");
+    return Magick::Image(blank);
+}
+
 // Lays the fitted frame around target: the photo centred in a canvas of the frame's size,
 // trimmed where the frame is relatively narrower (or lower) than wanted.
 void LayFitted(Magick::Image& target, const Magick::Image& frame, double widthRatio, double heightRatio,
@@ -158,8 +177,7 @@ void LayFitted(Magick::Image& target, const Magick::Image& frame, double widthRa
     const int width = int(photo.columns()), height = int(photo.rows());
     const int frameWidth = int(frame.columns()), frameHeight = int(frame.rows());
 
-    Magick::Image canvas(photo);
-    canvas.extent(Magick::Geometry(size_t(frameWidth), size_t(frameHeight)));
+    Magick::Image canvas = BlankCanvas(photo, frameWidth, frameHeight);
     canvas.repage();
     canvas.matte(true);
     canvas.backgroundColor(transparentBackground ? PixelAccess::ToColor(255, 255, 255, 0) : background);
