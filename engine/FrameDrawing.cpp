@@ -1,6 +1,7 @@
 #include "engine/FrameDrawing.h"
 
 #include "engine/FrameDrawingCache.h"
+#include "engine/FrameDrawingQuick.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
@@ -46,27 +47,6 @@ QString StylePath(FrameStyles::EKind kind, int style, bool blurred)
     return Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(kind, style, blurred));
 }
 
-// The 8-bit samples (map "RGB" or "RGBA") of image scaled smoothly to size by Qt's scaler: a
-// few milliseconds where ImageMagick's resize takes a hundred or more.
-QByteArray QuickScaled(const Magick::Image& image, QSize size, bool alpha)
-{
-    const int width = int(image.columns()), height = int(image.rows());
-    const int bytes = alpha ? 4 : 3;
-    const QImage::Format format = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-    const QByteArray samples = PixelAccess::Read(image, alpha ? "RGBA" : "RGB");
-    const QImage source(reinterpret_cast<const uchar*>(samples.constData()), width, height,
-                        qsizetype(width) * bytes, format);
-    const QImage scaled =
-        source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(format);
-    if (scaled.size() != size)
-        throw Magick::ErrorImage("Frame picture could not be scaled");
-    const qsizetype row = qsizetype(size.width()) * bytes;
-    QByteArray out(row * size.height(), Qt::Uninitialized);
-    for (int y = 0; y < size.height(); ++y)
-        std::memcpy(out.data() + row * y, scaled.constScanLine(y), size_t(row));
-    return out;
-}
-
 // The alpha each pixel of target takes from the mask stretched over it: 0 where the mask is
 // pure white (cut away), else 255 - grey.
 QByteArray MaskAlpha(const Magick::Image& target, Magick::Image mask, bool turned, bool quick)
@@ -78,7 +58,7 @@ QByteArray MaskAlpha(const Magick::Image& target, Magick::Image mask, bool turne
         mask.rotate(90);
     QByteArray shade;
     if (quick) {
-        shade = QuickScaled(mask, QSize(int(width), int(height)), false);
+        shade = FrameDrawingQuick::Scaled(mask, QSize(int(width), int(height)), false);
     } else {
         Magick::Geometry exact(width, height);
         exact.aspect(true);
@@ -119,8 +99,8 @@ void ApplyAlpha(Magick::Image& target, const QByteArray& maskAlpha, const Magick
     }
 }
 
-// The frame picture turned for a portrait photo and fitted, keeping its own shape, into
-// wantedWidth × wantedHeight.
+// The frame picture turned for a portrait photo and, unless quick (the caller scales it),
+// fitted, keeping its own shape, into wantedWidth × wantedHeight.
 Magick::Image FittedFrame(const Magick::Image& photo, Magick::Image frame, bool turned, int wantedWidth,
                           int wantedHeight, bool quick)
 {
@@ -129,18 +109,10 @@ Magick::Image FittedFrame(const Magick::Image& photo, Magick::Image frame, bool 
     frame.repage();
     if (turned)
         frame.rotate(90);
-    const Magick::Geometry fit(static_cast<size_t>(wantedWidth), static_cast<size_t>(wantedHeight));
-    if (quick) {
-        // The size ImageMagick's resize would give.
-        ssize_t x = 0, y = 0;
-        size_t width = frame.columns(), height = frame.rows();
-        MagickCore::ParseMetaGeometry(std::string(fit).c_str(), &x, &y, &width, &height);
-        const QSize size(int(std::max<size_t>(1, width)), int(std::max<size_t>(1, height)));
-        frame = PixelAccess::FromRgba(size.width(), size.height(), QuickScaled(frame, size, true));
-    } else {
-        frame.resize(fit);
-        MagickCore::SetImageProgressMonitor(frame.image(), nullptr, nullptr);
-    }
+    if (quick)
+        return frame;
+    frame.resize(Magick::Geometry(static_cast<size_t>(wantedWidth), static_cast<size_t>(wantedHeight)));
+    MagickCore::SetImageProgressMonitor(frame.image(), nullptr, nullptr);
     if (frame.columns() == 0 || frame.rows() == 0)
         throw Magick::ErrorImage("Frame picture could not be fitted to the photo");
     ++picturesResized;
@@ -183,23 +155,19 @@ void LayFitted(Magick::Image& target, const Magick::Image& frame, double widthRa
     canvas.backgroundColor(transparentBackground ? PixelAccess::ToColor(255, 255, 255, 0) : background);
     canvas.erase();
 
-    // Where the frame is relatively narrower (or lower) than wanted, the photo loses the same
-    // share on both sides.
-    if (frameWidth < wantedWidth) {
-        int cut = int(((wantedWidth - frameWidth) / 2) * widthRatio);
-        cut = std::min(cut, (width - 1) / 2);
-        photo.crop(Magick::Geometry(size_t(width - 2 * cut), size_t(photo.rows()), cut, 0));
+    const FrameDrawingQuick::SLayout layout =
+        FrameDrawingQuick::Layout(QSize(width, height), QSize(frameWidth, frameHeight), widthRatio,
+                                  heightRatio, QSize(wantedWidth, wantedHeight));
+    if (layout.Kept.width() != width) {
+        photo.crop(Magick::Geometry(size_t(layout.Kept.width()), size_t(photo.rows()), layout.Kept.x(), 0));
         photo.repage();
     }
-    if (frameHeight < wantedHeight) {
-        int cut = int(((wantedHeight - frameHeight) / 2) * heightRatio);
-        cut = std::min(cut, (height - 1) / 2);
-        photo.crop(Magick::Geometry(size_t(photo.columns()), size_t(height - 2 * cut), 0, cut));
+    if (layout.Kept.height() != height) {
+        photo.crop(Magick::Geometry(size_t(photo.columns()), size_t(layout.Kept.height()), 0, layout.Kept.y()));
         photo.repage();
     }
 
-    canvas.composite(photo, (frameWidth - int(photo.columns())) / 2, (frameHeight - int(photo.rows())) / 2,
-                     Magick::OverCompositeOp);
+    canvas.composite(photo, layout.At.x(), layout.At.y(), Magick::OverCompositeOp);
     canvas.composite(frame, 0, 0, Magick::OverCompositeOp);
     target = canvas;
 }
@@ -315,11 +283,27 @@ void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::
     FrameDrawingCache::SPrepared prepared;
     if (!FrameDrawingCache::Find(key, prepared)) {
         const Magick::Image frame = Load(kind, style, false, cache, cachedStyle, nullptr);
-        prepared.Picture = FittedFrame(target, frame, turned, wantedWidth, wantedHeight, quick);
+        const Magick::Image turnedFrame = FittedFrame(target, frame, turned, wantedWidth, wantedHeight, quick);
+        if (quick) {
+            prepared.Quick = FrameDrawingQuick::Fitted(turnedFrame, QSize(wantedWidth, wantedHeight));
+            ++picturesResized;
+        } else {
+            prepared.Picture = turnedFrame;
+        }
         FrameDrawingCache::Store(key, prepared);
     }
-    LayFitted(target, prepared.Picture, widthRatio, heightRatio, wantedWidth, wantedHeight,
-              PixelAccess::ColorFromValue(values.BackgroundColour), values.TransparentBackground != 0.0);
+    const bool transparent = values.TransparentBackground != 0.0;
+    const Magick::Color background = PixelAccess::ColorFromValue(values.BackgroundColour);
+    if (quick) {
+        const QSize frameSize = prepared.Quick.size();
+        FrameDrawingQuick::Lay(target, prepared.Quick,
+                               FrameDrawingQuick::Layout(QSize(width, height), frameSize, widthRatio, heightRatio,
+                                                         QSize(wantedWidth, wantedHeight)),
+                               transparent ? qRgba(255, 255, 255, 0) : PixelAccess::ToQRgb(background));
+        return;
+    }
+    LayFitted(target, prepared.Picture, widthRatio, heightRatio, wantedWidth, wantedHeight, background,
+              transparent);
 }
 
 int FilesRead()

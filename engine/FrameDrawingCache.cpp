@@ -50,7 +50,7 @@ bool SKey::operator==(const SKey& other) const
 qint64 SPrepared::Bytes() const
 {
     // ImageMagick holds 16 bits for each of red, green, blue and opacity.
-    return qint64(Picture.columns()) * qint64(Picture.rows()) * 8 + Alpha.size();
+    return qint64(Picture.columns()) * qint64(Picture.rows()) * 8 + Alpha.size() + Quick.sizeInBytes();
 }
 
 SKey KeyOf(const QString& file, QSize size, bool turned, bool quick)

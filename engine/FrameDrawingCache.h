@@ -1,6 +1,7 @@
 #pragma once
 #include <Magick++.h>
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -31,6 +32,7 @@ struct SKey
 struct SPrepared
 {
     Magick::Image Picture;   // picture and vintage frames
+    QImage Quick;            // the same on the working copy, scaled quickly (FrameDrawingQuick)
     QByteArray Alpha;        // shape and grunge frames: 0 cuts away, else the pixel's alpha
     qint64 Bytes() const;
 };
