@@ -261,8 +261,12 @@ void CutOut(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKi
         prepared.Alpha = MaskAlpha(target, mask, turned, quick);
         FrameDrawingCache::Store(key, prepared);
     }
-    ApplyAlpha(target, prepared.Alpha, PixelAccess::ColorFromValue(values.BackgroundColour),
-               values.TransparentBackground != 0.0);
+    const Magick::Color background = PixelAccess::ColorFromValue(values.BackgroundColour);
+    if (quick)
+        FrameDrawingQuick::Cut(target, prepared.Alpha, PixelAccess::ToQRgb(background),
+                               values.TransparentBackground != 0.0);
+    else
+        ApplyAlpha(target, prepared.Alpha, background, values.TransparentBackground != 0.0);
 }
 
 void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,

@@ -101,4 +101,28 @@ void Lay(Magick::Image& target, const QImage& frame, const SLayout& layout, QRgb
     target = result;
 }
 
+void Cut(Magick::Image& target, const QByteArray& maskAlpha, QRgb background, bool transparentBackground)
+{
+    target.matte(true);
+    QByteArray rgba = PixelAccess::Read(target, "RGBA");
+    if (rgba.size() != maskAlpha.size() * 4)
+        throw Magick::ErrorImage("Frame mask could not be fitted to the photo");
+    uchar* p = reinterpret_cast<uchar*>(rgba.data());
+    const uchar* m = reinterpret_cast<const uchar*>(maskAlpha.constData());
+    const int red = qRed(background), green = qGreen(background), blue = qBlue(background);
+    for (qsizetype i = 0; i < maskAlpha.size(); ++i, p += 4) {
+        const int alpha = p[3] == 0 ? 0 : m[i];
+        if (transparentBackground) {
+            p[3] = uchar(alpha);
+            continue;
+        }
+        p[0] = uchar((p[0] * alpha + red * (255 - alpha) + 127) / 255);
+        p[1] = uchar((p[1] * alpha + green * (255 - alpha) + 127) / 255);
+        p[2] = uchar((p[2] * alpha + blue * (255 - alpha) + 127) / 255);
+        p[3] = 255;
+    }
+    if (!PixelAccess::Write(target, rgba, "RGBA"))
+        throw Magick::ErrorImage("Frame mask could not be applied");
+}
+
 } // namespace FrameDrawingQuick

@@ -32,4 +32,8 @@ QImage Fitted(const Magick::Image& frame, QSize wanted);
 // the result keeps the photo's attributes.
 void Lay(Magick::Image& target, const QImage& frame, const SLayout& layout, QRgb background);
 
+// The mask's alpha (FrameDrawing's cut-out: 0 cuts away) set on target where it is not already
+// fully transparent; the outside then blended onto background unless it is to stay transparent.
+void Cut(Magick::Image& target, const QByteArray& maskAlpha, QRgb background, bool transparentBackground);
+
 } // namespace FrameDrawingQuick

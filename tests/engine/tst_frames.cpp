@@ -596,9 +596,17 @@ private slots:
 
     // The preview's working copy scales the frame quickly; the written photos' frame is a
     // picture of its own and stays exactly as made.
+    void quickFramesAreKeptApart_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("shape") << int(EKind::Shape);
+        QTest::newRow("picture") << int(EKind::Picture);
+    }
+
     void quickFramesAreKeptApart()
     {
-        const SFilterRecord record = FrameRecord(EKind::Picture, 2, false);
+        QFETCH(int, kind);
+        const SFilterRecord record = FrameRecord(EKind(kind), 2, false);
         const int resized = FrameDrawing::PicturesResized();
         CImageFilters filters;
         Magick::Image exact = Gradient(90, 60);
