@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <magick/monitor.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +207,9 @@ void CFullSizeRender::Stop()
 
 void CFullSizeRender::run()
 {
+    // Background work: the processor goes to the views' own renders first. ImageMagick's
+    // worker threads, started from this thread, inherit its niceness.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
     for (;;) {
         QList<CImageManager> released;
         SPreviewRequest job;
