@@ -184,16 +184,8 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     const SListThumbItem item = ListNewItem::Make(path, toolTip, thumbDone, iconIndex, enabled,
                                                   listType == LISTTHUMB_TYPE_IMAGETHUMBS,
                                                   detailsFeed != nullptr, sharedTexts);
-
-    QIcon icon;
-    int oldCount;
-    {
-        QMutexLocker lock(ptrMutex);
-        oldCount = int(ptrListThumb->size());
-        ptrListThumb->append(item);
-        ptrListOrder->append(oldCount);
-        icon = ListRowIcons::IconAt(ptrListIcons, iconIndex);
-    }
+    const int oldCount = count();
+    const QIcon icon = AppendItem(item, iconIndex);
 
     auto* row = new QListWidgetItem(icon, name);
     row->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(toolTip) : toolTip);
@@ -209,6 +201,63 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     insertItem(oldCount, row);
     if (item.detailsPending)
         detailsFeed->Enqueue(path);
+}
+
+QIcon CListThumb::AppendItem(const SListThumbItem& item, int iconIndex)
+{
+    QMutexLocker lock(ptrMutex);
+    ptrListOrder->append(int32_t(ptrListThumb->size()));
+    ptrListThumb->append(item);
+    return ListRowIcons::IconAt(ptrListIcons, iconIndex);
+}
+
+void CListThumb::AddModelItem(const QString& path, int iconIndex)
+{
+    const SListThumbItem item = ListNewItem::Make(path, QString(), false, iconIndex, true,
+                                                  listType == LISTTHUMB_TYPE_IMAGETHUMBS,
+                                                  detailsFeed != nullptr, sharedTexts);
+    AppendItem(item, iconIndex);
+    if (item.detailsPending)
+        detailsFeed->Enqueue(path);
+}
+
+void CListThumb::ReserveItems(int more)
+{
+    QMutexLocker lock(ptrMutex);
+    ptrListThumb->reserve(ptrListThumb->size() + more);
+    ptrListOrder->reserve(ptrListOrder->size() + more);
+}
+
+void CListThumb::RebuildRows(const QStringList& texts, int hint)
+{
+    clear();
+    QList<QListWidgetItem*> rows;
+    rows.reserve(texts.size());
+    {
+        QMutexLocker lock(ptrMutex);
+        for (int r = 0; r < texts.size(); ++r) {
+            auto* row = new QListWidgetItem(texts.at(r));
+            row->setFlags(row->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+            if (hint > 0) {
+                row->setSizeHint(QSize(hint, hint));
+                row->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            }
+            const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
+            if (index >= 0) {
+                SListThumbItem& entry = (*ptrListThumb)[index];
+                row->setIcon(RowIconLocked(entry));
+                // A row without a tooltip keeps no empty one.
+                if (!entry.toolTip.isEmpty())
+                    row->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+            }
+            rows.append(row);
+        }
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        insertItem(r, rows.at(r));
+    lastFirstVisible = -1;
+    // The rows in view ask for their thumbnails as soon as the new rows are laid out.
+    QTimer::singleShot(0, this, &CListThumb::ThreadLoadIcons);
 }
 
 void CListThumb::RemoveItem(int row)
@@ -302,8 +351,14 @@ void CListThumb::RefreshRowLocked(int row)
     if (index < 0)
         return;
     SListThumbItem& entry = (*ptrListThumb)[index];
-    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
     QListWidgetItem* rowItem = item(row);
+    rowItem->setIcon(RowIconLocked(entry));
+    rowItem->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+}
+
+QIcon CListThumb::RowIconLocked(SListThumbItem& entry)
+{
+    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
     QIcon icon = ListRowIcons::IconAt(ptrListIcons, entry.iconIndex);
     if (!entry.enabled && darkTheme) {
         const QList<QSize> sizes = icon.availableSizes();
@@ -313,8 +368,7 @@ void CListThumb::RefreshRowLocked(int row)
             icon = QIcon(QPixmap::fromImage(image));
         }
     }
-    rowItem->setIcon(icon);
-    rowItem->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+    return icon;
 }
 
 void CListThumb::RefreshItems(int first, int last)

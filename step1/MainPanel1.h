@@ -41,8 +41,8 @@ public:
     void SetSwitchingFlag(bool* flag);
     // Empties both views; the photo list itself is not changed.
     void ClearLists();
-    // Shows one accepted photo record in the icon list (with its format's icon until the
-    // thumbnail comes).
+    // Enters one accepted photo record in the icon list's items (with its format's icon until
+    // the thumbnail comes); its row appears with the rebuild that follows (RefreshLists).
     void AddImageToLists(SImageRecord record);
     // Rebuilds both views from the photo list; every record's ListIndex becomes its row.
     // Lists the refused files of the command, if any, once.

@@ -37,6 +37,7 @@ void CPhotoAdding::AddPaths(const QStringList& paths)
 {
     const qsizetype before = Images->Images.size();
     CPhotoListEdits(Images, CStatesList::GetInstance()).Add(paths, RefusedFiles);
+    List->ReserveItems(int(Images->Images.size() - before));
     for (qsizetype i = before; i < Images->Images.size(); ++i)
         AddImageToLists(Images->Images.at(i));
 }
@@ -48,7 +49,8 @@ void CPhotoAdding::AddImageToLists(const SImageRecord& record)
         LastIcon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
         LastIconExtension = record.Extension;
     }
-    List->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
+    // Only the list's item: the page's rebuild that ends every add makes the rows.
+    List->AddModelItem(record.Path, LastIcon);
 }
 
 void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)

@@ -29,8 +29,8 @@ public:
 
     // Adds the photos of paths to the project (one undo step) and to the icon list.
     void AddPaths(const QStringList& paths);
-    // Shows one accepted photo record in the icon list (with its format's icon until the
-    // thumbnail comes).
+    // Enters one accepted photo record in the icon list's items (with its format's icon until
+    // the thumbnail comes); its row appears with the rebuild that follows (RefreshLists).
     void AddImageToLists(const SImageRecord& record);
     void AddFiles(const QStringList& paths);
 
