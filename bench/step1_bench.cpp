@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +126,7 @@ int List(const QString& folder, int count)
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     const long baseline = StatusKb("VmRSS:");
     const long anonBaseline = StatusKb("RssAnon:");
+    const long fileBaseline = StatusKb("RssFile:");
     const double heapBaseline = HeapInUse();
 
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
@@ -147,6 +149,7 @@ int List(const QString& folder, int count)
     page->ListThumbDragDropFiles({folder});
     const qint64 rows = clock.elapsed();
     const long afterRows = StatusKb("VmRSS:");
+    if (qEnvironmentVariableIsSet("TT_EXIT")) _exit(0);
     const long anonAfterRows = StatusKb("RssAnon:");
     const double heapAfterRows = HeapInUse();
     if (page->listImages->count() != count) {
@@ -190,6 +193,7 @@ int List(const QString& folder, int count)
     Print("anon_memory_after_rows_kb", double(anonAfterRows - anonBaseline));
     Print("anon_memory_after_thumbnails_kb", double(anonAfterThumbs - anonBaseline));
     Print("anon_memory_at_end_kb", double(StatusKb("RssAnon:") - anonBaseline));
+    Print("file_memory_at_end_kb", double(StatusKb("RssFile:") - fileBaseline));
     Print("heap_after_rows_kb", (heapAfterRows - heapBaseline) / 1024);
     Print("heap_after_thumbnails_kb", (heapAfterThumbs - heapBaseline) / 1024);
     Print("heap_at_end_kb", (HeapInUse() - heapBaseline) / 1024);

@@ -25,6 +25,41 @@
 #include <QPainter>
 #include <QScrollBar>
 
+namespace {
+
+constexpr int PhotoRowType = QListWidgetItem::UserType + 1;
+
+// A row of RebuildRows. It keeps its text and icon; its size and alignment are the same for
+// every row, and its tooltip is read from the list's item when the view asks, so thousands of
+// rows hold no copies of them.
+class CPhotoRow : public QListWidgetItem
+{
+public:
+    CPhotoRow(const QString& text, int hint) : QListWidgetItem(text, nullptr, PhotoRowType), Hint(hint)
+    {
+        setFlags(flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::SizeHintRole && Hint > 0)
+            return QSize(Hint, Hint);
+        if (role == Qt::TextAlignmentRole && Hint > 0)
+            return int(Qt::AlignHCenter | Qt::AlignTop);
+        if (role == Qt::ToolTipRole) {
+            const auto* list = static_cast<const CListThumb*>(listWidget());
+            return list ? list->RowToolTip(list->row(this)) : QString();
+        }
+        return QListWidgetItem::data(role);
+    }
+
+    QListWidgetItem* clone() const override { return new CPhotoRow(*this); }
+
+private:
+    int Hint;
+};
+
+}
 
 CListThumb::CListThumb(QWidget* parent)
     : QListWidget(parent),
@@ -236,20 +271,10 @@ void CListThumb::RebuildRows(const QStringList& texts, int hint)
     {
         QMutexLocker lock(ptrMutex);
         for (int r = 0; r < texts.size(); ++r) {
-            auto* row = new QListWidgetItem(texts.at(r));
-            row->setFlags(row->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
-            if (hint > 0) {
-                row->setSizeHint(QSize(hint, hint));
-                row->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            }
+            auto* row = new CPhotoRow(texts.at(r), hint);
             const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
-            if (index >= 0) {
-                SListThumbItem& entry = (*ptrListThumb)[index];
-                row->setIcon(RowIconLocked(entry));
-                // A row without a tooltip keeps no empty one.
-                if (!entry.toolTip.isEmpty())
-                    row->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
-            }
+            if (index >= 0)
+                row->setIcon(RowIconLocked((*ptrListThumb)[index]));
             rows.append(row);
         }
     }
@@ -327,8 +352,8 @@ void CListThumb::UpdateToolTips()
         const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
         if (index < 0)
             continue;
-        const QString& tip = ptrListThumb->at(index).toolTip;
-        item(r)->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(tip) : tip);
+        if (item(r)->type() != PhotoRowType)
+            item(r)->setToolTip(TipOf(ptrListThumb->at(index)));
     }
 }
 
@@ -353,7 +378,20 @@ void CListThumb::RefreshRowLocked(int row)
     SListThumbItem& entry = (*ptrListThumb)[index];
     QListWidgetItem* rowItem = item(row);
     rowItem->setIcon(RowIconLocked(entry));
-    rowItem->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+    if (rowItem->type() != PhotoRowType)
+        rowItem->setToolTip(TipOf(entry));
+}
+
+QString CListThumb::TipOf(const SListThumbItem& entry) const
+{
+    return IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip;
+}
+
+QString CListThumb::RowToolTip(int row) const
+{
+    QMutexLocker lock(ptrMutex);
+    const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    return index < 0 ? QString() : TipOf(ptrListThumb->at(index));
 }
 
 QIcon CListThumb::RowIconLocked(SListThumbItem& entry)

@@ -72,11 +72,15 @@ public:
     void AddModelItem(const QString& path, int iconIndex);
     // Room for this many more items, before a large add.
     void ReserveItems(int count);
-    // Replaces every widget row: row r shows texts[r] with the icon and tooltip of the item it
-    // shows (waiting thumbnails become icons); hint > 0 makes each row a square of that side
-    // with its text centred under the icon. Each row is complete before it is inserted, and
-    // the rows in view ask for their thumbnails once they are laid out.
+    // Replaces every widget row: row r shows texts[r] with the icon of the item it shows
+    // (waiting thumbnails become icons); hint > 0 makes each row a square of that side with its
+    // text centred under the icon. Each row is complete before it is inserted; its tooltip is
+    // read from the item when shown (RowToolTip). The rows in view ask for their thumbnails
+    // once they are laid out.
     void RebuildRows(const QStringList& texts, int hint);
+    // The tooltip of the item shown in the row (empty for no such row); takes the mutex, so it
+    // is never called while holding it.
+    QString RowToolTip(int row) const;
     void RemoveItem(int row);
     void RemoveAll();
     // Moves one order entry into the gap `to` and records (from, to) in the last drop's moves.
@@ -139,6 +143,8 @@ private:
     // The icon a row of the item shows (a waiting thumbnail becomes its icon first); under the
     // mutex.
     QIcon RowIconLocked(SListThumbItem& entry);
+    // The tooltip a row of the item shows (photos: escaped).
+    QString TipOf(const SListThumbItem& entry) const;
     void RefreshRowLocked(int row);
     void RemoveItemLocked(int row);
     void StopThread();
