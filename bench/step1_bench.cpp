@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -149,7 +148,6 @@ int List(const QString& folder, int count)
     page->ListThumbDragDropFiles({folder});
     const qint64 rows = clock.elapsed();
     const long afterRows = StatusKb("VmRSS:");
-    if (qEnvironmentVariableIsSet("TT_EXIT")) _exit(0);
     const long anonAfterRows = StatusKb("RssAnon:");
     const double heapAfterRows = HeapInUse();
     if (page->listImages->count() != count) {

@@ -1,7 +1,7 @@
 #include "listview/ListDetailsThread.h"
 
-#include "engine/ImageManager.h"
 #include "listview/ListItemTexts.h"
+#include "listview/PhotoFacts.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -80,10 +80,9 @@ void CListDetailsThread::run()
 
 void CListDetailsThread::ReadDetails(SListThumbItem& item)
 {
-    CImageManager manager;
-    if (!manager.ReadProperties(item.path))
+    SImageProperties properties;
+    if (!PhotoFacts::ReadProperties(item.path, properties))
         return;
-    const SImageProperties properties = manager.GetImageInfo();
     ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ExifThumbnail.h"
 #include "engine/ImageConversions.h"
 #include "listview/ListThumbModel.h"
+#include "listview/PhotoFacts.h"
 #include "listview/ThumbnailImage.h"
 #include "model/Utils.h"
 
@@ -132,7 +133,7 @@ CListThumbThread::SThumbnail CListThumbThread::MakeThumbnail(const QString& path
                                                     reader.orientation);
         }
     }
-    made.toolTip = GetPhotoInfoText(path);
+    made.toolTip = PhotoFacts::InfoText(path);
     return made;
 }
 
