@@ -20,6 +20,15 @@ void CListDetailsThread::Enqueue(const QString& path)
     wake.wakeOne();
 }
 
+void CListDetailsThread::Enqueue(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QMutexLocker lock(&mutex);
+    queue.append(paths);
+    wake.wakeOne();
+}
+
 void CListDetailsThread::ClearQueue()
 {
     QMutexLocker lock(&mutex);

@@ -248,19 +248,34 @@ QIcon CListThumb::AppendItem(const SListThumbItem& item, int iconIndex)
 
 void CListThumb::AddModelItem(const QString& path, int iconIndex)
 {
-    const SListThumbItem item = ListNewItem::Make(path, QString(), false, iconIndex, true,
-                                                  listType == LISTTHUMB_TYPE_IMAGETHUMBS,
-                                                  detailsFeed != nullptr, sharedTexts);
-    AppendItem(item, iconIndex);
-    if (item.detailsPending)
-        detailsFeed->Enqueue(path);
+    AddModelItems({path}, {iconIndex});
 }
 
-void CListThumb::ReserveItems(int more)
+void CListThumb::AddModelItems(const QStringList& paths, const QList<int>& iconIndexes)
 {
-    QMutexLocker lock(ptrMutex);
-    ptrListThumb->reserve(ptrListThumb->size() + more);
-    ptrListOrder->reserve(ptrListOrder->size() + more);
+    const int added = int(qMin(paths.size(), iconIndexes.size()));
+    // Made outside the lock: each looks at its file.
+    QList<SListThumbItem> items;
+    items.reserve(added);
+    QStringList pending;
+    for (int i = 0; i < added; ++i) {
+        items.append(ListNewItem::Make(paths.at(i), QString(), false, iconIndexes.at(i), true,
+                                       listType == LISTTHUMB_TYPE_IMAGETHUMBS, detailsFeed != nullptr,
+                                       sharedTexts));
+        if (items.constLast().detailsPending)
+            pending.append(paths.at(i));
+    }
+    {
+        QMutexLocker lock(ptrMutex);
+        ptrListThumb->reserve(ptrListThumb->size() + added);
+        ptrListOrder->reserve(ptrListOrder->size() + added);
+        for (SListThumbItem& item : items) {
+            ptrListOrder->append(int32_t(ptrListThumb->size()));
+            ptrListThumb->append(std::move(item));
+        }
+    }
+    if (!pending.isEmpty())
+        detailsFeed->Enqueue(pending);
 }
 
 void CListThumb::RebuildRows(const QStringList& texts, int hint)

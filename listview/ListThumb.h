@@ -70,8 +70,9 @@ public:
     // (RebuildRows): the Step 1 page rebuilds its views after each add, so a row made here
     // would only be thrown away.
     void AddModelItem(const QString& path, int iconIndex);
-    // Room for this many more items, before a large add.
-    void ReserveItems(int count);
+    // The same for many photos at once (iconIndexes[i] for paths[i]): one lock of the lists
+    // and one hand-over to the details thread for the whole add.
+    void AddModelItems(const QStringList& paths, const QList<int>& iconIndexes);
     // Replaces every widget row: row r shows texts[r] with the icon of the item it shows
     // (waiting thumbnails become icons); hint > 0 makes each row a square of that side with its
     // text centred under the icon. Each row is complete before it is inserted; its tooltip is

@@ -37,20 +37,30 @@ void CPhotoAdding::AddPaths(const QStringList& paths)
 {
     const qsizetype before = Images->Images.size();
     CPhotoListEdits(Images, CStatesList::GetInstance()).Add(paths, RefusedFiles);
-    List->ReserveItems(int(Images->Images.size() - before));
-    for (qsizetype i = before; i < Images->Images.size(); ++i)
-        AddImageToLists(Images->Images.at(i));
+    QStringList added;
+    QList<int> icons;
+    for (qsizetype i = before; i < Images->Images.size(); ++i) {
+        const SImageRecord& record = Images->Images.at(i);
+        added.append(record.Path);
+        icons.append(FormatIcon(record));
+    }
+    // Only the list's items: the page's rebuild that ends every add makes the rows.
+    List->AddModelItems(added, icons);
 }
 
-void CPhotoAdding::AddImageToLists(const SImageRecord& record)
+int CPhotoAdding::FormatIcon(const SImageRecord& record)
 {
     // The photos of one add mostly share an extension: the catalogue is read once per change.
     if (record.Extension != LastIconExtension || LastIconExtension.isNull()) {
         LastIcon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
         LastIconExtension = record.Extension;
     }
-    // Only the list's item: the page's rebuild that ends every add makes the rows.
-    List->AddModelItem(record.Path, LastIcon);
+    return LastIcon;
+}
+
+void CPhotoAdding::AddImageToLists(const SImageRecord& record)
+{
+    List->AddModelItem(record.Path, FormatIcon(record));
 }
 
 void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)

@@ -61,6 +61,8 @@ private:
     void AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder);
     void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs);
     void ShowFolderWalkProgress();
+    // The icon of the record's format, shown until its thumbnail comes.
+    int FormatIcon(const SImageRecord& record);
     void OnFolderWalkProgress(int folders, int files);
     void EndFolderWalk();
 
