@@ -145,7 +145,10 @@ int List(const QString& folder, int count)
     Wait(100);
     QElapsedTimer clock;
     clock.start();
+    // The dropped folder is listed in the background; the rows come when it has been walked.
     page->ListThumbDragDropFiles({folder});
+    while (page->listImages->count() < count && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 rows = clock.elapsed();
     const long afterRows = StatusKb("VmRSS:");
     const long anonAfterRows = StatusKb("RssAnon:");

@@ -58,8 +58,9 @@ public:
     // Starts the timer that brings up the add-photo tip.
     void StartAddPhotoTipTimer(int msec);
 
-    // The folder walks of Add Folder and Search & Add run in the background: the photos are
-    // added when the walk has ended; until then nothing changes. A walk that takes longer than
+    // The folder walks of Add Folder, Search & Add and of a drop that brings folders run in
+    // the background: the photos are added when the walk has ended; until then nothing
+    // changes (a drop that comes meanwhile is added after it, in its turn). A walk that takes longer than
     // WalkProgressDelayMs shows a window-modal progress window whose Cancel ends it (nothing is
     // added). A new walk, a reset and a rebuild of the page cancel a walk still running.
     bool IsWalkingFolders() const { return Adding->IsWalkingFolders(); }
