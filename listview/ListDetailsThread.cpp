@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMutexLocker>
 
+#include <malloc.h>
+
 
 CListDetailsThread::~CListDetailsThread()
 {
@@ -59,6 +61,7 @@ void CListDetailsThread::run()
 {
     for (;;) {
         QString path;
+        bool lastQueued = false;
         {
             QMutexLocker lock(&mutex);
             while (!stopping && queueHead >= queue.size())
@@ -69,6 +72,7 @@ void CListDetailsThread::run()
             if (queueHead == queue.size()) {
                 queue.clear();
                 queueHead = 0;
+                lastQueued = true;
             }
         }
         SListThumbItem read;
@@ -84,6 +88,12 @@ void CListDetailsThread::run()
         }
         if (announce)
             emit DetailsReady();
+        // Each read frees what its ping allocated, in this thread's heap, which the allocator
+        // keeps: it goes back to the system every so often and after the last read of an add.
+        if (lastQueued || ++readsSinceTrim >= ReadsBetweenTrims) {
+            malloc_trim(0);
+            readsSinceTrim = 0;
+        }
     }
 }
 

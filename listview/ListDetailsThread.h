@@ -56,6 +56,8 @@ private:
     QList<SListThumbItem> results;
     // Used by run() only.
     ListItemTexts::CTextPool sharedTexts;
+    static constexpr int ReadsBetweenTrims = 100;
+    int readsSinceTrim = 0;
     bool stopping = false;
     bool announced = false;   // DetailsReady sent and its results not taken yet
 };
