@@ -38,6 +38,7 @@ private slots:
     void drop_data();
     void drop();
     void droppedFoldersAreListedInTheBackgroundInTurn();
+    void rowTooltipsNameTheirOwnPhotos();
     void clickOnEmptyViewOpensTheFileDialog();
     void viewTypeShapesTheRows_data();
     void viewTypeShapesTheRows();
@@ -387,6 +388,20 @@ void TestMainPanel1Add::droppedFoldersAreListedInTheBackgroundInTurn()
     CheckViewsMatchProject(page.get());
     QCOMPARE(CStatesList::GetInstance()->Count, states + 3);
     QCOMPARE(changes.count(), 3);
+}
+
+void TestMainPanel1Add::rowTooltipsNameTheirOwnPhotos()
+{
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    page->ListThumbDragDropFiles({Photo("flat/b.jpg"), Photo("flat/a.jpg")});
+    QTRY_COMPARE(page->listImages->count(), 2);
+    // Each row's tooltip comes with its thumbnail, for the photo the row shows.
+    for (int row = 0; row < 2; ++row) {
+        const QString name = CListImages::GetInstance()->Images.at(row).BaseName;
+        QTRY_VERIFY(page->listImages->item(row)->toolTip().contains(QStringLiteral(": ") + name + QLatin1Char('\n')));
+    }
+    QCOMPARE(page->listImages->item(2), nullptr);
 }
 
 void TestMainPanel1Add::clickOnEmptyViewOpensTheFileDialog()
