@@ -25,8 +25,10 @@ CListThumbThread::CListThumbThread()
 int CListThumbThread::PoolSize()
 {
     // Enough to fill a screen of rows within a fraction of a second, while the window, the
-    // preview and the other list keep cores of their own.
-    return qBound(2, QThread::idealThreadCount() / 2, 4);
+    // preview and the other list keep cores of their own. No more than three: each thread
+    // decodes in a heap of its own that the allocator keeps at its largest (most of a
+    // megabyte), and a fourth thread hardly shortens a screen of thumbnails.
+    return qBound(2, QThread::idealThreadCount() / 2, 3);
 }
 
 void CListThumbThread::LoadThumbnails()
