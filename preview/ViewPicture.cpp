@@ -47,12 +47,12 @@ QImage Convert(const Magick::Image& zoomed, const QRect& area)
 SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport)
 {
     SViewPicture made;
-    if (!zoomed.isValid())
+    // A view not laid out yet shows nothing.
+    if (!zoomed.isValid() || viewport.isEmpty())
         return made;
     const QSize size(int(zoomed.columns()), int(zoomed.rows()));
     const QRect whole(QPoint(0, 0), size);
-    if (viewport.isEmpty()
-        || qint64(size.width()) * size.height() <= qint64(WholeShare) * viewport.width() * viewport.height()) {
+    if (qint64(size.width()) * size.height() <= qint64(WholeShare) * viewport.width() * viewport.height()) {
         made.Area = whole;
     } else {
         const QRect visible = PreviewZoom::VisibleRect(pan, size, viewport);

@@ -138,6 +138,8 @@ private slots:
         QVERIFY(made.Covers(visible));
         QVERIFY(made.Part(visible) == Expected(image, visible));
         QVERIFY(!made.Covers(QRect(QPoint(-1, 0), visible.size())));
+        // A view not laid out yet gets nothing converted.
+        QVERIFY(ViewPicture::ForView(image, pan, QSize()).Picture.isNull());
     }
 
     void viewShowsTheSamePixels()
