@@ -25,6 +25,8 @@ def main():
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
+    # A refused login is answered at once: pyftpdlib's default 3 s pause only slows the tests.
+    handler.auth_failed_timeout = 0
     read_limit = int(os.environ.get("FTP_READ_LIMIT", "0"))
     if read_limit > 0:
         dtp = ThrottledDTPHandler
