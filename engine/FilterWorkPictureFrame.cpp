@@ -9,7 +9,8 @@
 bool CFilterWorkPictureFrame::Apply(CImageFilters& filters) const
 {
     FrameDrawing::LayAround(*filters.Target, filters.Record, FrameStyles::EKind::Picture,
-                            FrameStyles::PictureRatios, filters.PictureFrameCache, filters.PictureStyle);
+                            FrameStyles::PictureRatios, filters.QuickFrames,
+                            filters.PictureFrameCache, filters.PictureStyle);
     return true;
 }
 

@@ -9,7 +9,8 @@
 bool CFilterWorkVintageFrame::Apply(CImageFilters& filters) const
 {
     FrameDrawing::LayAround(*filters.Target, filters.Record, FrameStyles::EKind::Vintage,
-                            FrameStyles::VintageRatios, filters.VintageFrameCache, filters.VintageStyle);
+                            FrameStyles::VintageRatios, filters.QuickFrames,
+                            filters.VintageFrameCache, filters.VintageStyle);
     return true;
 }
 

@@ -8,15 +8,21 @@
 // The four frames' drawing: choosing and reading a frame picture, cutting a photo out along a
 // grey mask (shape and grunge frames) and laying a frame picture around it (picture and
 // vintage frames). What cannot be used throws a Magick::Error before the photo is touched.
+// The frame made ready for a photo's size is kept in FrameDrawingCache. With quick (the
+// preview's working copy), the frame is resized by a quick smooth scale instead of
+// ImageMagick's resize; the written photos never use it.
 namespace FrameDrawing {
 
-// Chooses and loads the frame picture through the filter's one-entry cache. On a hit the
-// cached picture is returned; otherwise the style is drawn (random) or taken from styleValue,
-// its file read, and the cache replaced. Throws (leaving the cache as it was) for a style
-// outside the table or a file that is missing or unreadable. cachedBlurred, when given, keeps
+// The style a record asks for: drawn anew (random) or taken from styleValue. Throws for a
+// style outside the table.
+int ChooseStyle(FrameStyles::EKind kind, double styleValue, bool random);
+
+// Loads the frame picture of style through the filter's one-entry cache. On a hit the cached
+// picture is returned; otherwise its file is read and the cache replaced. Throws (leaving the
+// cache as it was) for a file that is missing or unreadable. cachedBlurred, when given, keeps
 // which variant (blurred edges or not) the cache holds.
-Magick::Image Load(FrameStyles::EKind kind, Magick::Image& cache, int32_t& cachedStyle,
-                   uint8_t* cachedBlurred, bool blurred, double styleValue, bool random);
+Magick::Image Load(FrameStyles::EKind kind, int style, bool blurred, Magick::Image& cache,
+                   int32_t& cachedStyle, uint8_t* cachedBlurred);
 
 // Grey mask over target: pure white cuts away, other greys set alpha 255 - grey; pixels that
 // are already fully transparent stay so. The outside then takes the background colour unless
@@ -29,9 +35,19 @@ void CutOutByMask(Magick::Image& target, Magick::Image mask, const Magick::Color
 void Compose(Magick::Image& target, Magick::Image frame, double widthRatio, double heightRatio,
              const Magick::Color& background, bool transparentBackground);
 
-// A Picture or Vintage Frame record on target: its frame picture through the cache, laid
-// around the photo with the window of the style the cache then holds (a random pick included).
+// A Shape or Grunge Frame record on target: the style's mask (through the caches) cut out of it.
+void CutOut(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
+            bool turnForPortrait, bool quick, Magick::Image& cache, int32_t& cachedStyle,
+            uint8_t* cachedBlurred);
+
+// A Picture or Vintage Frame record on target: its frame picture through the caches, laid
+// around the photo with the window of the style drawn (a random pick included).
 void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
-               const FrameStyles::SWindowRatio* ratios, Magick::Image& cache, int32_t& cachedStyle);
+               const FrameStyles::SWindowRatio* ratios, bool quick, Magick::Image& cache,
+               int32_t& cachedStyle);
+
+// Frame files read and frame pictures resized since the start, for checks.
+int FilesRead();
+int PicturesResized();
 
 } // namespace FrameDrawing

@@ -115,6 +115,8 @@ public:
     int32_t GrungeStyle = -1;
     int32_t PictureStyle = -1;
     int32_t VintageStyle = -1;
+    // On the preview's working copy: frames are resized by a quick smooth scale (FrameDrawing).
+    bool QuickFrames = false;
     SFilterRecord Record;
     SImageProperties Properties;
     QString Path;

@@ -153,7 +153,9 @@ bool CImageManager::ReadRAW(const QString& photoPath)
     LogDebug("CImageManager::ReadRAW");
     ClearReadState();
     image = Magick::Image();
-    return RawReader::Read(photoPath, settings, previewMode ? &status : nullptr, image, properties);
+    const bool halfSize = reduced.RawHalfSize;
+    reduced = SReducedDecode();
+    return RawReader::Read(photoPath, settings, previewMode ? &status : nullptr, image, properties, halfSize);
 }
 
 bool CImageManager::ReadProperties(const QString& photoPath)

@@ -182,6 +182,7 @@ int CRawDecoder::Decode(SRawRequest& req)
         }
         params.highlight = qBound(0, int(req.Highlight), 9);
         params.user_qual = (req.Demosaic >= 1 && req.Demosaic <= 4) ? req.Demosaic - 1 : -1;
+        params.half_size = req.HalfSize ? 1 : 0;
         params.output_bps = 8;
         params.output_color = 1;
         raw->set_progress_handler(&RawDecoderHooks::Progress, this);
@@ -197,6 +198,7 @@ int CRawDecoder::Decode(SRawRequest& req)
     req.RawWidth = data.sizes.width;
     req.RawHeight = data.sizes.height;
     req.Turned = (data.sizes.flip & 4) != 0;
+    req.PixelAspect = data.sizes.pixel_aspect > 0 ? data.sizes.pixel_aspect : 1.0;
     req.Make = LibRawText(data.idata.make, sizeof data.idata.make);
     req.Model = LibRawText(data.idata.model, sizeof data.idata.model);
     if (!exifDate.isEmpty())

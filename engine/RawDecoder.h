@@ -15,6 +15,8 @@ struct SRawRequest
     int64_t RawWidth = 0;          // out: sensor width (visible area, unrotated)
     int64_t RawHeight = 0;         // out: sensor height
     bool Turned = false;           // out: the camera turned the photo a quarter (sides swap)
+    double PixelAspect = 1;        // out: a sensor pixel's width over its height; the decoded
+                                   // picture is stretched to square pixels
     QString DateTime;              // out: capture date "YYYY:MM:DD HH:MM:SS", empty when none
     QString Make;                  // out
     QString Model;                 // out
@@ -26,6 +28,8 @@ struct SRawRequest
     int32_t WhiteBalance = 0;      // in: 0 camera, 1 automatic, 2 none
     int32_t Highlight = 0;         // in: 0 clip, 1 unclipped, 2 blend, 3-9 rebuild
     int32_t Demosaic = 0;          // in: 0 decoder default, 1 bilinear, 2 VNG, 3 PPG, 4 AHD
+    bool HalfSize = false;         // in: decode at half the sides (one pixel a 2 x 2 block, no
+                                   // demosaic); RawWidth and RawHeight stay the full size
 
     void ReleasePixels();
 };

@@ -45,7 +45,12 @@ QSize RawReader::Size(const QString& photoPath)
     SRawRequest request;
     if (!Identify(photoPath, request) || request.RawWidth <= 0 || request.RawHeight <= 0)
         return QSize();
-    const QSize size(int(request.RawWidth), int(request.RawHeight));
+    QSize size(int(request.RawWidth), int(request.RawHeight));
+    // The decoded picture is stretched to square pixels, as LibRaw does it.
+    if (request.PixelAspect < 1)
+        size.setHeight(int(request.RawHeight / request.PixelAspect + 0.5));
+    else if (request.PixelAspect > 1)
+        size.setWidth(int(request.RawWidth * request.PixelAspect + 0.5));
     return request.Turned ? size.transposed() : size;
 }
 
@@ -60,7 +65,7 @@ bool RawReader::ReadProperties(const QString& photoPath, SImageProperties& prope
 }
 
 bool RawReader::Read(const QString& photoPath, const CUserProfile* settings, SProgressStatus* progress,
-                     Magick::Image& image, SImageProperties& properties)
+                     Magick::Image& image, SImageProperties& properties, bool halfSize)
 {
     if (ImageInput::SafeInputPath(photoPath).isEmpty())
         return false;
@@ -75,6 +80,7 @@ bool RawReader::Read(const QString& photoPath, const CUserProfile* settings, SPr
     SRawRequest request;
     request.FileName = QFileInfo(photoPath).absoluteFilePath();
     request.IdentifyOnly = false;
+    request.HalfSize = halfSize;
     if (settings) {
         request.WhiteBalance = settings->RawWhiteBalance;
         request.Highlight = settings->RawHighlight;

@@ -13,6 +13,7 @@ struct SReducedDecode
     QSize FullSize;         // the photo's stored size, from the ping
     int ResizeIndex = -1;   // position of the Resize record in the list given
     SFilterRecord Resize;   // that record in exact pixels, to apply in its place
+    bool RawHalfSize = false;   // a RAW photo decoded at half its sides (a preview's copy)
 };
 
 namespace ReducedDecode {

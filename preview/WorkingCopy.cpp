@@ -1,6 +1,7 @@
 #include "preview/WorkingCopy.h"
 
 #include "engine/ImageInput.h"
+#include "engine/RawReader.h"
 #include "engine/UprightPhoto.h"
 #include "model/FilterDescription.h"
 #include "model/FilterViews.h"
@@ -23,8 +24,13 @@ bool IsJpeg(const QString& path)
 
 QSize PhotoSize(const QString& path)
 {
-    // RAW files are not pinged: ImageMagick would start its RAW delegate.
-    if (CImageManager().GetReader(path) != 1)
+    // RAW files are not pinged (ImageMagick would start its RAW delegate): LibRaw tells.
+    const int reader = CImageManager().GetReader(path);
+    if (reader == 2) {
+        const QSize size = RawReader::Size(path);
+        return size.width() > 1000000 || size.height() > 1000000 ? QSize() : size;
+    }
+    if (reader != 1)
         return QSize();
     const QByteArray file = ImageInput::SafeInputPath(path);
     if (file.isEmpty())
@@ -76,7 +82,12 @@ SFilterRecord Scaled(const SFilterRecord& record, double factor)
 bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
 {
     const QSize before(int(engine.Image().columns()), int(engine.Image().rows()));
-    if (!engine.ApplyFilter(Scaled(record, factor)))
+    // Frames are resized by a quick smooth scale on the copy only; the engine's later
+    // full-size renders resize them as the written photos do.
+    engine.Filters().QuickFrames = true;
+    const bool applied = engine.ApplyFilter(Scaled(record, factor));
+    engine.Filters().QuickFrames = false;
+    if (!applied)
         return false;
     if (record.Id != FilterId::Rotate)
         return true;
@@ -124,7 +135,14 @@ bool Read(const QString& path, QSize copySize, CImageManager& into)
     if (copySize.isEmpty())
         return false;
     CImageManager reader;
-    if (IsJpeg(path)) {
+    if (reader.GetReader(path) == 2) {
+        // A copy of at most half the photo's sides comes from LibRaw's half-size decode.
+        const QSize photoSize = RawReader::Size(path);
+        SReducedDecode plan;
+        plan.RawHalfSize = !photoSize.isEmpty() && copySize.width() * 2 <= photoSize.width()
+                           && copySize.height() * 2 <= photoSize.height();
+        reader.SetReducedDecode(plan);
+    } else if (IsJpeg(path)) {
         const QByteArray file = ImageInput::SafeInputPath(path);
         const ImageInput::SPing ping = file.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(file);
         if (!ping.Frames.isEmpty() && ping.Coder == "JPEG") {

@@ -18,7 +18,8 @@ constexpr double LargestShare = 0.75;
 // zoom steps scale it instead of rendering again.
 constexpr double StepsShare = 0.5;
 
-// The photo's size as it is shown (upright), from its header; empty when unknown.
+// The photo's size as it is shown (upright), from its header (LibRaw's identify step for a RAW
+// photo); empty when unknown.
 QSize PhotoSize(const QString& path);
 
 // The size of a copy of a photo of photoSize shown at zoom (percent of the full size): its
@@ -46,8 +47,9 @@ bool Apply(CImageManager& engine, const SFilterRecord& record, double factor);
 bool IsRandom(const SFilterRecord& record);
 
 // Reads the photo at path into into, its picture exactly copySize (upright), its properties
-// those of the full-size photo. A JPEG is decoded scaled; other photos are decoded whole and
-// scaled down. False when the photo cannot be read.
+// those of the full-size photo. A JPEG is decoded scaled, a RAW photo at half its sides where
+// the copy needs no more; other photos are decoded whole and scaled down. False when the photo
+// cannot be read.
 bool Read(const QString& path, QSize copySize, CImageManager& into);
 
 // The size of the full-size result the copy's result stands for.

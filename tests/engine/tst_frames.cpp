@@ -1,5 +1,7 @@
 #include "FilterTestImages.h"
 
+#include "engine/FrameDrawing.h"
+#include "engine/FrameDrawingCache.h"
 #include "engine/FrameStyles.h"
 #include "engine/MagickSetup.h"
 #include "platform/DataFolder.h"
@@ -533,6 +535,96 @@ private slots:
         QCOMPARE(At(third, 5, 15), PhotoRed);
     }
 
+    // ---- frames made ready for a photo size
+
+    void readyFrameIsKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("shape") << int(EKind::Shape);
+        QTest::newRow("grunge") << int(EKind::Grunge);
+        QTest::newRow("picture") << int(EKind::Picture);
+        QTest::newRow("vintage") << int(EKind::Vintage);
+    }
+
+    // A second photo of the same size, on another engine object, reads and resizes nothing and
+    // gets the very pixels of the first; another size or a changed frame file is made anew.
+    void readyFrameIsKept()
+    {
+        QFETCH(int, kind);
+        const EKind k = EKind(kind);
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        QVERIFY(QDir().mkpath(copy.filePath(QStringLiteral("Frames"))));
+        const QString file = copy.filePath(QStringLiteral("Frames/") + FrameStyles::FileName(k, 0));
+        QVERIFY(QFile::copy(Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(k, 0)), file));
+        const QString other = Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(k, 1));
+        const CDataFolderOverride data(copy.path());
+        const SFilterRecord record = FrameRecord(k, 0, false);
+        auto render = [&](const Magick::Image& photo) {
+            CImageFilters filters;
+            Magick::Image made = photo;
+            return Run(filters, made, record) ? made : Magick::Image();
+        };
+
+        const int read = FrameDrawing::FilesRead(), resized = FrameDrawing::PicturesResized();
+        const Magick::Image first = render(Gradient(90, 60));
+        QVERIFY(first.isValid());
+        QCOMPARE(FrameDrawing::FilesRead(), read + 1);
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 1);
+        const Magick::Image second = render(Gradient(90, 60));
+        QCOMPARE(FrameDrawing::FilesRead(), read + 1);
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 1);
+        QVERIFY(SamePixels(first, second));
+
+        // Made again without the kept picture: the same pixels.
+        FrameDrawingCache::Clear();
+        QVERIFY(SamePixels(render(Gradient(90, 60)), first));
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 2);
+
+        // A portrait photo and another size are pictures of their own.
+        QVERIFY(render(Gradient(60, 90)).isValid());
+        QVERIFY(render(Gradient(120, 80)).isValid());
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 4);
+
+        // Another picture under the file's name is read and made anew.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::copy(other, file));
+        const Magick::Image changed = render(Gradient(90, 60));
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 5);
+        QVERIFY(changed.isValid() && !SamePixels(changed, first));
+    }
+
+    // The preview's working copy scales the frame quickly; the written photos' frame is a
+    // picture of its own and stays exactly as made.
+    void quickFramesAreKeptApart_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("shape") << int(EKind::Shape);
+        QTest::newRow("picture") << int(EKind::Picture);
+    }
+
+    void quickFramesAreKeptApart()
+    {
+        QFETCH(int, kind);
+        const SFilterRecord record = FrameRecord(EKind(kind), 2, false);
+        const int resized = FrameDrawing::PicturesResized();
+        CImageFilters filters;
+        Magick::Image exact = Gradient(90, 60);
+        QVERIFY(Run(filters, exact, record));
+        filters.QuickFrames = true;
+        Magick::Image quick = Gradient(90, 60);
+        QVERIFY(Run(filters, quick, record));
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 2);
+        QCOMPARE(quick.columns(), exact.columns());
+        QCOMPARE(quick.rows(), exact.rows());
+        QVERIFY(!SamePixels(quick, exact));
+        filters.QuickFrames = false;
+        Magick::Image again = Gradient(90, 60);
+        QVERIFY(Run(filters, again, record));
+        QCOMPARE(FrameDrawing::PicturesResized(), resized + 2);
+        QVERIFY(SamePixels(again, exact));
+    }
+
     void randomStyle_data()
     {
         QTest::addColumn<int>("kind");
@@ -549,6 +641,8 @@ private slots:
         CImageFilters filters;
         QSet<int> seen;
         for (int i = 0; i < 12; ++i) {
+            // Nothing made ready before: the engine's own cache then tells the style drawn.
+            FrameDrawingCache::Clear();
             Magick::Image photo = Solid(30, 20, PhotoRed);
             // the style slot is ignored, even when it is out of range
             QVERIFY(Run(filters, photo, FrameRecord(k, 99, false, true)));

@@ -63,6 +63,15 @@ double MeanDifference(const Magick::Image& a, const Magick::Image& b)
     return sum / double(x.size());
 }
 
+// The picture scaled to size, as the reference a copy is compared with.
+Magick::Image ScaledTo(Magick::Image picture, QSize size)
+{
+    Magick::Geometry geometry(size_t(size.width()), size_t(size.height()));
+    geometry.aspect(true);
+    picture.resize(geometry);
+    return picture;
+}
+
 // The box of the pixels where picture differs clearly from plain: where a filter drew.
 QRect DrawnBox(const Magick::Image& picture, const Magick::Image& plain)
 {
@@ -157,11 +166,49 @@ private slots:
         CImageManager full;
         full.SetPreviewMode(true);
         QVERIFY(full.Read(turned));
-        Magick::Image reference = full.Image();
-        Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
-        geometry.aspect(true);
-        reference.resize(geometry);
+        const Magick::Image reference = ScaledTo(full.Image(), copySize);
         const double difference = MeanDifference(copy.Image(), reference);
+        QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
+    }
+
+    // A RAW photo's copy comes from LibRaw's half-size decode where it needs no more pixels: the
+    // copy's size, upright as the full-size decode, looks like the full-size decode scaled down,
+    // and keeps the full-size facts.
+    void rawCopyLooksLikeTheScaledPhoto_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("CRW, fifth") << "raw/crw-canon-s40.crw" << 20.0;
+        QTest::newRow("CRW, half") << "raw/crw-canon-s40.crw" << 50.0;
+        QTest::newRow("CRW, two thirds") << "raw/crw-canon-s40.crw" << 66.0;
+        QTest::newRow("lossy DNG, fifth") << "raw/dng-lossy-canon-6d.dng" << 20.0;
+        QTest::newRow("KDC, fifth") << "raw/kdc-nonsquare-pixels.kdc" << 20.0;
+    }
+
+    void rawCopyLooksLikeTheScaledPhoto()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, zoom);
+        const QString raw = TestSupport::dataFile(file);
+        QVERIFY(QFileInfo(raw).isFile());
+        CImageManager full;
+        QVERIFY(full.Read(raw));
+        const QSize fullSize = SizeOf(full.Image());
+        const QSize photoSize = WorkingCopy::PhotoSize(raw);
+        QCOMPARE(photoSize, fullSize);
+
+        const QSize copySize = WorkingCopy::CopySize(photoSize, zoom);
+        QVERIFY(!copySize.isEmpty());
+        CImageManager copy;
+        QVERIFY(WorkingCopy::Read(raw, copySize, copy));
+        QCOMPARE(SizeOf(copy.Image()), copySize);
+        QCOMPARE(copy.GetImageInfo().Width, full.GetImageInfo().Width);
+        QCOMPARE(copy.GetImageInfo().Height, full.GetImageInfo().Height);
+        QCOMPARE(copy.GetImageInfo().Make, full.GetImageInfo().Make);
+
+        const Magick::Image reference = ScaledTo(full.Image(), copySize);
+        const double difference = MeanDifference(copy.Image(), reference);
+        qInfo("%s: mean absolute difference %.2f levels", QTest::currentDataTag(), difference);
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
     }
 
@@ -225,10 +272,7 @@ private slots:
         QVERIFY(std::abs(standsFor.width() - fullSize.width()) <= std::ceil(1 / factor));
         QVERIFY(std::abs(standsFor.height() - fullSize.height()) <= std::ceil(1 / factor));
 
-        Magick::Image reference = full.Image();
-        Magick::Geometry geometry(size_t(made.width()), size_t(made.height()));
-        geometry.aspect(true);
-        reference.resize(geometry);
+        const Magick::Image reference = ScaledTo(full.Image(), made);
         const double difference = MeanDifference(copy.Image(), reference);
         qInfo("%s: mean absolute difference %.2f levels", QTest::currentDataTag(), difference);
         QVERIFY2(difference <= 3, qPrintable(QString::number(difference)));
