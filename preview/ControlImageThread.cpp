@@ -484,6 +484,8 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
                                   QSize full, double factor, QPoint pan, double zoom,
                                   double fitZoom, bool refitted)
 {
+    // Converted here, so that the window's thread only copies pixels to paint them.
+    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport);
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
@@ -496,6 +498,7 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     facts.FitZoom = fitZoom;
     facts.Refitted = refitted;
     facts.Serial = job.Serial;
+    facts.Picture = std::move(picture);
     results.Publish(result, zoomed.Zoomed(), facts);
     return true;
 }
