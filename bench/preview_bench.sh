@@ -45,7 +45,10 @@
 #
 # BENCH_DRAG=0 leaves out part 1, BENCH_SEQUENCE=0 part 2, BENCH_SUMMARY_ONLY=1 prints the
 # figures of the last run's samples again (in $BENCH_WORK/sequence); BENCH_SIZES (default "24 50") and
-# BENCH_RATIOS (default "1 2") choose the cases. The test photos are made here with ImageMagick
+# BENCH_RATIOS (default "1 2") choose the cases. PREVIEW_BENCH_STACKS=MS samples the GUI thread's
+# call stack every 3 ms while it has not answered for MS ms or more, and writes per action each
+# such block (its length, how much of it the thread ran on a core) with its most frequent stacks
+# to $BENCH_WORK/sequence/CASE.log: what held the window's thread. The test photos are made here with ImageMagick
 # and kept in $BENCH_WORK (default: a folder under /tmp). QT_QPA_PLATFORM defaults to
 # offscreen (real raster painting, no screen). This is not a test: ctest does not run it.
 set -euo pipefail

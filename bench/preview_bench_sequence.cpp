@@ -232,6 +232,7 @@ void CSequence::Time(const char* name, CShownWatch& watch, const std::function<v
     watchdog.Stop();
     Out() << QString::asprintf("sample %s %.1f %.1f\n", name, shown, watchdog.LongestMs());
     Out().flush();
+    BlockStacks::Report(QLatin1String(name));
 }
 
 void CSequence::Await(CShownWatch& watch, const std::function<void()>& act)
@@ -365,6 +366,7 @@ void CSequence::ZoomAndPan()
     watchdog.Stop();
     Out() << QString::asprintf("sample pan %.1f %.1f\n", shown < 0 ? shown : std::max(0.0, shown - lastMove),
                                watchdog.LongestMs());
+    BlockStacks::Report(QStringLiteral("pan"));
     Settle();
     Await(*pageWatch, [&] { QTest::mouseClick(toFit, Qt::LeftButton); });
     Settle();
@@ -409,6 +411,7 @@ void CSequence::EditInDialog()
     watchdog.Stop();
     Out() << QString::asprintf("sample dialog-ok %.1f %.1f\n", shown, watchdog.LongestMs());
     Out().flush();
+    BlockStacks::Report(QStringLiteral("dialog-ok"));
 }
 
 void CSequence::UndoRedoOnPage()
@@ -490,6 +493,7 @@ int RunPreviewSequence(int argc, char** argv)
         Fail(QStringLiteral("ImageMagick could not be started"));
     SetupFonts();
     RunHooks::Install();
+    BlockStacks::Start();
 
     CSequence sequence(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), std::max(1, atoi(argv[4])));
     sequence.Run();

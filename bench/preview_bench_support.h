@@ -1,6 +1,7 @@
 #pragma once
 // What the preview benchmarks share: stop watches for how long the GUI thread was held and for
 // when a preview view put a new picture on the screen, and a hand on a view's picture.
+#include "bench/preview_bench_stacks.h"
 #include "preview/ControlImage.h"
 
 #include <QAbstractEventDispatcher>
@@ -53,6 +54,7 @@ public:
             const qint64 now = clock.nsecsElapsed();
             if (last >= 0)
                 Longest = std::max(Longest, now - last);
+            BlockStacks::Tick(last >= 0 ? now - last : 0, last >= 0);
             last = now;
         });
     }
@@ -60,6 +62,7 @@ public:
     {
         Longest = 0;
         last = -1;
+        BlockStacks::Begin();
         clock.start();
         timer.start(1);
     }

@@ -53,6 +53,13 @@ double HeapInUse()
     return double(info.uordblks + info.hblkhd);
 }
 
+// Bytes the heap took from the system, in use or kept after frees, over all threads' heaps.
+double HeapFromSystem()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.arena + info.hblkhd);
+}
+
 void Print(const char* name, double value)
 {
     std::printf("%s %.1f\n", name, value);
@@ -117,6 +124,8 @@ int List(const QString& folder, int count)
     // The probe's own listing of the folder comes before the start: it is no part of the page.
     const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
     const long baseline = StatusKb("VmRSS:");
+    const long anonBaseline = StatusKb("RssAnon:");
+    const long fileBaseline = StatusKb("RssFile:");
     const double heapBaseline = HeapInUse();
 
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
@@ -136,9 +145,14 @@ int List(const QString& folder, int count)
     Wait(100);
     QElapsedTimer clock;
     clock.start();
+    // The dropped folder is listed in the background; the rows come when it has been walked.
     page->ListThumbDragDropFiles({folder});
+    while (page->listImages->count() < count && clock.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     const qint64 rows = clock.elapsed();
     const long afterRows = StatusKb("VmRSS:");
+    const long anonAfterRows = StatusKb("RssAnon:");
+    const double heapAfterRows = HeapInUse();
     if (page->listImages->count() != count) {
         std::fprintf(stderr, "listed %d rows, expected %d\n", page->listImages->count(), count);
         return 1;
@@ -151,6 +165,8 @@ int List(const QString& folder, int count)
     page->listImages->viewport()->repaint();
     const qint64 thumbs = after.elapsed();
     const long afterThumbs = StatusKb("VmRSS:");
+    const long anonAfterThumbs = StatusKb("RssAnon:");
+    const double heapAfterThumbs = HeapInUse();
     // The detail texts are read in the background after the rows are listed.
     // (A sort waits for them, so the sorts below must find them all in.)
     while (page->listImages->DetailsPending() && after.elapsed() < 600000)
@@ -173,6 +189,16 @@ int List(const QString& folder, int count)
     Print("memory_after_rows_kb", double(afterRows));
     Print("memory_after_thumbnails_kb", double(afterThumbs));
     Print("threads_at_end", double(StatusKb("Threads:")));
+    // Where the memory is: the program's own pages (heap, stacks) apart from mapped files
+    // (code touched for the first time), and the heap in use at each stage.
+    Print("anon_memory_after_rows_kb", double(anonAfterRows - anonBaseline));
+    Print("anon_memory_after_thumbnails_kb", double(anonAfterThumbs - anonBaseline));
+    Print("anon_memory_at_end_kb", double(StatusKb("RssAnon:") - anonBaseline));
+    Print("file_memory_at_end_kb", double(StatusKb("RssFile:") - fileBaseline));
+    Print("heap_after_rows_kb", (heapAfterRows - heapBaseline) / 1024);
+    Print("heap_after_thumbnails_kb", (heapAfterThumbs - heapBaseline) / 1024);
+    Print("heap_at_end_kb", (HeapInUse() - heapBaseline) / 1024);
+    Print("heap_from_system_at_end_kb", HeapFromSystem() / 1024);
     Print("baseline_memory_kb", double(baseline));
     // What the first photo reads cost once, however many photos follow: the code of
     // ImageMagick's JPEG coder and libjpeg, and their tables (the heap part shown apart).

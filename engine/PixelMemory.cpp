@@ -32,16 +32,18 @@ struct SBlock
 };
 
 QMutex lock;
+// The bookkeeping is never destroyed: pictures held by caches that live as long as the program
+// are freed during its exit, in no order relative to it.
 // Sizes of the large blocks handed out by this allocator (freed ones are not in it).
 QHash<void*, size_t>& Live()
 {
-    static QHash<void*, size_t> live;
-    return live;
+    static auto* live = new QHash<void*, size_t>;
+    return *live;
 }
 std::vector<SBlock>& Kept()
 {
-    static std::vector<SBlock> kept;
-    return kept;
+    static auto* kept = new std::vector<SBlock>;
+    return *kept;
 }
 size_t keptBytes = 0;
 

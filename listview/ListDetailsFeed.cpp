@@ -25,6 +25,11 @@ void CListDetailsFeed::Enqueue(const QString& path)
     thread->Enqueue(path);
 }
 
+void CListDetailsFeed::Enqueue(const QStringList& paths)
+{
+    thread->Enqueue(paths);
+}
+
 void CListDetailsFeed::ClearQueue()
 {
     thread->ClearQueue();

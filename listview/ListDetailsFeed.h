@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CListDetailsThread;
 class QMutex;
@@ -22,6 +23,7 @@ public:
     ~CListDetailsFeed() override;
 
     void Enqueue(const QString& path);
+    void Enqueue(const QStringList& paths);
     // Forgets the photos not read yet (the list removed its photos).
     void ClearQueue();
 

@@ -1,11 +1,13 @@
 #include "listview/ListDetailsThread.h"
 
-#include "engine/ImageManager.h"
 #include "listview/ListItemTexts.h"
+#include "listview/PhotoFacts.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
+
+#include <malloc.h>
 
 
 CListDetailsThread::~CListDetailsThread()
@@ -17,6 +19,15 @@ void CListDetailsThread::Enqueue(const QString& path)
 {
     QMutexLocker lock(&mutex);
     queue.append(path);
+    wake.wakeOne();
+}
+
+void CListDetailsThread::Enqueue(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QMutexLocker lock(&mutex);
+    queue.append(paths);
     wake.wakeOne();
 }
 
@@ -50,6 +61,7 @@ void CListDetailsThread::run()
 {
     for (;;) {
         QString path;
+        bool lastQueued = false;
         {
             QMutexLocker lock(&mutex);
             while (!stopping && queueHead >= queue.size())
@@ -60,6 +72,7 @@ void CListDetailsThread::run()
             if (queueHead == queue.size()) {
                 queue.clear();
                 queueHead = 0;
+                lastQueued = true;
             }
         }
         SListThumbItem read;
@@ -75,15 +88,20 @@ void CListDetailsThread::run()
         }
         if (announce)
             emit DetailsReady();
+        // Each read frees what its ping allocated, in this thread's heap, which the allocator
+        // keeps: it goes back to the system every so often and after the last read of an add.
+        if (lastQueued || ++readsSinceTrim >= ReadsBetweenTrims) {
+            malloc_trim(0);
+            readsSinceTrim = 0;
+        }
     }
 }
 
 void CListDetailsThread::ReadDetails(SListThumbItem& item)
 {
-    CImageManager manager;
-    if (!manager.ReadProperties(item.path))
+    SImageProperties properties;
+    if (!PhotoFacts::ReadProperties(item.path, properties))
         return;
-    const SImageProperties properties = manager.GetImageInfo();
     ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
 }
 

@@ -25,6 +25,8 @@ public:
     ~CListDetailsThread() override;
 
     void Enqueue(const QString& path);
+    // Queues many paths with one wake of the thread.
+    void Enqueue(const QStringList& paths);
     // Forgets the paths not read yet (the owner removed its photos).
     void ClearQueue();
     // The reads finished since the last call: items carrying a path and its detail texts.
@@ -54,6 +56,8 @@ private:
     QList<SListThumbItem> results;
     // Used by run() only.
     ListItemTexts::CTextPool sharedTexts;
+    static constexpr int ReadsBetweenTrims = 100;
+    int readsSinceTrim = 0;
     bool stopping = false;
     bool announced = false;   // DetailsReady sent and its results not taken yet
 };

@@ -25,6 +25,41 @@
 #include <QPainter>
 #include <QScrollBar>
 
+namespace {
+
+constexpr int PhotoRowType = QListWidgetItem::UserType + 1;
+
+// A row of RebuildRows. It keeps its text and icon; its size and alignment are the same for
+// every row, and its tooltip is read from the list's item when the view asks, so thousands of
+// rows hold no copies of them.
+class CPhotoRow : public QListWidgetItem
+{
+public:
+    CPhotoRow(const QString& text, int hint) : QListWidgetItem(text, nullptr, PhotoRowType), Hint(hint)
+    {
+        setFlags(flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::SizeHintRole && Hint > 0)
+            return QSize(Hint, Hint);
+        if (role == Qt::TextAlignmentRole && Hint > 0)
+            return int(Qt::AlignHCenter | Qt::AlignTop);
+        if (role == Qt::ToolTipRole) {
+            const auto* list = static_cast<const CListThumb*>(listWidget());
+            return list ? list->RowToolTip(list->row(this)) : QString();
+        }
+        return QListWidgetItem::data(role);
+    }
+
+    QListWidgetItem* clone() const override { return new CPhotoRow(*this); }
+
+private:
+    int Hint;
+};
+
+}
 
 CListThumb::CListThumb(QWidget* parent)
     : QListWidget(parent),
@@ -184,16 +219,8 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     const SListThumbItem item = ListNewItem::Make(path, toolTip, thumbDone, iconIndex, enabled,
                                                   listType == LISTTHUMB_TYPE_IMAGETHUMBS,
                                                   detailsFeed != nullptr, sharedTexts);
-
-    QIcon icon;
-    int oldCount;
-    {
-        QMutexLocker lock(ptrMutex);
-        oldCount = int(ptrListThumb->size());
-        ptrListThumb->append(item);
-        ptrListOrder->append(oldCount);
-        icon = ListRowIcons::IconAt(ptrListIcons, iconIndex);
-    }
+    const int oldCount = count();
+    const QIcon icon = AppendItem(item, iconIndex);
 
     auto* row = new QListWidgetItem(icon, name);
     row->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(toolTip) : toolTip);
@@ -209,6 +236,68 @@ void CListThumb::AddItem(const QString& name, const QString& toolTip, const QStr
     insertItem(oldCount, row);
     if (item.detailsPending)
         detailsFeed->Enqueue(path);
+}
+
+QIcon CListThumb::AppendItem(const SListThumbItem& item, int iconIndex)
+{
+    QMutexLocker lock(ptrMutex);
+    ptrListOrder->append(int32_t(ptrListThumb->size()));
+    ptrListThumb->append(item);
+    return ListRowIcons::IconAt(ptrListIcons, iconIndex);
+}
+
+void CListThumb::AddModelItem(const QString& path, int iconIndex)
+{
+    AddModelItems({path}, {iconIndex});
+}
+
+void CListThumb::AddModelItems(const QStringList& paths, const QList<int>& iconIndexes)
+{
+    const int added = int(qMin(paths.size(), iconIndexes.size()));
+    // Made outside the lock: each looks at its file.
+    QList<SListThumbItem> items;
+    items.reserve(added);
+    QStringList pending;
+    for (int i = 0; i < added; ++i) {
+        items.append(ListNewItem::Make(paths.at(i), QString(), false, iconIndexes.at(i), true,
+                                       listType == LISTTHUMB_TYPE_IMAGETHUMBS, detailsFeed != nullptr,
+                                       sharedTexts));
+        if (items.constLast().detailsPending)
+            pending.append(paths.at(i));
+    }
+    {
+        QMutexLocker lock(ptrMutex);
+        ptrListThumb->reserve(ptrListThumb->size() + added);
+        ptrListOrder->reserve(ptrListOrder->size() + added);
+        for (SListThumbItem& item : items) {
+            ptrListOrder->append(int32_t(ptrListThumb->size()));
+            ptrListThumb->append(std::move(item));
+        }
+    }
+    if (!pending.isEmpty())
+        detailsFeed->Enqueue(pending);
+}
+
+void CListThumb::RebuildRows(const QStringList& texts, int hint)
+{
+    clear();
+    QList<QListWidgetItem*> rows;
+    rows.reserve(texts.size());
+    {
+        QMutexLocker lock(ptrMutex);
+        for (int r = 0; r < texts.size(); ++r) {
+            auto* row = new CPhotoRow(texts.at(r), hint);
+            const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
+            if (index >= 0)
+                row->setIcon(RowIconLocked((*ptrListThumb)[index]));
+            rows.append(row);
+        }
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        insertItem(r, rows.at(r));
+    lastFirstVisible = -1;
+    // The rows in view ask for their thumbnails as soon as the new rows are laid out.
+    QTimer::singleShot(0, this, &CListThumb::ThreadLoadIcons);
 }
 
 void CListThumb::RemoveItem(int row)
@@ -278,8 +367,8 @@ void CListThumb::UpdateToolTips()
         const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, r);
         if (index < 0)
             continue;
-        const QString& tip = ptrListThumb->at(index).toolTip;
-        item(r)->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(tip) : tip);
+        if (item(r)->type() != PhotoRowType)
+            item(r)->setToolTip(TipOf(ptrListThumb->at(index)));
     }
 }
 
@@ -302,8 +391,27 @@ void CListThumb::RefreshRowLocked(int row)
     if (index < 0)
         return;
     SListThumbItem& entry = (*ptrListThumb)[index];
-    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
     QListWidgetItem* rowItem = item(row);
+    rowItem->setIcon(RowIconLocked(entry));
+    if (rowItem->type() != PhotoRowType)
+        rowItem->setToolTip(TipOf(entry));
+}
+
+QString CListThumb::TipOf(const SListThumbItem& entry) const
+{
+    return IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip;
+}
+
+QString CListThumb::RowToolTip(int row) const
+{
+    QMutexLocker lock(ptrMutex);
+    const int index = ListThumbModel::ItemAtRow(*ptrListThumb, *ptrListOrder, row);
+    return index < 0 ? QString() : TipOf(ptrListThumb->at(index));
+}
+
+QIcon CListThumb::RowIconLocked(SListThumbItem& entry)
+{
+    ListRowIcons::TakePendingIcon(entry, ptrListIcons);
     QIcon icon = ListRowIcons::IconAt(ptrListIcons, entry.iconIndex);
     if (!entry.enabled && darkTheme) {
         const QList<QSize> sizes = icon.availableSizes();
@@ -313,8 +421,7 @@ void CListThumb::RefreshRowLocked(int row)
             icon = QIcon(QPixmap::fromImage(image));
         }
     }
-    rowItem->setIcon(icon);
-    rowItem->setToolTip(IsPhotoList() ? ListRowIcons::PhotoToolTip(entry.toolTip) : entry.toolTip);
+    return icon;
 }
 
 void CListThumb::RefreshItems(int first, int last)

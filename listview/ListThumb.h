@@ -66,6 +66,22 @@ public:
     // thumbnail (filters, profiles); a photo passes false and its format's icon.
     void AddItem(const QString& name, const QString& toolTip, const QString& path, bool thumbDone,
                  int iconIndex, bool enabled);
+    // A photo's item without a widget row, for an owner that makes every row right after
+    // (RebuildRows): the Step 1 page rebuilds its views after each add, so a row made here
+    // would only be thrown away.
+    void AddModelItem(const QString& path, int iconIndex);
+    // The same for many photos at once (iconIndexes[i] for paths[i]): one lock of the lists
+    // and one hand-over to the details thread for the whole add.
+    void AddModelItems(const QStringList& paths, const QList<int>& iconIndexes);
+    // Replaces every widget row: row r shows texts[r] with the icon of the item it shows
+    // (waiting thumbnails become icons); hint > 0 makes each row a square of that side with its
+    // text centred under the icon. Each row is complete before it is inserted; its tooltip is
+    // read from the item when shown (RowToolTip). The rows in view ask for their thumbnails
+    // once they are laid out.
+    void RebuildRows(const QStringList& texts, int hint);
+    // The tooltip of the item shown in the row (empty for no such row); takes the mutex, so it
+    // is never called while holding it.
+    QString RowToolTip(int row) const;
     void RemoveItem(int row);
     void RemoveAll();
     // Moves one order entry into the gap `to` and records (from, to) in the last drop's moves.
@@ -123,6 +139,13 @@ protected:
 
 private:
     bool IsPhotoList() const;
+    // Appends the item and its order entry; returns the icon the row of the new item shows.
+    QIcon AppendItem(const SListThumbItem& item, int iconIndex);
+    // The icon a row of the item shows (a waiting thumbnail becomes its icon first); under the
+    // mutex.
+    QIcon RowIconLocked(SListThumbItem& entry);
+    // The tooltip a row of the item shows (photos: escaped).
+    QString TipOf(const SListThumbItem& entry) const;
     void RefreshRowLocked(int row);
     void RemoveItemLocked(int row);
     void StopThread();

@@ -3,6 +3,7 @@
 #include "engine/ExifThumbnail.h"
 #include "engine/ImageConversions.h"
 #include "listview/ListThumbModel.h"
+#include "listview/PhotoFacts.h"
 #include "listview/ThumbnailImage.h"
 #include "model/Utils.h"
 
@@ -24,8 +25,10 @@ CListThumbThread::CListThumbThread()
 int CListThumbThread::PoolSize()
 {
     // Enough to fill a screen of rows within a fraction of a second, while the window, the
-    // preview and the other list keep cores of their own.
-    return qBound(2, QThread::idealThreadCount() / 2, 4);
+    // preview and the other list keep cores of their own. No more than three: each thread
+    // decodes in a heap of its own that the allocator keeps at its largest (most of a
+    // megabyte), and a fourth thread hardly shortens a screen of thumbnails.
+    return qBound(2, QThread::idealThreadCount() / 2, 3);
 }
 
 void CListThumbThread::LoadThumbnails()
@@ -132,7 +135,7 @@ CListThumbThread::SThumbnail CListThumbThread::MakeThumbnail(const QString& path
                                                     reader.orientation);
         }
     }
-    made.toolTip = GetPhotoInfoText(path);
+    made.toolTip = PhotoFacts::InfoText(path);
     return made;
 }
 

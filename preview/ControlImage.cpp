@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QThreadPool>
 
 using PreviewZoom::RoundHalfUp;
 
@@ -121,8 +122,7 @@ void CControlImage::AddFilters(const QList<SFilterRecord>& records)
 void CControlImage::Clear()
 {
     thread.ClearImages();
-    result.Reset();
-    zoomed.Reset();
+    ReleasePictures();
     resultFullSize = QSize();
     resultPath.clear();
     ShowPixmap(placeholder, true);
@@ -155,7 +155,11 @@ bool CControlImage::UpdateView()
         return false;
     }
     const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
-    ShowPixmap(QPixmap::fromImage(zoomed.ToImage(visible)), false);
+    // The render thread's picture holds the visible part unless a pan went beyond it: then only
+    // the visible part is converted here.
+    QImage part = picture.Covers(visible) ? picture.Part(visible) : ViewPicture::Convert(zoomed.Image(), visible);
+    part.setDevicePixelRatio(PixelRatio());
+    ShowPixmap(QPixmap::fromImage(std::move(part)), false);
     UpdateOverlay(false, false);
     return true;
 }
@@ -227,9 +231,11 @@ bool CControlImage::Showup()
     SPreviewResult shown;
     if (!thread.TakeResult(shown))
         return false;
+    ReleasePictures();
     try {
         result = shown.Result;
         zoomed = shown.Zoomed;
+        picture = std::move(shown.Picture);
         resultFullSize = shown.FullSize;
     } catch (const std::exception& e) {
         LogDebug("CControlImage::Showup", QString("! ") + e.what());
@@ -456,6 +462,19 @@ QSize CControlImage::ZoomedSize() const
 {
     const Magick::Image& image = zoomed.Image();
     return image.isValid() ? QSize(int(image.columns()), int(image.rows())) : QSize();
+}
+
+void CControlImage::ReleasePictures()
+{
+    QList<Magick::Image> images{result.Image(), zoomed.Image()};
+    QImage painted = std::move(picture.Picture);
+    result.Reset();
+    zoomed.Reset();
+    picture = SViewPicture();
+    QThreadPool::globalInstance()->start([images = std::move(images), painted = std::move(painted)]() mutable {
+        images.clear();
+        painted = QImage();
+    });
 }
 
 double CControlImage::PixelRatio() const

@@ -3,6 +3,7 @@
 #include "model/FilterRecord.h"
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewOverlay.h"
+#include "preview/ViewPicture.h"
 
 #include <QList>
 #include <QPixmap>
@@ -140,6 +141,9 @@ private:
     // The next picture for the view label (it reaches the label at the next UpdateOverlay).
     void ShowPixmap(const QPixmap& pixmap, bool isPlaceholder);
     QSize ZoomedSize() const;
+    // Lets go of the result, its zoomed copy and their picture; what only they held is freed on
+    // a pool thread, not on the window's (a full-size result holds hundreds of megabytes).
+    void ReleasePictures();
     double PixelRatio() const;
 
     CUserProfile* settings;
@@ -147,6 +151,7 @@ private:
     CImageManager result;           // the result (maybe of a working copy) and the photo's properties
     QSize resultFullSize;           // the size of the full-size result
     CImageManager zoomed;           // the result scaled to the zoom
+    SViewPicture picture;           // zoomed, or its part around the pan, converted for painting
     QString resultPath;             // the photo the result was made from
     QSize photoSize;                // the size of photoSizePath, learnt from its last result
     QString photoSizePath;

@@ -541,6 +541,8 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
                                   QSize full, double factor, QPoint pan, double zoom,
                                   double fitZoom, bool refitted, bool sharper)
 {
+    // Converted here, so that the window's thread only copies pixels to paint them.
+    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport);
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
@@ -554,6 +556,7 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     facts.Refitted = refitted;
     facts.Serial = job.Serial;
     facts.Sharper = sharper;
+    facts.Picture = std::move(picture);
     results.Publish(result, zoomed.Zoomed(), facts);
     return true;
 }

@@ -31,7 +31,7 @@ class CFormatsEnum;
 // request aborts the running one through the engine's abort flag, and the thread runs again
 // with the new request, so the latest request always wins and none is lost. A photo that cannot
 // be read ends its request at once (ReadDropped) and is not read again until its file changes.
-// Images stay QImage-free here: the view makes its pixmaps on the GUI thread.
+// Each result goes with the picture the view paints (ViewPicture), converted here.
 //
 // One mutex guards the request, the flags' bookkeeping and the hand-over of results; the abort
 // flag itself is atomic, as the engine's progress callbacks read it while an operation runs.

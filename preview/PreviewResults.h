@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ImageManager.h"
+#include "preview/ViewPicture.h"
 
 #include <QPoint>
 #include <QSize>
@@ -11,6 +12,7 @@ struct SPreviewResult
 {
     CImageManager Result;
     CImageManager Zoomed;
+    SViewPicture Picture;       // Zoomed (or its part around the pan) as the view paints it
     QSize FullSize;             // the size of the full-size result, which zooms refer to
     double Factor = 1;          // Result's scale against the full-size result
     QString Path;

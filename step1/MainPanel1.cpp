@@ -287,7 +287,7 @@ void CMainPanel1::PasteClipboardFiles()
 
 void CMainPanel1::ListThumbDragDropFiles(QStringList listFiles)
 {
-    Adding->DropFiles(listFiles);
+    Adding->DropFiles(listFiles, WalkProgressDelayMs);
 }
 
 void CMainPanel1::ListThumbClicked()

@@ -41,8 +41,8 @@ public:
     void SetSwitchingFlag(bool* flag);
     // Empties both views; the photo list itself is not changed.
     void ClearLists();
-    // Shows one accepted photo record in the icon list (with its format's icon until the
-    // thumbnail comes).
+    // Enters one accepted photo record in the icon list's items (with its format's icon until
+    // the thumbnail comes); its row appears with the rebuild that follows (RefreshLists).
     void AddImageToLists(SImageRecord record);
     // Rebuilds both views from the photo list; every record's ListIndex becomes its row.
     // Lists the refused files of the command, if any, once.
@@ -58,8 +58,9 @@ public:
     // Starts the timer that brings up the add-photo tip.
     void StartAddPhotoTipTimer(int msec);
 
-    // The folder walks of Add Folder and Search & Add run in the background: the photos are
-    // added when the walk has ended; until then nothing changes. A walk that takes longer than
+    // The folder walks of Add Folder, Search & Add and of a drop that brings folders run in
+    // the background: the photos are added when the walk has ended; until then nothing
+    // changes (a drop that comes meanwhile is added after it, in its turn). A walk that takes longer than
     // WalkProgressDelayMs shows a window-modal progress window whose Cancel ends it (nothing is
     // added). A new walk, a reset and a rebuild of the page cancel a walk still running.
     bool IsWalkingFolders() const { return Adding->IsWalkingFolders(); }

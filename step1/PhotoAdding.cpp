@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 const QString AddPhotosPathKey = QStringLiteral("GUI/Step1.AddPhotosPath");
 const QString AddFolderPathKey = QStringLiteral("GUI/Step1.AddFolderPath");
@@ -37,18 +40,30 @@ void CPhotoAdding::AddPaths(const QStringList& paths)
 {
     const qsizetype before = Images->Images.size();
     CPhotoListEdits(Images, CStatesList::GetInstance()).Add(paths, RefusedFiles);
-    for (qsizetype i = before; i < Images->Images.size(); ++i)
-        AddImageToLists(Images->Images.at(i));
+    QStringList added;
+    QList<int> icons;
+    for (qsizetype i = before; i < Images->Images.size(); ++i) {
+        const SImageRecord& record = Images->Images.at(i);
+        added.append(record.Path);
+        icons.append(FormatIcon(record));
+    }
+    // Only the list's items: the page's rebuild that ends every add makes the rows.
+    List->AddModelItems(added, icons);
 }
 
-void CPhotoAdding::AddImageToLists(const SImageRecord& record)
+int CPhotoAdding::FormatIcon(const SImageRecord& record)
 {
     // The photos of one add mostly share an extension: the catalogue is read once per change.
     if (record.Extension != LastIconExtension || LastIconExtension.isNull()) {
         LastIcon = CFormatsEnum::GetInstance()->GetFormat(record.Extension).Icon;
         LastIconExtension = record.Extension;
     }
-    List->AddItem(record.Path, QString(), record.Path, false, LastIcon, true);
+    return LastIcon;
+}
+
+void CPhotoAdding::AddImageToLists(const SImageRecord& record)
+{
+    List->AddModelItem(record.Path, FormatIcon(record));
 }
 
 void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder)
@@ -59,21 +74,25 @@ void CPhotoAdding::AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visit
     // One look-up of the listed photos for the whole walk, not one per file.
     AddPaths(files);
     if (signalPerFolder) {
-        for (qsizetype i = 0; i < visits.size(); ++i)
-            emit FolderVisited();
+        // A loose file of a drop comes as a visit without a folder.
+        for (const PhotoFolders::SFolderVisit& visit : visits) {
+            if (!visit.Folder.isEmpty())
+                emit FolderVisited();
+        }
     }
 }
 
-void CPhotoAdding::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs)
+void CPhotoAdding::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs, ETail tail)
 {
     CancelFolderWalk();
     FolderWalk = new CFolderWalk(std::move(walker), Page);
     connect(FolderWalk, &CFolderWalk::Progress, this, &CPhotoAdding::OnFolderWalkProgress);
     connect(FolderWalk, &CFolderWalk::Finished, this,
-            [this, signalPerFolder](const QList<PhotoFolders::SFolderVisit>& visits) {
+            [this, signalPerFolder, tail](const QList<PhotoFolders::SFolderVisit>& visits) {
                 EndFolderWalk();
                 AddWalkedFiles(visits, signalPerFolder);
-                emit Added(ETail::Full);
+                emit Added(tail);
+                WalkNextDrop();
             });
     // A walk that ends at once shows no window; a long one shows its progress and Cancel.
     QTimer::singleShot(progressDelayMs, FolderWalk, [this] { ShowFolderWalkProgress(); });
@@ -98,6 +117,7 @@ void CPhotoAdding::OnFolderWalkProgress(int folders, int files)
 
 void CPhotoAdding::CancelFolderWalk()
 {
+    WaitingDrops.clear();
     if (!FolderWalk)
         return;
     FolderWalk->disconnect(this);
@@ -194,8 +214,39 @@ void CPhotoAdding::PasteClipboardFiles()
     emit Added(ETail::Paste);
 }
 
-void CPhotoAdding::DropFiles(const QStringList& paths)
+void CPhotoAdding::DropFiles(const QStringList& paths, int progressDelayMs)
 {
-    AddFiles(paths);
-    emit Added(ETail::Drop);
+    DropProgressDelayMs = progressDelayMs;
+    const bool bringsFolder = std::any_of(paths.begin(), paths.end(),
+                                          [](const QString& path) { return QFileInfo(path).isDir(); });
+    if (!bringsFolder && !FolderWalk) {
+        AddFiles(paths);
+        emit Added(ETail::Drop);
+        return;
+    }
+    // The window stays responsive while a large tree is listed; drops keep their order.
+    WaitingDrops.append(paths);
+    if (!FolderWalk)
+        WalkNextDrop();
+}
+
+void CPhotoAdding::WalkNextDrop()
+{
+    if (WaitingDrops.isEmpty() || FolderWalk)
+        return;
+    const QStringList paths = WaitingDrops.takeFirst();
+    QList<QStringList> later = std::exchange(WaitingDrops, {});
+    // Each folder adds its own files in its place, each file itself: one add, one step.
+    WalkAndAdd([paths](const PhotoFolders::SWalkControl& control) {
+        QList<PhotoFolders::SFolderVisit> visits;
+        for (const QString& path : paths) {
+            if (QFileInfo(path).isDir())
+                visits += PhotoFolders::WalkFolder(path, false, control);
+            else
+                visits.append(PhotoFolders::SFolderVisit{QString(), {path}});
+        }
+        return visits;
+    }, true, DropProgressDelayMs, ETail::Drop);
+    // The walk started above cancelled nothing that waited.
+    WaitingDrops = std::move(later);
 }

@@ -29,8 +29,8 @@ public:
 
     // Adds the photos of paths to the project (one undo step) and to the icon list.
     void AddPaths(const QStringList& paths);
-    // Shows one accepted photo record in the icon list (with its format's icon until the
-    // thumbnail comes).
+    // Enters one accepted photo record in the icon list's items (with its format's icon until
+    // the thumbnail comes); its row appears with the rebuild that follows (RefreshLists).
     void AddImageToLists(const SImageRecord& record);
     void AddFiles(const QStringList& paths);
 
@@ -38,10 +38,12 @@ public:
     void AddFolder(bool searchSubfolders, int progressDelayMs);
     void SearchAndAdd(int progressDelayMs);
     void PasteClipboardFiles();
-    void DropFiles(const QStringList& paths);
+    // Dropped files are added at once; a drop that brings a folder is listed in the
+    // background like Add Folder's walk (a drop during that walk follows it, never lost).
+    void DropFiles(const QStringList& paths, int progressDelayMs);
 
-    // The folder walks of Add Folder and Search & Add run in the background: the photos are
-    // added when the walk has ended; until then nothing changes. A walk that takes longer than
+    // The folder walks of Add Folder, Search & Add and dropped folders run in the background:
+    // the photos are added when the walk has ended; until then nothing changes. A walk that takes longer than
     // the delay given shows a window-modal progress window whose Cancel ends it (nothing is
     // added).
     bool IsWalkingFolders() const { return FolderWalk != nullptr; }
@@ -59,8 +61,13 @@ private:
     // Adds the files of a walk in its order; signalPerFolder emits FolderVisited once for
     // each folder visited.
     void AddWalkedFiles(const QList<PhotoFolders::SFolderVisit>& visits, bool signalPerFolder);
-    void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs);
+    void WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, int progressDelayMs,
+                    ETail tail = ETail::Full);
+    // Starts the walk of the first drop waiting for one.
+    void WalkNextDrop();
     void ShowFolderWalkProgress();
+    // The icon of the record's format, shown until its thumbnail comes.
+    int FormatIcon(const SImageRecord& record);
     void OnFolderWalkProgress(int folders, int files);
     void EndFolderWalk();
 
@@ -71,5 +78,8 @@ private:
     QString LastIconExtension;
     int LastIcon = 0;
     CFolderWalk* FolderWalk = nullptr;
+    // Drops with folders that came while a walk ran, in their order.
+    QList<QStringList> WaitingDrops;
+    int DropProgressDelayMs = 400;
     CFolderWalkProgress* WalkProgress = nullptr;
 };

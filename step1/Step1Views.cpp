@@ -131,7 +131,6 @@ void CStep1Views::Refill(bool keepSelection)
 
     List->setUpdatesEnabled(false);
     Table->setUpdatesEnabled(false);
-    List->clear();
     // The table's cells hold nothing of a photo (they read the shared items), so they stay;
     // only the number of rows follows the list.
     const int count = int(Images->Images.size());
@@ -140,20 +139,15 @@ void CStep1Views::Refill(bool keepSelection)
     const int viewType = ReadSettingInt(ViewTypeKey, 2);
     static const int hints[] = {0, 70, 100, 165};
     const int hint = viewType >= 1 && viewType <= 3 ? hints[viewType] : 0;
+    QStringList texts;
+    texts.reserve(count);
     for (int row = 0; row < count; ++row) {
         SImageRecord& record = Images->Images[row];
-        auto* item = new QListWidgetItem(viewType == 0 ? QDir::toNativeSeparators(record.Path) : record.BaseName);
-        item->setFlags(item->flags() | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
-        if (hint > 0) {
-            item->setSizeHint(QSize(hint, hint));
-            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        }
-        List->insertItem(row, item);
+        texts.append(viewType == 0 ? QDir::toNativeSeparators(record.Path) : record.BaseName);
         record.ListIndex = row;
     }
-
-    List->AssignThumbnails();
-    List->UpdateToolTips();
+    // Each row comes with its icon and tooltip.
+    List->RebuildRows(texts, hint);
     // Makes the table's cells, which read their texts from the shared items.
     Table->AssignThumbnails();
     Table->UpdateToolTips();

@@ -37,6 +37,8 @@ private slots:
     void pasteWithEmptyClipboardIsOneStep();
     void drop_data();
     void drop();
+    void droppedFoldersAreListedInTheBackgroundInTurn();
+    void rowTooltipsNameTheirOwnPhotos();
     void clickOnEmptyViewOpensTheFileDialog();
     void viewTypeShapesTheRows_data();
     void viewTypeShapesTheRows();
@@ -361,6 +363,45 @@ void TestMainPanel1Add::drop()
     QCOMPARE(CStatesList::GetInstance()->Count, states + 1);
     QCOMPARE(page->listImagesDetails->horizontalHeader()->sortIndicatorSection(), -1);
     delete data;
+}
+
+void TestMainPanel1Add::droppedFoldersAreListedInTheBackgroundInTurn()
+{
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    const int states = CStatesList::GetInstance()->Count;
+    QSignalSpy changes(page.get(), &CMainPanel1::SignalChanges);
+
+    page->ListThumbDragDropFiles({Photo("tree")});
+    // The folder is walked on another thread: the window goes on meanwhile.
+    QVERIFY(page->IsWalkingFolders());
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+    QCOMPARE(page->listImages->count(), 0);
+    // Drops that come during the walk wait for it and follow in their order.
+    page->ListThumbDragDropFiles({Photo("flat/b.jpg")});
+    page->ListThumbDragDropFiles({Photo("tree/sub")});
+    QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+
+    const QStringList all{Photo("tree/top.jpg"), Photo("flat/b.jpg"), Photo("tree/sub/middle.JPG")};
+    QTRY_COMPARE(ProjectPaths(), all);
+    QTRY_VERIFY(!page->IsWalkingFolders());
+    CheckViewsMatchProject(page.get());
+    QCOMPARE(CStatesList::GetInstance()->Count, states + 3);
+    QCOMPARE(changes.count(), 3);
+}
+
+void TestMainPanel1Add::rowTooltipsNameTheirOwnPhotos()
+{
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    page->ListThumbDragDropFiles({Photo("flat/b.jpg"), Photo("flat/a.jpg")});
+    QTRY_COMPARE(page->listImages->count(), 2);
+    // Each row's tooltip comes with its thumbnail, for the photo the row shows.
+    for (int row = 0; row < 2; ++row) {
+        const QString name = CListImages::GetInstance()->Images.at(row).BaseName;
+        QTRY_VERIFY(page->listImages->item(row)->toolTip().contains(QStringLiteral(": ") + name + QLatin1Char('\n')));
+    }
+    QCOMPARE(page->listImages->item(2), nullptr);
 }
 
 void TestMainPanel1Add::clickOnEmptyViewOpensTheFileDialog()

@@ -1,0 +1,35 @@
+#include "listview/PhotoFacts.h"
+
+#include "engine/ImageConversions.h"
+#include "engine/ImageInput.h"
+#include "engine/PhotoProperties.h"
+#include "engine/RawReader.h"
+#include "model/FormatsEnum.h"
+
+#include <QFileInfo>
+
+namespace PhotoFacts {
+
+bool ReadProperties(const QString& path, SImageProperties& properties)
+{
+    if (path.isEmpty())
+        return false;
+    const QString extension = ImageInput::Extension(path);
+    for (const QString& raw : std::as_const(CFormatsEnum::GetInstance()->RawExtensions)) {
+        if (raw.toUpper() == extension)
+            return RawReader::ReadProperties(path, properties);
+    }
+    return PhotoProperties::Ping(path, properties);
+}
+
+QString InfoText(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return FormatPhotoInfoText(path, false, 0, nullptr);
+    SImageProperties properties;
+    const bool read = ReadProperties(path, properties);
+    return FormatPhotoInfoText(path, true, file.size(), read ? &properties : nullptr);
+}
+
+}

@@ -1,0 +1,69 @@
+#include "preview/ViewPicture.h"
+
+#include "model/Utils.h"
+#include "preview/PreviewZoom.h"
+
+bool SViewPicture::Covers(const QRect& visible) const
+{
+    return !Picture.isNull() && !visible.isEmpty() && Area.contains(visible);
+}
+
+QImage SViewPicture::Part(const QRect& visible) const
+{
+    if (!Covers(visible))
+        return QImage();
+    return Picture.copy(visible.translated(-Area.topLeft()));
+}
+
+namespace ViewPicture {
+
+QImage Convert(const Magick::Image& zoomed, const QRect& area)
+{
+    if (!zoomed.isValid() || area.isEmpty()
+        || !QRect(0, 0, int(zoomed.columns()), int(zoomed.rows())).contains(area))
+        return QImage();
+    QImage picture(area.size(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return QImage();
+    // Format_RGB32 lies in memory as blue, green, red and a byte that must be 0xff: one pass of
+    // the engine's own export, then the padding set. Rows are packed, as the export writes them.
+    static_assert(sizeof(QRgb) == 4);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    const MagickCore::MagickBooleanType ok = MagickCore::ExportImagePixels(
+        zoomed.constImage(), area.x(), area.y(), size_t(area.width()), size_t(area.height()), "BGRP",
+        MagickCore::CharPixel, picture.bits(), exception);
+    MagickCore::DestroyExceptionInfo(exception);
+    if (ok == MagickCore::MagickFalse || picture.bytesPerLine() != area.width() * 4) {
+        LogDebug("ViewPicture::Convert", "! the export failed");
+        return QImage();
+    }
+    QRgb* pixel = reinterpret_cast<QRgb*>(picture.bits());
+    QRgb* const end = pixel + qsizetype(area.width()) * area.height();
+    for (; pixel != end; ++pixel)
+        *pixel |= 0xff000000u;
+    return picture;
+}
+
+SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport)
+{
+    SViewPicture made;
+    // A view not laid out yet shows nothing.
+    if (!zoomed.isValid() || viewport.isEmpty())
+        return made;
+    const QSize size(int(zoomed.columns()), int(zoomed.rows()));
+    const QRect whole(QPoint(0, 0), size);
+    if (qint64(size.width()) * size.height() <= qint64(WholeShare) * viewport.width() * viewport.height()) {
+        made.Area = whole;
+    } else {
+        const QRect visible = PreviewZoom::VisibleRect(pan, size, viewport);
+        made.Area = visible.adjusted(-viewport.width() / 2, -viewport.height() / 2, viewport.width() / 2,
+                                     viewport.height() / 2)
+                        .intersected(whole);
+    }
+    made.Picture = Convert(zoomed, made.Area);
+    if (made.Picture.isNull())
+        made.Area = QRect();
+    return made;
+}
+
+}

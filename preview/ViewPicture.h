@@ -1,0 +1,36 @@
+#pragma once
+#include <Magick++.h>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// The picture a preview view paints, made from its zoomed result: opaque 32-bit pixels in the
+// raster paint engine's own format (QImage::Format_RGB32), so that the view's pixmap is made
+// without a conversion and painting it only copies pixels. Widget-free; any thread. The render
+// thread makes it with each result, so that the window's thread converts nothing.
+struct SViewPicture
+{
+    QImage Picture;     // Format_RGB32; null when none was made
+    QRect Area;         // the part of the zoomed result it holds
+
+    // The picture holds all of visible.
+    bool Covers(const QRect& visible) const;
+    // The visible part as a picture of its own (only a copy of pixels); null unless covered.
+    QImage Part(const QRect& visible) const;
+};
+
+namespace ViewPicture {
+
+// The zoomed result is converted whole when it has at most this many times the viewport's
+// pixels (a fit or a zoom near it); beyond, the visible part with a margin of half a viewport
+// on each side, so that a pan starts from converted pixels.
+constexpr int WholeShare = 4;
+
+// area of zoomed as an opaque Format_RGB32 picture (the alpha channel is left out, as the view
+// shows a result laid on its backdrop already); null when area is empty or outside.
+QImage Convert(const Magick::Image& zoomed, const QRect& area);
+// What the render thread hands over with a result shown at pan in a viewport (device pixels).
+SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport);
+
+}

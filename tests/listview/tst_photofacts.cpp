@@ -1,0 +1,76 @@
+#include "engine/ImageConversions.h"
+#include "engine/ImageManager.h"
+#include "engine/MagickSetup.h"
+#include "listview/PhotoFacts.h"
+#include "model/FormatsEnum.h"
+#include "model/UserProfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The lists read a photo's properties and tooltip without an image manager; what they read
+// must be what the manager reads, for every kind of file a list may hold.
+class TestPhotoFacts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameAsTheImageManager_data();
+    void sameAsTheImageManager();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestPhotoFacts::initTestCase()
+{
+    QVERIFY(MagickSetup::Initialize());
+    CFormatsEnum::GetInstance()->GenerateList();
+    QVERIFY(dir.isValid());
+    QFile text(dir.filePath(QStringLiteral("notes.jpg")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a photo\n");
+}
+
+void TestPhotoFacts::cleanupTestCase()
+{
+    CUserProfile::GetInstance()->SetScriptRunning(true);
+    CUserProfile::DeleteInstance();
+    CFormatsEnum::DeleteInstance();
+}
+
+void TestPhotoFacts::sameAsTheImageManager_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("readable");
+    const QString data = QStringLiteral(GLIMMERSET_TEST_DATA "/");
+    QTest::newRow("camera JPEG with GPS") << data + "camera/sony-hx5v-gps.jpg" << true;
+    QTest::newRow("camera JPEG turned") << data + "camera/nikon-d3100-orient8.jpg" << true;
+    QTest::newRow("PNG") << data + "other/alpha-dice.png" << true;
+    QTest::newRow("RAW") << data + "raw/crw-canon-s40.crw" << true;
+    QTest::newRow("text named .jpg") << dir.filePath(QStringLiteral("notes.jpg")) << false;
+    QTest::newRow("missing") << dir.filePath(QStringLiteral("gone.jpg")) << false;
+}
+
+void TestPhotoFacts::sameAsTheImageManager()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, readable);
+    CImageManager manager;
+    const bool managerRead = manager.ReadProperties(path);
+    SImageProperties properties;
+    QCOMPARE(PhotoFacts::ReadProperties(path, properties), managerRead);
+    QCOMPARE(managerRead, readable);
+    const SImageProperties expected = manager.GetImageInfo();
+    QCOMPARE(properties.Width, expected.Width);
+    QCOMPARE(properties.Height, expected.Height);
+    QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
+    if (readable)
+        QVERIFY(!PhotoFacts::InfoText(path).isEmpty());
+}
+
+QTEST_MAIN(TestPhotoFacts)
+#include "tst_photofacts.moc"

@@ -1,0 +1,172 @@
+#include "PreviewTestPhotos.h"
+#include "PreviewViewHost.h"
+#include "engine/PreviewPicture.h"
+#include "preview/ControlImage.h"
+#include "preview/PreviewZoom.h"
+#include "preview/ViewPicture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PreviewTest;
+
+// The picture the render thread converts for the view: the same pixels the view showed when it
+// converted the visible part itself (an opaque RGB copy of the zoomed result), in the format it
+// paints without a conversion; and the view showing exactly those pixels at the fit, after a
+// zoom and after pans within and beyond the converted part.
+class TestViewPicture : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString photo;        // 1600 x 1200 JPEG
+    QString bigPhoto;     // 4000 x 3000 JPEG
+    QString transparent;  // 300 x 200 PNG, the left half transparent
+
+    static bool Shown(CControlImage* view) { return view->IsImageShown() && !view->IsBusy(); }
+
+    // What the view showed of rect before: the opaque RGB copy, in the format it paints.
+    static QImage Expected(const Magick::Image& zoomed, const QRect& rect)
+    {
+        return PreviewPicture::ToImage(zoomed, rect).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The label's picture compared with what it showed before of the view's visible part.
+    static void CheckShown(SViewHost& host)
+    {
+        SPreviewResult shown;
+        QVERIFY(host.view->RenderThread().TakeResult(shown));
+        const Magick::Image& zoomed = shown.Zoomed.Image();
+        const QRect visible = PreviewZoom::VisibleRect(host.view->Pan(), QSize(int(zoomed.columns()), int(zoomed.rows())),
+                                                       host.view->viewport()->size());
+        const QImage expected = Expected(zoomed, visible);
+        QVERIFY(!expected.isNull());
+        const QImage pixmap = host.label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(pixmap.size(), expected.size());
+        QVERIFY(pixmap == expected);
+        // And on the screen: the label draws the picture in its middle.
+        const QImage screen = host.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2);
+        QVERIFY(screen.copy(QRect(origin, expected.size())) == expected);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        QVERIFY(dir.isValid());
+        photo = dir.filePath("photo.jpg");
+        bigPhoto = dir.filePath("big.jpg");
+        transparent = dir.filePath("transparent.png");
+        QVERIFY(MakePhoto(photo, 1600, 1200));
+        QVERIFY(MakePhoto(bigPhoto, 4000, 3000));
+        QVERIFY(MakeTransparentPng(transparent, 300, 200));
+    }
+
+    void convertsAsTheViewShowedBefore_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("photo, whole") << "photo" << QRect(0, 0, 1600, 1200);
+        QTest::newRow("photo, inside") << "photo" << QRect(333, 211, 401, 299);
+        QTest::newRow("photo, bottom-right corner") << "photo" << QRect(1200, 900, 400, 300);
+        QTest::newRow("photo, one pixel") << "photo" << QRect(1599, 0, 1, 1);
+        QTest::newRow("transparent, whole") << "transparent" << QRect(0, 0, 300, 200);
+        // Sixteen-bit levels between the 8-bit ones, in each channel apart.
+        QTest::newRow("gradient, whole") << "gradient" << QRect(0, 0, 256, 300);
+    }
+
+    void convertsAsTheViewShowedBefore()
+    {
+        QFETCH(QString, source);
+        QFETCH(QRect, rect);
+        Magick::Image image;
+        if (source == "photo") {
+            image.read(photo.toStdString());
+        } else if (source == "transparent") {
+            image.read(transparent.toStdString());
+            QVERIFY(image.matte());
+        } else {
+            image.size(Magick::Geometry(256, 300));
+            image.read("gradient:#1a2b3c-#f1e2d3");
+            QCOMPARE(image.depth(), size_t(16));
+        }
+        const QImage converted = ViewPicture::Convert(image, rect);
+        QCOMPARE(converted.format(), QImage::Format_RGB32);
+        const QImage expected = Expected(image, rect);
+        QCOMPARE(converted.size(), expected.size());
+        QVERIFY(converted == expected);
+        // Every pixel opaque, as the format asks.
+        for (int y = 0; y < converted.height(); ++y)
+            for (int x = 0; x < converted.width(); ++x)
+                QCOMPARE(qAlpha(reinterpret_cast<const QRgb*>(converted.constScanLine(y))[x]), 255);
+    }
+
+    void outsideGivesNothing()
+    {
+        Magick::Image image(Magick::Geometry(100, 80), Magick::Color("red"));
+        QVERIFY(ViewPicture::Convert(image, QRect(50, 50, 51, 10)).isNull());
+        QVERIFY(ViewPicture::Convert(image, QRect()).isNull());
+        QVERIFY(ViewPicture::Convert(Magick::Image(), QRect(0, 0, 1, 1)).isNull());
+    }
+
+    void handedOverPart_data()
+    {
+        QTest::addColumn<QSize>("zoomed");
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<QRect>("area");
+        // In a viewport of 400 x 300: up to four viewports of pixels: the whole picture.
+        QTest::newRow("fit") << QSize(400, 267) << QPoint(0, 0) << QRect(0, 0, 400, 267);
+        QTest::newRow("four viewports") << QSize(800, 600) << QPoint(100, 50) << QRect(0, 0, 800, 600);
+        // Beyond: the visible part with half a viewport around it, within the picture.
+        QTest::newRow("middle") << QSize(4000, 3000) << QPoint(1800, 1350) << QRect(1600, 1200, 800, 600);
+        QTest::newRow("top-left") << QSize(4000, 3000) << QPoint(0, 0) << QRect(0, 0, 600, 450);
+        QTest::newRow("pan clamped") << QSize(4000, 3000) << QPoint(9000, 9000) << QRect(3400, 2550, 600, 450);
+    }
+
+    void handedOverPart()
+    {
+        QFETCH(QSize, zoomed);
+        QFETCH(QPoint, pan);
+        QFETCH(QRect, area);
+        const Magick::Image image(Magick::Geometry(size_t(zoomed.width()), size_t(zoomed.height())),
+                                  Magick::Color("green"));
+        const SViewPicture made = ViewPicture::ForView(image, pan, QSize(400, 300));
+        QCOMPARE(made.Area, area);
+        QCOMPARE(made.Picture.size(), area.size());
+        const QRect visible = PreviewZoom::VisibleRect(pan, zoomed, QSize(400, 300));
+        QVERIFY(made.Covers(visible));
+        QVERIFY(made.Part(visible) == Expected(image, visible));
+        QVERIFY(!made.Covers(QRect(QPoint(-1, 0), visible.size())));
+        // A view not laid out yet gets nothing converted.
+        QVERIFY(ViewPicture::ForView(image, pan, QSize()).Picture.isNull());
+    }
+
+    void viewShowsTheSamePixels()
+    {
+        SViewHost host;
+        QVERIFY(host.Exposed());
+        QVERIFY(host.view->StartPreview(bigPhoto));
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view), 10000);
+        CheckShown(host);
+
+        // At 100 % only the part around the visible one was converted for the view.
+        QVERIFY(host.view->ZoomTo100());
+        QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view) && host.view->Zoom() == 100.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.view->Pan(), QPoint(1800, 1350), 10000);
+        CheckShown(host);
+        // A pan within it, and one far beyond it.
+        Drag(host, QPoint(200, 150), QPoint(120, 100));
+        QCOMPARE(host.view->Pan(), QPoint(1880, 1400));
+        CheckShown(host);
+        Drag(host, QPoint(390, 290), QPoint(10, 10), 3);
+        QCOMPARE(host.view->Pan(), QPoint(2260, 1680));
+        CheckShown(host);
+        Drag(host, QPoint(390, 290), QPoint(10, 10), 3);
+        QCOMPARE(host.view->Pan(), QPoint(2640, 1960));
+        CheckShown(host);
+    }
+};
+
+QTEST_MAIN(TestViewPicture)
+#include "tst_viewpicture.moc"
