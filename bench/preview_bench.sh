@@ -29,7 +29,7 @@
 #   strip-new      the same for a photo not shown before (a new name of the same file)
 #   step1-shown, step1-new   the same in the Step 1 photo list (Step 1's own preview)
 #   zoom-100       zoom to 100 %: the visible area in the full-size pixels (the picture the view
-#                  settles on when given four seconds the first time)
+#                  settles on when given twelve quiet seconds the first time)
 #   zoom-step      one zoom step out or in at about 100 %
 #   pan            a drag of the picture at 100 % (from the last move until it shows)
 #

@@ -50,9 +50,11 @@ constexpr int ActionTimeoutMs = 60000;
 constexpr int QuietMs = 300;
 // A page or dialog shown may start its previews after a pause (the page's longest is 2 s).
 constexpr int SwitchQuietMs = 2500;
-// At 100 % the view may first show a rough picture and fill in the full-size pixels later: the
-// first zoom to 100 % waits this long for a later picture.
-constexpr int FullSizeQuietMs = 4000;
+// At 100 % the view may first show the working copy scaled up and fill in the full-size pixels
+// when the background render has them (up to ~9 s after the edit for 50 MP on a loaded
+// machine): the first zoom to 100 % waits this long for a later picture, so that its picture,
+// which later zooms are compared with, is the full-size one.
+constexpr int FullSizeQuietMs = 12000;
 
 QTextStream& Out()
 {
