@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -543,6 +544,8 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
 {
     // Converted here, so that the window's thread only copies pixels to paint them.
     SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport);
+    // Declared before the lock: the results displaced are freed after it is let go.
+    std::optional<CPreviewResults::SDisplaced> displaced;
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
@@ -557,6 +560,6 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     facts.Serial = job.Serial;
     facts.Sharper = sharper;
     facts.Picture = std::move(picture);
-    results.Publish(result, zoomed.Zoomed(), facts);
+    displaced.emplace(results.Publish(result, zoomed.Zoomed(), facts));
     return true;
 }

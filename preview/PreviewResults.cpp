@@ -1,8 +1,11 @@
 #include "preview/PreviewResults.h"
 
-void CPreviewResults::Publish(const CImageManager& result, const CImageManager& zoomed,
-                              const SPreviewResult& facts)
+CPreviewResults::SDisplaced CPreviewResults::Publish(const CImageManager& result,
+                                                     const CImageManager& zoomed,
+                                                     const SPreviewResult& facts)
 {
+    // Copies share the pixels: what is dropped below only loses a reference here.
+    SDisplaced displaced{published, replaced};
     if (!resultTaken && replaced.Image().isValid()) {
         // Never taken: the view never held it.
     } else {
@@ -21,6 +24,7 @@ void CPreviewResults::Publish(const CImageManager& result, const CImageManager& 
     published.Result.SetPreviewMode(false);
     published.Zoomed.SetPreviewMode(false);
     hasResult = true;
+    return displaced;
 }
 
 bool CPreviewResults::Take(SPreviewResult& out) const

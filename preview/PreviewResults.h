@@ -33,9 +33,17 @@ struct SPreviewResult
 class CPreviewResults
 {
 public:
+    // What a new result displaced, to be freed by the caller once it has let go of its lock:
+    // the last reference to a full-size result frees hundreds of megabytes, and the window's
+    // thread may be waiting for that lock.
+    struct SDisplaced
+    {
+        SPreviewResult Published;
+        CImageManager Replaced;
+    };
     // Makes result and its zoomed copy, with the other fields of facts, the present result.
-    void Publish(const CImageManager& result, const CImageManager& zoomed,
-                 const SPreviewResult& facts);
+    SDisplaced Publish(const CImageManager& result, const CImageManager& zoomed,
+                       const SPreviewResult& facts);
     // A copy of the present result; false when there is none.
     bool Take(SPreviewResult& out) const;
     bool HasResult() const { return hasResult; }
