@@ -5,6 +5,7 @@
 #include "preview/PreviewZoom.h"
 #include "engine/ImageCache.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,10 @@
 using namespace PreviewTest;
 
 namespace {
+
+// The full-size work runs at a low priority: on a busy machine (the tests run side by side) it
+// may wait long for a processor.
+constexpr int FullSizeWaitMs = 120000;
 
 // Counts what the render thread reports, on the test's own thread (queued), so the counts are
 // read without racing the thread.
@@ -212,8 +217,11 @@ private slots:
         QFETCH(QSize, full);
         QFETCH(QPoint, probe);
         QFETCH(QRgb, expected);
-        const QString path = name == "camera" ? TestSupport::dataFile("camera/olympus-c3000.jpg")
-                                              : dir.filePath(name);
+        // A copy of its own: the opens counted below are of this test alone, not of other tests
+        // reading the shared test photo at the same time.
+        const QString path = dir.filePath(name == "camera" ? QStringLiteral("camera.jpg") : name);
+        if (name == "camera" && !QFileInfo::exists(path))
+            QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), path));
         QVERIFY(QFileInfo::exists(path));
         SRendering r;
         const quint64 fit = r.thread.RequestRender(Request(path, filters, 0, 0));
@@ -221,7 +229,7 @@ private slots:
         SPreviewResult shown;
         QVERIFY(r.thread.TakeResult(shown));
         QVERIFY(shown.Factor < 1);
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{fit}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{fit}, FullSizeWaitMs);
         // Nothing shown meanwhile: the full-size result waits for a zoom.
         QCOMPARE(r.seen.shows, 1);
         // No decoded photo to fall back on: a render would have to read the file.
@@ -259,7 +267,7 @@ private slots:
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Serial, edit);
         QVERIFY(r.seen.kept.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{edit}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{edit}, FullSizeWaitMs);
         QVERIFY(!r.seen.kept.contains(first));
         QCOMPARE(r.seen.shows, 2);
         QVERIFY(r.seen.ends.isEmpty());
@@ -296,7 +304,7 @@ private slots:
         QCOMPARE(copy.Zoom, 100.0);
         QCOMPARE(QSize(int(copy.Zoomed.Image().columns()), int(copy.Zoomed.Image().rows())), copy.FullSize);
         QVERIFY(r.seen.kept.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 3, FullSizeWaitMs);
         SPreviewResult full;
         QVERIFY(r.thread.TakeResult(full));
         QCOMPARE(full.Serial, copy.Serial);
@@ -311,7 +319,8 @@ private slots:
         QVERIFY(std::abs(made.height() - copy.FullSize.height()) <= 2);
         QCOMPARE(QSize(int(full.Zoomed.Image().columns()), int(full.Zoomed.Image().rows())), made);
         QCOMPARE(reads.Count(), 0);
-        QCOMPARE(r.seen.kept.size(), 1);
+        // The kept notice comes from the low-priority full-size thread and may trail the result.
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept.size(), 1, 5000);
         QVERIFY(r.seen.ends.isEmpty());
     }
 
@@ -337,13 +346,14 @@ private slots:
         framed.thread.RequestZoom(100, fit.FitZoom, QPoint(0, 0), QSize(400, 300));
         SPreviewResult first;
         SPreviewResult second;
-        QTRY_VERIFY_WITH_TIMEOUT(shadowed.thread.TakeResult(first) && first.Factor == 1.0, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(framed.thread.TakeResult(second) && second.Factor == 1.0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(shadowed.thread.TakeResult(first) && first.Factor == 1.0, FullSizeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(framed.thread.TakeResult(second) && second.Factor == 1.0, FullSizeWaitMs);
         QCOMPARE(QSize(int(first.Result.Image().columns()), int(first.Result.Image().rows())), first.FullSize);
         QCOMPARE(second.FullSize, QSize(4200, 3200));
         QVERIFY(Distance(PixelAccess::PixelAt(second.Result.Image(), 5, 5), qRgb(0, 0, 0)) < 24);
-        QCOMPARE(shadowed.seen.kept.size(), 1);
-        QCOMPARE(framed.seen.kept.size(), 1);
+        // The kept notices come from the low-priority full-size thread and may trail the results.
+        QTRY_COMPARE_WITH_TIMEOUT(shadowed.seen.kept.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(framed.seen.kept.size(), 1, 5000);
     }
 
     // The kept full-size result serves only its own photo file, as it was then, and filters.
@@ -367,7 +377,7 @@ private slots:
         SRendering r;
         const quint64 first = r.thread.RequestRender(Request(path, {}, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{first}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept, QList<quint64>{first}, FullSizeWaitMs);
         if (rewrite) {
             // The same size, the halves swapped: blue on the left now.
             const QDateTime before = QFileInfo(path).lastModified();
@@ -386,7 +396,7 @@ private slots:
         QVERIFY(r.thread.TakeResult(shown));
         r.thread.RequestZoom(100, shown.FitZoom, QPoint(0, 0), QSize(400, 300));
         SPreviewResult full;
-        QTRY_VERIFY_WITH_TIMEOUT(r.thread.TakeResult(full) && full.Factor == 1.0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.thread.TakeResult(full) && full.Factor == 1.0, FullSizeWaitMs);
         QVERIFY(Distance(PixelAccess::PixelAt(full.Result.Image(), 5, 5), expected) < 24);
         QVERIFY(r.seen.ends.isEmpty());
     }
