@@ -118,6 +118,8 @@ private slots:
     void sourcesAreNotDeletedWithoutAnswer();
     void runThatProcessesNothingIsRefusedAndLogged_data();
     void runThatProcessesNothingIsRefusedAndLogged();
+    void scriptWithoutPhotosEndsWithoutRun_data();
+    void scriptWithoutPhotosEndsWithoutRun();
     void existingOutputIsKeptWithoutAnswer();
     void silentScriptDeletesSourcesAsSaved();
     void valueNoSettingTakesRunsNothing_data();
@@ -353,6 +355,39 @@ void TestCommandLine::runThatProcessesNothingIsRefusedAndLogged()
     QCOMPARE(logText.contains(" - Failed to load " + notes + "\r\n"), kind.startsWith("refused"));
     QVERIFY(!QFileInfo::exists(output) || QDir(output).isEmpty());
     QCOMPARE(ReadAll(photo), before);
+    CheckSettingsNotWrittenBack(8);
+}
+
+void TestCommandLine::scriptWithoutPhotosEndsWithoutRun_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("deleteSource");
+    QTest::newRow("silent") << true << false;
+    QTest::newRow("not silent") << false << false;
+    // No photo, so no source to delete and nothing to ask.
+    QTest::newRow("not silent, delete source with notifications") << false << true;
+}
+
+// A script that names no photo at all ends as the Process command does without photos: a
+// silent one says nothing, any other warns on the terminal; status 0, no run log, no folder.
+void TestCommandLine::scriptWithoutPhotosEndsWithoutRun()
+{
+    QFETCH(bool, silent);
+    QFETCH(bool, deleteSource);
+    const QString root = m_dir.filePath(QTest::currentDataTag()).replace(' ', '_').replace(',', '_');
+    QDir().mkpath(root);
+    const QString output = root + "/output";
+    SScriptOptions options;
+    options.Silent = silent;
+    options.DeleteSource = deleteSource;
+    options.DisableNotifications = !deleteSource;
+    WriteFile(root + "/job.gls", ScriptText({}, output, options));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    QVERIFY2(m_stderr.contains("There are no photos to process.") == !silent, qPrintable(m_stderr));
+    QVERIFY(!QFileInfo::exists(RunLogFile()));
+    QVERIFY(!QFileInfo::exists(output));
     CheckSettingsNotWrittenBack(8);
 }
 

@@ -80,6 +80,9 @@ struct SBatch
     QList<QByteArray> Removed;               // files below the output folder the run removes
     // With Status 1: the script loads but can process nothing; its run log gives this reason.
     QString Reason;
+    // With Status 0: the script names no photo at all; nothing runs, the terminal says this
+    // and no run log is written.
+    QString Told;
 };
 
 // A filter record for the script's Filters block.
@@ -469,15 +472,16 @@ QList<SBatch> Batches()
     procLink.EditScript = searchTree;
     batches << procLink;
 
-    // Scripts that load but can process nothing: refused with status 1, their log says why.
+    // A search that finds no photo: a script without photos, which ends with its warning.
     SBatch procItself;
     procItself.Name = "a search of /proc itself";
     procItself.EditScript = [](QByteArray& text) {
         text.replace("\t</Images>", "\t\t<Search Path=\"/proc/*\" Subfolders=\"1\" />\n\t</Images>");
     };
-    procItself.Status = 1;
-    procItself.Reason = "There are no photos to process.";
+    procItself.Told = "There are no photos to process.";
     batches << procItself;
+
+    // Scripts that load but can process nothing: refused with status 1, their log says why.
 
     SBatch onlyRefused;
     onlyRefused.Name = "only photos the script cannot take (delete source)";
@@ -738,6 +742,12 @@ void TestHostileInputs::corpus()
 
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
+    if (!b.Told.isEmpty()) {
+        QVERIFY2(run.Errors.contains(b.Told), qPrintable(run.Errors));
+        QVERIFY2(logBytes.isEmpty(), "a script without photos wrote a run log");
+        QVERIFY2(after == before, "a script without photos changed files");
+        return;
+    }
     if (b.Status == 1) {
         if (b.Reason.isEmpty())
             QVERIFY2(logBytes.isEmpty(), "a refused script ran");
