@@ -38,8 +38,8 @@ CBatchRun::CBatchRun(QObject* parent)
     connect(&Delivery, &CRunDelivery::HostKeyQuestion, this, &CBatchRun::HostKeyQuestion);
     connect(&Delivery, &CRunDelivery::Delivered, this, &CBatchRun::OnDelivered);
     const SOutputSettings& out = Profile->Output;
-    // Only the FTP destination waits for a thread after the processing.
-    DeliveryDone = out.Destination == 1 || out.Destination == 2;
+    // The FTP and e-mail destinations wait for a thread after the processing.
+    DeliveryDone = out.Destination == 1;
     KeepOnDisk = out.KeepsResultsOnDisk();
     HiddenRun = Profile->Silent || out.HideProcessing;
     Photos = int32_t(Images->Images.size());
@@ -463,7 +463,6 @@ void CBatchRun::StartDelivery(int destination)
     Delivery.TellMailFailed = TellMailFailed;
     if (destination == 2) {
         Delivery.SendMail(OutputFiles, DeferredSources);
-        DeliveryDone = true;
         return;
     }
     Delivery.StartUpload(OutputFiles, DeferredSources,
@@ -477,6 +476,7 @@ void CBatchRun::OnUploadEnded()
 
 void CBatchRun::OnDelivered()
 {
+    DeliveryDone = true;
     SaveLog();
     EndDelivery();
 }

@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>Error en la subida.</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>Nada que subir: ninguna foto tiene resultado.</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>

@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>アップロードに失敗しました。</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>アップロードするものがありません: 結果のある写真がありません。</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
