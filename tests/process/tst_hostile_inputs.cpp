@@ -416,12 +416,11 @@ QList<SBatch> Batches()
     };
     batches << border;
 
-    // The text's outline and line spacing are held to ranges it draws quickly: such a text is
-    // drawn, in its ranges, instead of taking minutes.
+    // A text drawn as stored, whose spacing and outline of 30000 make a picture no memory holds
+    // and minutes of drawing: refused at once, the photo written without it.
     SBatch text = border;
-    text.Name = "a size 1000 text with spacing and outline 30000 drawn within its ranges";
-    text.FailingFilter.clear();
-    text.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    text.Name = "a size 1000 text with spacing and outline 30000";
+    text.FailingFilter = "Text";
     text.EditScript = [](QByteArray& script) {
         script.replace("\t</Filters>", FilterXml(1000, {1, 7, 0, 100, 0, 30000, 0, 0, 0, 1000, 0, 0, 0, 0,
                                                         4294967295.0, 0, 20, 0, 1, 4278190080.0, 10, 30000,
