@@ -167,6 +167,33 @@ void CFullSizeRender::Forget(const void* owner)
     LeaveOthersLocked(owner, nullptr);
 }
 
+void CFullSizeRender::Attach(const void* owner)
+{
+    QMutexLocker locker(&lock);
+    if (!views.contains(owner))
+        views.append(owner);
+}
+
+void CFullSizeRender::Detach(const void* owner)
+{
+    {
+        QMutexLocker locker(&lock);
+        LeaveOthersLocked(owner, nullptr);
+        if (!views.removeOne(owner) || !views.isEmpty())
+            return;
+        parking = true;
+        if (running)
+            AbandonRunningLocked();
+        queue.clear();
+        wake.wakeAll();
+    }
+    // No view is left to ask for work (their render threads have ended), so nothing starts
+    // the thread again meanwhile.
+    wait();
+    QMutexLocker locker(&lock);
+    parking = false;
+}
+
 bool CFullSizeRender::Take(const SPreviewRequest& job, CImageManager& out) const
 {
     QMutexLocker locker(&lock);
@@ -214,10 +241,11 @@ void CFullSizeRender::run()
         QList<CImageManager> released;
         SPreviewRequest job;
         quint64 generation = 0;
+        bool parked = false;
         {
             QMutexLocker locker(&lock);
             for (;;) {
-                if (stop || !unwanted.isEmpty())
+                if (stop || parking || !unwanted.isEmpty())
                     break;
                 // Edits come in bursts: a job starts once it has waited its settle time, so
                 // that it rarely competes with the next edit for the processor.
@@ -246,8 +274,11 @@ void CFullSizeRender::run()
                 break;
             // Results no longer wanted are freed here, not on the thread that dropped them.
             released.swap(unwanted);
+            parked = parking && job.Path.isEmpty();
         }
         released.clear();
+        if (parked)
+            break;
         if (job.Path.isEmpty())
             continue;
 
