@@ -2,6 +2,9 @@
 // time limit, the photo must fail, the next read of the same file must not wait again, and no
 // process may be left behind. The test runs with a data folder whose limit is 2 seconds a file:
 // ImageMagick runs a failed rendering a second time, and both runs together stay within it.
+// Real documents, and a replaced file read afresh, are read under the shipped limit
+// (tst_ghostscript_documents): Ghostscript's start alone may take more than a second on a busy
+// machine.
 #include "ImageManagerTestSupport.h"
 
 #include <QElapsedTimer>
@@ -90,45 +93,6 @@ private slots:
         QVERIFY(Logged("Ghostscript already failed on this file"));
         QCOMPARE(TestSupport::childProcesses(), QStringList());
         QVERIFY(QFile::exists(path));
-    }
-
-    // The memory of a failure is for that file as it was: a replaced file is read afresh.
-    void replacedFileIsTriedAgain()
-    {
-        const QString path = dir.filePath("replaced.ps");
-        WriteFile(path, "%!PS\nno_such_operator\n");
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 0);
-
-        Magick::Image page(Magick::Geometry(64, 48), Magick::Color("red"));
-        page.magick("PS");
-        Magick::Blob blob;
-        page.write(&blob);
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())) + "\n%%EOF\n");
-        QCOMPARE(engine.GetPageCount(path), 1);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(TestSupport::childProcesses(), QStringList());
-    }
-
-    // Documents that Ghostscript renders within its limit are read as before.
-    void realDocumentsStillRead()
-    {
-        std::vector<Magick::Image> pages;
-        pages.emplace_back(Magick::Geometry(64, 48), Magick::Color("red"));
-        pages.emplace_back(Magick::Geometry(48, 64), Magick::Color("blue"));
-        for (Magick::Image& page : pages)
-            page.magick("PDF");
-        Magick::Blob blob;
-        Magick::writeImages(pages.begin(), pages.end(), &blob, true);
-        const QString path = dir.filePath("two.pdf");
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())));
-
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 2);
-        QVERIFY(engine.ReadAllPages(path));
-        QCOMPARE(int(engine.Pages().size()), 2);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(int(engine.Image().columns()), 64);
     }
 };
 
