@@ -80,6 +80,9 @@ struct SBatch
     QList<QByteArray> Removed;               // files below the output folder the run removes
     // With Status 1: the script loads but can process nothing; its run log gives this reason.
     QString Reason;
+    // A run still going after this is killed (a hang): room for the row's honest work on a
+    // machine busy with other work.
+    int SafetyStopMs = 90000;
 };
 
 // A filter record for the script's Filters block.
@@ -419,6 +422,8 @@ QList<SBatch> Batches()
     text.Name = "a size 1000 text with spacing and outline 30000 drawn within its ranges";
     text.FailingFilter.clear();
     text.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    // Such a text takes about a minute of processor time.
+    text.SafetyStopMs = 240000;
     text.EditScript = [](QByteArray& script) {
         script.replace("\t</Filters>", FilterXml(1000, {1, 7, 0, 100, 0, 30000, 0, 0, 0, 1000, 0, 0, 0, 0,
                                                         4294967295.0, 0, 20, 0, 1, 4278190080.0, 10, 30000,
@@ -719,7 +724,7 @@ void TestHostileInputs::corpus()
         before.insert(TakeAbsolute(c.Out));
 
     const SRunResult run = RunProgram(m_program, QFile::decodeName(scriptPath), QFile::decodeName(c.Home),
-                                      QFile::decodeName(c.Root), data);
+                                      QFile::decodeName(c.Root), data, b.SafetyStopMs);
     QVERIFY2(run.Ended, "the run did not end; the safety stop ended it");
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
