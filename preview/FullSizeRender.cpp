@@ -73,6 +73,14 @@ void CFullSizeRender::AbandonRunningLocked()
     making.Waiters.clear();
 }
 
+void CFullSizeRender::DropAllWorkLocked()
+{
+    if (running)
+        AbandonRunningLocked();
+    queue.clear();
+    wake.wakeAll();
+}
+
 int CFullSizeRender::KeptIndexLocked(const SPreviewRequest& job) const
 {
     for (int i = 0; i < kept.size(); ++i) {
@@ -182,10 +190,7 @@ void CFullSizeRender::Detach(const void* owner)
         if (!views.removeOne(owner) || !views.isEmpty())
             return;
         parking = true;
-        if (running)
-            AbandonRunningLocked();
-        queue.clear();
-        wake.wakeAll();
+        DropAllWorkLocked();
     }
     // No view is left to ask for work (their render threads have ended), so nothing starts
     // the thread again meanwhile.
@@ -221,10 +226,7 @@ void CFullSizeRender::Stop()
     {
         QMutexLocker locker(&lock);
         stop = true;
-        if (running)
-            AbandonRunningLocked();
-        queue.clear();
-        wake.wakeAll();
+        DropAllWorkLocked();
     }
     wait();
     QMutexLocker locker(&lock);

@@ -94,6 +94,8 @@ private:
     // Under lock: ends owner's interest in every result but job's (all when job is null).
     void LeaveOthersLocked(const void* owner, const SPreviewRequest* job);
     void AbandonRunningLocked();
+    // Under lock: abandons the running job, drops the waiting ones and wakes the thread.
+    void DropAllWorkLocked();
     int KeptIndexLocked(const SPreviewRequest& job) const;
 
     mutable QMutex lock;
