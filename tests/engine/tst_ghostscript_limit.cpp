@@ -4,6 +4,9 @@
 // ImageMagick runs a failed rendering a second time, and both runs together stay within it.
 // What the two tries cost beyond their limits (starting Ghostscript, ImageMagick's own work) is
 // measured there, and must fit in the room the shipped limits leave within a file's 60 seconds.
+// Real documents, and a replaced file read afresh, are read under the shipped limit
+// (tst_ghostscript_documents): Ghostscript's start alone may take more than a second on a busy
+// machine.
 #include "ImageManagerTestSupport.h"
 
 #include <QElapsedTimer>
@@ -105,45 +108,6 @@ private slots:
         QVERIFY(Logged("Ghostscript already failed on this file"));
         QCOMPARE(TestSupport::childProcesses(), QStringList());
         QVERIFY(QFile::exists(path));
-    }
-
-    // The memory of a failure is for that file as it was: a replaced file is read afresh.
-    void replacedFileIsTriedAgain()
-    {
-        const QString path = dir.filePath("replaced.ps");
-        WriteFile(path, "%!PS\nno_such_operator\n");
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 0);
-
-        Magick::Image page(Magick::Geometry(64, 48), Magick::Color("red"));
-        page.magick("PS");
-        Magick::Blob blob;
-        page.write(&blob);
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())) + "\n%%EOF\n");
-        QCOMPARE(engine.GetPageCount(path), 1);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(TestSupport::childProcesses(), QStringList());
-    }
-
-    // Documents that Ghostscript renders within its limit are read as before.
-    void realDocumentsStillRead()
-    {
-        std::vector<Magick::Image> pages;
-        pages.emplace_back(Magick::Geometry(64, 48), Magick::Color("red"));
-        pages.emplace_back(Magick::Geometry(48, 64), Magick::Color("blue"));
-        for (Magick::Image& page : pages)
-            page.magick("PDF");
-        Magick::Blob blob;
-        Magick::writeImages(pages.begin(), pages.end(), &blob, true);
-        const QString path = dir.filePath("two.pdf");
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())));
-
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 2);
-        QVERIFY(engine.ReadAllPages(path));
-        QCOMPARE(int(engine.Pages().size()), 2);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(int(engine.Image().columns()), 64);
     }
 };
 

@@ -83,6 +83,9 @@ struct SBatch
     // With Status 0: the script names no photo at all; nothing runs, the terminal says this
     // and no run log is written.
     QString Told;
+    // A run still going after this is killed (a hang): room for the row's honest work on a
+    // machine busy with other work.
+    int SafetyStopMs = 90000;
 };
 
 // A filter record for the script's Filters block.
@@ -722,7 +725,7 @@ void TestHostileInputs::corpus()
         before.insert(TakeAbsolute(c.Out));
 
     const SRunResult run = RunProgram(m_program, QFile::decodeName(scriptPath), QFile::decodeName(c.Home),
-                                      QFile::decodeName(c.Root), data);
+                                      QFile::decodeName(c.Root), data, b.SafetyStopMs);
     QVERIFY2(run.Ended, "the run did not end; the safety stop ended it");
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
