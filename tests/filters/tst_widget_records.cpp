@@ -109,7 +109,7 @@ private slots:
                {2.9, 12, 99999, -Inf, 370.5, NaN, 0.5, 150, -1, 36.7, NaN, 0.2, -1, 0, 1e20, 0, 101, 10.9, 1, -5,
                 55.5, 40000, 2, 255, -3, 600, 0, Black, 100.2, 99.9, -45, 11},
                {"", "Arial", "C:\\Pictures\\Wood\\oak.png"},
-               {2, 8, 30000, -30000, 10, 0, 1, 100, 0, 36, 1, 1, 1, 0, White, 0, 100, 10, 1, Black, 55, 20, 1,
+               {2, 8, 30000, -30000, 10, 0, 1, 100, 0, 36, 1, 1, 1, 0, White, 0, 100, 10, 1, Black, 55, 30000, 1,
                 4278190335.0, 0, 500, 0, Black, 100, 99, 315, 10},
                {"", "Arial", "C:/Pictures/Wood/oak.png"});
         AddRow("text: font size without its sign, capped at 1000", FilterId::Text, landscape,

@@ -10,6 +10,7 @@
 #include "CommandLineCorpus.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
+#include "platform/WriteJournalFormat.h"
 
 #include <QDir>
 #include <QProcess>
@@ -18,6 +19,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
+#include <csignal>
+#include <cerrno>
 #include <memory>
 
 using namespace Corpus;
@@ -500,20 +504,33 @@ QList<SBatch> Batches()
     killed.Name = "leftovers of a killed run";
     killed.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
     const QByteArray running = QByteArray::number(qint64(::getpid()));
-    killed.Removed = {"/.photo.jpg.2147483000-1a2b3c"};
-    killed.Prepare = [running](const SContext& c) {
+    // A process number no program holds now (pids recur, so it is looked for at run time).
+    qint64 dead = 4194000;
+    while (dead > 2 && (::kill(pid_t(dead), 0) == 0 || errno == EPERM))
+        --dead;
+    const QByteArray gone = QByteArray::number(dead);
+    killed.Removed = {"/.photo.jpg." + gone + "-1a2b3c"};
+    killed.Prepare = [running, gone](const SContext& c) {
         const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
-        const QByteArray out = c.Out.toPercentEncoding("/") + "\n";
-        return QDir().mkpath(QFile::decodeName(journals)) && ::chmod(journals.constData(), 0700) == 0
-               && WriteRaw(journals + "/Writing-2147483000-1", out)
-               && WriteRaw(journals + "/Writing-" + running + "-2", out)
-               && WriteRaw(c.Out + "/.photo.jpg.2147483000-1a2b3c", QByteArray(5000, 'x'))
-               && WriteRaw(c.Out + "/.other.jpg." + running + "-4d5e6f", QByteArray(5000, 'y'));
+        struct stat folder {};
+        const QByteArray out = QFile::encodeName(QFileInfo(QFile::decodeName(c.Out)).canonicalFilePath());
+        if (!QDir().mkpath(QFile::decodeName(journals)) || ::chmod(journals.constData(), 0700) != 0
+            || ::stat(out.constData(), &folder) != 0)
+            return false;
+        // Each journal names its own leftover, written before the journal as a writer does.
+        auto journal = [&](const QByteArray& pid, const QByteArray& name) {
+            Platform::WriteJournalFormat::SEntry entry{quint64(folder.st_dev), quint64(folder.st_ino), out, name};
+            return WriteRaw(c.Out + "/" + name, QByteArray(5000, 'x'))
+                   && WriteRaw(journals + "/Writing-" + pid + "-1",
+                               Platform::WriteJournalFormat::Header()
+                                   + Platform::WriteJournalFormat::EntryLine(entry));
+        };
+        return journal(gone, ".photo.jpg." + gone + "-1a2b3c") && journal(running, ".other.jpg." + running + "-4d5e6f");
     };
-    killed.Check = [running](const SContext& c, const QString&) {
+    killed.Check = [running, gone](const SContext& c, const QString&) {
         const QByteArray journals = c.Home + "/tmp/glimmerset-" + QByteArray::number(::geteuid());
-        QVERIFY(!QFileInfo::exists(QFile::decodeName(journals + "/Writing-2147483000-1")));
-        QVERIFY(QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + running + "-2")));
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + gone + "-1")));
+        QVERIFY(QFileInfo::exists(QFile::decodeName(journals + "/Writing-" + running + "-1")));
     };
     batches << killed;
     // A shadow blur of 3000 (its setting goes to 99) ran for over ten minutes on a small photo.
