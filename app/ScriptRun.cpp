@@ -126,6 +126,15 @@ int LoadAndRun(const QString& path)
     ApplyOutputExtension(profile);
 
     const int photos = int(CListImages::GetInstance()->Images.size());
+    // A script that names no photo at all ends as the Process command does without photos:
+    // a silent one without a word, any other with its warning; nothing was refused, so
+    // there is nothing to log and nothing failed.
+    if (photos == 0 && refused.isEmpty()) {
+        SProcessPrompts prompts;
+        prompts.Warning = Tell;
+        ProcessCommand::CheckBeforeRun(false, photos, profile, prompts);
+        return 0;
+    }
     QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
     if (reason.isEmpty()) {
         if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))

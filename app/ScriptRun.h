@@ -6,8 +6,10 @@
 // singletons are made and destroyed here; the application options are never written back.
 namespace ScriptRun {
 
-// Exit status: 1 when the script cannot be loaded (nothing is run), otherwise 0, whatever
-// the photos' own failures (they are reported in the run log).
+// Exit status: 1 when the script cannot be loaded or can process nothing it names (nothing
+// is run), 2 when its results were not delivered, otherwise 0, whatever the photos' own
+// failures (they are reported in the run log). A script that names no photo at all ends
+// with 0 and no run log.
 int Run(const QString& path);
 
 }

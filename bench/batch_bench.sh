@@ -149,34 +149,7 @@ text_filter+=$'\n'"		</Filter>"
 
 # write_script FILE OUTPUT FILTERS [PHOTO_COUNT]
 write_script() {
-    local file=$1 output=$2 filters=$3 n=${4:-$count} photo
-    {
-        echo '<?xml version="1.0" encoding="utf-16"?>'
-        echo '<Script Version="1">'
-        echo '	<Properties Class="Script">'
-        echo '		<Property Name="DisableNotifications">1</Property>'
-        echo '	</Properties>'
-        echo '	<Images>'
-        for photo in "${photos[@]:0:$n}"; do echo "		<Image Path=\"$(xml_escape "$photo")\" />"; done
-        echo '	</Images>'
-        echo '	<Filters>'
-        echo "$filters"
-        echo '	</Filters>'
-        echo '	<Properties Class="Rename">'
-        echo '		<Property Name="FilenameFormat">[Filename]</Property>'
-        echo '		<Property Name="PresetRename">3</Property>'
-        echo '	</Properties>'
-        echo '	<Properties Class="Output">'
-        echo '		<Property Name="Destination">1</Property>'
-        echo '		<Property Name="OutputFolderStruct">0</Property>'
-        echo "		<Property Name=\"DestPath\">$(xml_escape "$output")</Property>"
-        echo '	</Properties>'
-        echo '	<Properties Class="Format">'
-        echo '		<Property Name="OutputFormat">JPG</Property>'
-        echo "		<Property Name=\"Quality\">$quality</Property>"
-        echo '	</Properties>'
-        echo '</Script>'
-    } > "$file"
+    write_jpeg_script "$1" "$2" "$3" "$quality" "${photos[@]:0:${4:-$count}}"
 }
 
 # ImageMagick's per-process temporary folders (see platform/TempFolder.cpp); a file in one

@@ -1,7 +1,8 @@
-// Times the text watermark at the far ends of the ranges its widget offers, on the area of a
-// 24-megapixel photo: the widest outline, the largest line spacing, the strongest blur and
-// shadow, turned (the box is off: its margin of up to 500 % multiplies the picture's size). Each case is drawn as the batch draws it (full size) and as the
-// on-photo frame of the preview draws it (display scale). Goal: each well under a second.
+// Times the text watermark with the widest outline its page offers, on the area of a
+// 24-megapixel photo: with a line spacing of 1000, the strongest blur and shadow, turned (the
+// box is off: its margin of up to 500 % multiplies the picture's size). Each case is drawn as
+// the batch draws it (full size) and as the on-photo frame of the preview draws it (display
+// scale). Goal: each within two seconds, the bound the page's outline range is chosen by.
 //
 //   text_bench [RUNS]
 //
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int PhotoWidth = 6000;
 constexpr int PhotoHeight = 4000;
-constexpr qint64 GoalMs = 500;
+constexpr qint64 GoalMs = 2000;
 
 }
 

@@ -1,6 +1,7 @@
 #include "engine/FilterWorkGrungeFrame.h"
 
 #include "engine/FrameDrawing.h"
+#include "engine/FrameWorkingBytes.h"
 #include "engine/ImageFilters.h"
 
 // A frame it cannot use throws before the photo is touched.
@@ -10,4 +11,10 @@ bool CFilterWorkGrungeFrame::Apply(CImageFilters& filters) const
     FrameDrawing::CutOut(*filters.Target, filters.Record, FrameStyles::EKind::Grunge, true, filters.QuickFrames,
                          filters.GrungeFrameCache, filters.GrungeStyle, nullptr);
     return true;
+}
+
+qint64 CFilterWorkGrungeFrame::WorkingBytes(qint64 pictureBytes, qint64 madeBytes) const
+{
+    Q_UNUSED(madeBytes);   // the photo's own size
+    return FrameWorkingBytes::CutOut(pictureBytes);
 }

@@ -41,3 +41,10 @@ bool CFilterWorkMask::Apply(CImageFilters& filters) const
     target.composite(mask, 0, 0, Magick::OverCompositeOp);
     return true;
 }
+
+// The photo as it was, the mask stretched to its size, and the photo's copy the mask is laid on.
+qint64 CFilterWorkMask::WorkingBytes(qint64 pictureBytes, qint64 madeBytes) const
+{
+    using FilterResultSize::SaturatingSum;
+    return SaturatingSum(SaturatingSum(pictureBytes, madeBytes), madeBytes);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/FrameDrawing.h"
 #include "engine/FrameWindowSize.h"
+#include "engine/FrameWorkingBytes.h"
 #include "engine/ImageFilters.h"
 #include "model/FilterViews.h"
 
@@ -20,4 +21,9 @@ FilterResultSize::SSize CFilterWorkPictureFrame::ResultSize(const SFilterRecord&
     const SFrameValues values = SFrameValues::Read(record);
     return FrameWindowSize::Of(FrameStyles::PictureRatios, FrameStyles::PictureCount, values.Style,
                                values.RandomStyle != 0, width, height);
+}
+
+qint64 CFilterWorkPictureFrame::WorkingBytes(qint64 pictureBytes, qint64 madeBytes) const
+{
+    return FrameWorkingBytes::LaidAround(pictureBytes, madeBytes);
 }

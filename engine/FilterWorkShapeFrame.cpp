@@ -1,6 +1,7 @@
 #include "engine/FilterWorkShapeFrame.h"
 
 #include "engine/FrameDrawing.h"
+#include "engine/FrameWorkingBytes.h"
 #include "engine/ImageFilters.h"
 
 // A frame it cannot use throws before the photo is touched.
@@ -10,4 +11,10 @@ bool CFilterWorkShapeFrame::Apply(CImageFilters& filters) const
     FrameDrawing::CutOut(*filters.Target, filters.Record, FrameStyles::EKind::Shape, false, filters.QuickFrames,
                          filters.ShapeFrameCache, filters.ShapeStyle, &filters.ShapeBlurred);
     return true;
+}
+
+qint64 CFilterWorkShapeFrame::WorkingBytes(qint64 pictureBytes, qint64 madeBytes) const
+{
+    Q_UNUSED(madeBytes);   // the photo's own size
+    return FrameWorkingBytes::CutOut(pictureBytes);
 }

@@ -9,5 +9,6 @@ public:
     bool Apply(CImageFilters& filters) const override;
     FilterResultSize::SSize ResultSize(const SFilterRecord& record, double width,
                                        double height) const override;
+    qint64 WorkingBytes(qint64 pictureBytes, qint64 madeBytes) const override;
     bool ChangesSize() const override { return true; }
 };

@@ -1,5 +1,7 @@
 #include "engine/FrameDrawingCache.h"
 
+#include "engine/PixelBudget.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMutex>
@@ -16,7 +18,10 @@ struct SEntry
 {
     SKey Key;
     SPrepared Prepared;
+    qint64 Charged = 0;   // taken from the budget for it
 };
+
+CPixelBudget* budget = nullptr;
 
 QMutex& Lock()
 {
@@ -29,6 +34,20 @@ std::list<SEntry>& Entries()
 {
     static std::list<SEntry> entries;
     return entries;
+}
+
+void GiveBack(const SEntry& entry)
+{
+    if (budget)
+        budget->Release(entry.Charged);
+}
+
+// Under the lock.
+void DropAll()
+{
+    for (const SEntry& entry : Entries())
+        GiveBack(entry);
+    Entries().clear();
 }
 
 qint64 Total()
@@ -90,16 +109,41 @@ void Store(const SKey& key, const SPrepared& prepared)
         return;
     QMutexLocker locker(&Lock());
     std::list<SEntry>& entries = Entries();
-    entries.remove_if([&](const SEntry& entry) { return entry.Key == key; });
-    entries.push_front(SEntry{key, prepared});
-    while (entries.size() > size_t(MostEntries) || Total() > MostBytes)
+    entries.remove_if([&](const SEntry& entry) {
+        if (!(entry.Key == key))
+            return false;
+        GiveBack(entry);
+        return true;
+    });
+    SEntry entry{key, prepared};
+    if (budget) {
+        // Older pictures make room for it where they can; without room it is made again.
+        entry.Charged = prepared.Bytes();
+        while (!budget->TryAcquire(entry.Charged)) {
+            if (entries.empty())
+                return;
+            GiveBack(entries.back());
+            entries.pop_back();
+        }
+    }
+    entries.push_front(entry);
+    while (entries.size() > size_t(MostEntries) || Total() > MostBytes) {
+        GiveBack(entries.back());
         entries.pop_back();
+    }
 }
 
 void Clear()
 {
     QMutexLocker locker(&Lock());
-    Entries().clear();
+    DropAll();
+}
+
+void ChargeTo(CPixelBudget* to)
+{
+    QMutexLocker locker(&Lock());
+    DropAll();
+    budget = to;
 }
 
 int Count()

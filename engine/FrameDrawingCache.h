@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class CPixelBudget;
+
 // Frame pictures made ready for one photo size, shared by every engine object of the process:
 // a shape or grunge mask as the alpha it gives each pixel, a picture or vintage frame resized
 // to fit. A second photo (or preview render) of the same size and frame finds its picture here
@@ -44,6 +46,11 @@ SKey KeyOf(const QString& file, QSize size, bool turned, bool quick);
 bool Find(const SKey& key, SPrepared& out);
 void Store(const SKey& key, const SPrepared& prepared);
 void Clear();
+
+// While a batch runs, what the cache keeps is taken from the batch's pixel memory: a picture
+// that does not fit beside the photos' shares is not kept, and the budget empties the cache
+// when a photo does not fit. Emptied when set; nullptr ends it (before the budget goes).
+void ChargeTo(CPixelBudget* budget);
 
 // How many pictures were kept now, and their bytes.
 int Count();

@@ -184,10 +184,10 @@ void CImageFilters::PrepareTextPainter(QPainter& painter, QRgb textColor, bool t
                         outlineColor, outlineTransparency, outlineWidth);
 }
 
-void CImageFilters::DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
+bool CImageFilters::DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
                                   int blockWidth, int alignment, int spacing)
 {
-    CTextWatermark::DrawLines(painter, font, lines, blockWidth, alignment, spacing);
+    return CTextWatermark::DrawLines(painter, font, lines, blockWidth, alignment, spacing);
 }
 
 void CImageFilters::RenderLogo(QImage& picture, QRect& placement, SFilterRecord record,

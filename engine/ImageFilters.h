@@ -84,7 +84,7 @@ public:
     void PrepareTextPainter(QPainter& painter, QRgb textColor, bool texture,
                             const QString& texturePath, int textTransparency, bool outline,
                             QRgb outlineColor, int outlineTransparency, int outlineWidth);
-    static void DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
+    static bool DrawTextLines(QPainter& painter, const QFont& font, const QStringList& lines,
                               int blockWidth, int alignment, int spacing);
     void RenderLogo(QImage& picture, QRect& placement, SFilterRecord record, QString path,
                     int areaWidth, int areaHeight, double scale, int xShift, int yShift,

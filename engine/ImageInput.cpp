@@ -2,6 +2,7 @@
 
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
+#include "engine/PngExif.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -203,8 +204,10 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
                                    QByteArray::number(jpegSize.width()) + 'x'
                                        + QByteArray::number(jpegSize.height()));
     MagickCore::Image* list = MagickCore::PingImages(info, exception);
-    if (list)
+    if (list) {
         result.Coder = QByteArray(list->magick);
+        PngExif::Take(list, file);
+    }
     for (const MagickCore::Image* frame = list; frame; frame = frame->next) {
         int orientation = int(frame->orientation);
         if (orientation == int(MagickCore::UndefinedOrientation)) {

@@ -1,5 +1,6 @@
 #include "engine/ImageWriter.h"
 
+#include "engine/ExifOrientation.h"
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
 
@@ -169,4 +170,27 @@ void ImageWriter::SetExifSoftware(Magick::Image& image, const QString& software)
         }
     }
     free(bytes);
+}
+
+void ImageWriter::SetWellFormedOrientation(Magick::Image& image)
+{
+    Magick::Blob old;
+    try {
+        old = image.profile("EXIF");
+    } catch (const std::exception&) {
+        return;
+    }
+    if (old.length() == 0)
+        return;
+    const QByteArray block(static_cast<const char*>(old.data()), qsizetype(old.length()));
+    int orientation = int(image.orientation());
+    if (orientation < 1 || orientation > 8)
+        orientation = ExifOrientation::Read(block);
+    const QByteArray fixed = ExifOrientation::WithOrientation(block, orientation);
+    if (fixed == block)
+        return;
+    try {
+        image.profile("EXIF", Magick::Blob(fixed.constData(), size_t(fixed.size())));
+    } catch (const std::exception&) {
+    }
 }

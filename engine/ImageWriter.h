@@ -56,4 +56,9 @@ QString PageFileName(const QString& path, int index);
 // files carry it; ImageMagick itself keeps the attribute only in PNG-like text chunks.
 void SetExifSoftware(Magick::Image& image, const QString& software);
 
+// Makes the Orientation tag of the image's EXIF block one SHORT holding the image's orientation.
+// ImageMagick's write puts the orientation into the tag's bytes as they are: a tag stored with
+// two values would come out as "1 0".
+void SetWellFormedOrientation(Magick::Image& image);
+
 }

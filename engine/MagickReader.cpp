@@ -4,6 +4,7 @@
 #include "engine/ImageInput.h"
 #include "engine/LeanTurn.h"
 #include "engine/PhotoProperties.h"
+#include "engine/PngExif.h"
 #include "engine/UprightPhoto.h"
 #include "model/Utils.h"
 
@@ -85,6 +86,8 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
         image = Magick::Image();
         return false;
     }
+    readImage.modifyImage();
+    PngExif::Take(readImage.image(), file);
     if (skipApp) {
         MagickCore::DeleteImageOption(readImage.imageInfo(), "profile:skip");
         ImageInput::RestoreAppProfiles(readImage.image(), skipped);

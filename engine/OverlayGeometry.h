@@ -11,10 +11,10 @@
 // that it can be checked with plain numbers. Integer steps truncate toward zero throughout.
 namespace OverlayGeometry {
 
-// The widest text outline and the largest line spacing the engine draws: the text widgets
-// offer these ranges, and the engine holds stored values to them.
+// The ranges of a text's outline width and line spacing, and the outline width its page offers.
 using FilterDescription::MaxTextOutlineWidth;
 using FilterDescription::MaxTextLineSpacing;
+using FilterDescription::OfferedTextOutlineWidth;
 
 // A colour held in a record's value slot (a QRgb stored as a double); made opaque, since only
 // its red, green and blue are used.

@@ -3,6 +3,7 @@
 #include "engine/ImageInput.h"
 #include "engine/ImageProperties.h"
 #include "engine/LeanTurn.h"
+#include "engine/PngExif.h"
 #include "engine/UprightPhoto.h"
 #include "model/Rounding.h"
 
@@ -172,6 +173,8 @@ bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& propertie
         return false;
     }
     try {
+        pinged.modifyImage();
+        PngExif::Take(pinged.image(), file);
         properties = FromImage(pinged);
     } catch (const std::exception&) {
         return false;

@@ -118,6 +118,7 @@ void CPhotoWriter::PrepareForWrite(Magick::Image& target, const QString& extensi
         target.quality(size_t(qBound(0, settings->Quality, 100)));
     SetCompression(target, extension);
     SetColorType(target, extension);
+    ImageWriter::SetWellFormedOrientation(target);
     if (!single || !settings)
         return;
 

@@ -3,6 +3,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr unsigned long pollMs = 100;
@@ -23,11 +24,37 @@ CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<boo
     while (Held > TotalBytes - bytes) {
         if (stop && stop())
             return EGrant::Stopped;
+        if (Reclaim) {
+            const std::function<void()> reclaim = Reclaim;
+            locker.unlock();
+            reclaim();
+            locker.relock();
+            if (Held <= TotalBytes - bytes)
+                break;
+        }
         Released.wait(&Lock, pollMs);
     }
     Held += bytes;
     Most = std::max(Most, Held);
     return EGrant::Granted;
+}
+
+bool CPixelBudget::TryAcquire(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    QMutexLocker locker(&Lock);
+    if (bytes > TotalBytes || Held > TotalBytes - bytes)
+        return false;
+    Held += bytes;
+    Most = std::max(Most, Held);
+    return true;
+}
+
+void CPixelBudget::SetReclaim(std::function<void()> reclaim)
+{
+    QMutexLocker locker(&Lock);
+    Reclaim = std::move(reclaim);
 }
 
 void CPixelBudget::Release(qint64 bytes)

@@ -24,8 +24,13 @@ public:
     // Takes `bytes` (0 or less takes nothing), waiting while they do not fit beside what the
     // others hold; asks stop() at least every 100 ms while it waits.
     EGrant Acquire(qint64 bytes, const std::function<bool()>& stop);
-    // Gives back what Acquire took.
+    // Takes `bytes` only when they fit now, for what a cache keeps beside the photos.
+    bool TryAcquire(qint64 bytes);
+    // Gives back what Acquire or TryAcquire took.
     void Release(qint64 bytes);
+    // Asked, without the budget's lock, while a request does not fit: a cache that took bytes
+    // with TryAcquire gives them back, so that photos go before kept pictures.
+    void SetReclaim(std::function<void()> reclaim);
 
     qint64 Total() const { return TotalBytes; }
     qint64 InUse() const;
@@ -38,4 +43,5 @@ private:
     QWaitCondition Released;
     qint64 Held = 0;
     qint64 Most = 0;
+    std::function<void()> Reclaim;
 };

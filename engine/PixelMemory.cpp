@@ -46,6 +46,16 @@ std::vector<SBlock>& Kept()
     return *kept;
 }
 size_t keptBytes = 0;
+size_t liveBytes = 0;
+size_t peakLiveBytes = 0;
+
+// Under the lock.
+void AddLive(const SBlock& block)
+{
+    Live().insert(block.Memory, block.Size);
+    liveBytes += block.Size;
+    peakLiveBytes = std::max(peakLiveBytes, liveBytes);
+}
 
 size_t MostKept()
 {
@@ -107,7 +117,7 @@ void* AcquireAligned(const size_t size, const size_t alignment)
             return nullptr;
         locker.relock();
     }
-    Live().insert(block.Memory, block.Size);
+    AddLive(block);
     return block.Memory;
 }
 
@@ -121,6 +131,7 @@ void RelinquishAligned(void* memory)
         if (found != Live().constEnd()) {
             const SBlock block{memory, found.value()};
             Live().erase(found);
+            liveBytes -= block.Size;
             std::vector<SBlock>& kept = Kept();
             if (kept.size() < mostKeptBlocks && keptBytes + block.Size <= MostKept()) {
                 kept.push_back(block);
@@ -158,6 +169,41 @@ void PixelMemory::ReleaseKept()
     }
     for (const SBlock& block : released)
         free(block.Memory);
+}
+
+void PixelMemory::TrimKept(qint64 bytes)
+{
+    std::vector<SBlock> released;
+    {
+        QMutexLocker locker(&lock);
+        std::vector<SBlock>& kept = Kept();
+        std::sort(kept.begin(), kept.end(), [](const SBlock& a, const SBlock& b) { return a.Size < b.Size; });
+        while (!kept.empty() && qint64(keptBytes) > bytes) {
+            released.push_back(kept.back());
+            keptBytes -= kept.back().Size;
+            kept.pop_back();
+        }
+    }
+    for (const SBlock& block : released)
+        free(block.Memory);
+}
+
+qint64 PixelMemory::LiveBytes()
+{
+    QMutexLocker locker(&lock);
+    return qint64(liveBytes);
+}
+
+qint64 PixelMemory::PeakLiveBytes()
+{
+    QMutexLocker locker(&lock);
+    return qint64(peakLiveBytes);
+}
+
+void PixelMemory::ResetPeak()
+{
+    QMutexLocker locker(&lock);
+    peakLiveBytes = liveBytes;
 }
 
 qint64 PixelMemory::KeptBytes()

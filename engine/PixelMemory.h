@@ -19,6 +19,15 @@ void Install();
 
 // Hands the kept blocks back to the system (at the end of a batch).
 void ReleaseKept();
+// Hands kept blocks back, the largest first, until at most `bytes` are kept: a batch keeps no
+// more than its pixel memory has room for beside the photos' shares.
+void TrimKept(qint64 bytes);
+
+// Bytes of large blocks handed out and not yet released, and the most there were at once since
+// ResetPeak: what the pictures really held, beside the estimates of what they need.
+qint64 LiveBytes();
+qint64 PeakLiveBytes();
+void ResetPeak();
 
 // Bytes of released blocks kept for reuse now, and the most that may be kept.
 qint64 KeptBytes();

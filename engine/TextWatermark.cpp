@@ -7,8 +7,10 @@
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
 #include "engine/TextKeywords.h"
+#include "engine/TextOutline.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
+#include "model/Utils.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -78,13 +80,18 @@ void CTextWatermark::Render(QImage& picture, QRect& placement, const SFilterReco
     if (values.Italic != 0)
         blockWidth = TruncateTowardZero(blockWidth * 1.05);
     const int margin = values.Box == 1 ? TruncateTowardZero(values.BoxMargin) : 0;
-    const int spacing = qBound(-OverlayGeometry::MaxTextLineSpacing, TruncateTowardZero(values.LineSpacing),
-                               OverlayGeometry::MaxTextLineSpacing);
+    const int spacing = TruncateTowardZero(values.LineSpacing);
     const QSize size = OverlayGeometry::TextPictureSize(blockWidth, metrics.height(), spacing,
                                                         int(lines.size()), margin);
     // An empty text has no width: nothing to draw, and the caller fails the filter.
-    if (size.width() < 1 || size.height() < 1)
+    if (size.width() < 1)
         return;
+    if (size.height() < 1) {
+        LogDebug(QStringLiteral("CImageFilters::Apply"),
+                 QStringLiteral("! ImageFilters::Apply Error: a line spacing of %1 pixels leaves the text "
+                                "picture no height").arg(spacing));
+        return;
+    }
     if (!OverlayEffects::Fits(size.width(), size.height(), "text"))
         return;
 
@@ -102,8 +109,9 @@ void CTextWatermark::Render(QImage& picture, QRect& placement, const SFilterReco
     PreparePainter(painter, OverlayGeometry::RecordColor(values.Colour), values.Texture != 0, values.TexturePath,
                        OverlayGeometry::Percent(values.Transparency), values.Outline != 0,
                        OverlayGeometry::RecordColor(values.OutlineColour), OverlayGeometry::Percent(values.OutlineTransparency),
-                       std::min(TruncateTowardZero(values.OutlineWidth), OverlayGeometry::MaxTextOutlineWidth));
-    DrawLines(painter, font, lines, blockWidth, TruncateTowardZero(values.Alignment), spacing);
+                       TruncateTowardZero(values.OutlineWidth));
+    if (!DrawLines(painter, font, lines, blockWidth, TruncateTowardZero(values.Alignment), spacing))
+        return;
 
     QImage result = OverlayEffects::Rotate(block, TruncateTowardZero(values.Rotation));
     if (result.isNull())
@@ -197,7 +205,7 @@ void CTextWatermark::PreparePainter(QPainter& painter, QRgb textColor, bool text
     }
 }
 
-void CTextWatermark::DrawLines(QPainter& painter, const QFont& font, const QStringList& lines,
+bool CTextWatermark::DrawLines(QPainter& painter, const QFont& font, const QStringList& lines,
                                int blockWidth, int alignment, int spacing)
 {
     const QFont deviceFont(font, painter.device());
@@ -212,6 +220,20 @@ void CTextWatermark::DrawLines(QPainter& painter, const QFont& font, const QStri
     path.setFillRule(Qt::WindingFill);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
-    painter.drawPath(path.simplified());
+    const QPainterPath letters = path.simplified();
+    const QPen pen = painter.pen();
+    const QSize picture(painter.device()->width(), painter.device()->height());
+    const qint64 work = pen.color().alpha() == 0
+                            ? 0 : TextOutline::Work(letters.elementCount(), pen.width(), picture);
+    if (work > TextOutline::WorkBudget) {
+        painter.end();
+        LogDebug(QStringLiteral("CImageFilters::Apply"),
+                 QStringLiteral("! ImageFilters::Apply Error: an outline %1 pixels wide around these letters "
+                                "(%2 path points on a %3 x %4 picture) would take too long to draw")
+                     .arg(pen.width()).arg(letters.elementCount()).arg(picture.width()).arg(picture.height()));
+        return false;
+    }
+    TextOutline::Draw(painter, letters);
     painter.end();
+    return true;
 }

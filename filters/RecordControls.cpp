@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace RecordControls {
 
 using WatermarkValues::SSlot;
@@ -27,6 +29,21 @@ QWidget* ControlOf(const QWidget* form, const SSlot& slot)
     return control;
 }
 
+// A box may offer less than its value's range (what is quick to draw): a stored value beyond
+// it widens the box to show it as stored, and a later value within the offer narrows it again.
+void ShowInSpin(QSpinBox* spin, int value)
+{
+    const char* offerMinimum = "offeredMinimum";
+    const char* offerMaximum = "offeredMaximum";
+    if (!spin->property(offerMinimum).isValid()) {
+        spin->setProperty(offerMinimum, spin->minimum());
+        spin->setProperty(offerMaximum, spin->maximum());
+    }
+    spin->setRange(std::min(spin->property(offerMinimum).toInt(), value),
+                   std::max(spin->property(offerMaximum).toInt(), value));
+    spin->setValue(value);
+}
+
 }
 
 void Show(QWidget* form, const STable& table, const SFilterRecord& rec)
@@ -41,7 +58,7 @@ void Show(QWidget* form, const STable& table, const SFilterRecord& rec)
         if (auto* picker = qobject_cast<CColorPicker*>(control))
             picker->SetColor(WatermarkValues::ControlColour(FilterDescription::StoredValue(rec, slot.Value)));
         else if (auto* spin = qobject_cast<QSpinBox*>(control))
-            spin->setValue(int(shown));
+            ShowInSpin(spin, int(shown));
         else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
             slider->setValue(int(shown));
         else if (auto* combo = qobject_cast<QComboBox*>(control))

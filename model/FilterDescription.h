@@ -14,10 +14,13 @@ namespace FilterDescription {
 // of many gigabytes.
 constexpr int MaxFontSize = 1000;
 // The widest outline of a text's letters and the largest line spacing either way, in pixels
-// of the photo. Beyond them the text picture outgrows any photo (spacing) and every letter's
-// outline covers all of it (width): one text then costs the engine a minute.
-constexpr int MaxTextOutlineWidth = 20;
-constexpr int MaxTextLineSpacing = 1000;
+// of the photo, as a record may store them.
+constexpr int MaxTextOutlineWidth = 30000;
+constexpr int MaxTextLineSpacing = 30000;
+// The widest outline the text's page offers: its drawing time grows with the width (not with
+// the memory it takes), and this one draws within two seconds on a 24-megapixel photo at the
+// default font size. A wider stored outline is shown and drawn as stored.
+constexpr int OfferedTextOutlineWidth = 100;
 // Offsets and sizes beyond any photo's side.
 constexpr double MaxLength = 30000;
 

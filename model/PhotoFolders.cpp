@@ -1,12 +1,16 @@
 #include "model/PhotoFolders.h"
 
-#include "platform/FileSystems.h"
+#include "model/Utils.h"
+#include "platform/FileNames.h"
+#include "platform/FolderTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace PhotoFolders {
 
@@ -20,57 +24,67 @@ QString ToSlashes(const QString& path)
 
 struct SWalk
 {
-    QStringList Masks;
-    QDir::Filters FileFilter;
-    bool IncludeSubfolders = false;
+    std::optional<QRegularExpression> Mask;
+    bool LinksToFiles = false;
+    bool Subfolders = false;
     const SWalkControl* Control = nullptr;
-    QSet<QString> Visited;
     QList<SFolderVisit> Visits;
     int Files = 0;
 };
 
-bool Cancelled(const SWalk& walk)
+bool Cancelled(const SWalkControl& control)
 {
-    return walk.Control->Cancel && walk.Control->Cancel->load(std::memory_order_relaxed);
+    return control.Cancel && control.Cancel->load(std::memory_order_relaxed);
 }
 
-void Walk(const QString& folder, SWalk& walk)
+void Take(const Platform::SFolderListing& listing, const QString& folder, SWalk& walk)
 {
-    if (Cancelled(walk) || !FirstEntry(folder, walk.Visited))
-        return;
     SFolderVisit visit;
     visit.Folder = folder;
-    const QDir dir(folder);
-    const QStringList names = walk.Masks.isEmpty() ? dir.entryList(walk.FileFilter, QDir::NoSort)
-                                                   : dir.entryList(walk.Masks, walk.FileFilter, QDir::NoSort);
-    visit.Files.reserve(names.size());
-    for (const QString& name : names)
-        visit.Files.append(Join(folder, name));
+    const QString shownFolder = Platform::ReadableName(listing.Path) + QLatin1Char('/');
+    for (const Platform::SFolderEntry& entry : listing.Entries) {
+        const bool isFile = entry.Kind == Platform::EEntryKind::File
+                            || (walk.LinksToFiles && entry.Kind == Platform::EEntryKind::LinkToFile);
+        if (entry.Name.startsWith('.') || !isFile)
+            continue;
+        const bool readable = Platform::IsReadableName(entry.Name);
+        const QString name = readable ? QFile::decodeName(entry.Name) : QString::fromUtf8(entry.Name);
+        if (walk.Mask && !walk.Mask->match(name).hasMatch())
+            continue;
+        if (readable)
+            visit.Files.append(Join(folder, name));
+        else
+            visit.Unreadable.append(shownFolder + Platform::ReadableName(entry.Name));
+    }
+    for (const Platform::SFolderEntry& entry : listing.Entries) {
+        if (walk.Subfolders && entry.Kind == Platform::EEntryKind::Folder && !Platform::IsReadableName(entry.Name))
+            visit.Unreadable.append(shownFolder + Platform::ReadableName(entry.Name) + QLatin1Char('/'));
+    }
     walk.Files += int(visit.Files.size());
     walk.Visits.append(visit);
     if (walk.Control->Progress)
         walk.Control->Progress(int(walk.Visits.size()), walk.Files);
-    if (!walk.IncludeSubfolders)
-        return;
-    for (const QString& name : Subfolders(folder))
-        Walk(Join(folder, name), walk);
 }
 
-}
-
-bool FirstEntry(const QString& folder, QSet<QString>& visited)
+void Walk(const QString& root, SWalk& walk)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || visited.contains(canonical))
-        return false;
-    visited.insert(canonical);
-    return !Platform::IsSpecialFileSystem(canonical);
+    Platform::STreeWalk tree;
+    tree.Subfolders = walk.Subfolders;
+    tree.Cancelled = [&walk] { return Cancelled(*walk.Control); };
+    tree.Visit = [&](const Platform::SFolderListing& listing) {
+        // The named folder keeps its spelling; the names below it are readable, so each
+        // folder's path is the root's joined with them.
+        Take(listing, listing.Depth == 0 ? root : QFile::decodeName(listing.Path), walk);
+    };
+    const Platform::ETreeWalkEnd end = Platform::WalkFolderTree(QFile::encodeName(root), tree);
+    if (end == Platform::ETreeWalkEnd::TooDeep)
+        LogDebug(QStringLiteral("PhotoFolders::Walk"),
+                 QStringLiteral("! folders more than %1 deep below %2 were left out").arg(tree.MaxDepth).arg(root));
+    else if (end == Platform::ETreeWalkEnd::Moved)
+        LogDebug(QStringLiteral("PhotoFolders::Walk"),
+                 QStringLiteral("! a folder below %1 was moved during the walk, which stopped there").arg(root));
 }
 
-QStringList Subfolders(const QString& folder, bool sorted)
-{
-    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                  sorted ? QDir::SortFlags(QDir::Name | QDir::IgnoreCase) : QDir::SortFlags(QDir::NoSort));
 }
 
 QString Join(const QString& folder, const QString& name)
@@ -88,8 +102,8 @@ QList<SFolderVisit> WalkFolder(const QString& path, bool includeSubfolders, cons
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     SWalk walk;
-    walk.FileFilter = QDir::Files;
-    walk.IncludeSubfolders = includeSubfolders;
+    walk.LinksToFiles = true;
+    walk.Subfolders = includeSubfolders;
     walk.Control = &control;
     // The named folder keeps its spelling (with its closing "/"); subfolders are joined to it.
     Walk(folder.size() > 1 ? folder.chopped(1) : folder, walk);
@@ -104,9 +118,9 @@ QList<SFolderVisit> WalkSearch(const QString& path, const QString& mask, bool in
         return {};
     SWalk walk;
     // An empty mask would list every file; the search dialog always gives one, "*" at least.
-    walk.Masks = QStringList{mask.isEmpty() ? QStringLiteral("*") : mask};
-    walk.FileFilter = QDir::Files | QDir::NoSymLinks;
-    walk.IncludeSubfolders = includeSubfolders;
+    walk.Mask = QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask.isEmpty() ? QStringLiteral("*") : mask),
+                                   QRegularExpression::CaseInsensitiveOption);
+    walk.Subfolders = includeSubfolders;
     walk.Control = &control;
     Walk(folder, walk);
     return walk.Visits;

@@ -1,6 +1,5 @@
 #pragma once
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -13,11 +12,14 @@
 // photos already listed.
 namespace PhotoFolders {
 
-// One folder of a walk and the paths of its files, in the order the file system gives them.
+// One folder of a walk and the paths of its files, in the order the walk gives them.
 struct SFolderVisit
 {
     QString Folder;
     QStringList Files;
+    // Entries that would have been taken but whose names are not valid UTF-8, so that no path
+    // made from them leads back to them: shown escaped, folders with a closing "/".
+    QStringList Unreadable;
 };
 
 // How a walk running on another thread is watched: Cancel, once set, ends it before its next
@@ -29,15 +31,13 @@ struct SWalkControl
     std::function<void(int folders, int files)> Progress;
 };
 
-// The rules of every folder walk: the walk stays inside the named folder's tree. Subfolders
-// that are links are not entered (a link in the Pictures folder to a network share or to
-// /usr adds nothing); the named folder itself may be a link. A folder is entered once per
-// walk, by its canonical path, and never when it lies on one of the kernel's own file systems
-// (/proc, /sys, ...). FirstEntry says whether the walk may enter folder now and records it.
-bool FirstEntry(const QString& folder, QSet<QString>& visited);
-// The names of the folder's subfolders the walk goes on into (links left out), in the file
-// system's order, or sorted by name when sorted is set.
-QStringList Subfolders(const QString& folder, bool sorted = false);
+// The rules of every folder walk (Platform::WalkFolderTree): the walk stays inside the named
+// folder's tree. Subfolders that are links are not entered (a link in the Pictures folder to a
+// network share or to /usr adds nothing); the named folder itself may be a link. A folder is
+// entered once per walk (by device and inode), never when it is hidden or lies on one of the
+// kernel's own file systems (/proc, /sys, ...), and not deeper than 256 folders below the
+// named one (the trace log says when a walk was cut short). Entries come by name ignoring case,
+// a folder's files before its subfolders.
 
 // Add Folder: the folder's files (links to files included, hidden files not), then, when
 // includeSubfolders, each subfolder the same way, depth first, by the rules above. The

@@ -4,12 +4,10 @@
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/Utils.h"
-#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QDomElement>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 // A relative folder is found next to the script. It is resolved against the script's folder
 // instead of changing the process's current folder, which other threads share.
@@ -37,39 +35,12 @@ void CScriptSearch::AddFiles(const QDomNode& images, SScriptContents& contents) 
         else
             folder = path.left(slash);
 
-        QSet<QString> visited;
-        AddFolderFiles(QDir::cleanPath(m_scriptFolder.absoluteFilePath(folder)), mask, recurse,
-                       contents, visited);
+        const QString root = QDir::cleanPath(m_scriptFolder.absoluteFilePath(folder));
+        for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkSearch(root, mask, recurse)) {
+            contents.PhotoPaths += visit.Files;
+            // Names that are not valid UTF-8 are named so that the run can say which files it
+            // could not take.
+            contents.UnreadableNames += visit.Unreadable;
+        }
     }
-}
-
-void CScriptSearch::AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                                   SScriptContents& contents, QSet<QString>& visited) const
-{
-    // The walk of Step 1's Search & Add: once per folder, never out of the tree through a
-    // link, never into the kernel's file systems.
-    if (!PhotoFolders::FirstEntry(folder, visited))
-        return;
-
-    const QDir dir(folder);
-    const QString absolute = dir.absolutePath();
-    // By name ignoring case, as the Windows file system lists a folder.
-    const QStringList files = dir.entryList(QStringList(mask), QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : files)
-        contents.PhotoPaths.append(absolute + QLatin1Char('/') + name);
-
-    // Names that are not valid UTF-8 are left out of the listing above; they are named here
-    // so that the run can say which files it could not take (links stay out, as above).
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
-                                     QRegularExpression::CaseInsensitiveOption);
-    const QString shownFolder = Platform::ReadableName(absolute) + QLatin1Char('/');
-    for (const Platform::SUnreadableEntry& entry : Platform::UnreadableEntries(absolute)) {
-        if (entry.IsFolder ? recurse : entry.IsFile && pattern.match(entry.Approximate).hasMatch())
-            contents.UnreadableNames.append(shownFolder + entry.Shown + (entry.IsFolder ? QStringLiteral("/") : QString()));
-    }
-
-    if (!recurse)
-        return;
-    for (const QString& name : PhotoFolders::Subfolders(absolute, true))
-        AddFolderFiles(absolute + QLatin1Char('/') + name, mask, recurse, contents, visited);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDir>
-#include <QSet>
 #include <QString>
 
 class QDomNode;
@@ -19,8 +18,5 @@ public:
     void AddFiles(const QDomNode& images, SScriptContents& contents) const;
 
 private:
-    void AddFolderFiles(const QString& folder, const QString& mask, bool recurse,
-                        SScriptContents& contents, QSet<QString>& visited) const;
-
     const QDir m_scriptFolder;
 };

@@ -3,7 +3,6 @@
 #include "platform/WriteJournal.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -61,16 +60,30 @@ bool CAtomicFile::Open()
     m_error.clear();
     if (m_target.isEmpty() || m_target.endsWith('/'))
         return Fail(QStringLiteral("no file name in ") + m_path, 0);
-    // Recorded first, so that a run killed from here on has its leftover removed at the next start.
-    NoteTemporaryFolder(QFile::encodeName(QFileInfo(m_path).absolutePath()));
-    for (int attempt = 0; attempt < NameAttempts && m_fd < 0; ++attempt) {
+    // The file is made in the folder opened here, so that the journal records exactly that
+    // folder; O_PATH: a folder that may be written but not listed is still usable.
+    const int slash = m_target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? m_target.left(slash) : (slash == 0 ? QByteArray("/") : QByteArray("."));
+    const int folderFd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return Fail(QStringLiteral("cannot create a file beside ") + m_path, errno);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < NameAttempts && m_fd < 0 && error == EEXIST; ++attempt) {
         m_temporary = TemporaryNameBeside(m_target);
-        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            return Fail(QStringLiteral("cannot create a file beside ") + m_path, errno);
+        const QByteArray name = m_temporary.mid(slash + 1);
+        // Recorded first, so that a run killed from here on has its leftover removed at the next start.
+        NoteTemporaryFile(folderFd, name);
+        m_fd = ::openat(folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        error = m_fd < 0 ? errno : 0;
     }
-    if (m_fd < 0)
+    ::close(folderFd);
+    if (m_fd < 0) {
+        m_temporary.clear();
+        if (error != EEXIST)
+            return Fail(QStringLiteral("cannot create a file beside ") + m_path, error);
         return Fail(QStringLiteral("no free temporary name beside ") + m_path, EEXIST);
+    }
+    NoteTemporaryWrite();
     // A file that is replaced keeps its permissions; a link is not looked through for them.
     struct stat st {};
     if (::lstat(m_target.constData(), &st) == 0 && S_ISREG(st.st_mode))
@@ -94,6 +107,7 @@ bool CAtomicFile::Write(const char* data, qint64 size)
             return Fail(QStringLiteral("cannot write ") + m_path, ENOSPC);
         data += done;
         size -= done;
+        NoteTemporaryWrite();
     }
     return true;
 }

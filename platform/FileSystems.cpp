@@ -30,19 +30,28 @@ constexpr unsigned long SpecialTypes[] = {
     0x6e736673,   // nsfs
 };
 
-}
-
-bool IsSpecialFileSystem(const QString& folder)
+bool IsSpecialType(const struct statfs& info)
 {
-    struct statfs info {};
-    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return false;
     const unsigned long type = static_cast<unsigned long>(info.f_type) & 0xffffffffUL;
     for (const unsigned long special : SpecialTypes) {
         if (type == special)
             return true;
     }
     return false;
+}
+
+}
+
+bool IsSpecialFileSystem(const QString& folder)
+{
+    struct statfs info {};
+    return ::statfs(QFile::encodeName(folder).constData(), &info) == 0 && IsSpecialType(info);
+}
+
+bool IsSpecialFileSystem(int folderFd)
+{
+    struct statfs info {};
+    return ::fstatfs(folderFd, &info) == 0 && IsSpecialType(info);
 }
 
 }

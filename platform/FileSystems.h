@@ -8,5 +8,6 @@ namespace Platform {
 // root, so a folder walk never enters them. False for every ordinary, network or removable
 // file system, and when the folder cannot be examined (the walk then finds nothing there anyway).
 bool IsSpecialFileSystem(const QString& folder);
+bool IsSpecialFileSystem(int folderFd);
 
 }

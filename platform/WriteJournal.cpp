@@ -1,16 +1,15 @@
 #include "platform/WriteJournal.h"
 
 #include "platform/TempFolder.h"
+#include "platform/WriteJournalFormat.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +25,6 @@ struct SJournal
     QMutex Lock;
     int Fd = -1;
     QString Path;
-    QSet<QByteArray> Folders;
 };
 
 SJournal& Journal()
@@ -56,37 +54,15 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-QByteArray ReadJournal(const QString& path)
+// The path of the open folder as the kernel resolved it: absolute, without links.
+QByteArray FolderPathOf(int fd)
 {
-    // Not through a link: the folder is private, but the sweep reads only what this user made.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
+    char buffer[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t size = ::readlink(link.constData(), buffer, sizeof buffer);
+    if (size <= 0 || size_t(size) >= sizeof buffer || buffer[0] != '/')
         return QByteArray();
-    QByteArray all;
-    char block[8192];
-    ssize_t got = 0;
-    while ((got = ::read(fd, block, sizeof block)) > 0 && all.size() < (16 << 20))
-        all.append(block, got);
-    ::close(fd);
-    return all;
-}
-
-// Removes the files of process pid in folder: hidden regular files named ".<name>.<pid>-<hex>".
-void RemoveLeftoversIn(const QByteArray& folder, qint64 pid, QStringList& removed)
-{
-    const QRegularExpression pattern(QStringLiteral("^\\..+\\.%1-[0-9a-f]+$").arg(pid));
-    const QDir dir(QFile::decodeName(folder));
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QString& name : names) {
-        if (!pattern.match(name).hasMatch())
-            continue;
-        const QByteArray path = folder + '/' + QFile::encodeName(name);
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        if (::unlink(path.constData()) == 0)
-            removed.append(QFile::decodeName(path));
-    }
+    return QByteArray(buffer, size);
 }
 
 }
@@ -117,22 +93,39 @@ bool StartWriteJournal()
         if (journal.Fd < 0 && errno != EEXIST)
             break;
     }
+    if (journal.Fd >= 0 && !WriteAll(journal.Fd, WriteJournalFormat::Header())) {
+        ::close(journal.Fd);
+        journal.Fd = -1;
+        ::unlink(QFile::encodeName(journal.Path).constData());
+    }
     if (journal.Fd < 0)
         journal.Path.clear();
-    journal.Folders.clear();
     return journal.Fd >= 0;
 }
 
-void NoteTemporaryFolder(const QByteArray& folder)
+void NoteTemporaryFile(int folderFd, const QByteArray& name)
+{
+    struct stat st {};
+    WriteJournalFormat::SEntry entry;
+    entry.Folder = FolderPathOf(folderFd);
+    if (entry.Folder.isEmpty() || ::fstat(folderFd, &st) != 0)
+        return;   // not recorded: the file, if killed, stays behind
+    entry.Device = quint64(st.st_dev);
+    entry.Inode = quint64(st.st_ino);
+    entry.Name = name;
+    SJournal& journal = Journal();
+    QMutexLocker lock(&journal.Lock);
+    // Written straight to the file, so that it is there even if the process is killed next.
+    if (journal.Fd >= 0)
+        WriteAll(journal.Fd, WriteJournalFormat::EntryLine(entry));
+}
+
+void NoteTemporaryWrite()
 {
     SJournal& journal = Journal();
     QMutexLocker lock(&journal.Lock);
-    if (journal.Fd < 0 || journal.Folders.contains(folder))
-        return;
-    // One line a folder; percent-encoded, so that a line break in a name stays inside its line.
-    // Written straight to the file, so that it is there even if the process is killed next.
-    if (WriteAll(journal.Fd, folder.toPercentEncoding("/") + '\n'))
-        journal.Folders.insert(folder);
+    if (journal.Fd >= 0)
+        ::futimens(journal.Fd, nullptr);
 }
 
 void EndWriteJournal()
@@ -145,42 +138,13 @@ void EndWriteJournal()
     journal.Fd = -1;
     ::unlink(QFile::encodeName(journal.Path).constData());
     journal.Path.clear();
-    journal.Folders.clear();
 }
 
-QStringList RemoveDeadRunLeftovers()
+QString OwnWriteJournal()
 {
-    QStringList removed;
-    const QString base = PrivateTempFolder();
-    if (base.isEmpty())
-        return removed;
-    QString own;
-    {
-        QMutexLocker lock(&Journal().Lock);
-        own = Journal().Path;
-    }
-    static const QRegularExpression pattern(QStringLiteral("^Writing-(\\d+)-[0-9a-f]+$"));
-    const QDir dir(base);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        const QString path = dir.absoluteFilePath(name);
-        if (!match.hasMatch() || path == own)
-            continue;
-        const qint64 pid = match.captured(1).toLongLong();
-        // A journal of this process's pid that is not its own was left by an ended process
-        // that had the same pid; this process has written nothing when it sweeps at start.
-        if (pid != qint64(::getpid()) && ProcessRuns(pid))
-            continue;
-        if (pid == qint64(::getpid()) && !own.isEmpty())
-            continue;
-        for (const QByteArray& line : ReadJournal(path).split('\n')) {
-            if (!line.isEmpty())
-                RemoveLeftoversIn(QByteArray::fromPercentEncoding(line), pid, removed);
-        }
-        ::unlink(QFile::encodeName(path).constData());
-    }
-    return removed;
+    SJournal& journal = Journal();
+    QMutexLocker lock(&journal.Lock);
+    return journal.Path;
 }
 
 }

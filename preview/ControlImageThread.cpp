@@ -37,6 +37,7 @@ CControlImageThread::CControlImageThread(QObject* parent)
       fullSize(CFullSizeRender::GetInstance())
 {
     work.SetPreviewMode(true);
+    fullSize->Attach(this);
 }
 
 CControlImageThread::~CControlImageThread()
@@ -95,7 +96,7 @@ void CControlImageThread::Stop()
         wake.wakeAll();
     }
     wait();
-    fullSize->Forget(this);
+    fullSize->Detach(this);
 }
 
 void CControlImageThread::ClearImages()

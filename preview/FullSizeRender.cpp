@@ -73,6 +73,14 @@ void CFullSizeRender::AbandonRunningLocked()
     making.Waiters.clear();
 }
 
+void CFullSizeRender::DropAllWorkLocked()
+{
+    if (running)
+        AbandonRunningLocked();
+    queue.clear();
+    wake.wakeAll();
+}
+
 int CFullSizeRender::KeptIndexLocked(const SPreviewRequest& job) const
 {
     for (int i = 0; i < kept.size(); ++i) {
@@ -167,6 +175,30 @@ void CFullSizeRender::Forget(const void* owner)
     LeaveOthersLocked(owner, nullptr);
 }
 
+void CFullSizeRender::Attach(const void* owner)
+{
+    QMutexLocker locker(&lock);
+    if (!views.contains(owner))
+        views.append(owner);
+}
+
+void CFullSizeRender::Detach(const void* owner)
+{
+    {
+        QMutexLocker locker(&lock);
+        LeaveOthersLocked(owner, nullptr);
+        if (!views.removeOne(owner) || !views.isEmpty())
+            return;
+        parking = true;
+        DropAllWorkLocked();
+    }
+    // No view is left to ask for work (their render threads have ended), so nothing starts
+    // the thread again meanwhile.
+    wait();
+    QMutexLocker locker(&lock);
+    parking = false;
+}
+
 bool CFullSizeRender::Take(const SPreviewRequest& job, CImageManager& out) const
 {
     QMutexLocker locker(&lock);
@@ -194,10 +226,7 @@ void CFullSizeRender::Stop()
     {
         QMutexLocker locker(&lock);
         stop = true;
-        if (running)
-            AbandonRunningLocked();
-        queue.clear();
-        wake.wakeAll();
+        DropAllWorkLocked();
     }
     wait();
     QMutexLocker locker(&lock);
@@ -214,10 +243,11 @@ void CFullSizeRender::run()
         QList<CImageManager> released;
         SPreviewRequest job;
         quint64 generation = 0;
+        bool parked = false;
         {
             QMutexLocker locker(&lock);
             for (;;) {
-                if (stop || !unwanted.isEmpty())
+                if (stop || parking || !unwanted.isEmpty())
                     break;
                 // Edits come in bursts: a job starts once it has waited its settle time, so
                 // that it rarely competes with the next edit for the processor.
@@ -246,8 +276,11 @@ void CFullSizeRender::run()
                 break;
             // Results no longer wanted are freed here, not on the thread that dropped them.
             released.swap(unwanted);
+            parked = parking && job.Path.isEmpty();
         }
         released.clear();
+        if (parked)
+            break;
         if (job.Path.isEmpty())
             continue;
 

@@ -43,6 +43,12 @@ public:
     void KeepOnlyFor(const void* owner, const SPreviewRequest& job);
     // Owner's interest ends; its Made is not called any more once this returns.
     void Forget(const void* owner);
+    // A view (owner: its render thread) comes and goes. Once the last view has gone, the work
+    // it left is abandoned and the thread waited for before Detach returns, so that no preview
+    // work outlives the views (it would write its trace while the program tears down). A view
+    // that comes later starts the thread again.
+    void Attach(const void* owner);
+    void Detach(const void* owner);
     // The kept result for job; false when there is none for it.
     bool Take(const SPreviewRequest& job, CImageManager& out) const;
     // True while a result owner waits for is being made (after its settle time).
@@ -88,6 +94,8 @@ private:
     // Under lock: ends owner's interest in every result but job's (all when job is null).
     void LeaveOthersLocked(const void* owner, const SPreviewRequest* job);
     void AbandonRunningLocked();
+    // Under lock: abandons the running job, drops the waiting ones and wakes the thread.
+    void DropAllWorkLocked();
     int KeptIndexLocked(const SPreviewRequest& job) const;
 
     mutable QMutex lock;
@@ -99,6 +107,8 @@ private:
     SProgressStatus* status = nullptr;  // the abort flag of the engine at work
     QList<SKept> kept;
     QList<CImageManager> unwanted;  // results to free on this thread
+    QList<const void*> views;       // the views there are (Attach)
+    bool parking = false;           // the last view has gone: the thread ends
 
     std::atomic<quint64> current{0};  // the generation of the job being made
     std::atomic<bool> stop{false};

@@ -1,7 +1,31 @@
 #include "preview/MarkPictureRender.h"
 
-#include <QThread>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<int> running{0};
+
+QThreadPool* DrawingPool()
+{
+    // Never destroyed: the program's end only waits for the drawings still running, before
+    // the application tears the fonts down.
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool();
+        // Abandoned drawings must not hold up new ones: each gets a thread of its own.
+        made->setMaxThreadCount(256);
+        qAddPostRoutine([] { DrawingPool()->waitForDone(); });
+        return made;
+    }();
+    return pool;
+}
+
+}
 
 bool SMarkRequest::SameMark(const SMarkRequest& other) const
 {
@@ -13,68 +37,86 @@ bool SMarkRequest::SameMark(const SMarkRequest& other) const
            && Offset == other.Offset;
 }
 
+// One drawing: its request, its own engine and its result, shared by the drawing's thread and,
+// once finished, the render object.
+struct CMarkPictureRender::SDrawing
+{
+    quint64 Serial = 0;
+    SMarkRequest Request;
+    std::shared_ptr<CImageFilters> Engine;
+    QImage Picture;
+    QRect Rect;
+};
+
+// Cleared when the render object goes; a drawing that finishes later reports to nobody.
+struct CMarkPictureRender::SLink
+{
+    QMutex Lock;
+    CMarkPictureRender* Owner = nullptr;
+};
+
+CMarkPictureRender::CMarkPictureRender() : link(std::make_shared<SLink>())
+{
+    link->Owner = this;
+}
+
 CMarkPictureRender::~CMarkPictureRender()
 {
-    if (running) {
-        running->wait();
-        delete running;
-    }
+    QMutexLocker locker(&link->Lock);
+    link->Owner = nullptr;
+}
+
+int CMarkPictureRender::RunningDrawings()
+{
+    return running.load();
 }
 
 void CMarkPictureRender::Request(const SMarkRequest& request)
 {
     pending = true;
-    if (running) {
-        runningWanted = false;
-        waiting = request;
-        return;
-    }
-    Start(request);
-}
-
-void CMarkPictureRender::Cancel()
-{
-    waiting.reset();
-    runningWanted = false;
-    pending = false;
-}
-
-void CMarkPictureRender::Start(const SMarkRequest& request)
-{
-    runningRequest = request;
-    runningWanted = true;
-    runningPicture = QImage();
-    runningRect = QRect();
-    running = QThread::create([this] {
-        const SMarkRequest& r = runningRequest;
+    auto drawing = std::make_shared<SDrawing>();
+    drawing->Serial = ++latest;
+    drawing->Request = request;
+    drawing->Engine = spareEngine ? std::move(spareEngine) : std::make_shared<CImageFilters>();
+    spareEngine.reset();
+    ++running;
+    DrawingPool()->start([drawing, link = link] {
+        const SMarkRequest& r = drawing->Request;
+        CImageFilters& engine = *drawing->Engine;
         const bool text = r.Record.Id == FilterId::Text;
         if (text)
             engine.Properties = r.Properties;
         const auto render = text ? &CImageFilters::RenderText : &CImageFilters::RenderLogo;
         try {
-            (engine.*render)(runningPicture, runningRect, r.Record, r.Path, r.Displayed.width(),
+            (engine.*render)(drawing->Picture, drawing->Rect, r.Record, r.Path, r.Displayed.width(),
                              r.Displayed.height(), r.Scale, r.Offset.x(), r.Offset.y(), true);
         } catch (const std::exception&) {
-            runningPicture = QImage();
+            drawing->Picture = QImage();
         }
+        {
+            // Posted under the lock: the owner is alive now, and a call still queued when it
+            // goes is dropped with it.
+            QMutexLocker locker(&link->Lock);
+            if (CMarkPictureRender* owner = link->Owner)
+                QMetaObject::invokeMethod(owner, [owner, drawing] { owner->Finished(drawing); },
+                                          Qt::QueuedConnection);
+        }
+        --running;
     });
-    connect(running, &QThread::finished, this, &CMarkPictureRender::Finished, Qt::QueuedConnection);
-    running->start();
 }
 
-void CMarkPictureRender::Finished()
+void CMarkPictureRender::Cancel()
 {
-    running->wait();
-    delete running;
-    running = nullptr;
-    if (waiting) {
-        const SMarkRequest next = *waiting;
-        waiting.reset();
-        Start(next);
-        return;
-    }
-    if (!runningWanted)
+    ++latest;
+    pending = false;
+}
+
+void CMarkPictureRender::Finished(const std::shared_ptr<SDrawing>& drawing)
+{
+    if (!spareEngine)
+        spareEngine = drawing->Engine;
+    if (drawing->Serial != latest)
         return;
     pending = false;
-    emit Ready(runningRequest, runningPicture, runningRect);
+    emit Ready(drawing->Request, drawing->Picture, drawing->Rect);
 }

@@ -9,9 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <optional>
-
-class QThread;
+#include <memory>
 
 // What the engine needs to draw a text or logo record at display scale over one photo.
 struct SMarkRequest
@@ -28,38 +26,41 @@ struct SMarkRequest
 };
 
 // Draws text and logo pictures for the on-photo frame off the window's thread: a text with a
-// wide outline, blur and shadow can take seconds. One render runs at a time; the newest request
-// wins: a request made while one runs waits (replacing any older waiting one), and the running
-// render's picture is dropped when a newer request came. Ready comes on the owner's thread.
+// wide outline, blur and shadow can take seconds. Nobody waits for a drawing: each request
+// starts one at once, and an older drawing still running is abandoned; it finishes on its own
+// thread, owning what it draws with, and its picture is dropped. Destroying this object
+// abandons its drawing too. Ready comes on the owner's thread, for the latest request only.
 class CMarkPictureRender : public QObject
 {
     Q_OBJECT
 
 public:
-    CMarkPictureRender() = default;
-    // Waits for a running render: it uses this object's engine.
+    CMarkPictureRender();
     ~CMarkPictureRender() override;
 
     void Request(const SMarkRequest& request);
-    // Forgets the waiting request and drops the running one's picture.
+    // Abandons the drawing of the latest request.
     void Cancel();
     // The picture of the latest request has not arrived yet.
     bool IsPending() const { return pending; }
+
+    // Drawings of any render object that have not finished yet, abandoned ones included. The
+    // program's end waits for them.
+    static int RunningDrawings();
 
 signals:
     // The picture (null when there is nothing to draw) and its place in the view.
     void Ready(const SMarkRequest& request, const QImage& picture, const QRect& rect);
 
 private:
-    void Start(const SMarkRequest& request);
-    void Finished();
+    struct SDrawing;
+    struct SLink;
 
-    CImageFilters engine;           // only the running render touches it (keeps the logo read)
-    QThread* running = nullptr;
-    SMarkRequest runningRequest;
-    QImage runningPicture;
-    QRect runningRect;
-    bool runningWanted = false;
-    std::optional<SMarkRequest> waiting;
+    void Finished(const std::shared_ptr<SDrawing>& drawing);
+
+    std::shared_ptr<SLink> link;    // the drawings' way back to this object
+    quint64 latest = 0;             // the serial of the latest request
+    // The engine of the last finished drawing: it keeps the logo it read for the next one.
+    std::shared_ptr<CImageFilters> spareEngine;
     bool pending = false;
 };

@@ -1,6 +1,7 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
+#include "engine/FrameDrawingCache.h"
 #include "engine/PixelMemory.h"
 #include "engine/PixelLimits.h"
 #include "model/FormatsEnum.h"
@@ -38,14 +39,16 @@ CBatchRun::CBatchRun(QObject* parent)
     connect(&Delivery, &CRunDelivery::HostKeyQuestion, this, &CBatchRun::HostKeyQuestion);
     connect(&Delivery, &CRunDelivery::Delivered, this, &CBatchRun::OnDelivered);
     const SOutputSettings& out = Profile->Output;
-    // Only the FTP destination waits for a thread after the processing.
-    DeliveryDone = out.Destination == 1 || out.Destination == 2;
+    // The FTP and e-mail destinations wait for a thread after the processing.
+    DeliveryDone = out.Destination == 1;
     KeepOnDisk = out.KeepsResultsOnDisk();
     HiddenRun = Profile->Silent || out.HideProcessing;
     Photos = int32_t(Images->Images.size());
     OpsPerPhoto = Filters->GetActiveCount() + 2;
     TotalOps = int64_t(OpsPerPhoto) * Photos;
     Budget = std::make_unique<CPixelBudget>(PixelLimits::MemoryBudget());
+    // Frame pictures kept for the next photo count against the budget; a photo goes first.
+    Budget->SetReclaim([] { FrameDrawingCache::Clear(); });
 }
 
 CBatchRun::~CBatchRun()
@@ -58,6 +61,8 @@ CBatchRun::~CBatchRun()
     Delivery.Wait();
     if (ThreadLimitSet)
         MagickSetup::SetThreadLimit(0);
+    if (ChargesFrames)
+        FrameDrawingCache::ChargeTo(nullptr);
 }
 
 QString CBatchRun::MainLogPath()
@@ -154,6 +159,9 @@ void CBatchRun::StartThreads()
     else if (!isSignalConnected(QMetaMethod::fromSignal(&CBatchRun::OverwriteQuestion)))
         decidedAnswer = OverwriteNo;
     Workers.clear();
+    FrameDrawingCache::ChargeTo(Budget.get());
+    ChargesFrames = true;
+    PixelMemory::ResetPeak();
     for (int z = 0; z < ThreadCount; ++z) {
         auto worker = std::make_unique<CProcessThread>(Profile, Filters, Images, Formats);
         CProcessThread* w = worker.get();
@@ -408,11 +416,16 @@ void CBatchRun::OnWorkerFinished()
         MagickSetup::SetThreadLimit(0);
         ThreadLimitSet = false;
     }
-    // The photos' buffers kept for the next photo go back to the system.
+    // The photos' buffers kept for the next photo go back to the system, and the frame
+    // pictures kept are no longer the batch's.
     PixelMemory::ReleaseKept();
+    if (ChargesFrames)
+        FrameDrawingCache::ChargeTo(nullptr);
+    ChargesFrames = false;
     LogDebug(QStringLiteral("CBatchRun::OnWorkerFinished"),
-             QStringLiteral("pixel memory: at most %1 MiB held at once, of %2 MiB")
-                 .arg(Budget->Peak() >> 20).arg(Budget->Total() >> 20));
+             QStringLiteral("pixel memory: at most %1 MiB held at once, of %2 MiB; the pictures took at "
+                            "most %3 MiB")
+                 .arg(Budget->Peak() >> 20).arg(Budget->Total() >> 20).arg(PixelMemory::PeakLiveBytes() >> 20));
     PhotosWritten = 0;
     for (auto& worker : Workers) {
         ErrorCount += worker->ErrorCount;
@@ -463,7 +476,6 @@ void CBatchRun::StartDelivery(int destination)
     Delivery.TellMailFailed = TellMailFailed;
     if (destination == 2) {
         Delivery.SendMail(OutputFiles, DeferredSources);
-        DeliveryDone = true;
         return;
     }
     Delivery.StartUpload(OutputFiles, DeferredSources,
@@ -477,6 +489,7 @@ void CBatchRun::OnUploadEnded()
 
 void CBatchRun::OnDelivered()
 {
+    DeliveryDone = true;
     SaveLog();
     EndDelivery();
 }

@@ -175,6 +175,7 @@ private:
     CFormatsEnum* Formats;
     std::unique_ptr<CPhotoQueue> Queue;
     std::unique_ptr<CPixelBudget> Budget;
+    bool ChargesFrames = false;   // the frame pictures kept are taken from Budget
     std::vector<std::unique_ptr<CProcessThread>> Workers;
     QMutex PromptMutex, FolderMutex, ReservedMutex;
     mutable QMutex OutputsMutex;

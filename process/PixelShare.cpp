@@ -1,7 +1,10 @@
 #include "process/PixelShare.h"
 
 #include "engine/FilterResultSize.h"
+#include "engine/PixelMemory.h"
 #include "model/Utils.h"
+
+#include <algorithm>
 
 CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& path,
                                           const SReducedDecode& reduced, bool allPages,
@@ -29,6 +32,9 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     switch (Budget->Acquire(need, stop)) {
     case CPixelBudget::EGrant::Granted:
         Held = need;
+        // Blocks kept from earlier photos take no more than the budget's room beside the
+        // shares: this photo reuses some, the rest would be memory no share counts.
+        PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));
         return EResult::Granted;
     case CPixelBudget::EGrant::TooLarge:
         LogDebug(QStringLiteral("CProcessThread::ReservePixels"),

@@ -3,15 +3,24 @@
 #include <QList>
 #include <QString>
 
-// How one file reaches its remote name whole: it is sent under a temporary name in its remote
-// folder, and commands that run after a complete transfer rename it into place (FTP RNFR and
-// RNTO in that folder; SFTP a rename, after removing an older file of that name, as SFTP
-// servers refuse to rename onto an existing file). A transfer that breaks off leaves only the
-// temporary name behind.
+// How one file reaches its remote name whole, and how a server is left as it was when it does
+// not. The file is sent under a temporary name in its remote folder; commands that run after
+// the complete transfer rename it into place. An older file of that name is moved aside under
+// a hidden name first where the server will not rename onto it (always on SFTP; on FTP only
+// after a refused first try), and removed once the new one is in place. When that fails, the
+// restore commands put the older file back and remove the temporary one. A transfer that
+// breaks off leaves only the temporary name behind.
 struct SRemoteRename
 {
     QString TemporaryRelative;   // the relative path to send the file to
-    QList<QByteArray> Commands;  // for CURLOPT_POSTQUOTE
+    // For CURLOPT_POSTQUOTE after the transfer.
+    QList<QByteArray> Commands;
+    // FTP: when Commands failed, the second try (moving an older file aside first); run
+    // after a request in the file's folder. Empty on SFTP.
+    QList<QByteArray> Retry;
+    // When the renames failed: the older file back, the temporary one removed. Each step's
+    // failure is ignored (the server may refuse it, or there is nothing to undo).
+    QList<QByteArray> Restore;
 };
 
 namespace RemoteRename {

@@ -19,8 +19,6 @@ CRunDelivery::CRunDelivery(CUserProfile* profile, QObject* parent)
 
 void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources)
 {
-    // The mail client gets the results here, on this thread; its questions block until
-    // answered, as the hand-off is over only then.
     Mailer.KeepFiles = KeepOnDisk;
     Mailer.Interactive = Interactive;
     Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
@@ -28,20 +26,33 @@ void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferre
     if (!TemporaryFolder.isEmpty())
         Mailer.TemporaryFolder = TemporaryFolder;
     Mailer.SourcesToDelete = sources;
-    Mailer.SendEmail(outputFiles);
+    // Composing the message and waiting for the mail program's answer take seconds: they run
+    // on a thread of their own, and the questions come back here.
+    MailThread.reset(QThread::create([this, outputFiles] { Mailer.HandOffEmail(outputFiles); }));
+    connect(MailThread.get(), &QThread::finished, this, &CRunDelivery::OnMailHandedOff, Qt::QueuedConnection);
+    MailThread->start(QThread::InheritPriority);
+}
+
+void CRunDelivery::OnMailHandedOff()
+{
+    Mailer.AnswerHandOff();
     DeliveryFailed = Mailer.DeliveryFailed;
     Kept = Mailer.KeptFolder;
-    if (DeliveryFailed) {
-        QString line = QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Could not open default mail client.");
-        if (!Kept.isEmpty())
-            line += QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(Kept));
+    QString line;
+    if (DeliveryFailed)
+        line = QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Could not open default mail client.");
+    // The mail client reads the photos when the message is sent: the log says where they wait.
+    const QString waiting = DeliveryFailed ? Kept : (KeepOnDisk || Mailer.MailFilesDeleted ? QString() : Mailer.MailFolder);
+    if (!waiting.isEmpty() && !Mailer.Files.isEmpty())
+        line += QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(waiting));
+    if (!line.isEmpty())
         emit Line(line, line + QStringLiteral("\r\n"));
-    }
     if (!Mailer.Log.isEmpty())
         emit Log(Mailer.Log, 0);
     // Only a folder left empty goes (the message failed before it was written).
     if (!TemporaryFolder.isEmpty())
         QDir().rmdir(TemporaryFolder);
+    emit Delivered();
 }
 
 void CRunDelivery::StartUpload(const QStringList& outputFiles, const QList<SDeferredSource>& sources,
@@ -82,8 +93,6 @@ void CRunDelivery::StartUpload(const QStringList& outputFiles, const QList<SDefe
     connect(UploadThread.get(), &CUploadThread::AppendLog, this, &CRunDelivery::Log, Qt::QueuedConnection);
     connect(UploadThread.get(), &CUploadThread::HostKeyQuestion, this, &CRunDelivery::OnHostKeyAsked,
             Qt::QueuedConnection);
-    connect(&Mailer, &CUpload::ImgUploaded, this, &CRunDelivery::OnUploadProgress);
-    connect(&Mailer, &CUpload::UploadFinished, this, &CRunDelivery::OnMailerFinished);
     UploadThread->start(QThread::InheritPriority);
 }
 
@@ -105,6 +114,8 @@ void CRunDelivery::Abort()
 void CRunDelivery::Wait()
 {
     UploadThread->wait();
+    if (MailThread)
+        MailThread->wait();
 }
 
 void CRunDelivery::OnUploadProgress(double speed)
@@ -117,10 +128,8 @@ void CRunDelivery::OnUploadProgress(double speed)
 void CRunDelivery::OnUploadFinished(int uploaded)
 {
     Uploaded = uploaded;
-    if (sender() != &Mailer) {
-        DeliveryFailed = UploadThread->Uploader.DeliveryFailed;
-        Kept = UploadThread->Uploader.KeptFolder;
-    }
+    DeliveryFailed = UploadThread->Uploader.DeliveryFailed;
+    Kept = UploadThread->Uploader.KeptFolder;
     emit UploadEnded(uploaded);
     emit UploadFinished(uploaded);
     LogDebug(QStringLiteral("CProcessController::FinishedThreadUpload"),
@@ -130,19 +139,16 @@ void CRunDelivery::OnUploadFinished(int uploaded)
         emit Line(line, line + QStringLiteral("\r\n"));
     }
     // After a failed upload the results that did not arrive are kept, and the log says where.
-    if (!KeepOnDisk && !UploadThread->Uploader.TemporaryFilesKept && !Mailer.TemporaryFilesKept) {
+    if (!KeepOnDisk && !UploadThread->Uploader.TemporaryFilesKept) {
         const QString line = QCoreApplication::translate("CBatchRun", "Deleting temporary files...") + QStringLiteral("\r\n");
         emit Line(line, line);
     }
-    // A partial upload is a failed one: some results never arrived.
-    const QString end = uploaded > 0 && !DeliveryFailed ? QCoreApplication::translate("CBatchRun", "Upload completed.")
-                                                        : QCoreApplication::translate("CBatchRun", "Upload failed.");
+    // A partial upload is a failed one: some results never arrived. With no result at all
+    // (every photo failed or was skipped) nothing was sent, and nothing failed to arrive.
+    QString end = uploaded > 0 && !DeliveryFailed ? QCoreApplication::translate("CBatchRun", "Upload completed.")
+                                                  : QCoreApplication::translate("CBatchRun", "Upload failed.");
+    if (UploadFiles == 0 && !DeliveryFailed)
+        end = QCoreApplication::translate("CBatchRun", "Nothing to upload: no photo has a result.");
     emit Line(end, end);
     emit Delivered();
-}
-
-void CRunDelivery::OnMailerFinished(int uploaded, QString log)
-{
-    emit Log(log, 0);
-    OnUploadFinished(uploaded);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,9 @@
 class CUserProfile;
 
 // The delivery of a run's results once every worker has ended: a hand-off to the mail client
-// (here, on the owner's thread, at once) or an upload on a thread of its own. Sources whose
-// deletion waited for the delivery go once their results arrived; a failed delivery keeps the
-// temporary results and says where. Its lines go to the run's log through Line and Log.
+// or an upload, each on a thread of its own (the mail's questions are asked on the owner's
+// thread). Sources whose deletion waited for the delivery go once their results arrived; a
+// failed delivery keeps the temporary results and says where. Its lines go to the run's log through Line and Log.
 class CRunDelivery : public QObject
 {
     Q_OBJECT
@@ -33,13 +34,13 @@ public:
     std::function<bool(const QString& text)> AskDeleteMailFiles;
     std::function<void(const QString& text)> TellMailFailed;
 
-    // Hands the results to the mail client; over when this returns.
+    // Hands the results to the mail client on a thread of its own; over at Delivered.
     void SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources);
     // Starts the upload of the results that exist; askHostKeys puts unknown host keys to a
     // person through HostKeyQuestion, otherwise they are refused.
     void StartUpload(const QStringList& outputFiles, const QList<SDeferredSource>& sources, bool askHostKeys);
     void AnswerHostKey(bool trust);
-    // Aborts the upload before its next file; Wait waits for its thread.
+    // Aborts the upload before its next file; Wait waits for its thread (and the mail's).
     void Abort();
     void Wait();
 
@@ -59,19 +60,20 @@ signals:
     void UploadEnded(int uploaded);
     void UploadFinished(int uploaded);
     void HostKeyQuestion(const SHostKeyInfo& info);
-    // The closing lines are written.
+    // The closing lines are written; the delivery is over.
     void Delivered();
 
 private slots:
     void OnUploadProgress(double speed);
     void OnUploadFinished(int uploaded);
-    void OnMailerFinished(int uploaded, QString log);
+    void OnMailHandedOff();
     void OnHostKeyAsked(SHostKeyInfo info);
 
 private:
     CUserProfile* Profile;
     std::unique_ptr<CUploadThread> UploadThread;
     CUpload Mailer;
+    std::unique_ptr<QThread> MailThread;
     int32_t UploadsDone = 0;
     int32_t UploadFiles = 0;   // results the upload sends
     int32_t Uploaded = 0;

@@ -90,6 +90,34 @@ CURLcode performTransfer(CURLM* multi, CURL* curl)
     return result;
 }
 
+// Sends the open file (READDATA and INFILESIZE set) to url; commands run after the transfer.
+CURLcode sendFile(CURLM* multi, CURL* curl, const QByteArray& url, const QList<QByteArray>& commands)
+{
+    curl_slist* list = nullptr;
+    for (const QByteArray& command : commands)
+        list = curl_slist_append(list, command.constData());
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, list);
+    const CURLcode code = performTransfer(multi, curl);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(list);
+    return code;
+}
+
+// Runs commands on the upload's connection in folderUrl (the FTP session stands there), with
+// no transfer; the handle is set back for the next upload.
+CURLcode runCommands(CURLM* multi, CURL* curl, const QByteArray& folderUrl, const QList<QByteArray>& commands)
+{
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    const CURLcode code = sendFile(multi, curl, folderUrl, commands);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    return code;
+}
+
 // The library's text, with the reason when our host-key check refused the server.
 QString curlError(CURLcode code, const CHostKeyCheck& hostKeys)
 {
@@ -201,6 +229,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     timer.start();
     qint64 bytesSent = 0;
     int index = 0;
+    bool directStore = false;   // the server refused to rename a file into place
     for (const QString& file : files) {
         if (Abort) {
             LogDebug(UploadName, QStringLiteral("User aborted!"));
@@ -233,18 +262,31 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
             break;
         }
         const SRemoteRename rename = RemoteRename::Plan(useSFTP, folder, relative, ++index);
-        const QByteArray urlBytes = CurlUrl::Build(useSFTP, host, folder, rename.TemporaryRelative).toUtf8();
-        curl_slist* commands = nullptr;
-        for (const QByteArray& command : rename.Commands)
-            commands = curl_slist_append(commands, command.constData());
-        curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, commands);
+        const QString fileFolder = relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
+        const QByteArray folderUrl = CurlUrl::Build(useSFTP, host, folder, fileFolder).toUtf8();
         curl_easy_setopt(curl, CURLOPT_READDATA, &data);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
-        const CURLcode code = performTransfer(multi, curl);
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
-        curl_slist_free_all(commands);
+        CURLcode code = CURLE_OK;
+        if (directStore) {
+            code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, relative).toUtf8(), {});
+        } else {
+            code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, rename.TemporaryRelative).toUtf8(), rename.Commands);
+            if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty())
+                code = runCommands(multi, curl, folderUrl, rename.Retry);
+            if (code == CURLE_QUOTE_ERROR) {
+                // The file is on the server but not in place: the server is left as it was.
+                LogDebug(UploadName, QStringLiteral("rename refused: ") + QString::fromUtf8(errorBuffer));
+                runCommands(multi, curl, folderUrl, rename.Restore);
+                // An FTP account that may store but not rename (a drop box) gets the files under
+                // their own names, as a plain store does; the rest of the run's go that way at once.
+                if (!useSFTP && data.seek(0)) {
+                    directStore = true;
+                    errorBuffer[0] = 0;
+                    code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, relative).toUtf8(), {});
+                }
+            }
+        }
         if (code != CURLE_OK) {
             const QString text = curlError(code, hostKeys);
             LogDebug(UploadName, text + (errorBuffer[0] ? QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')') : QString()));
@@ -360,7 +402,12 @@ QString CUpload::TestFolder(const QString& host, const QString& user, const QStr
 
 void CUpload::SendEmail(const QStringList& files)
 {
-    Files = files;
+    HandOffEmail(files);
+    AnswerHandOff();
+}
+
+void CUpload::HandOffEmail(const QStringList& files)
+{
     CEmail mail;
     mail.Subject = QStringLiteral("Glimmerset");
     // Results that are gone by now are left out without a word.
@@ -375,39 +422,45 @@ void CUpload::SendEmail(const QStringList& files)
 
     const bool ok = mail.Send();
     DeliveryFailed = !ok;
-    KeptFolder.clear();
+    ComposedMessage = mail.ComposedFile;
+    // Where the photos wait for the mail client, or after a failure for the user.
+    const QString common = CommonPath(present, TemporaryFolder);
+    MailFolder = common.isEmpty() && !present.isEmpty() ? QFileInfo(present.first()).absolutePath() : common;
+    if (MailFolder.isEmpty())
+        MailFolder = TemporaryFolder;
+    KeptFolder = ok || KeepFiles ? QString() : MailFolder;
     // Once the mail client has the message, the sources of its photos may go.
     DeleteDeliveredSources(ok ? present : QStringList());
+    if (ok)
+        LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Message handed over"));
+    else
+        LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Could not open default mail client; files kept in ") + MailFolder);
+}
+
+void CUpload::AnswerHandOff()
+{
+    MailFilesDeleted = false;
     // An unattended (silent or hidden) run never waits for an answer; its results simply stay.
     const bool unattended = !Interactive;
-
-    if (ok) {
-        if (unattended || !AskDeleteTemporaries) {
-            LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Message handed over; temporary files kept"));
+    if (!DeliveryFailed) {
+        if (unattended || !AskDeleteTemporaries)
             return;
-        }
         if (!AskDeleteTemporaries(tr("Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?")))
             return;
-        QFile::remove(mail.ComposedFile);
+        QFile::remove(ComposedMessage);
         if (!KeepFiles)
             DeleteTemporaryFiles();
+        MailFilesDeleted = true;
         return;
     }
 
     // The hand-off failed: nothing is deleted, and the user learns where the photos wait.
-    const QString common = CommonPath(present, TemporaryFolder);
-    QString where = QDir::toNativeSeparators(common.isEmpty() && !present.isEmpty() ? QFileInfo(present.first()).absolutePath() : common);
-    if (where.isEmpty())
-        where = QDir::toNativeSeparators(TemporaryFolder);
-    if (!KeepFiles)
-        KeptFolder = QDir::fromNativeSeparators(where);
-    LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Could not open default mail client; files kept in ") + where);
     if (unattended || !TellHandOffFailed)
         return;
     QString text = tr("Could not open default mail client.");
-    if (!present.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(where);
-    if (!mail.ComposedFile.isEmpty())
-        text += QStringLiteral("\n") + tr("The composed message is %1").arg(QDir::toNativeSeparators(mail.ComposedFile));
+    if (!Files.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(QDir::toNativeSeparators(MailFolder));
+    if (!ComposedMessage.isEmpty())
+        text += QStringLiteral("\n") + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
     TellHandOffFailed(text);
 }

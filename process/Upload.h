@@ -38,10 +38,16 @@ public:
     QString CommonPath(const QStringList& files, const QString& temporaryFolder) const;
     // Deletes every file named in Files; failures are ignored.
     void DeleteTemporaryFiles();
-    // Composes the message with the files attached, hands it to the mail client and asks
-    // whether to delete the temporary files (AskDeleteTemporaries), or tells that no mail client
-    // took it (TellHandOffFailed). Runs on the thread that owns this object.
+    // The mail hand-off: HandOffEmail, then AnswerHandOff on the thread that owns this object.
     void SendEmail(const QStringList& files);
+    // Composes the message with the files attached and hands it to the mail client (see
+    // HandOffMail: this waits a few seconds for the mail program's answer, so a window's
+    // caller runs it on another thread); deletes the sources of a message handed over.
+    void HandOffEmail(const QStringList& files);
+    // After HandOffEmail, on the thread that owns this object: asks whether to delete the
+    // temporary files (AskDeleteTemporaries), or tells that no mail client took the message
+    // (TellHandOffFailed).
+    void AnswerHandOff();
 
     CUserProfile* Profile;
     std::atomic<bool> Abort{false};
@@ -55,6 +61,11 @@ public:
     // KeptFolder then names where the results wait (empty when they are kept on disk anyway).
     bool DeliveryFailed = false;
     QString KeptFolder;
+    // Set by HandOffEmail: where the mailed photos wait, and the message file (empty when none
+    // was written); set by AnswerHandOff: the user had them deleted.
+    QString MailFolder;
+    QString ComposedMessage;
+    bool MailFilesDeleted = false;
     // Sources to delete once their results are delivered (the run's delete-source choice);
     // those whose results did not all arrive stay.
     QList<SDeferredSource> SourcesToDelete;

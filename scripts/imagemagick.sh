@@ -76,3 +76,38 @@ for path in sys.argv[2:]:
     open(path, 'wb').write(b'\xff\xd8' + head + exif + rest + data[end:])
 EOF
 }
+
+# Writes a script that runs FILTERS (<Filter> elements) over the photos and writes them into
+# OUTPUT as JPEG files of QUALITY under their own names, without asking anything.
+# write_jpeg_script FILE OUTPUT FILTERS QUALITY PHOTO...
+write_jpeg_script() {
+    local file=$1 output=$2 filters=$3 quality=$4 photo
+    shift 4
+    {
+        echo '<?xml version="1.0" encoding="utf-16"?>'
+        echo '<Script Version="1">'
+        echo '	<Properties Class="Script">'
+        echo '		<Property Name="DisableNotifications">1</Property>'
+        echo '	</Properties>'
+        echo '	<Images>'
+        for photo in "$@"; do echo "		<Image Path=\"$(xml_escape "$photo")\" />"; done
+        echo '	</Images>'
+        echo '	<Filters>'
+        echo "$filters"
+        echo '	</Filters>'
+        echo '	<Properties Class="Rename">'
+        echo '		<Property Name="FilenameFormat">[Filename]</Property>'
+        echo '		<Property Name="PresetRename">3</Property>'
+        echo '	</Properties>'
+        echo '	<Properties Class="Output">'
+        echo '		<Property Name="Destination">1</Property>'
+        echo '		<Property Name="OutputFolderStruct">0</Property>'
+        echo "		<Property Name=\"DestPath\">$(xml_escape "$output")</Property>"
+        echo '	</Properties>'
+        echo '	<Properties Class="Format">'
+        echo '		<Property Name="OutputFormat">JPG</Property>'
+        echo "		<Property Name=\"Quality\">$quality</Property>"
+        echo '	</Properties>'
+        echo '</Script>'
+    } > "$file"
+}

@@ -84,7 +84,7 @@ make_corpus() {
         [ "$(basename "$entry")" = magick ] || ln -s "$entry" "$data/"
     done
     cp "$build/bin/Data/magick/policy.xml" "$data/magick/"
-    sed 's/&quot;30s&quot;/\&quot;2.5s\&quot;/' "$build/bin/Data/magick/delegates.xml" > "$data/magick/delegates.xml"
+    sed 's/\(--signal=KILL&quot; &quot;\)[0-9.]*s&quot;/\12.5s\&quot;/' "$build/bin/Data/magick/delegates.xml" > "$data/magick/delegates.xml"
 }
 
 # In the background so that set -e holds inside (a condition would switch it off).

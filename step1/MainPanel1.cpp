@@ -437,19 +437,25 @@ void CMainPanel1::StartPreview(bool keepSelectedImage)
 {
     const int row = Views->CurrentRow();
     const int count = int(Images->Images.size());
-    if (!keepSelectedImage) {
-        if (count == 0 || row == -1) {
-            Profile->CurrentPhotoPath.clear();
-            Profile->CurrentPhotoRow = 0;
-        } else if (row < count) {
-            Profile->CurrentPhotoPath = Images->Images.at(row).Path;
-            Profile->CurrentPhotoRow = row;
-        }
-    }
+    if (!keepSelectedImage)
+        TakeCurrentRow();
     if (row == -1 || row >= count || Images->Images.at(row).Path == scrollImage->Path())
         return;
     scrollImage->ClearFilters();
     scrollImage->StartPreview(Profile->CurrentPhotoPath);
+}
+
+void CMainPanel1::TakeCurrentRow()
+{
+    const int row = Views->CurrentRow();
+    const int count = int(Images->Images.size());
+    if (count == 0 || row == -1) {
+        Profile->CurrentPhotoPath.clear();
+        Profile->CurrentPhotoRow = 0;
+    } else if (row < count) {
+        Profile->CurrentPhotoPath = Images->Images.at(row).Path;
+        Profile->CurrentPhotoRow = row;
+    }
 }
 
 // ---- show, hide, resize and keys
@@ -483,6 +489,14 @@ void CMainPanel1::showEvent(QShowEvent* event)
 
 void CMainPanel1::hideEvent(QHideEvent* event)
 {
+    // A row chosen just before the page is left is the current photo at once: the preview's
+    // delay would otherwise end on another page and change (or clear) the photo that page
+    // works on. With no row chosen, the next page picks its own photo.
+    if (TimerPreview->isActive()) {
+        TimerPreview->stop();
+        if (Views->CurrentRow() >= 0)
+            TakeCurrentRow();
+    }
     if (Tips)
         Tips->HideBoth();
     QWidget::hideEvent(event);

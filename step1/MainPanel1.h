@@ -113,6 +113,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The photo of the list's current row becomes the current photo (none without a row).
+    void TakeCurrentRow();
+
     void BuildForm();
     void ConnectViews();
     // The steps after every add (whose edit was the undo step): rebuild, indicator, timers,

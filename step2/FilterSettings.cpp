@@ -49,7 +49,7 @@ CFilterSettings::CFilterSettings(QWidget* parent)
             Qt::QueuedConnection);
     connect(ui->scrollFilter, &CControlImage::UpdateFilterInterface, this,
             &CFilterSettings::UpdateFilterInterface);
-    auto* historyKeys = new CHistoryKeys(this);
+    historyKeys = new CHistoryKeys(this);
     connect(historyKeys, &CHistoryKeys::Undo, this, &CFilterSettings::on_buttonUndo_clicked);
     connect(historyKeys, &CHistoryKeys::Redo, this, &CFilterSettings::on_buttonRedo_clicked);
     SetupViews();
@@ -280,6 +280,7 @@ void CFilterSettings::UpdateZoomText(int percent)
 
 void CFilterSettings::SaveState(SFilterRecord rec)
 {
+    historyKeys->Committed();
     if (states.Skip) {
         states.Skip = false;
         return;
@@ -296,9 +297,12 @@ void CFilterSettings::UpdateHistoryButtons()
 
 void CFilterSettings::on_buttonUndo_clicked()
 {
-    if (!widget || !states.CanUndo())
+    // Typing the history has not taken yet is taken back first, as the field's own undo
+    // would: the state on screen comes back.
+    const bool typing = historyKeys->TakePendingTyping();
+    if (!widget || states.Current < 1 || (!typing && !states.CanUndo()))
         return;
-    const SFilterRecord state = states.Undo();
+    const SFilterRecord state = typing ? states.At(states.Current - 1) : states.Undo();
     states.Skip = true;
     widget->Load(state, true);
     UpdateHistoryButtons();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 class CFilterUI;
+class CHistoryKeys;
 class CImageCache;
 class CUserProfile;
 namespace Ui {
@@ -93,6 +94,8 @@ private:
     CUserProfile* settings;
     CImageCache* imageCache;
     CFilterStatesList states;
+    // Ctrl+Z and Ctrl+Y anywhere in the dialog, and the typing its history has not taken yet.
+    CHistoryKeys* historyKeys = nullptr;
     CFilterUI* widget = nullptr;
     // The latest overlay edit, until the update timer hands it to the widget.
     SFilterRecord keptRecord;

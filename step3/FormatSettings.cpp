@@ -269,6 +269,12 @@ void CFormatSettings::FillPage()
     if (FormatPageRules::Shows(Type, FormatPageRules::DefaultFormat))
         Fill(ComboOutputFormat, OutputFormatRules::WritableNames());
     Show(FormatPageRules::Shown(Profile->FormatOptions()));
+    // Remembered only here and by the person's own choices: a cancelled "Custom" after Reset
+    // goes back to the colours the page opened with.
+    if (FormatPageRules::Shows(Type, FormatPageRules::JpegColours))
+        RememberedColour = ColorsJPG->currentIndex();
+    if (FormatPageRules::Shows(Type, FormatPageRules::TiffColours))
+        RememberedColour = ColorsTIF->currentIndex();
 }
 
 void CFormatSettings::Show(const SFormatOptions& options)
@@ -282,20 +288,16 @@ void CFormatSettings::Show(const SFormatOptions& options)
         FixedSizeJPG->setChecked(options.FixedSize);
         FixedSizeSpinJPG->setValue(options.FileSize);
     }
-    if (Shows(Type, JpegColours)) {
+    if (Shows(Type, JpegColours))
         ColorsJPG->setCurrentIndex(options.JpegType);
-        RememberedColour = options.JpegType;
-    }
     if (Shows(Type, PdfCompression))
         CompressionPDF->setCurrentIndex(options.PdfAlg);
     if (Shows(Type, PngCompression))
         BestCompressionPNG->setChecked(options.PNGComp != 0);
     if (Shows(Type, TiffCompression))
         CompressionTIF->setCurrentIndex(options.TiffAlg);
-    if (Shows(Type, TiffColours)) {
+    if (Shows(Type, TiffColours))
         ColorsTIF->setCurrentIndex(options.TiffType);
-        RememberedColour = options.TiffType;
-    }
     // A name no writable format matches shows no current format; OK then stores none, and the
     // batch writes such photos in the default format.
     if (Shows(Type, FormatPageRules::DefaultFormat)) {

@@ -1,6 +1,7 @@
 #include "step3/UploadPage.h"
 
 #include "batchui/HostKeyQuestion.h"
+#include "gui/FieldWidth.h"
 #include "gui/QuietCheck.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
@@ -73,7 +74,7 @@ void CUploadPage::BuildForm()
     editFTPFolder = NewEdit(this, "editFTPFolder");
     QLabel* textPort = NewLabel(this, "textFTPPort", QCoreApplication::translate("CMainPanel3", "Port"), 80);
     editFTPPort = NewEdit(this, "editFTPPort");
-    editFTPPort->setMaximumWidth(50);
+    FitPortField();
     labelPasswordKeyring = NewLabel(this, "labelPasswordKeyring", QString());
     labelPasswordKeyring->setTextFormat(Qt::PlainText);
     labelPasswordKeyring->setWordWrap(true);
@@ -112,6 +113,22 @@ void CUploadPage::BuildForm()
     grid->setColumnStretch(2, 0);
     grid->setColumnMinimumWidth(2, 20);
     grid->setColumnStretch(4, 1);
+}
+
+// 50 pixels where five digits fit in them; wider where the font needs it, so that no port
+// number is cut.
+void CUploadPage::FitPortField()
+{
+    const int needed = FieldWidth::ForDigits(editFTPPort, 5);
+    editFTPPort->setMinimumWidth(needed);
+    editFTPPort->setMaximumWidth(qMax(50, needed));
+}
+
+void CUploadPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (editFTPPort && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        FitPortField();
 }
 
 QList<QWidget*> CUploadPage::TabOrder() const

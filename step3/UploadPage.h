@@ -53,8 +53,13 @@ private slots:
     void on_connectionTestFinished(QString result);
     void OnHostKeyQuestion(SHostKeyInfo info);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildForm();
+    // Sizes the port field for any port number in its current font.
+    void FitPortField();
     // Puts the typed password into the keyring for the current host and user, and says on
     // the page when no keyring took it.
     void RememberPassword();

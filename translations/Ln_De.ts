@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>Hochladen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>Nichts hochzuladen: kein Foto hat ein Ergebnis.</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>

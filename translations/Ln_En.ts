@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>

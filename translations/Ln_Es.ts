@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>Error en la subida.</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>Nada que subir: ninguna foto tiene resultado.</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1905,7 +1909,7 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Configuración</translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
@@ -1913,7 +1917,7 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
     </message>
     <message>
         <source>Settings</source>
-        <translation>Configuración</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>&amp;Open output folder after processing</source>

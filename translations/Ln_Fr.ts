@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>Échec de l&apos;envoi.</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>Rien à envoyer : aucune photo n&apos;a de résultat.</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>

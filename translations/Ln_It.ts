@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>Caricamento non riuscito.</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>Niente da caricare: nessuna foto ha un risultato.</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>

@@ -64,6 +64,10 @@
         <source>Upload failed.</source>
         <translation>アップロードに失敗しました。</translation>
     </message>
+    <message>
+        <source>Nothing to upload: no photo has a result.</source>
+        <translation>アップロードするものがありません: 結果のある写真がありません。</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1905,7 +1909,7 @@ In case there are no filters selected the photos will actually be moved very fas
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>設定(&amp;S)</translation>
+        <translation>詳細設定(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
@@ -2362,7 +2366,7 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>Setup</source>
-        <translation>設定</translation>
+        <translation>セットアップ</translation>
     </message>
     <message>
         <source>Process</source>
@@ -2776,7 +2780,7 @@ Install the &quot;ghostscript&quot; package of your distribution:</source>
     </message>
     <message>
         <source>Step 3 - &amp;Setup</source>
-        <translation>ステップ 3 - 設定(&amp;S)</translation>
+        <translation>ステップ 3 - セットアップ(&amp;S)</translation>
     </message>
     <message>
         <source>Process</source>

@@ -2,16 +2,27 @@
 // open has its page, each page has a title, and every link between the pages leads to a page.
 // The topics are gathered from the code itself (every quoted page name in the sources) and
 // from the topic tables of the filters and the output formats, so a topic added later without
-// its page fails here.
+// its page fails here. A filter's page speaks of the dialog the filter really opens: its row
+// headings name controls of that dialog, and it mentions zoom buttons only where the dialog
+// shows them.
+#include "engine/MagickSetup.h"
+#include "model/FilterDescription.h"
 #include "model/FiltersEnum.h"
+#include "model/FormatsEnum.h"
 #include "platform/DataFolder.h"
 #include "step2/FilterSettings.h"
 #include "step3/OutputFormatRules.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -46,6 +57,70 @@ QString ReadPage(const QString& topic)
     return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
 }
 
+// A control's text as the page writes it: no mnemonic "&", a plain apostrophe, one line.
+QString PlainText(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text.replace(QChar(0x2019), QLatin1Char('\''));
+    return text.simplified();
+}
+
+// Every text the dialog shows on a control that is not hidden: labels, buttons, group and tab
+// titles, list items; each also without a trailing unit such as " (%)" or " (px)".
+QSet<QString> DialogTexts(QWidget* dialog)
+{
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->isHidden())
+            texts << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (!button->isHidden())
+            texts << button->text();
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        if (!group->isHidden())
+            texts << group->title();
+    for (QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+        if (!combo->isHidden())
+            for (int row = 0; row < combo->count(); ++row)
+                texts << combo->itemText(row);
+    static const QRegularExpression unit(QStringLiteral("\\s*\\([^()]*\\)$"));
+    QSet<QString> plain;
+    for (const QString& text : texts) {
+        const QString shown = PlainText(text);
+        if (shown.isEmpty())
+            continue;
+        plain.insert(shown);
+        plain.insert(QString(shown).remove(unit));
+    }
+    return plain;
+}
+
+// The row headings of a page's tables, split where one heading names several controls
+// ("Left, Top").
+QStringList RowHeadings(const QString& page)
+{
+    static const QRegularExpression heading(QStringLiteral("<th>(.*?)</th>"));
+    QStringList names;
+    for (auto match = heading.globalMatch(page); match.hasNext();) {
+        QString text = match.next().captured(1);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        names += text.split(QLatin1String(", "), Qt::SkipEmptyParts);
+    }
+    return names;
+}
+
+void AddFilterRows()
+{
+    QTest::addColumn<int>("typeId");
+    for (const FilterDescription::SFilter& filter : FilterDescription::All())
+        QTest::newRow(filter.Name) << int(filter.Id);
+}
+
 }
 
 class TestHelpPages : public QObject
@@ -55,6 +130,10 @@ class TestHelpPages : public QObject
 private slots:
     void initTestCase()
     {
+        MagickSetup::Initialize();
+        if (CFormatsEnum::GetInstance()->Rows.isEmpty())
+            CFormatsEnum::GetInstance()->GenerateList();
+        RegisterFilterRecordMetaType();
         QVERIFY2(!qEnvironmentVariableIsEmpty("GLIMMERSET_DATA"), "GLIMMERSET_DATA is not set");
         QVERIFY2(QFileInfo(Platform::DataFile(QStringLiteral("help"))).isDir(), qPrintable(Platform::DataFile(QStringLiteral("help"))));
     }
@@ -105,6 +184,45 @@ private slots:
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
+    }
+
+    // The dialogs of the filters edited on the photo (text, logo, crop, resize) keep the photo
+    // fitted and hide their zoom buttons: their pages must not send anyone looking for them.
+    void zoomButtonsOnlyWhereTheDialogShowsThem_data() { AddFilterRows(); }
+    void zoomButtonsOnlyWhereTheDialogShowsThem()
+    {
+        QFETCH(int, typeId);
+        const QString page = ReadPage(CFilterSettings::HelpTopic(typeId));
+        QVERIFY(!page.isEmpty());
+        CFilterSettings dialog;
+        dialog.Record.Id = typeId;   // a new filter, as Add Filter opens it
+        dialog.Record.Active = true;
+        QVERIFY(dialog.Prepare());
+        auto* zoomIn = dialog.findChild<QPushButton*>(QStringLiteral("buttonZoomIn"));
+        QVERIFY(zoomIn);
+        if (zoomIn->isHidden())
+            QVERIFY2(!page.contains(QLatin1String("zoom"), Qt::CaseInsensitive),
+                     "the page speaks of zoom buttons that the dialog hides");
+    }
+
+    // Each row of a filter page's tables is headed by the name of a control in that filter's
+    // settings dialog (a label, a box, a tab or a list item), as the dialog writes it.
+    void rowHeadingsNameControlsOfTheDialog_data() { AddFilterRows(); }
+    void rowHeadingsNameControlsOfTheDialog()
+    {
+        QFETCH(int, typeId);
+        const QString page = ReadPage(CFilterSettings::HelpTopic(typeId));
+        QVERIFY(!page.isEmpty());
+        CFilterSettings dialog;
+        dialog.Record.Id = typeId;   // a new filter, as Add Filter opens it
+        dialog.Record.Active = true;
+        QVERIFY(dialog.Prepare());
+        const QSet<QString> shown = DialogTexts(&dialog);
+        QStringList unknown;
+        for (const QString& name : RowHeadings(page))
+            if (!shown.contains(name))
+                unknown << name;
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("not in the dialog: ") + unknown.join(QLatin1String(" | "))));
     }
 };
 

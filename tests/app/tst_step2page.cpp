@@ -336,6 +336,11 @@ void TestStep2Page::addRightAfterShowingTheStepStartsFromThePhoto()
     QCOMPARE(unit, 0);
     QCOMPARE(width, QString("560"));
     QCOMPARE(CUserProfile::GetInstance()->CurrentPhotoPath, photo);
+    // Step 1 was left within its preview's delay (half a second from when it was shown): the
+    // delay ending on this page leaves its photo as it is. A timer never fires early, so the
+    // delay is over after this wait on any machine.
+    QTest::qWait(600);
+    QCOMPARE(CUserProfile::GetInstance()->CurrentPhotoPath, photo);
 }
 
 void TestStep2Page::cancelledDialogsChangeNothing_data()

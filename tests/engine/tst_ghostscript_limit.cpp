@@ -2,6 +2,11 @@
 // time limit, the photo must fail, the next read of the same file must not wait again, and no
 // process may be left behind. The test runs with a data folder whose limit is 2 seconds a file:
 // ImageMagick runs a failed rendering a second time, and both runs together stay within it.
+// What the two tries cost beyond their limits (starting Ghostscript, ImageMagick's own work) is
+// measured there, and must fit in the room the shipped limits leave within a file's 60 seconds.
+// Real documents, and a replaced file read afresh, are read under the shipped limit
+// (tst_ghostscript_documents): Ghostscript's start alone may take more than a second on a busy
+// machine.
 #include "ImageManagerTestSupport.h"
 
 #include <QElapsedTimer>
@@ -35,6 +40,8 @@ class TestGhostscriptLimit : public QObject
     Q_OBJECT
 
     static constexpr int LimitSeconds = 2;
+    // What the program promises: a file costs at most this much Ghostscript, start-ups included.
+    static constexpr double FilePromiseSeconds = 60;
     QTemporaryDir dataRoot;
     QTemporaryDir dir;
 
@@ -84,51 +91,23 @@ private slots:
         QVERIFY(pingFailed);
         // The file's whole limit, with room for starting the programs; two full runs take 4 s.
         QVERIFY2(spent < LimitSeconds * 1000 + 1500, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        // Both tries ran to their limit, and what they cost beyond it fits in the room the
+        // shipped limits leave: there, too, the file ends within its promise.
+        QVERIFY2(spent >= LimitSeconds * 900, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        const double shipped = TestSupport::shippedGhostscriptTrySeconds();
+        QVERIFY(shipped > 0);
+        const double room = FilePromiseSeconds - TestSupport::GhostscriptTries * shipped;
+        QVERIFY2(spent - LimitSeconds * 1000 <= room * 1000,
+                 qPrintable(QStringLiteral("the tries cost %1 ms beyond their limits; the shipped "
+                                           "limits of %2 s a try leave %3 s of %4 s")
+                                .arg(spent - LimitSeconds * 1000).arg(shipped).arg(room)
+                                .arg(FilePromiseSeconds)));
         QVERIFY(!read);
         QVERIFY(!readAll);
         QVERIFY(!properties);
         QVERIFY(Logged("Ghostscript already failed on this file"));
         QCOMPARE(TestSupport::childProcesses(), QStringList());
         QVERIFY(QFile::exists(path));
-    }
-
-    // The memory of a failure is for that file as it was: a replaced file is read afresh.
-    void replacedFileIsTriedAgain()
-    {
-        const QString path = dir.filePath("replaced.ps");
-        WriteFile(path, "%!PS\nno_such_operator\n");
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 0);
-
-        Magick::Image page(Magick::Geometry(64, 48), Magick::Color("red"));
-        page.magick("PS");
-        Magick::Blob blob;
-        page.write(&blob);
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())) + "\n%%EOF\n");
-        QCOMPARE(engine.GetPageCount(path), 1);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(TestSupport::childProcesses(), QStringList());
-    }
-
-    // Documents that Ghostscript renders within its limit are read as before.
-    void realDocumentsStillRead()
-    {
-        std::vector<Magick::Image> pages;
-        pages.emplace_back(Magick::Geometry(64, 48), Magick::Color("red"));
-        pages.emplace_back(Magick::Geometry(48, 64), Magick::Color("blue"));
-        for (Magick::Image& page : pages)
-            page.magick("PDF");
-        Magick::Blob blob;
-        Magick::writeImages(pages.begin(), pages.end(), &blob, true);
-        const QString path = dir.filePath("two.pdf");
-        WriteFile(path, QByteArray(static_cast<const char*>(blob.data()), int(blob.length())));
-
-        CImageManager engine;
-        QCOMPARE(engine.GetPageCount(path), 2);
-        QVERIFY(engine.ReadAllPages(path));
-        QCOMPARE(int(engine.Pages().size()), 2);
-        QVERIFY(engine.Read(path));
-        QCOMPARE(int(engine.Image().columns()), 64);
     }
 };
 

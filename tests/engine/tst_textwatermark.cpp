@@ -167,44 +167,67 @@ private slots:
                                                                  lines, usedMargin));
     }
 
-    // Stored values beyond what the text widget offers are held to it: a line spacing or an
-    // outline of 30000 pixels (a minute of drawing for one text) draws as the largest offered.
-    void outlineAndSpacingAreHeldToTheirRanges_data()
+    // Stored outline widths and line spacings are drawn as stored: a wider outline covers more
+    // of the picture, a larger spacing makes it taller.
+    void outlineAndSpacingDrawAsStored_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("spacing");
-        QTest::addColumn<double>("outline");
-        QTest::addColumn<int>("heldSpacing");
-        QTest::addColumn<int>("heldOutline");
-        const int spacing = OverlayGeometry::MaxTextLineSpacing;
-        const int outline = OverlayGeometry::MaxTextOutlineWidth;
-        QTest::newRow("spacing 30000") << "Glimmer" << 30000.0 << 1.0 << spacing << 1;
-        QTest::newRow("outline 30000, spacing 1000") << "Glimmer" << 1000.0 << 30000.0 << 1000 << outline;
-        QTest::newRow("both") << "Glimmer\nset" << 30000.0 << 30000.0 << spacing << outline;
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("smaller");
+        QTest::addColumn<double>("larger");
+        QTest::newRow("outline 20 and 40") << 21 << 20.0 << 40.0;
+        QTest::newRow("outline 40 and 80") << 21 << 40.0 << 80.0;
+        QTest::newRow("spacing 1000 and 2000") << 5 << 1000.0 << 2000.0;
+        QTest::newRow("spacing -1000 and -20") << 5 << -1000.0 << -20.0;
     }
-    void outlineAndSpacingAreHeldToTheirRanges()
+    void outlineAndSpacingDrawAsStored()
     {
-        QFETCH(QString, text);
-        QFETCH(double, spacing);
-        QFETCH(double, outline);
-        QFETCH(int, heldSpacing);
-        QFETCH(int, heldOutline);
-        SFilterRecord stored = plainRecord(text);
-        stored.Values[18] = 1;
-        stored.Values[20] = 0;
-        stored.Values[5] = spacing;
-        stored.Values[21] = outline;
-        SFilterRecord held = stored;
-        held.Values[5] = heldSpacing;
-        held.Values[21] = heldOutline;
-        const QImage expected = render(held);
-        QCOMPARE(render(stored), expected);
+        QFETCH(int, value);
+        QFETCH(double, smaller);
+        QFETCH(double, larger);
+        SFilterRecord small = plainRecord(QStringLiteral("Glimmer\nset"));
+        small.Values[18] = 1;
+        small.Values[20] = 0;
+        small.Values[value] = smaller;
+        SFilterRecord large = small;
+        large.Values[value] = larger;
+        const QImage a = render(small);
+        const QImage b = render(large);
+        QVERIFY(!b.isNull());
         const QFontMetrics fm = metrics(120);
-        int block = 0;
-        for (const QString& line : text.split('\n'))
-            block = qMax(block, fm.horizontalAdvance(line));
-        QCOMPARE(expected.size(), OverlayGeometry::TextPictureSize(block, fm.height(), heldSpacing,
-                                                                  int(text.count('\n')) + 1, 0));
+        const int block = qMax(fm.horizontalAdvance(QStringLiteral("Glimmer")), fm.horizontalAdvance(QStringLiteral("set")));
+        const int spacing = int(large.Values[5]);
+        QCOMPARE(b.size(), OverlayGeometry::TextPictureSize(block, fm.height(), spacing, 2, 0));
+        if (value == 5) {
+            // Two lines: the picture grows by twice the spacing; one spacing so negative that
+            // it leaves no height draws nothing.
+            if ((fm.height() + int(smaller)) * 2 - 1 < 1)
+                QVERIFY(a.isNull());
+            else
+                QCOMPARE(b.height() - a.height(), int(larger - smaller) * 2);
+            return;
+        }
+        const auto outlined = [](const QImage& picture) {
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    count += qAlpha(picture.pixel(x, y)) > 250 && qGray(picture.pixel(x, y)) < 20;
+            return count;
+        };
+        QCOMPARE(a.size(), b.size());
+        QVERIFY2(outlined(b) > outlined(a) * 1.2,
+                 qPrintable(QStringLiteral("%1 and %2 outline pixels").arg(outlined(a)).arg(outlined(b))));
+    }
+
+    // An outline whose drawing would take minutes is refused before anything is drawn (the
+    // filter then fails with a reason); switched off, the same width costs nothing.
+    void outlineBeyondItsDrawingBudgetIsRefused()
+    {
+        SFilterRecord record = plainRecord(QStringLiteral("Copyright 2026 Hollowbrook"));
+        record.Values[18] = 1;
+        record.Values[21] = 30000;
+        QVERIFY(render(record).isNull());
+        record.Values[18] = 0;
+        QVERIFY(!render(record).isNull());
     }
 
     void placementAnchorsTheBottomEdge()

@@ -2,9 +2,14 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/ExifThumbnail.h"
 #include "engine/PixelAccess.h"
+#include "engine/PngExif.h"
 
 #include <QImage>
+#include <QtEndian>
 #include <QtTest>
+
+#include <libexif/exif-data.h>
+#include <libexif/exif-loader.h>
 
 using namespace FilterTest;
 using namespace ImageManagerTest;
@@ -64,6 +69,71 @@ QString Photo(const QString& kind, int orientation)
     return TestSupport::dataFile(QStringLiteral("orientation/orient%1-%2.jpg").arg(orientation).arg(kind));
 }
 
+// The Orientation entry of an EXIF block as it is stored (libexif set not to mend it).
+struct SOrientationEntry
+{
+    int Format = 0;
+    int Components = 0;
+    int Value = 0;
+};
+SOrientationEntry OrientationEntry(const QByteArray& block)
+{
+    SOrientationEntry found;
+    ExifData* data = exif_data_new();
+    exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_load_data(data, reinterpret_cast<const unsigned char*>(block.constData()), unsigned(block.size()));
+    if (ExifEntry* entry = exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION)) {
+        found.Format = entry->format;
+        found.Components = int(entry->components);
+        if (entry->size >= 2)
+            found.Value = exif_get_short(entry->data, exif_data_get_byte_order(data));
+    }
+    exif_data_unref(data);
+    return found;
+}
+
+// The EXIF block of a written JPEG or PNG file.
+QByteArray ExifOfFile(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".png")))
+        return QByteArrayLiteral("Exif\0\0") + PngExif::Read(Encoded(path));
+    ExifLoader* loader = exif_loader_new();
+    exif_loader_write_file(loader, Encoded(path).constData());
+    const unsigned char* bytes = nullptr;
+    unsigned int size = 0;
+    exif_loader_get_buf(loader, &bytes, &size);
+    const QByteArray block(reinterpret_cast<const char*>(bytes), int(size));
+    exif_loader_unref(loader);
+    return block;
+}
+
+// A PNG of the sideways JPEG: ImageMagick writes its EXIF block as an eXIf chunk after the
+// picture data; first puts the chunk in front of it, as phones write it.
+void WriteSidewaysPng(const QString& path, bool first)
+{
+    Magick::Image jpeg(Photo(QStringLiteral("landscape"), 6).toStdString());
+    Magick::Blob blob;
+    jpeg.magick("PNG");
+    jpeg.write(&blob);
+    QByteArray png(static_cast<const char*>(blob.data()), int(blob.length()));
+    QList<QByteArray> chunks;
+    for (int at = 8; at + 12 <= png.size();) {
+        const int length = int(qFromBigEndian<quint32>(png.constData() + at));
+        chunks << png.mid(at, length + 12);
+        at += length + 12;
+    }
+    QByteArray exif;
+    for (const QByteArray& chunk : chunks)
+        if (chunk.mid(4, 4) == "eXIf")
+            exif = chunk;
+    QVERIFY(!exif.isEmpty());
+    if (first) {
+        chunks.removeAll(exif);
+        chunks.insert(1, exif);
+    }
+    WriteFile(path, png.left(8) + chunks.join());
+}
+
 } // namespace
 
 // Photos a camera stored sideways or mirrored are edited and written as they are seen.
@@ -78,8 +148,73 @@ private slots:
     {
         SetUpEngine();
         QVERIFY(dir.isValid());
+        WriteSidewaysPng(dir.filePath("sideways-last.png"), false);
+        WriteSidewaysPng(dir.filePath("sideways-first.png"), true);
     }
     void init() { ResetOptions(); }
+
+    // A PNG stored sideways is turned like a JPEG, in the batch and the preview, and written
+    // with a well-formed orientation 1, as a JPEG and as a PNG.
+    void sidewaysPngIsTurned_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("output");
+        for (const char* source : {"sideways-last.png", "sideways-first.png"}) {
+            QTest::addRow("%s, batch, jpg", source) << source << false << "jpg";
+            QTest::addRow("%s, batch, png", source) << source << false << "png";
+            QTest::addRow("%s, preview", source) << source << true << "";
+        }
+    }
+    void sidewaysPngIsTurned()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, preview);
+        QFETCH(QString, output);
+        CImageManager manager;
+        manager.SetPreviewMode(preview);
+        QVERIFY(manager.Read(dir.filePath(source)));
+        const Magick::Image upright(Photo(QStringLiteral("landscape"), 1).toStdString());
+        QCOMPARE(int(manager.Image().columns()), int(upright.columns()));
+        QCOMPARE(int(manager.Image().rows()), int(upright.rows()));
+        const double same = Difference(manager.Image(), upright);
+        QVERIFY2(same < 8, qPrintable(QString::number(same)));
+        if (output.isEmpty())
+            return;
+        const QString out = dir.filePath(source + "-out." + output);
+        QVERIFY(manager.Write(out));
+        const SOrientationEntry tag = OrientationEntry(ExifOfFile(out));
+        QCOMPARE(tag.Format, int(EXIF_FORMAT_SHORT));
+        QCOMPARE(tag.Components, 1);
+        QCOMPARE(tag.Value, 1);
+        QVERIFY2(Difference(ReadBack(out), upright) < 8, "the written photo is upright");
+    }
+
+    // A camera block whose Orientation tag holds two values: read by its first, written back
+    // as one.
+    void orientationWithTwoValuesIsWrittenAsOne()
+    {
+        QFile file(Photo(QStringLiteral("landscape"), 6));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        const QByteArray single("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06", 10);
+        QCOMPARE(bytes.count(single), 1);
+        bytes.replace(single, QByteArray("\x01\x12\x00\x03\x00\x00\x00\x02\x00\x06", 10));
+        const QString twoValues = dir.filePath(QStringLiteral("two-values.jpg"));
+        WriteFile(twoValues, bytes);
+        QCOMPARE(OrientationEntry(ExifOfFile(twoValues)).Components, 2);
+
+        CImageManager manager;
+        QVERIFY(manager.Read(twoValues));
+        const QString out = dir.filePath(QStringLiteral("two-values-out.jpg"));
+        QVERIFY(manager.Write(out));
+        const SOrientationEntry tag = OrientationEntry(ExifOfFile(out));
+        QCOMPARE(tag.Format, int(EXIF_FORMAT_SHORT));
+        QCOMPARE(tag.Components, 1);
+        QCOMPARE(tag.Value, 1);
+        const Magick::Image upright(Photo(QStringLiteral("landscape"), 1).toStdString());
+        QVERIFY(Difference(ReadBack(out), upright) < 8);
+    }
 
     void textLandsBottomRightAsShown_data()
     {
@@ -131,12 +266,14 @@ private slots:
         QTest::newRow("orientation 6") << "orientation/orient6-portrait.jpg" << QSize(1200, 1800);
         QTest::newRow("orientation 8") << "orientation/orient8-landscape.jpg" << QSize(1800, 1200);
         QTest::newRow("camera, orientation 8") << "camera/nikon-d3100-orient8.jpg" << QSize(3072, 4608);
+        QTest::newRow("PNG, orientation 6 after the picture") << dir.filePath("sideways-last.png") << QSize(1800, 1200);
+        QTest::newRow("PNG, orientation 6 in front") << dir.filePath("sideways-first.png") << QSize(1800, 1200);
     }
     void propertiesGiveTheShownSize()
     {
         QFETCH(QString, file);
         QFETCH(QSize, shown);
-        const QString path = TestSupport::dataFile(file);
+        const QString path = QFileInfo(file).isAbsolute() ? file : TestSupport::dataFile(file);
         CImageManager ping;
         QVERIFY(ping.ReadProperties(path));
         QCOMPARE(QSize(int(ping.GetImageInfo().Width), int(ping.GetImageInfo().Height)), shown);

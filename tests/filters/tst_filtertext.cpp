@@ -169,12 +169,11 @@ private slots:
         QTest::newRow("rotation 370 folds") << 4 << 370.0 << 10.0;
         QTest::newRow("box offset held at 500") << 25 << 800.0 << 500.0;
         QTest::newRow("bold 0.5 ticks") << 10 << 0.5 << 1.0;
-        QTest::newRow("outline width held at its largest") << 21 << 30000.0
-                                                            << double(OverlayGeometry::MaxTextOutlineWidth);
-        QTest::newRow("line spacing held at its largest") << 5 << 30000.0
-                                                           << double(OverlayGeometry::MaxTextLineSpacing);
-        QTest::newRow("line spacing held at its smallest") << 5 << -30000.0
-                                                            << double(-OverlayGeometry::MaxTextLineSpacing);
+        QTest::newRow("outline width beyond the offer kept") << 21 << 30000.0 << 30000.0;
+        QTest::newRow("outline width 80 kept") << 21 << 80.0 << 80.0;
+        QTest::newRow("outline width held at its largest") << 21 << 90000.0 << 30000.0;
+        QTest::newRow("line spacing 30000 kept") << 5 << 30000.0 << 30000.0;
+        QTest::newRow("line spacing -30000 kept") << 5 << -30000.0 << -30000.0;
     }
 
     void loadTruncates()
@@ -190,25 +189,35 @@ private slots:
         QCOMPARE(Saved(widget).Values[value], saved);
     }
 
-    // The outline width and line spacing boxes offer what the engine draws (it holds larger
-    // stored values to the same limits), so no setting freezes the window or the batch.
-    void outlineAndSpacingOfferWhatTheEngineDraws()
+    // The line spacing box offers its whole range; the outline width box what the engine draws
+    // quickly. A wider stored outline is shown as stored, and the box offers no more than that
+    // for the next filter's values.
+    void outlineAndSpacingBoxes()
     {
         SText hosted(photo, FilterId::Text);
         Start(hosted);
         auto* width = Control<QSpinBox>(hosted.widget, "spinStrokeWidth");
         auto* spacing = Control<QSpinBox>(hosted.widget, "spinLineSpacing");
-        QCOMPARE(width->maximum(), OverlayGeometry::MaxTextOutlineWidth);
-        QCOMPARE(spacing->minimum(), -OverlayGeometry::MaxTextLineSpacing);
-        QCOMPARE(spacing->maximum(), OverlayGeometry::MaxTextLineSpacing);
+        QCOMPARE(width->maximum(), OverlayGeometry::OfferedTextOutlineWidth);
+        QCOMPARE(spacing->minimum(), -30000);
+        QCOMPARE(spacing->maximum(), 30000);
         Control<QTabWidget>(hosted.widget, "tabWidget")->setCurrentIndex(1);
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, "30000");
         QTest::keyClick(width, Qt::Key_PageUp);
         QTest::keyClick(width, Qt::Key_Enter);
-        QVERIFY(width->value() <= OverlayGeometry::MaxTextOutlineWidth);
+        QVERIFY(width->value() <= OverlayGeometry::OfferedTextOutlineWidth);
         QCOMPARE(Saved(*hosted.widget).Values[21], double(width->value()));
+
+        SFilterRecord wide = Saved(*hosted.widget);
+        wide.Values[21] = 5000;
+        hosted.widget->Load(wide, true);
+        QCOMPARE(width->value(), 5000);
+        QCOMPARE(Saved(*hosted.widget).Values[21], 5000.0);
+        hosted.widget->Initialize();
+        QCOMPARE(width->value(), 1);
+        QCOMPARE(width->maximum(), OverlayGeometry::OfferedTextOutlineWidth);
     }
 
     // A corner drag on the preview leaves 38.22 and 12.6: the controls show 38 and 12, the state

@@ -1,3 +1,4 @@
+#include "engine/ExifThumbnail.h"
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
 #include "listview/ListThumb.h"
@@ -9,6 +10,7 @@
 
 #include "ListFixture.h"
 #include "TestPhotos.h"
+#include "support/TestSupport.h"
 
 #include <QScrollBar>
 #include <QSet>
@@ -38,6 +40,8 @@ private slots:
     void photosWithoutThumbnailKeepTheirFormatIcon();
     void smallEmbeddedPictureGivesWayToThePhoto_data();
     void smallEmbeddedPictureGivesWayToThePhoto();
+    void jpegWithoutEmbeddedPictureIsNeverDecoded_data();
+    void jpegWithoutEmbeddedPictureIsNeverDecoded();
 
     void onlyVisibleRowsGetThumbnails();
     void visibleRangeCoversWholeLines();
@@ -50,6 +54,8 @@ private slots:
     void closingDuringAWalk();
 
 private:
+    // The photo's row after the thread made its thumbnail for an edge x edge icon.
+    static SListThumbItem ItemOf(const QString& path, int edge);
     // The picture the thread makes for the photo (ARGB32), null when it keeps its format icon.
     static QImage ThumbnailOf(const QString& path, int edge);
     // Where the photo lies in a thumbnail: its pixels are opaque, the shadow half transparent
@@ -77,7 +83,7 @@ void TestListThumbThread::cleanupTestCase()
     CImageCache::DeleteInstance();
 }
 
-QImage TestListThumbThread::ThumbnailOf(const QString& path, int edge)
+SListThumbItem TestListThumbThread::ItemOf(const QString& path, int edge)
 {
     QList<SListThumbItem> items(1);
     items[0].path = path;
@@ -86,9 +92,16 @@ QImage TestListThumbThread::ThumbnailOf(const QString& path, int edge)
     thread.ptrListThumb = &items;
     thread.ptrListIcons = &icons;
     thread.thumbnailEdge = edge;
-    if (!thread.CreateThumbnail(0) || !items[0].ownIcon)
+    thread.CreateThumbnail(0);
+    return items[0];
+}
+
+QImage TestListThumbThread::ThumbnailOf(const QString& path, int edge)
+{
+    const SListThumbItem item = ItemOf(path, edge);
+    if (!item.ownIcon)
         return QImage();
-    return items[0].pendingImage.convertToFormat(QImage::Format_ARGB32);
+    return item.pendingImage.convertToFormat(QImage::Format_ARGB32);
 }
 
 QRect TestListThumbThread::OpaqueArea(const QImage& picture)
@@ -314,6 +327,37 @@ void TestListThumbThread::smallEmbeddedPictureGivesWayToThePhoto()
     const QColor expected = fromPhoto ? photoColour : tags.thumbnailColor;
     QVERIFY2(qAbs(middle.red() - expected.red()) < 30 && qAbs(middle.green() - expected.green()) < 30,
              qPrintable(middle.name()));
+}
+
+void TestListThumbThread::jpegWithoutEmbeddedPictureIsNeverDecoded_data()
+{
+    // Camera-less JPEGs (EXIF orientation only, no embedded picture), 1800 x 1200 and turned.
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("edge");
+    QTest::newRow("normal screen") << "orientation/orient1-landscape.jpg" << 128;
+    QTest::newRow("high-density screen") << "orientation/orient1-landscape.jpg" << 256;
+    QTest::newRow("high-density screen, turned") << "orientation/orient6-portrait.jpg" << 256;
+}
+
+// The photo itself is decoded only in place of an embedded picture too small for the icon:
+// a JPEG without one keeps the icon of its format at every screen density, as any other file
+// without one does.
+void TestListThumbThread::jpegWithoutEmbeddedPictureIsNeverDecoded()
+{
+    QFETCH(QString, photo);
+    QFETCH(int, edge);
+    const QString path = dir.filePath(QFileInfo(photo).fileName());
+    if (!QFileInfo::exists(path))
+        QVERIFY(QFile::copy(TestSupport::dataFile(photo), path));
+    CExifThumbReader reader;
+    reader.Load(path);
+    QCOMPARE(int(reader.GetThumbnailSize()), 0);
+
+    const SListThumbItem item = ItemOf(path, edge);
+    QVERIFY(item.thumbDone);
+    QVERIFY(!item.ownIcon);
+    QVERIFY(item.pendingImage.isNull());
+    QVERIFY2(item.toolTip.startsWith("Name: orient"), qPrintable(item.toolTip));
 }
 
 void TestListThumbThread::onlyVisibleRowsGetThumbnails()

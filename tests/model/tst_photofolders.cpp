@@ -2,8 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The folder walks of the Step 1 add commands, on real folders made by each test. A tree is
 // written as "dir/" (a folder), "dir/name" (a file) and "link->target" (a symbolic link whose
@@ -27,6 +35,8 @@ private slots:
     void kernelFileSystemsAreNotWalked_data();
     void kernelFileSystemsAreNotWalked();
     void cancelEndsTheWalk();
+    void deepTreeIsWalkedDownToItsBound();
+    void bindMountedFolderIsWalkedOnce();
 
 private:
     static void MakeTree(const QString& root, const QStringList& entries);
@@ -271,6 +281,108 @@ void TestPhotoFolders::cancelEndsTheWalk()
     heard.clear();
     QCOMPARE(Flatten(root, PhotoFolders::WalkSearch(root, "*.jpg", true, control)), QStringLiteral("x.jpg|b/y.jpg"));
     QCOMPARE(heard.size(), 2);
+}
+
+namespace {
+
+// Makes a file in the open folder.
+bool MakeFileAt(int folder, const char* name)
+{
+    const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    return fd >= 0 && ::write(fd, "x", 1) == 1 && ::close(fd) == 0;
+}
+
+// Removes a chain of single folders named names below root, with the files given, bottom up
+// through "..": rm -rf takes many seconds over thousands of levels.
+void RemoveChain(const QString& root, const QList<QByteArray>& names, const QList<QByteArray>& files)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    qsizetype depth = 0;
+    for (; fd >= 0 && depth < names.size(); ++depth) {
+        const int child = ::openat(fd, names.at(depth).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0)
+            break;
+        ::close(fd);
+        fd = child;
+        for (const QByteArray& file : files)
+            ::unlinkat(fd, file.constData(), 0);
+    }
+    for (; fd >= 0 && depth > 0; --depth) {
+        const int parent = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = parent;
+        if (fd >= 0)
+            ::unlinkat(fd, names.at(depth - 1).constData(), AT_REMOVEDIR);
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+}
+
+// A chain of 5,000 folders, part of it with long names, so that the paths below grow past what
+// the system takes as a path (4096 bytes): the walk goes down 256 folders, finds the photos
+// there whatever their path's length, says that it left the rest out and ends.
+void TestPhotoFolders::deepTreeIsWalkedDownToItsBound()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString root = tmp.path() + QStringLiteral("/a");
+    QList<QByteArray> names;
+    const auto removeChain = qScopeGuard([&] { RemoveChain(root, names, {"good.jpg", "last.jpg", "deep.jpg"}); });
+    QVERIFY(QDir().mkpath(root));
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const QByteArray longName(250, 'n');
+    for (int depth = 1; depth <= 5000; ++depth) {
+        const QByteArray name = depth >= 20 && depth < 40 ? longName : QByteArray("d");
+        names.append(name);
+        QVERIFY2(::mkdirat(fd, name.constData(), 0755) == 0, strerror(errno));
+        const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = child;
+        QVERIFY(fd >= 0);
+        if (depth == 10)
+            QVERIFY(MakeFileAt(fd, "good.jpg"));
+        if (depth == 256)
+            QVERIFY(MakeFileAt(fd, "last.jpg"));
+        if (depth == 257 || depth == 5000)
+            QVERIFY(MakeFileAt(fd, "deep.jpg"));
+    }
+    ::close(fd);
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("more than 256 deep below ")));
+    const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, true);
+    QCOMPARE(visits.size(), 257);
+    QStringList found;
+    for (const PhotoFolders::SFolderVisit& visit : visits)
+        found += visit.Files;
+    QCOMPARE(found.size(), 2);
+    QVERIFY(found.at(0).endsWith(QStringLiteral("/d/d/d/d/good.jpg")));
+    QVERIFY(found.at(1).endsWith(QStringLiteral("/d/d/d/last.jpg")));
+    QVERIFY2(QFile::encodeName(found.at(1)).size() > 4096, "the chain is not as long as it should be");
+    QCOMPARE(found.at(1).count(QLatin1Char('/')), root.count(QLatin1Char('/')) + 257);
+}
+
+// A folder of the tree mounted a second time inside it (mount --bind): its photos are listed
+// once, not once more as copies of their own.
+void TestPhotoFolders::bindMountedFolderIsWalkedOnce()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    MakeTree(tmp.path(), {"a/photos/good.jpg", "a/x.jpg", "a/zcopy/"});
+    const QString root = tmp.path() + QStringLiteral("/a");
+    const QByteArray copy = QFile::encodeName(root + QStringLiteral("/zcopy"));
+    if (::mount(QFile::encodeName(root + QStringLiteral("/photos")).constData(), copy.constData(), nullptr, MS_BIND,
+                nullptr) != 0) {
+        QSKIP(qPrintable(QStringLiteral("this test needs to mount a folder (mount --bind), which is not permitted here: ")
+                         + QString::fromLocal8Bit(strerror(errno))));
+    }
+    const auto unmount = qScopeGuard([&] { ::umount2(copy.constData(), MNT_DETACH); });
+    QVERIFY(QFileInfo::exists(root + QStringLiteral("/zcopy/good.jpg")));
+    QCOMPARE(Flatten(root, PhotoFolders::WalkFolder(root, true)), QStringLiteral("x.jpg|photos/good.jpg"));
+    QCOMPARE(Flatten(root, PhotoFolders::WalkSearch(root, QStringLiteral("*.jpg"), true)),
+             QStringLiteral("x.jpg|photos/good.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestPhotoFolders)

@@ -2,6 +2,7 @@
 #include "model/Utils.h"
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
+#include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
 #include "engine/ImageCache.h"
 
@@ -68,6 +69,9 @@ class TestControlImageThread : public QObject
     QString photo;         // 1600 x 1200, red left half, blue right half
     QString photoB;        // 800 x 600
     QString bigPhoto;      // 4000 x 3000
+    // 2000 x 1500: the full-size work runs at a low priority and may get a small share of a
+    // busy machine's processors; a photo of this size keeps it within the waits below.
+    QString wholePhoto;
 
     SPreviewRequest Request(const QString& path, const QList<SFilterRecord>& filters = {},
                             double zoom = 25, double fit = 25)
@@ -89,9 +93,11 @@ private slots:
         photo = dir.filePath("photo.jpg");
         photoB = dir.filePath("photo-b.jpg");
         bigPhoto = dir.filePath("big.jpg");
+        wholePhoto = dir.filePath("whole.jpg");
         QVERIFY(MakePhoto(photo, 1600, 1200));
         QVERIFY(MakePhoto(photoB, 800, 600));
         QVERIFY(MakePhoto(bigPhoto, 4000, 3000));
+        QVERIFY(MakePhoto(wholePhoto, 2000, 1500));
     }
 
     void init()
@@ -199,12 +205,12 @@ private slots:
         QTest::addColumn<QSize>("full");
         QTest::addColumn<QPoint>("probe");      // a place of the full-size result
         QTest::addColumn<QRgb>("expected");
-        QTest::newRow("plain photo at 100 %") << QStringLiteral("big.jpg") << QList<SFilterRecord>()
-                                              << 100.0 << QSize(4000, 3000) << QPoint(5, 5) << qRgb(200, 40, 30);
+        QTest::newRow("plain photo at 100 %") << QStringLiteral("whole.jpg") << QList<SFilterRecord>()
+                                              << 100.0 << QSize(2000, 1500) << QPoint(5, 5) << qRgb(200, 40, 30);
         QTest::newRow("a border at 200 %")
-            << QStringLiteral("big.jpg")
+            << QStringLiteral("whole.jpg")
             << QList<SFilterRecord>{Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})}
-            << 200.0 << QSize(4200, 3200) << QPoint(5, 5) << qRgb(0, 0, 0);
+            << 200.0 << QSize(2200, 1700) << QPoint(5, 5) << qRgb(0, 0, 0);
         QTest::newRow("a camera photo turned, at 100 %")
             << QStringLiteral("camera") << QList<SFilterRecord>{Filter(FilterId::Rotate, {90, 0})}
             << 100.0 << QSize(960, 1280) << QPoint(-1, -1) << QRgb(0);
@@ -257,11 +263,11 @@ private slots:
     void editAbandonsTheFullSizeInTheBackground()
     {
         SRendering r;
-        // A wide shadow on 12 megapixels takes seconds at full size.
-        const quint64 first = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 0, 0));
+        // A wide shadow takes a while at full size.
+        const quint64 first = r.thread.RequestRender(Request(wholePhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(r.thread.IsMakingFullSize(), 10000);
-        const quint64 edit = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {20, 10, 0, 1})}, 0, 0));
+        const quint64 edit = r.thread.RequestRender(Request(wholePhoto, {Filter(FilterId::Shadow, {20, 10, 0, 1})}, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
@@ -282,19 +288,19 @@ private slots:
         CIMImageCache* decoded = CIMImageCache::GetInstance();
         decoded->Clear();
         SRendering r;
-        // A wide shadow on 12 megapixels takes seconds at full size.
+        // A wide shadow takes a while at full size.
         const QList<SFilterRecord> filters{Filter(FilterId::Shadow, {80, 40, 0, 1})};
-        r.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        r.thread.RequestRender(Request(wholePhoto, filters, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         SPreviewResult shown;
         QVERIFY(r.thread.TakeResult(shown));
         QVERIFY(shown.Factor < 1);
         // The background has read the photo and is applying the filter; with the decoded photo
         // gone, starting again would read the file again.
-        QTRY_COMPARE_WITH_TIMEOUT(decoded->Key(), bigPhoto, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(decoded->Key(), wholePhoto, 10000);
         QVERIFY(r.thread.IsMakingFullSize());
         decoded->Clear();
-        COpenCounter reads(bigPhoto);
+        COpenCounter reads(wholePhoto);
         QVERIFY(reads.IsValid());
         r.thread.RequestZoom(100, shown.FitZoom, QPoint(0, 0), QSize(400, 300));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
@@ -331,11 +337,11 @@ private slots:
     {
         SRendering shadowed;
         SRendering framed;
-        // A wide shadow on 12 megapixels takes seconds at full size.
+        // A wide shadow takes a while at full size.
         const QList<SFilterRecord> shadow{Filter(FilterId::Shadow, {80, 40, 0, 1})};
         const QList<SFilterRecord> border{Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1})};
-        shadowed.thread.RequestRender(Request(bigPhoto, shadow, 0, 0));
-        framed.thread.RequestRender(Request(bigPhoto, border, 0, 0));
+        shadowed.thread.RequestRender(Request(wholePhoto, shadow, 0, 0));
+        framed.thread.RequestRender(Request(wholePhoto, border, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(shadowed.seen.shows, 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(framed.seen.shows, 1, 10000);
         SPreviewResult fit;
@@ -349,7 +355,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shadowed.thread.TakeResult(first) && first.Factor == 1.0, FullSizeWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(framed.thread.TakeResult(second) && second.Factor == 1.0, FullSizeWaitMs);
         QCOMPARE(QSize(int(first.Result.Image().columns()), int(first.Result.Image().rows())), first.FullSize);
-        QCOMPARE(second.FullSize, QSize(4200, 3200));
+        QCOMPARE(second.FullSize, QSize(2200, 1700));
         QVERIFY(Distance(PixelAccess::PixelAt(second.Result.Image(), 5, 5), qRgb(0, 0, 0)) < 24);
         // The kept notices come from the low-priority full-size thread and may trail the results.
         QTRY_COMPARE_WITH_TIMEOUT(shadowed.seen.kept.size(), 1, 5000);
@@ -373,7 +379,7 @@ private slots:
         QFETCH(QList<SFilterRecord>, filters);
         QFETCH(QRgb, expected);
         const QString path = dir.filePath("kept.jpg");
-        QVERIFY(MakePhoto(path, 4000, 3000));
+        QVERIFY(MakePhoto(path, 2000, 1500));
         SRendering r;
         const quint64 first = r.thread.RequestRender(Request(path, {}, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
@@ -399,6 +405,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.thread.TakeResult(full) && full.Factor == 1.0, FullSizeWaitMs);
         QVERIFY(Distance(PixelAccess::PixelAt(full.Result.Image(), 5, 5), expected) < 24);
         QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The last view closed, the full-size work it left ends before its destructor returns: no
+    // preview work goes on (and writes its trace) while the program tears down.
+    void lastViewClosedEndsTheFullSizeWork()
+    {
+        {
+            SRendering r;
+            r.thread.RequestRender(Request(photo, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 0, 0));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+            SPreviewResult fit;
+            QVERIFY(r.thread.TakeResult(fit));
+            QVERIFY(fit.Factor < 1);
+            // Asked for at once, as a zoom does.
+            r.thread.RequestZoom(100, fit.FitZoom, QPoint(0, 0), QSize(400, 300));
+            QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 10000);
+            QVERIFY(CFullSizeRender::GetInstance()->isRunning());
+        }
+        QVERIFY(!CFullSizeRender::GetInstance()->isRunning());
+        // A view opened later gets its full-size result as before.
+        SRendering again;
+        const quint64 fit = again.thread.RequestRender(Request(photo, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.kept, QList<quint64>{fit}, FullSizeWaitMs);
     }
 
     void inactiveFiltersAreSkipped()

@@ -36,6 +36,7 @@ private:
     QTemporaryDir m_remote;
     QTemporaryDir m_dir;
     QTemporaryDir m_mailBin;    // a stand-in xdg-email that takes every message
+    QTemporaryDir m_noMethodBin;  // a stand-in xdg-email that finds no mail program (status 3)
     QTemporaryDir m_noMailBin;  // no mail program at all
     TestServers::CFtpServer m_server;
     QByteArray m_path;
@@ -95,11 +96,13 @@ private slots:
         m_path = qgetenv("PATH");
         QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
         QVERIFY2(m_server.Start(m_remote.path(), User, Password), qPrintable(m_server.Error));
-        QFile mail(m_mailBin.filePath("xdg-email"));
-        QVERIFY(mail.open(QIODevice::WriteOnly));
-        mail.write("#!/bin/sh\nexit 0\n");
-        mail.close();
-        QVERIFY(mail.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        for (const auto& [bin, status] : {std::pair{&m_mailBin, 0}, std::pair{&m_noMethodBin, 3}}) {
+            QFile mail(bin->filePath("xdg-email"));
+            QVERIFY(mail.open(QIODevice::WriteOnly));
+            mail.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+            mail.close();
+            QVERIFY(mail.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
         SetUp();
     }
 
@@ -145,31 +148,39 @@ private slots:
             QVERIFY(QFileInfo::exists(source));
     }
 
-    // No mail client takes the message: the sources stay and the results wait, also after
-    // a good upload run. A message handed over lets its sources go.
+    // No mail client takes the message (no xdg-email, or one that finds no mail program): the
+    // sources stay and the results wait, also after a good upload run. A message handed over
+    // lets its sources go. Either way the log names the folder where the photos wait.
     void mailHandOff_data()
     {
-        QTest::addColumn<bool>("mailProgram");
-        QTest::newRow("no mail client") << false;
-        QTest::newRow("handed over") << true;
+        QTest::addColumn<int>("opener");   // xdg-email's exit status, -1 for none installed
+        QTest::newRow("no mail client") << -1;
+        QTest::newRow("xdg-email finds no mail program") << 3;
+        QTest::newRow("handed over") << 0;
     }
 
     void mailHandOff()
     {
-        QFETCH(bool, mailProgram);
-        qputenv("PATH", QFile::encodeName(mailProgram ? m_mailBin.path() : m_noMailBin.path()));
-        const QStringList mailed = SetUpRun(2, mailProgram ? "sent" : "unsent", 2);
+        QFETCH(int, opener);
+        const bool handedOver = opener == 0;
+        const QTemporaryDir& bin = opener < 0 ? m_noMailBin : opener == 0 ? m_mailBin : m_noMethodBin;
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const QStringList mailed = SetUpRun(2, QStringLiteral("mail%1-").arg(opener + 1), 2);
         SDelivered mail;
         const bool ran = Run(mail);
         qputenv("PATH", m_path);
         QVERIFY(ran);
         for (const QString& source : mailed)
-            QCOMPARE(QFileInfo::exists(source), !mailProgram);
+            QCOMPARE(QFileInfo::exists(source), !handedOver);
         // The mail client reads the attachments later: they stay either way.
+        QCOMPARE(mail.Summary.OutputFiles.size(), 2);
         for (const QString& result : mail.Summary.OutputFiles)
             QVERIFY2(QFileInfo::exists(result), qPrintable(result));
-        if (mailProgram) {
+        const QString waiting = QFileInfo(mail.Summary.OutputFiles.first()).absolutePath();
+        QVERIFY2(mail.Log.contains(Platform::ReadableName(waiting)), qPrintable(mail.Log));
+        if (handedOver) {
             QVERIFY(!mail.Summary.DeliveryFailed);
+            QVERIFY2(!mail.Log.contains("Could not open default mail client."), qPrintable(mail.Log));
             return;
         }
         QVERIFY2(mail.Log.contains("Could not open default mail client."), qPrintable(mail.Log));
@@ -182,6 +193,24 @@ private slots:
         VerifyKept(mail);
         for (const QString& source : mailed)
             QVERIFY(QFileInfo::exists(source));
+    }
+
+    // Every photo fails: nothing is sent, and the log says so rather than a failed upload.
+    void nothingToUpload()
+    {
+        const QStringList photos = SetUpRun(3, "broken", 2);
+        for (const QString& photo : photos)
+            MakeGarbage(photo);
+        // Resized, so that each photo must be read (an unchanged one would be copied as it is).
+        CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+        SDelivered run;
+        QVERIFY(Run(run));
+        QVERIFY2(run.Log.contains("Nothing to upload: no photo has a result."), qPrintable(run.Log));
+        QVERIFY2(!run.Log.contains("Upload failed."), qPrintable(run.Log));
+        QVERIFY(!run.Summary.DeliveryFailed);
+        QCOMPARE(run.Summary.Uploaded, 0);
+        for (const QString& photo : photos)
+            QVERIFY(QFileInfo::exists(photo));
     }
 };
 

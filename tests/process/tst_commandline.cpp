@@ -25,6 +25,7 @@ struct SScriptOptions
     bool DisableNotifications = true;
     bool DeleteSource = false;
     bool Silent = false;
+    int Destination = 1;   // 1 a folder, 2 e-mail (results not kept on disk)
 };
 
 // A script that resizes its photos to fit 200 px and writes them as JPEG into output.
@@ -58,7 +59,8 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
                 "\t\t<Property Name=\"LowerCaseExt\">1</Property>\n"
                 "\t</Properties>\n"
                 "\t<Properties Class=\"Output\">\n"
-                "\t\t<Property Name=\"Destination\">1</Property>\n"
+                "\t\t<Property Name=\"Destination\">%6</Property>\n"
+                "\t\t<Property Name=\"SaveOnDiskMail\">0</Property>\n"
                 "\t\t<Property Name=\"OutputFolderStruct\">0</Property>\n"
                 "\t\t<Property Name=\"DestPath\">%4</Property>\n"
                 "\t\t<Property Name=\"OpenOutputFolder\">1</Property>\n"
@@ -72,7 +74,8 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
             .arg(options.Silent ? " Mode=\"Silent\"" : "")
             .arg(options.DisableNotifications ? 1 : 0)
             .arg(images, XmlEscape(output))
-            .arg(options.DeleteSource ? 1 : 0);
+            .arg(options.DeleteSource ? 1 : 0)
+            .arg(options.Destination);
     return text.toUtf8();
 }
 
@@ -118,8 +121,12 @@ private slots:
     void sourcesAreNotDeletedWithoutAnswer();
     void runThatProcessesNothingIsRefusedAndLogged_data();
     void runThatProcessesNothingIsRefusedAndLogged();
+    void scriptWithoutPhotosEndsWithoutRun_data();
+    void scriptWithoutPhotosEndsWithoutRun();
     void existingOutputIsKeptWithoutAnswer();
     void silentScriptDeletesSourcesAsSaved();
+    void mailHandOffDecidesStatus_data();
+    void mailHandOffDecidesStatus();
     void valueNoSettingTakesRunsNothing_data();
     void valueNoSettingTakesRunsNothing();
 
@@ -356,6 +363,39 @@ void TestCommandLine::runThatProcessesNothingIsRefusedAndLogged()
     CheckSettingsNotWrittenBack(8);
 }
 
+void TestCommandLine::scriptWithoutPhotosEndsWithoutRun_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("deleteSource");
+    QTest::newRow("silent") << true << false;
+    QTest::newRow("not silent") << false << false;
+    // No photo, so no source to delete and nothing to ask.
+    QTest::newRow("not silent, delete source with notifications") << false << true;
+}
+
+// A script that names no photo at all ends as the Process command does without photos: a
+// silent one says nothing, any other warns on the terminal; status 0, no run log, no folder.
+void TestCommandLine::scriptWithoutPhotosEndsWithoutRun()
+{
+    QFETCH(bool, silent);
+    QFETCH(bool, deleteSource);
+    const QString root = m_dir.filePath(QTest::currentDataTag()).replace(' ', '_').replace(',', '_');
+    QDir().mkpath(root);
+    const QString output = root + "/output";
+    SScriptOptions options;
+    options.Silent = silent;
+    options.DeleteSource = deleteSource;
+    options.DisableNotifications = !deleteSource;
+    WriteFile(root + "/job.gls", ScriptText({}, output, options));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    QVERIFY2(m_stderr.contains("There are no photos to process.") == !silent, qPrintable(m_stderr));
+    QVERIFY(!QFileInfo::exists(RunLogFile()));
+    QVERIFY(!QFileInfo::exists(output));
+    CheckSettingsNotWrittenBack(8);
+}
+
 void TestCommandLine::existingOutputIsKeptWithoutAnswer()
 {
     // The overwrite question cannot be shown: the run must neither wait for it nor overwrite.
@@ -394,6 +434,49 @@ void TestCommandLine::silentScriptDeletesSourcesAsSaved()
     QVERIFY2(status == 0, qPrintable(m_stderr));
     QVERIFY(QFileInfo(output + "/olympus-c3000.jpg").isFile());
     QVERIFY(!QFileInfo::exists(photo));
+}
+
+void TestCommandLine::mailHandOffDecidesStatus_data()
+{
+    QTest::addColumn<int>("opener");   // the exit status of the xdg-email the program finds
+    QTest::addColumn<int>("status");
+    QTest::newRow("no mail program (3)") << 3 << 2;
+    QTest::newRow("handed over") << 0 << 0;
+}
+
+void TestCommandLine::mailHandOffDecidesStatus()
+{
+    // E-mail with delete source and notifications disabled: only a hand-off that xdg-email
+    // confirms lets the source go; otherwise the run ends with status 2 and says where the
+    // photos wait. The log names that folder either way.
+    QFETCH(int, opener);
+    QFETCH(int, status);
+    const QString root = m_dir.filePath(QString("mail-%1").arg(opener));
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\nexit " + QByteArray::number(opener) + "\n");
+    QVERIFY(QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 2;
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(root + "/bin") + ":" + path);
+    const int ran = Run(root + "/job.gls", root);
+    qputenv("PATH", path);
+    QVERIFY2(ran == status, qPrintable(QString("status %1\n%2").arg(ran).arg(m_stderr)));
+    QCOMPARE(QFileInfo::exists(photo), status != 0);
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()));
+    QCOMPARE(log.contains("Could not open default mail client."), status != 0);
+    QCOMPARE(m_stderr.contains("Could not open default mail client."), status != 0);
+    // The result and the message wait in the run's own temporary folder, which the log names.
+    const qsizetype at = log.indexOf("Your photos are kept in ");
+    QVERIFY2(at >= 0, qPrintable(log));
+    const QString folder = log.mid(at + 24).section('\n', 0, 0).trimmed();
+    QVERIFY2(QFileInfo(folder + "/olympus-c3000.jpg").isFile(), qPrintable(folder));
+    QVERIFY2(!QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files).isEmpty(), qPrintable(folder));
 }
 
 void TestCommandLine::valueNoSettingTakesRunsNothing_data()

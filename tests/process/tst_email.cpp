@@ -5,6 +5,7 @@
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
 #include "process/Email.h"
+#include "process/EmailHandOff.h"
 #include "process/Upload.h"
 #include "process/servers/TestServers.h"
 #include "support/MadePhotos.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -215,6 +217,48 @@ private slots:
         QVERIFY(!mail.Send());
         QVERIFY(composedFiles().isEmpty());
         QVERIFY(QDir(tempFolder()).entryList({QStringLiteral("*.eml*"), QStringLiteral("*ComposedEmail*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // xdg-email's exit status decides (0 only is a hand-off); one still running after the wait
+    // has started the mail client in the foreground: handed off, and left to run. Called on a
+    // thread of its own, as the run calls it.
+    void openerStatus_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("handedOff");
+        QTest::newRow("taken") << QByteArray("exit 0") << 5000 << true;
+        QTest::newRow("no mail program") << QByteArray("exit 3") << 5000 << false;
+        QTest::newRow("mail program failed") << QByteArray("exit 4") << 5000 << false;
+        QTest::newRow("mail client still open") << QByteArray("/bin/sleep 2; : > \"$GS_MAIL_DONE\"") << 300 << true;
+    }
+
+    void openerStatus()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(int, waitMs);
+        QFETCH(bool, handedOff);
+        QTemporaryDir bin;
+        QFile opener(bin.filePath(QStringLiteral("xdg-email")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\n" + script + "\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString done = bin.filePath(QStringLiteral("done"));
+        qputenv("GS_MAIL_DONE", QFile::encodeName(done));
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const QString attachment = photo(QStringLiteral("o.jpg"), "jpeg bytes");
+
+        bool result = !handedOff;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            result = HandOffMail(QStringLiteral("Glimmerset"), attachment, {attachment}, std::chrono::milliseconds(waitMs));
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QCOMPARE(result, handedOff);
+        // The mail client's opener was not ended with the wait.
+        if (script.contains("GS_MAIL_DONE"))
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 20000);
     }
 
     void sendEmail_data()

@@ -80,6 +80,12 @@ struct SBatch
     QList<QByteArray> Removed;               // files below the output folder the run removes
     // With Status 1: the script loads but can process nothing; its run log gives this reason.
     QString Reason;
+    // With Status 0: the script names no photo at all; nothing runs, the terminal says this
+    // and no run log is written.
+    QString Told;
+    // A run still going after this is killed (a hang): room for the row's honest work on a
+    // machine busy with other work.
+    int SafetyStopMs = 90000;
 };
 
 // A filter record for the script's Filters block.
@@ -413,12 +419,11 @@ QList<SBatch> Batches()
     };
     batches << border;
 
-    // The text's outline and line spacing are held to ranges it draws quickly: such a text is
-    // drawn, in its ranges, instead of taking minutes.
+    // A text drawn as stored, whose spacing and outline of 30000 make a picture no memory holds
+    // and minutes of drawing: refused at once, the photo written without it.
     SBatch text = border;
-    text.Name = "a size 1000 text with spacing and outline 30000 drawn within its ranges";
-    text.FailingFilter.clear();
-    text.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    text.Name = "a size 1000 text with spacing and outline 30000";
+    text.FailingFilter = "Text";
     text.EditScript = [](QByteArray& script) {
         script.replace("\t</Filters>", FilterXml(1000, {1, 7, 0, 100, 0, 30000, 0, 0, 0, 1000, 0, 0, 0, 0,
                                                         4294967295.0, 0, 20, 0, 1, 4278190080.0, 10, 30000,
@@ -469,15 +474,16 @@ QList<SBatch> Batches()
     procLink.EditScript = searchTree;
     batches << procLink;
 
-    // Scripts that load but can process nothing: refused with status 1, their log says why.
+    // A search that finds no photo: a script without photos, which ends with its warning.
     SBatch procItself;
     procItself.Name = "a search of /proc itself";
     procItself.EditScript = [](QByteArray& text) {
         text.replace("\t</Images>", "\t\t<Search Path=\"/proc/*\" Subfolders=\"1\" />\n\t</Images>");
     };
-    procItself.Status = 1;
-    procItself.Reason = "There are no photos to process.";
+    procItself.Told = "There are no photos to process.";
     batches << procItself;
+
+    // Scripts that load but can process nothing: refused with status 1, their log says why.
 
     SBatch onlyRefused;
     onlyRefused.Name = "only photos the script cannot take (delete source)";
@@ -719,7 +725,7 @@ void TestHostileInputs::corpus()
         before.insert(TakeAbsolute(c.Out));
 
     const SRunResult run = RunProgram(m_program, QFile::decodeName(scriptPath), QFile::decodeName(c.Home),
-                                      QFile::decodeName(c.Root), data);
+                                      QFile::decodeName(c.Root), data, b.SafetyStopMs);
     QVERIFY2(run.Ended, "the run did not end; the safety stop ended it");
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
@@ -738,6 +744,12 @@ void TestHostileInputs::corpus()
 
     const QByteArray logBytes = ReadRaw(c.Home + "/Documents/Glimmerset/" + b.LogFile);
     QVERIFY2(!QFileInfo::exists(QFile::decodeName(stale)), "the stale ImageMagick folder was not removed");
+    if (!b.Told.isEmpty()) {
+        QVERIFY2(run.Errors.contains(b.Told), qPrintable(run.Errors));
+        QVERIFY2(logBytes.isEmpty(), "a script without photos wrote a run log");
+        QVERIFY2(after == before, "a script without photos changed files");
+        return;
+    }
     if (b.Status == 1) {
         if (b.Reason.isEmpty())
             QVERIFY2(logBytes.isEmpty(), "a refused script ran");

@@ -9,26 +9,47 @@ class TestRemoteRename : public QObject
     Q_OBJECT
 
 private slots:
+    // Commands: after the transfer; retry: FTP's second try, the older file moved aside first;
+    // restore: the older file back and the temporary one removed after a refused rename.
     void plan_data()
     {
-        const QByteArray temp = ".glimmerset-" + QByteArray::number(QCoreApplication::applicationPid()) + "-7.part";
+        const QByteArray stem = ".glimmerset-" + QByteArray::number(QCoreApplication::applicationPid()) + "-7";
+        const QByteArray temp = stem + ".part";
+        const QByteArray old = stem + ".old";
         QTest::addColumn<bool>("sftp");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("sentTo");
         QTest::addColumn<QList<QByteArray>>("commands");
-        QTest::newRow("FTP, in the folder") << false << "/up/" << "a b.jpg" << QString::fromLatin1(temp)
-                                            << QList<QByteArray>{"RNFR " + temp, "RNTO a b.jpg"};
-        QTest::newRow("FTP, below the folder") << false << "/up/" << "Sub/\u00fc.jpg" << "Sub/" + QString::fromLatin1(temp)
-                                               << QList<QByteArray>{"RNFR " + temp, "RNTO \xc3\xbc.jpg"};
-        QTest::newRow("SFTP, quotes and backslashes") << true << "/srv/up load/" << "x/say \"hi\"\\.jpg"
-                                                      << "x/" + QString::fromLatin1(temp)
-                                                      << QList<QByteArray>{"*rm \"/srv/up load/x/say \\\"hi\\\"\\\\.jpg\"",
-                                                                           "rename \"/srv/up load/x/" + temp + "\" \"/srv/up load/x/say \\\"hi\\\"\\\\.jpg\""};
-        QTest::newRow("SFTP, home folder") << true << "/~/up/" << "a.jpg" << QString::fromLatin1(temp)
-                                           << QList<QByteArray>{"*rm \"up/a.jpg\"", "rename \"up/" + temp + "\" \"up/a.jpg\""};
-        QTest::newRow("SFTP, folder without slashes") << true << "up" << "a.jpg" << QString::fromLatin1(temp)
-                                                      << QList<QByteArray>{"*rm \"/up/a.jpg\"", "rename \"/up/" + temp + "\" \"/up/a.jpg\""};
+        QTest::addColumn<QList<QByteArray>>("retry");
+        QTest::addColumn<QList<QByteArray>>("restore");
+        QTest::newRow("FTP, in the folder")
+            << false << "/up/" << "a b.jpg" << QString::fromLatin1(temp)
+            << QList<QByteArray>{"RNFR " + temp, "RNTO a b.jpg"}
+            << QList<QByteArray>{"RNFR a b.jpg", "RNTO " + old, "RNFR " + temp, "RNTO a b.jpg", "*DELE " + old}
+            << QList<QByteArray>{"*RNFR " + old, "*RNTO a b.jpg", "*DELE " + temp};
+        QTest::newRow("FTP, below the folder")
+            << false << "/up/" << "Sub/\u00fc.jpg" << "Sub/" + QString::fromLatin1(temp)
+            << QList<QByteArray>{"RNFR " + temp, "RNTO \xc3\xbc.jpg"}
+            << QList<QByteArray>{"RNFR \xc3\xbc.jpg", "RNTO " + old, "RNFR " + temp, "RNTO \xc3\xbc.jpg", "*DELE " + old}
+            << QList<QByteArray>{"*RNFR " + old, "*RNTO \xc3\xbc.jpg", "*DELE " + temp};
+        const QByteArray quotedName = "\"/srv/up load/x/say \\\"hi\\\"\\\\.jpg\"";
+        QTest::newRow("SFTP, quotes and backslashes")
+            << true << "/srv/up load/" << "x/say \"hi\"\\.jpg" << "x/" + QString::fromLatin1(temp)
+            << QList<QByteArray>{"*rename " + quotedName + " \"/srv/up load/x/" + old + "\"",
+                                 "rename \"/srv/up load/x/" + temp + "\" " + quotedName, "*rm \"/srv/up load/x/" + old + "\""}
+            << QList<QByteArray>{}
+            << QList<QByteArray>{"*rename \"/srv/up load/x/" + old + "\" " + quotedName, "*rm \"/srv/up load/x/" + temp + "\""};
+        QTest::newRow("SFTP, home folder")
+            << true << "/~/up/" << "a.jpg" << QString::fromLatin1(temp)
+            << QList<QByteArray>{"*rename \"up/a.jpg\" \"up/" + old + "\"", "rename \"up/" + temp + "\" \"up/a.jpg\"", "*rm \"up/" + old + "\""}
+            << QList<QByteArray>{}
+            << QList<QByteArray>{"*rename \"up/" + old + "\" \"up/a.jpg\"", "*rm \"up/" + temp + "\""};
+        QTest::newRow("SFTP, folder without slashes")
+            << true << "up" << "a.jpg" << QString::fromLatin1(temp)
+            << QList<QByteArray>{"*rename \"/up/a.jpg\" \"/up/" + old + "\"", "rename \"/up/" + temp + "\" \"/up/a.jpg\"", "*rm \"/up/" + old + "\""}
+            << QList<QByteArray>{}
+            << QList<QByteArray>{"*rename \"/up/" + old + "\" \"/up/a.jpg\"", "*rm \"/up/" + temp + "\""};
     }
 
     void plan()
@@ -38,9 +59,13 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(QString, sentTo);
         QFETCH(QList<QByteArray>, commands);
+        QFETCH(QList<QByteArray>, retry);
+        QFETCH(QList<QByteArray>, restore);
         const SRemoteRename plan = RemoteRename::Plan(sftp, folder, relative, 7);
         QCOMPARE(plan.TemporaryRelative, sentTo);
         QCOMPARE(plan.Commands, commands);
+        QCOMPARE(plan.Retry, retry);
+        QCOMPARE(plan.Restore, restore);
     }
 };
 

@@ -348,6 +348,60 @@ private slots:
         QVERIFY(QFileInfo::exists(files.at(1)));
     }
 
+    // Servers the plain store served: an upload-only account (store and list, no rename, no
+    // delete) and one that refuses RNTO onto an existing name. Each is sent an older file's
+    // name twice: every upload arrives whole, the newest under its name, and the temporary
+    // names go (the upload-only account cannot delete its first one; after that refusal the
+    // run stores under the final names).
+    void renameRestrictedServers_data()
+    {
+        QTest::addColumn<QString>("permissions");
+        QTest::addColumn<bool>("refuseOntoExisting");
+        QTest::addColumn<int>("temporariesLeft");   // at most, per run
+        QTest::newRow("upload-only account") << "elrw" << false << 1;
+        QTest::newRow("no rename onto an existing name") << QString() << true << 0;
+    }
+
+    void renameRestrictedServers()
+    {
+        QFETCH(QString, permissions);
+        QFETCH(bool, refuseOntoExisting);
+        QFETCH(int, temporariesLeft);
+        QTemporaryDir remote;
+        QVERIFY(QDir().mkpath(remote.filePath("box")));
+        {
+            QFile older(remote.filePath("box/p.jpg"));
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("an older photo");
+        }
+        TestServers::CFtpServer server;
+        server.Permissions = permissions;
+        server.RefuseRenameOntoExisting = refuseOntoExisting;
+        QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
+        for (int run = 0; run < 2; ++run) {
+            init();
+            const QStringList files = makeFiles({QStringLiteral("p.jpg"), QStringLiteral("q.jpg"), QStringLiteral("r.jpg")});
+            if (run == 1) {
+                QFile again(files.first());
+                QVERIFY(again.open(QIODevice::WriteOnly));
+                again.write("the second run's p");
+                m_content.insert(files.first(), "the second run's p");
+            }
+            QMap<QString, QByteArray> sent = m_content;
+            CUpload up(profile(QStringLiteral("/box/"), Password, server.Port));
+            up.TemporaryFolder = m_local->path();
+            QSignalSpy finished(&up, &CUpload::UploadFinished);
+            up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(Password), server.Port, files, QStringLiteral("/box/"), false);
+            QCOMPARE(finished.size(), 1);
+            QVERIFY2(!up.DeliveryFailed, qPrintable(finished.first().at(1).toString()));
+            QCOMPARE(up.UploadedCount, 3);
+            for (const QString& file : files)
+                QCOMPARE(readAll(remote.filePath("box/" + QFileInfo(file).fileName())), sent.value(file));
+            QVERIFY2(remoteTemporaries(remote.path()).size() <= temporariesLeft * (run + 1),
+                     qPrintable(remoteTemporaries(remote.path()).join(", ")));
+        }
+    }
+
     // With the results kept on disk nothing local is removed, even after a complete upload.
     void keptResultsStay()
     {

@@ -101,6 +101,45 @@ private slots:
         }
     }
 
+    // An older file of the name on the server: replaced when the server renames, and left as
+    // it was when the server refuses to rename (the upload fails and no temporary name stays).
+    void olderFileOnServer_data()
+    {
+        QTest::addColumn<QString>("denied");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("renames") << QString() << true;
+        QTest::newRow("refuses rename") << "rename,posix-rename" << false;
+    }
+
+    void olderFileOnServer()
+    {
+        QFETCH(QString, denied);
+        QFETCH(bool, delivered);
+        m_server.DeniedRequests = denied;
+        const bool started = m_server.Start(QStringLiteral("host_a"));
+        m_server.DeniedRequests.clear();
+        QVERIFY2(started, qPrintable(m_server.Error));
+        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
+        const QString folder = m_server.Remote + QStringLiteral("/older/");
+        QVERIFY(writeFile(folder + QStringLiteral("p1.jpg"), "another photo"));
+        m_server.own(folder);
+        m_server.own(folder + QStringLiteral("p1.jpg"));
+        QTemporaryDir local;
+        const QString file = local.path() + QStringLiteral("/p1.jpg");
+        QVERIFY(writeFile(file, QByteArray(30000, 'n')));
+
+        CUpload up(profile(true));
+        up.TemporaryFolder = local.path();
+        up.UploadFTP(QStringLiteral("127.0.0.1"), m_server.User, QString(), m_server.Port, {file}, folder, true);
+        const bool restarted = m_server.Start(QStringLiteral("host_a"));
+        QCOMPARE(!up.DeliveryFailed, delivered);
+        QCOMPARE(readAll(folder + QStringLiteral("p1.jpg")), delivered ? QByteArray(30000, 'n') : QByteArray("another photo"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p1.jpg")});
+        // Not delivered: the result is kept.
+        QCOMPARE(QFileInfo::exists(file), !delivered);
+        QVERIFY2(restarted, qPrintable(m_server.Error));
+    }
+
     // The host-key policy: which keys go on, when the user is asked, what is recorded.
     void hostKeys_data()
     {

@@ -344,6 +344,69 @@ private slots:
         QCOMPARE(redoEnabled, (QList<bool>{false, false, true, true, false, true}));
     }
 
+    // Ctrl+Z while a number field shows typing that the history has not taken yet takes back
+    // only that typing, as the field's own undo would; the next Ctrl+Z steps back through the
+    // history. Neither adds a state.
+    void undoKeyTakesBackTheTypingFirst_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("whole number (border)") << int(FilterId::SimpleBorder) << "spinTop";
+        QTest::newRow("decimal number (resize width)") << int(FilterId::Resize) << "spinWidth";
+    }
+
+    void undoKeyTakesBackTheTypingFirst()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, field);
+        CModalDriver driver;
+        QStringList shown;   // as opened, after the first typing, after more typing, after each Ctrl+Z
+        QList<int> currents;
+        int committed = 0;
+        int countAtEnd = 0;
+        driver.Then([&](QWidget* w) {
+            auto* dialog = static_cast<CFilterSettings*>(w);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(WaitForCount(dialog, 1));
+            auto* spin = Child<QAbstractSpinBox>(w, qPrintable(field));
+            shown << spin->text();
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, "150");
+            QVERIFY(WaitForCount(dialog, 2));
+            shown << spin->text();
+            committed = dialog->States().Current;
+            spin->selectAll();
+            QTest::keyClicks(spin, "23");
+            shown << spin->text();
+            QTest::keyClick(spin, Qt::Key_Z, Qt::ControlModifier);
+            shown << spin->text();
+            currents << dialog->States().Current;
+            QTest::keyClick(spin, Qt::Key_Z, Qt::ControlModifier);
+            shown << spin->text();
+            currents << dialog->States().Current;
+            // Past the field's pause: the restores' own answers are swallowed.
+            QTest::qWait(1500);
+            countAtEnd = dialog->States().Count;
+            currents << dialog->States().Current;
+            ClickOk(w);
+        });
+        SFilterRecord record;
+        record.Id = filter;
+        record.Name = filter == FilterId::Resize ? "Resize" : "Simple Border";
+        record.Active = true;
+        QVERIFY(CFilterSettings::EditFilter(nullptr, record, Photo(photo)));
+        QCOMPARE(driver.StepsRun(), 1);
+        QCOMPARE(shown.size(), 5);
+        QVERIFY2(shown.at(1).startsWith("150") && shown.at(2).startsWith("23"), qPrintable(shown.join(" | ")));
+        QCOMPARE(shown.at(3), shown.at(1));
+        QCOMPARE(shown.at(4), shown.at(0));
+        QCOMPARE(committed, 2);
+        QCOMPARE(currents, (QList<int>{2, 1, 1}));
+        QCOMPARE(countAtEnd, 2);
+    }
+
     void historyKeepsTheLatest50()
     {
         CModalDriver driver;

@@ -499,17 +499,21 @@ private slots:
     }
 
     // "Custom" opens a real file dialog that lists .icc and .icm files; a chosen file becomes
-    // the custom profile at once, a cancelled dialog puts the list back.
+    // the custom profile at once, a cancelled dialog puts the list back to the colours the
+    // page opened with (or the person chose last), also after a Reset that showed others.
     void customProfileFromFile_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("customRow");
         QTest::addColumn<QString>("pick");   // empty: cancel
-        QTest::newRow("JPEG, .icc") << int(CFormatSettings::TypeJPG) << "comboColorsJPG" << 3 << "press.icc";
-        QTest::newRow("TIFF, .icm") << int(CFormatSettings::TypeTIFF) << "comboColorsTIF" << 5 << "screen.icm";
-        QTest::newRow("JPEG, cancelled") << int(CFormatSettings::TypeJPG) << "comboColorsJPG" << 3 << "";
-        QTest::newRow("TIFF, cancelled") << int(CFormatSettings::TypeTIFF) << "comboColorsTIF" << 5 << "";
+        QTest::addColumn<bool>("resetFirst");
+        QTest::newRow("JPEG, .icc") << int(CFormatSettings::TypeJPG) << "comboColorsJPG" << 3 << "press.icc" << false;
+        QTest::newRow("TIFF, .icm") << int(CFormatSettings::TypeTIFF) << "comboColorsTIF" << 5 << "screen.icm" << false;
+        QTest::newRow("JPEG, cancelled") << int(CFormatSettings::TypeJPG) << "comboColorsJPG" << 3 << "" << false;
+        QTest::newRow("TIFF, cancelled") << int(CFormatSettings::TypeTIFF) << "comboColorsTIF" << 5 << "" << false;
+        QTest::newRow("JPEG, Reset, cancelled") << int(CFormatSettings::TypeJPG) << "comboColorsJPG" << 3 << "" << true;
+        QTest::newRow("TIFF, Reset, cancelled") << int(CFormatSettings::TypeTIFF) << "comboColorsTIF" << 5 << "" << true;
     }
 
     void customProfileFromFile()
@@ -518,6 +522,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, customRow);
         QFETCH(QString, pick);
+        QFETCH(bool, resetFirst);
         QTemporaryDir folder;
         for (const char* name : {"press.icc", "screen.icm", "notes.txt"}) {
             QFile f(folder.filePath(QLatin1String(name)));
@@ -536,7 +541,13 @@ private slots:
         CModalDriver driver;
         driver.Then([&](QWidget* d) {
             auto* combo = d->findChild<QComboBox*>(list);
-            Choose(combo, customRow);
+            if (resetFirst) {
+                Click(d, "buttonReset");
+                // Reset shows other colours than the page opened with.
+                QVERIFY(combo->currentIndex() != rememberedRow);
+            }
+            // One choice, with the mouse: no row passed on the way becomes the remembered one.
+            PanelTest::ChooseRow(combo, customRow);
         });
         // The file dialog comes up inside the list's choice; a poll finds it.
         bool fileDialogSeen = false;
@@ -575,9 +586,11 @@ private slots:
         QVERIFY(fileDialogSeen);
         QCOMPARE(nameFilter, QStringLiteral("ICC Profiles (*.icc *.icm)"));
         listed.sort();
-        QCOMPARE(listed, (QStringList{"press.icc", "screen.icm"}));
+        if (!resetFirst)   // after Reset it starts in the default profile's folder
+            QCOMPARE(listed, (QStringList{"press.icc", "screen.icm"}));
         if (pick.isEmpty()) {
-            QCOMPARE(P->CustomProfile, before);
+            if (!resetFirst)   // Reset puts the default profile in at once
+                QCOMPARE(P->CustomProfile, before);
             QCOMPARE(rowAfter, dialog.findChild<QComboBox*>(list)->itemText(rememberedRow));
         } else {
             QCOMPARE(P->CustomProfile, folder.filePath(pick));

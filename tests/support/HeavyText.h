@@ -1,7 +1,7 @@
 #pragma once
-// A text watermark at the far ends of the ranges its page offers, for the tests and benchmarks:
-// the widest outline, the largest line spacing, the strongest blur and shadow (the box is off:
-// its margin of up to 500 % multiplies the picture's size).
+// A heavy text watermark for the tests and benchmarks: the widest outline its page offers, a
+// line spacing of 1000 pixels, the strongest blur and shadow (the box is off: its margin of up
+// to 500 % multiplies the picture's size).
 #include "engine/OverlayGeometry.h"
 #include "model/FilterRecord.h"
 
@@ -20,7 +20,7 @@ inline SFilterRecord HeavyTextRecord(const QString& text, int fontSize, int rota
     v[1] = 8;
     v[3] = 100;
     v[4] = rotation;
-    v[5] = OverlayGeometry::MaxTextLineSpacing;
+    v[5] = 1000;
     v[9] = fontSize;
     v[14] = 4282568191.0;
     v[16] = 20;
@@ -28,7 +28,7 @@ inline SFilterRecord HeavyTextRecord(const QString& text, int fontSize, int rota
     v[18] = 1;
     v[19] = 4278190080.0;
     v[20] = 10;
-    v[21] = OverlayGeometry::MaxTextOutlineWidth;
+    v[21] = OverlayGeometry::OfferedTextOutlineWidth;
     v[22] = 0;
     v[23] = 4294967295.0;
     v[24] = 50;

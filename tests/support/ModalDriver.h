@@ -43,10 +43,18 @@ private:
         // box) waits in a nested loop, where the poll must go on for the next step.
         // A step that stops on a failed check leaves its window open: close it, so exec()
         // returns and the test reports the failure instead of hanging until its time-out.
-        QTimer::singleShot(0, modal, [step, modal] {
-            step(modal);
-            if (QTest::currentTestFailed() && modal->isVisible())
-                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        // A window that closes before its step runs (a poll that came late on a busy machine
+        // found the window below a closing one in front) leaves the step for the next window.
+        QPointer<QWidget> target(modal);
+        QTimer::singleShot(0, this, [this, step, target] {
+            if (!target || !target->isVisible()) {
+                Pending.prepend(step);
+                --Ran;
+                return;
+            }
+            step(target);
+            if (QTest::currentTestFailed() && target && target->isVisible())
+                QMetaObject::invokeMethod(target, "reject", Qt::QueuedConnection);
         });
     }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <unistd.h>
@@ -25,6 +26,40 @@ QString dataFile(const QString& relative)
 QString sourceDir() { return QStringLiteral(GLIMMERSET_SOURCE_DIR); }
 QString binDir() { return QStringLiteral(GLIMMERSET_BIN_DIR); }
 
+namespace {
+
+// The shipped delegates file, and the limit its Ghostscript commands carry.
+QByteArray ShippedDelegates()
+{
+    QFile shipped(binDir() + QStringLiteral("/Data/magick/delegates.xml"));
+    return shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+}
+
+const QRegularExpression& TryLimit()
+{
+    static const QRegularExpression limit(
+        QStringLiteral("&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;([0-9.]+)s&quot;"));
+    return limit;
+}
+
+}
+
+double shippedGhostscriptTrySeconds()
+{
+    const QString delegates = QString::fromUtf8(ShippedDelegates());
+    const int commands = int(delegates.count(QStringLiteral("&quot;gs&quot;")));
+    double seconds = -1;
+    int limited = 0;
+    for (const QRegularExpressionMatch& match : TryLimit().globalMatch(delegates)) {
+        const double each = match.captured(1).toDouble();
+        if (limited > 0 && each != seconds)
+            return -1;
+        seconds = each;
+        ++limited;
+    }
+    return commands > 0 && limited == commands ? seconds : -1;
+}
+
 QString dataWithGhostscriptLimit(const QString& folder, int seconds)
 {
     const QDir real(binDir() + QStringLiteral("/Data"));
@@ -40,20 +75,16 @@ QString dataWithGhostscriptLimit(const QString& folder, int seconds)
     const QString magick = real.filePath(QStringLiteral("magick"));
     if (!QFile::copy(magick + QStringLiteral("/policy.xml"), made.filePath(QStringLiteral("magick/policy.xml"))))
         return QString();
-    QFile shipped(magick + QStringLiteral("/delegates.xml"));
-    if (!shipped.open(QIODevice::ReadOnly))
+    // Every Ghostscript command carries the same limit for one try; all of them must change.
+    if (shippedGhostscriptTrySeconds() <= 0)
         return QString();
-    QByteArray delegates = shipped.readAll();
-    // Every Ghostscript command carries the same limit, half of a file's 60 seconds; all of
-    // them must change.
-    const QByteArray limit("&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;30s&quot;");
-    const int commands = int(delegates.count("&quot;gs&quot;"));
-    if (commands == 0 || delegates.count(limit) != commands)
-        return QString();
-    delegates.replace(limit, "&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;"
-                                 + QByteArray::number(seconds / 2.0) + "s&quot;");
+    QString delegates = QString::fromUtf8(ShippedDelegates());
+    delegates.replace(TryLimit(), QStringLiteral("&quot;timeout&quot; &quot;--signal=KILL&quot; &quot;")
+                                      + QString::number(seconds / double(GhostscriptTries))
+                                      + QStringLiteral("s&quot;"));
     QFile copy(made.filePath(QStringLiteral("magick/delegates.xml")));
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(delegates) != delegates.size())
+    const QByteArray bytes = delegates.toUtf8();
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
         return QString();
     return made.absolutePath();
 }

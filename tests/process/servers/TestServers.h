@@ -87,11 +87,14 @@ public:
             return setError(QStringLiteral("no python3"));
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
-        if (ReadLimit > 0) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (ReadLimit > 0)
             env.insert(QStringLiteral("FTP_READ_LIMIT"), QString::number(ReadLimit));
-            m_process.setProcessEnvironment(env);
-        }
+        if (!Permissions.isEmpty())
+            env.insert(QStringLiteral("FTP_PERM"), Permissions);
+        if (RefuseRenameOntoExisting)
+            env.insert(QStringLiteral("FTP_NO_RENAME_ONTO_EXISTING"), QStringLiteral("1"));
+        m_process.setProcessEnvironment(env);
         m_process.start(python, QStringList{serverScript(QStringLiteral("ftp_server.py")), root, user, password} + readOnly);
         QByteArray seen;
         if (!waitForOutput(m_process, "PORT ", &seen))
@@ -127,6 +130,10 @@ public:
 
     // Before Start: bytes per second that an upload may arrive at; 0 for no limit.
     qint64 ReadLimit = 0;
+    // Before Start: the user's permissions in pyftpdlib's letters (empty: all of them), and
+    // whether RNTO onto an existing name is refused.
+    QString Permissions;
+    bool RefuseRenameOntoExisting = false;
     int Port = 0;
     QString Error;
 
@@ -237,9 +244,9 @@ public:
                            "PidFile none\n"
                            "PrintMotd no\n"
                            "UseDNS no\n"
-                           "Subsystem sftp internal-sftp\n")
+                           "Subsystem sftp internal-sftp%4\n")
                            .arg(Port)
-                           .arg(Dir, hostKey)
+                           .arg(Dir, hostKey, DeniedRequests.isEmpty() ? QString() : QStringLiteral(" -P ") + DeniedRequests)
                            .toUtf8());
             file.close();
             ::chmod(QFile::encodeName(config).constData(), 0644);
@@ -295,6 +302,8 @@ public:
             qWarning("cannot hand %s to the server's user", qPrintable(path));
     }
 
+    // Before Start: SFTP requests the server refuses (e.g. "rename,posix-rename"), or empty.
+    QString DeniedRequests;
     QString Dir;
     QString Remote;
     QString User;

@@ -4,7 +4,9 @@
 Prints "PORT <n>" once it listens, then serves until stdin closes or it is killed.
 Usage: ftp_server.py ROOT USER PASSWORD [READ_ONLY_SUBFOLDER ...]
 With FTP_READ_LIMIT set (bytes per second) uploads arrive no faster than that, so that a test
-can stop the server while a file is half sent.
+can stop the server while a file is half sent. FTP_PERM sets the user's permissions (pyftpdlib's
+letters; "elrw" is an upload-only account that may not rename or delete), and with
+FTP_NO_RENAME_ONTO_EXISTING set RNTO onto an existing name is refused, as some servers do.
 """
 import os
 import sys
@@ -15,14 +17,25 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+class NoRenameOntoExisting(FTPHandler):
+    def ftp_RNTO(self, path):
+        if self._rnfr and os.path.lexists(path):
+            self._rnfr = None
+            self.respond("550 File exists.")
+            return
+        return FTPHandler.ftp_RNTO(self, path)
+
+
 def main():
     root, user, password = sys.argv[1:4]
     authorizer = DummyAuthorizer()
-    authorizer.add_user(user, password, root, perm="elradfmwMT")
+    authorizer.add_user(user, password, root, perm=os.environ.get("FTP_PERM", "elradfmwMT"))
     for sub in sys.argv[4:]:
         authorizer.override_perm(user, os.path.join(root, sub), perm="elr", recursive=True)
 
     handler = FTPHandler
+    if os.environ.get("FTP_NO_RENAME_ONTO_EXISTING"):
+        handler = NoRenameOntoExisting
     handler.authorizer = authorizer
     handler.passive_ports = None
     # A refused login is answered at once: pyftpdlib's default 3 s pause only slows the tests.

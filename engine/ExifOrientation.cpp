@@ -1,0 +1,106 @@
+#include "engine/ExifOrientation.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+constexpr quint16 OrientationTag = 0x0112;
+constexpr quint16 ShortType = 3;
+constexpr quint16 LongType = 4;
+
+// Where the Orientation entry of IFD0 starts, with the TIFF header's offset and byte order.
+struct SEntry
+{
+    qsizetype At = -1;
+    qsizetype Tiff = 0;
+    bool BigEndian = false;
+};
+
+quint16 Short(const QByteArray& b, qsizetype at, bool big)
+{
+    const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
+    return big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
+}
+
+quint32 Long(const QByteArray& b, qsizetype at, bool big)
+{
+    const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
+    return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
+}
+
+SEntry Find(const QByteArray& block)
+{
+    SEntry entry;
+    if (block.startsWith(QByteArrayLiteral("Exif\0\0")))
+        entry.Tiff = 6;
+    const qsizetype t = entry.Tiff;
+    if (block.size() < t + 8)
+        return entry;
+    if (block.mid(t, 4) == QByteArrayLiteral("MM\0*"))
+        entry.BigEndian = true;
+    else if (block.mid(t, 4) != QByteArrayLiteral("II*\0"))
+        return entry;
+    const qint64 ifd = t + qint64(Long(block, t + 4, entry.BigEndian));
+    if (ifd + 2 > block.size())
+        return entry;
+    const int count = Short(block, ifd, entry.BigEndian);
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = ifd + 2 + qint64(i) * 12;
+        if (at + 12 > block.size())
+            break;
+        if (Short(block, at, entry.BigEndian) == OrientationTag) {
+            entry.At = at;
+            break;
+        }
+    }
+    return entry;
+}
+
+}
+
+int ExifOrientation::Read(const QByteArray& block)
+{
+    const SEntry entry = Find(block);
+    if (entry.At < 0)
+        return 0;
+    const bool big = entry.BigEndian;
+    const quint16 type = Short(block, entry.At + 2, big);
+    const quint32 count = Long(block, entry.At + 4, big);
+    if (count < 1)
+        return 0;
+    // Values of up to four bytes lie in the entry itself; more lie at the offset it gives.
+    if (type == ShortType) {
+        qint64 at = entry.At + 8;
+        if (count > 2) {
+            at = entry.Tiff + qint64(Long(block, entry.At + 8, big));
+            if (at + 2 > block.size())
+                return 0;
+        }
+        return Short(block, at, big);
+    }
+    if (type == LongType && count == 1)
+        return int(qMin<quint32>(Long(block, entry.At + 8, big), 0xFFFF));
+    return 0;
+}
+
+QByteArray ExifOrientation::WithOrientation(const QByteArray& block, int orientation)
+{
+    const SEntry entry = Find(block);
+    if (entry.At < 0)
+        return block;
+    QByteArray fixed = block;
+    auto* p = reinterpret_cast<uchar*>(fixed.data()) + entry.At;
+    const bool big = entry.BigEndian;
+    const auto putShort = [big](uchar* at, quint16 v) {
+        big ? qToBigEndian(v, at) : qToLittleEndian(v, at);
+    };
+    const auto putLong = [big](uchar* at, quint32 v) {
+        big ? qToBigEndian(v, at) : qToLittleEndian(v, at);
+    };
+    putShort(p + 2, ShortType);
+    putLong(p + 4, 1);
+    std::memset(p + 8, 0, 4);
+    putShort(p + 8, quint16(orientation));
+    return fixed;
+}

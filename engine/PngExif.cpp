@@ -1,0 +1,63 @@
+#include "engine/PngExif.h"
+
+#include "engine/ExifOrientation.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <Magick++.h>
+
+#include <cstring>
+
+namespace {
+
+// Larger chunks are no EXIF block a camera or phone writes.
+constexpr quint32 MaxExifBytes = 4 << 20;
+
+}
+
+QByteArray PngExif::Read(const QByteArray& file)
+{
+    QFile in(QFile::decodeName(file));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    if (in.read(8) != QByteArrayLiteral("\x89PNG\r\n\x1a\n"))
+        return {};
+    // Chunk after chunk up to the end: length, type, data, checksum. The picture data is
+    // skipped, not read.
+    for (;;) {
+        const QByteArray head = in.read(8);
+        if (head.size() != 8)
+            return {};
+        const quint32 length = qFromBigEndian<quint32>(head.constData());
+        const QByteArray type = head.mid(4);
+        if (length > 0x7FFFFFFFu || type == "IEND")
+            return {};
+        if (type == "eXIf") {
+            if (length > MaxExifBytes)
+                return {};
+            const QByteArray data = in.read(length);
+            return data.size() == qsizetype(length) ? data : QByteArray();
+        }
+        if (!in.seek(in.pos() + qint64(length) + 4))
+            return {};
+    }
+}
+
+void PngExif::Take(MagickCore::_Image* image, const QByteArray& file)
+{
+    if (!image || std::strcmp(image->magick, "PNG") != 0)
+        return;
+    const QByteArray tiff = Read(file);
+    if (tiff.isEmpty())
+        return;
+    // ImageMagick keeps an EXIF block behind the header its JPEG reader finds it under.
+    const QByteArray block = QByteArrayLiteral("Exif\0\0") + tiff;
+    MagickCore::StringInfo* profile = MagickCore::BlobToStringInfo(block.constData(), size_t(block.size()));
+    if (!profile)
+        return;
+    MagickCore::SetImageProfile(image, "exif", profile);
+    MagickCore::DestroyStringInfo(profile);
+    const int orientation = ExifOrientation::Read(tiff);
+    if (orientation >= 1 && orientation <= 8)
+        image->orientation = MagickCore::OrientationType(orientation);
+}

@@ -1,0 +1,162 @@
+// What a filter needs of the batch's pixel memory, against what it really holds: each filter
+// runs on a real photo through the engine's dispatch while the pixel allocator counts the
+// pictures held at once, and the estimate the batch reserves must cover that peak. Frame
+// pictures that the frame cache keeps for the next photo are taken from the batch's budget
+// while it runs, and a photo that does not fit beside them goes first.
+#include "FilterTestImages.h"
+
+#include "engine/FilterResultSize.h"
+#include "engine/FrameDrawingCache.h"
+#include "engine/MagickSetup.h"
+#include "engine/PixelBudget.h"
+#include "engine/PixelLimits.h"
+#include "engine/PixelMemory.h"
+#include "model/FilterRecord.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FilterTest;
+
+namespace {
+
+constexpr double White = 4294967295.0;
+constexpr double Black = 4278190080.0;
+
+// A photo as a JPEG decodes: opaque RGB, no opacity channel.
+Magick::Image Photo(int width, int height)
+{
+    Magick::Image photo(Magick::Geometry(size_t(width), size_t(height)), Magick::Color("#3070b0"));
+    photo.matte(false);
+    photo.type(Magick::TrueColorType);
+    return photo;
+}
+
+SFilterRecord PictureFrame(int style, bool transparent = false)
+{
+    return Record(FilterId::PictureFrame, {double(style), White, transparent ? 1.0 : 0.0, 0});
+}
+
+}
+
+class TestFilterMemory : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        // The batch's engine counts pictures through its own allocator.
+        PixelMemory::Install();
+        QVERIFY(MagickSetup::Initialize());
+        QVERIFY(dir.isValid());
+        QImage mask(600, 400, QImage::Format_RGB32);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                mask.setPixel(x, y, qRgb(x * 255 / 600, x * 255 / 600, x * 255 / 600));
+        QVERIFY(mask.save(dir.filePath("mask.png")));
+    }
+
+    void estimateCoversWhatTheFilterHolds_data()
+    {
+        QTest::addColumn<SFilterRecord>("record");
+        QTest::addColumn<QSize>("photo");
+        const QSize landscape(1600, 1200), portrait(1200, 1600);
+        // The frames hold the photo, the part their window keeps, the frame picture fitted to
+        // the result and the canvas; the cut-out frames the photo's opaque copy and a canvas.
+        QTest::newRow("picture frame, widest") << PictureFrame(0) << landscape;
+        QTest::newRow("picture frame, portrait") << PictureFrame(1) << portrait;
+        QTest::newRow("picture frame, transparent") << PictureFrame(2, true) << landscape;
+        QTest::newRow("vintage frame, largest")
+            << Record(FilterId::VintageFrame, {5, White, 0, 0}) << landscape;
+        QTest::newRow("vintage frame, portrait")
+            << Record(FilterId::VintageFrame, {0, White, 0, 0}) << portrait;
+        QTest::newRow("shape frame") << Record(FilterId::ShapeFrame, {0, White, 0, 0, 0}) << landscape;
+        QTest::newRow("shape frame, blurred, portrait")
+            << Record(FilterId::ShapeFrame, {2, White, 1, 0, 0}) << portrait;
+        QTest::newRow("grunge frame") << Record(FilterId::GrungeFrame, {0, White, 0, 0}) << landscape;
+        QTest::newRow("grunge frame, portrait") << Record(FilterId::GrungeFrame, {3, White, 0, 0}) << portrait;
+        QTest::newRow("mask") << Record(FilterId::Mask, {1, 0}, {"@MASK@", "@MASK@"}) << landscape;
+        QTest::newRow("shadow") << Record(FilterId::Shadow, {50, 8, Black, 0}) << landscape;
+        QTest::newRow("shadow on white") << Record(FilterId::Shadow, {50, 8, Black, 1}) << landscape;
+        QTest::newRow("raise") << Record(FilterId::Raise, {20, 1}) << landscape;
+        QTest::newRow("border") << Record(FilterId::SimpleBorder, {100, 100, 100, 100, 0, White, 1}) << landscape;
+        QTest::newRow("crop") << Record(FilterId::Crop, {15, 15, 70, 70, 1}) << landscape;
+        QTest::newRow("resize") << Record(FilterId::Resize, {70, 70, 1, 0, 1, 0}) << landscape;
+        QTest::newRow("rotate 30") << Record(FilterId::Rotate, {30, 0}) << landscape;
+        QTest::newRow("rotate 90") << Record(FilterId::Rotate, {90, 0}) << landscape;
+    }
+    void estimateCoversWhatTheFilterHolds()
+    {
+        QFETCH(SFilterRecord, record);
+        QFETCH(QSize, photo);
+        for (QString& text : record.Texts)
+            text.replace("@MASK@", dir.filePath("mask.png"));
+        FrameDrawingCache::Clear();
+        Magick::Image image = Photo(photo.width(), photo.height());
+        const qint64 decoded = PixelLimits::PictureBytes(photo.width(), photo.height());
+        const qint64 estimate = FilterResultSize::PeakBytes({record}, photo.width(), photo.height(), decoded);
+
+        CImageFilters filters;
+        // Blocks kept from earlier rows would serve smaller pictures with their larger size.
+        PixelMemory::ReleaseKept();
+        PixelMemory::ResetPeak();
+        const qint64 before = PixelMemory::LiveBytes();
+        QVERIFY(Run(filters, image, record));
+        // The photo was decoded before: it is in the estimate, and live here.
+        const qint64 held = PixelMemory::PeakLiveBytes() - before + decoded;
+
+        QVERIFY2(held <= estimate, qPrintable(QStringLiteral("held %1 KiB at once, the estimate is %2 KiB")
+                                                  .arg(held >> 10).arg(estimate >> 10)));
+        FrameDrawingCache::Clear();
+    }
+
+    // The frame picture kept for the next photo is taken from the budget; one that does not
+    // fit beside the photos' shares is not kept; a photo that does not fit empties the cache.
+    void keptFramePicturesCountInTheBudget()
+    {
+        const SFilterRecord frame = PictureFrame(0);
+        const QSize photo(1600, 1200);
+        const qint64 need = FilterResultSize::PeakBytes({frame}, photo.width(), photo.height(),
+                                                        PixelLimits::PictureBytes(photo.width(), photo.height()));
+        CPixelBudget budget(3 * need);
+        budget.SetReclaim([] { FrameDrawingCache::Clear(); });
+        FrameDrawingCache::ChargeTo(&budget);
+        const auto end = qScopeGuard([] { FrameDrawingCache::ChargeTo(nullptr); });
+
+        CImageFilters filters;
+        QCOMPARE(budget.Acquire(need, nullptr), CPixelBudget::EGrant::Granted);
+        Magick::Image image = Photo(photo.width(), photo.height());
+        QVERIFY(Run(filters, image, frame));
+        QCOMPARE(FrameDrawingCache::Count(), 1);
+        QVERIFY(FrameDrawingCache::HeldBytes() > 0);
+        QCOMPARE(budget.InUse(), need + FrameDrawingCache::HeldBytes());
+        budget.Release(need);
+
+        // Two photos' shares leave no room beside them for the kept picture: the second one
+        // is granted at once, the picture goes.
+        QCOMPARE(budget.Acquire(need, nullptr), CPixelBudget::EGrant::Granted);
+        QCOMPARE(budget.Acquire(need * 2, nullptr), CPixelBudget::EGrant::Granted);
+        QCOMPARE(FrameDrawingCache::Count(), 0);
+        QCOMPARE(budget.InUse(), 3 * need);
+
+        // Nor is a picture kept that does not fit now.
+        Magick::Image next = Photo(photo.width() + 8, photo.height());
+        QVERIFY(Run(filters, next, frame));
+        QCOMPARE(FrameDrawingCache::Count(), 0);
+        QCOMPARE(budget.InUse(), 3 * need);
+        budget.Release(3 * need);
+
+        // Once the batch ends the cache keeps its pictures for itself again.
+        FrameDrawingCache::ChargeTo(nullptr);
+        QVERIFY(Run(filters, next, frame));
+        QCOMPARE(FrameDrawingCache::Count(), 1);
+        QCOMPARE(budget.InUse(), qint64(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFilterMemory)
+#include "tst_filter_memory.moc"
