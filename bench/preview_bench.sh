@@ -21,6 +21,8 @@
 # the click until the view painted its new picture, and the longest time the GUI thread did not
 # answer meanwhile is noted:
 #
+#   dialog-text-value  a character typed into the text watermark's text in its dialog (the
+#                  frame on the photo shows the new text; then Cancel)
 #   dialog-value   a frame style chosen in the filter settings dialog (the dialog's preview)
 #   dialog-undo/-redo  Undo and Redo in that dialog
 #   dialog-ok      the dialog's OK, until the Step 2 page shows the edited list
@@ -33,9 +35,12 @@
 #   zoom-step      one zoom step out or in at about 100 %
 #   pan            a drag of the picture at 100 % (from the last move until it shows)
 #
-# Goals: at fit zoom median <= 300 ms and 95th percentile <= 500 ms (<= 600 ms for a photo not
-# shown before); zoom to 100 % <= 1000 ms; zoom steps <= 100 ms; and for every action, the pan
-# too, the GUI thread never blocked more than 50 ms. The figures are medians and 95th
+# Each action first waits as the program does before it renders (the text dialog 1000 ms, the
+# frame dialog 500 ms, the dialog's OK 2000 ms, page Undo/Redo, the strip and Step 1 500 ms);
+# the figures are printed whole and beyond that wait ("beyond"). Goals, beyond the wait: at fit
+# zoom median <= 300 ms and 95th percentile <= 500 ms (<= 600 ms for a photo not shown before);
+# zoom to 100 % <= 1000 ms; zoom steps <= 100 ms; and for every action, the pan too, the GUI
+# thread never blocked more than 50 ms. The figures are medians and 95th
 # percentiles of BENCH_ROUNDS x BENCH_REPEAT repetitions (default 4 x 5); the rounds run the
 # four cases in turn, so that other work on the machine slows them alike. Prints one line per
 # action and case with the figures and the goal, the peak memory of each case, then PASS or the
@@ -129,8 +134,8 @@ for round in $(seq 1 "$rounds"); do
     done
 done
 
-echo "== figures (ms; median and 95th percentile of the shown times, the longest GUI block of all" \
-     "repetitions), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== figures (ms; median and 95th percentile of the shown times beyond the action's wait, the" \
+     "longest GUI block of all repetitions), load $(cut -d' ' -f1-3 /proc/loadavg)"
 misses=$samples/misses.txt
 : > "$misses"
 for size in $sizes; do
@@ -158,6 +163,12 @@ for size in $sizes; do
                     n = count[a]
                     for (j = 1; j <= n; ++j) list[j] = times[a, j]
                     med = sorted_at(list, n, 0.5); p95 = sorted_at(list, n, 0.95)
+                    # The wait the program makes before this action renders.
+                    wait = 0
+                    if (a == "dialog-text-value") wait = 1000
+                    if (a == "dialog-value" || a ~ /^page-/ || a ~ /^strip-/ || a ~ /^step1-/) wait = 500
+                    if (a == "dialog-ok") wait = 2000
+                    med -= wait; p95 -= wait
                     goalMed = 300; goalP95 = 500
                     if (a ~ /-new$/) goalP95 = 600
                     if (a == "zoom-100") goalMed = goalP95 = 1000
@@ -168,8 +179,8 @@ for size in $sizes; do
                     if (goalP95 >= 0 && p95 > goalP95) miss = miss sprintf(" p95 %.0f > %d", p95, goalP95)
                     if (block[a] > 50) miss = miss sprintf(" block %.0f > 50", block[a])
                     goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
-                    printf "  %-10s %-13s n=%-3d median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)  %s\n", \
-                        label, a, n, med, p95, goal, block[a], miss == "" ? "met" : "MISSED"
+                    printf "  %-10s %-17s n=%-3d wait %4d  beyond: median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)  %s\n", \
+                        label, a, n, wait, med, p95, goal, block[a], miss == "" ? "met" : "MISSED"
                     if (miss != "") print label " " a ":" miss >> misses
                 }
                 printf "  %-10s view %s, peak memory %d MiB\n", label, view, peak

@@ -1,8 +1,9 @@
 // A photographer's sequence in the real main window, on one large photo with a text watermark,
 // a logo, a picture frame and a resize, the previews about 800 x 600: zoom to 100 %, zoom steps
-// and a pan; a frame style changed in the filter's settings dialog, Undo and Redo there, OK back
-// on the Step 2 page; Undo and Redo on the page; other photos chosen in the Step 2 strip and in
-// Step 1, shown before and not. Each timed action prints
+// and a pan; a character typed into the watermark's text in its dialog (then Cancel); a frame
+// style changed in the filter's settings dialog, Undo and Redo there, OK back on the Step 2
+// page; Undo and Redo on the page; other photos chosen in the Step 2 strip and in Step 1, shown
+// before and not. Each timed action prints
 //
 //   sample ACTION SHOWN_MS LONGEST_BLOCK_MS
 //
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,7 +203,12 @@ private:
     void Settle(QList<CControlImage*> views = {}, int quietMs = QuietMs);
     void Start();
     void ZoomAndPan();
+    // Opens the settings dialog of the filter list's row and runs inside once its previews are
+    // about 800 x 600 and settled; returns when the dialog has closed.
+    void InDialog(int row, const std::function<void(CFilterSettings*, CControlImage*)>& inside);
     void EditInDialog();
+    // A character typed into the text of the watermark's dialog, then Cancel.
+    void EditTextInDialog();
     void UndoRedoOnPage();
     void StripPhotos();
     void Step1Photos();
@@ -374,17 +381,14 @@ void CSequence::ZoomAndPan()
     Settle();
 }
 
-void CSequence::EditInDialog()
+void CSequence::InDialog(int row, const std::function<void(CFilterSettings*, CControlImage*)>& inside)
 {
     auto* filters = Child<QAbstractItemView>(page, "listFilters");
-    const QModelIndex frameRow = filters->model()->index(2, 0);
-    const QRect rect = filters->visualRect(frameRow);
+    const QRect rect = filters->visualRect(filters->model()->index(row, 0));
     QTest::mouseClick(filters->viewport(), Qt::LeftButton, Qt::NoModifier,
                       rect.center() + QPoint(rect.width() / 4, 0));
-    WhenDialogShows([this](CFilterSettings* dialog) {
+    WhenDialogShows([this, inside](CFilterSettings* dialog) {
         auto* view = Child<CControlImage>(dialog, "scrollFilter");
-        CShownWatch watch(view);
-        watch.Watchdog = &watchdog;
         SizeView(dialog, view, QSize(800, 600));
         QElapsedTimer opened;
         opened.start();
@@ -392,7 +396,16 @@ void CSequence::EditInDialog()
             WaitForEvents();
         // A resize re-fits the picture after a pause.
         Settle({view, Child<CControlImage>(dialog, "scrollOriginal")}, SwitchQuietMs);
+        inside(dialog, view);
+    });
+    QTest::keyClick(page, Qt::Key_Return);
+}
 
+void CSequence::EditInDialog()
+{
+    InDialog(2, [this](CFilterSettings* dialog, CControlImage* view) {
+        CShownWatch watch(view);
+        watch.Watchdog = &watchdog;
         if (round == 0) {
             const QSize size = view->viewport()->size();
             Out() << QString::asprintf("info dialog view %d x %d\n", size.width(), size.height());
@@ -408,12 +421,30 @@ void CSequence::EditInDialog()
         watchdog.Start();
         QTest::mouseClick(Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    QTest::keyClick(page, Qt::Key_Return);
     const double shown = pageWatch->Settle(QuietMs, ActionTimeoutMs);
     watchdog.Stop();
     Out() << QString::asprintf("sample dialog-ok %.1f %.1f\n", shown, watchdog.LongestMs());
     Out().flush();
     BlockStacks::Report(QStringLiteral("dialog-ok"));
+}
+
+void CSequence::EditTextInDialog()
+{
+    InDialog(0, [this](CFilterSettings* dialog, CControlImage* view) {
+        // The text is drawn on the frame over the photo: the frame's label shows the change.
+        CShownWatch watch(view, Child<QLabel>(dialog, "viewWatermark"));
+        watch.Watchdog = &watchdog;
+        auto* text = Child<QPlainTextEdit>(dialog, "editText");
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        Time("dialog-text-value", watch, [&] { QTest::keyClick(text, Qt::Key_Exclam); });
+        if (round == 0)
+            Keep(watch.Picture(), "dialog-text.png");
+        // The project keeps its text.
+        QTest::mouseClick(Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    Settle({}, SwitchQuietMs);
 }
 
 void CSequence::UndoRedoOnPage()
@@ -458,12 +489,14 @@ void CSequence::Step1Photos()
 void CSequence::Run()
 {
     Start();
-    // PREVIEW_BENCH_ONLY (zoom, dialog, strip, step1) runs one part alone, to look into it.
+    // PREVIEW_BENCH_ONLY (zoom, text, dialog, strip, step1) runs one part alone, to look into it.
     const QString only = qEnvironmentVariable("PREVIEW_BENCH_ONLY");
     auto runs = [&only](const char* part) { return only.isEmpty() || only == QLatin1String(part); };
     for (round = 0; round < repeat; ++round) {
         if (runs("zoom"))
             ZoomAndPan();
+        if (runs("text"))
+            EditTextInDialog();
         if (runs("dialog")) {
             EditInDialog();
             UndoRedoOnPage();

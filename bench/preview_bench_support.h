@@ -94,9 +94,12 @@ private:
 class CShownWatch : public QObject
 {
 public:
-    explicit CShownWatch(CControlImage* view) : view(view)
+    // label: the label whose pictures count (the view's own by default; the on-photo frame's
+    // for a text or logo edited on the photo).
+    explicit CShownWatch(CControlImage* view, QLabel* label = nullptr)
+        : view(view), label(label ? label : view->ViewLabel())
     {
-        view->ViewLabel()->installEventFilter(this);
+        this->label->installEventFilter(this);
         connect(view, &CControlImage::UpdateZoomPercent, this, [this] { lastResult = clock.nsecsElapsed(); });
     }
 
@@ -156,7 +159,7 @@ public:
     CWatchdog* Watchdog = nullptr;
 
     // The picture the view's label shows now.
-    QImage Picture() const { return view->ViewLabel()->pixmap().toImage(); }
+    QImage Picture() const { return label->pixmap().toImage(); }
 
     // Why a wait ended without the picture (on the error output).
     void Explain(const QImage& reference) const
@@ -180,7 +183,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && clock.isValid())
-            paints.append({clock.nsecsElapsed(), view->ViewLabel()->pixmap()});
+            paints.append({clock.nsecsElapsed(), label->pixmap()});
         return QObject::eventFilter(object, event);
     }
 
@@ -203,6 +206,7 @@ private:
     }
 
     CControlImage* view;
+    QLabel* label;
     QImage before;
     QList<SPaint> paints;
     QElapsedTimer clock;

@@ -31,11 +31,18 @@ QRect CropRect(const SFilterRecord& record, int areaWidth, int areaHeight, doubl
 QRect ResizeRect(const Magick::Image& photo, Magick::Image& display, SFilterRecord& record,
                  int areaWidth, int areaHeight, double scale)
 {
+    return ResizeRect(QSize(int(photo.columns()), int(photo.rows())), display, record, areaWidth,
+                      areaHeight, scale);
+}
+
+QRect ResizeRect(QSize photoSize, Magick::Image& display, SFilterRecord& record, int areaWidth,
+                 int areaHeight, double scale)
+{
     const double q = ScreenPixelRatio();
     // The frame shows what the batch will make of the photo: the filter's own size rule, at
     // the display's scale. A photo with a zero side is taken at the displayed size.
-    int photoWidth = int(photo.columns());
-    int photoHeight = int(photo.rows());
+    int photoWidth = photoSize.width();
+    int photoHeight = photoSize.height();
     if ((photoWidth <= 0 || photoHeight <= 0) && scale > 0) {
         photoWidth = TruncateTowardZero(areaWidth / scale);
         photoHeight = TruncateTowardZero(areaHeight / scale);

@@ -3,6 +3,7 @@
 
 #include <Magick++.h>
 #include <QRect>
+#include <QSize>
 
 // Where the preview draws the boxes a person drags on the photo: the crop frame and the
 // photo resized as the Resize record will resize it.
@@ -16,5 +17,8 @@ QRect CropRect(const SFilterRecord& record, int areaWidth, int areaHeight, doubl
 // box the rule settled on (in the record's unit) back into the record's width and height.
 QRect ResizeRect(const Magick::Image& photo, Magick::Image& display, SFilterRecord& record,
                  int areaWidth, int areaHeight, double scale);
+// The same for a photo of photoSize (the full-size photo a working copy stands for).
+QRect ResizeRect(QSize photoSize, Magick::Image& display, SFilterRecord& record, int areaWidth,
+                 int areaHeight, double scale);
 
 } // namespace PreviewGeometry

@@ -241,8 +241,9 @@ void CControlImageThread::run()
                 QMutexLocker locker(&lock);
                 onCopy = results.HasResult() && results.Present().Factor < 1;
             }
-            // Once shown on a copy and settled, the full-size result is made for zooms.
-            if (onCopy)
+            // Once shown on a copy and settled, the full-size result is made for zooms. A mark,
+            // crop or resize edited on the photo stays at the fit: a zoom asks for it itself.
+            if (onCopy && !(job.OverlayMode && job.Filters.isEmpty()))
                 fullSize->Make(this, job, SettleMs, [this](quint64 serial) { FullSizeMade(serial); });
         }
     }
@@ -292,8 +293,8 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     QSize photoSize;
     QSize copySize = source == Source::FullSize || allPages
                          ? QSize()
-                         : PreviewSource::CopySize(job.Path, job.Filters, job.OverlayMode, job.Zoom,
-                                                   job.Viewport, copyZoomAtLeast, photoSize);
+                         : PreviewSource::CopySize(job.Path, job.Filters, job.Zoom, job.Viewport,
+                                                   copyZoomAtLeast, photoSize);
 
     bool ok;
     if (allPages) {

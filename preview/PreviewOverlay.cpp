@@ -1,5 +1,6 @@
 #include "preview/PreviewOverlay.h"
 
+#include "engine/PreviewGeometry.h"
 #include "model/FilterDescription.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
@@ -213,13 +214,13 @@ bool CPreviewOverlay::DrawCropOverlay(QPixmap& picture, QRect& rect, SFilterReco
 
 bool CPreviewOverlay::DrawResizeOverlay(QPixmap& picture, QRect& rect, SFilterRecord& record)
 {
-    const Magick::Image photo = view.result.Image();
     Magick::Image display = view.zoomed.Image();
-    if (!photo.isValid() || !display.isValid())
+    if (!view.result.Image().isValid() || !display.isValid())
         return false;
     try {
-        CImageFilters::GetResizeRect(photo, display, rect, record, geometry.Displayed.width(),
-                                     geometry.Displayed.height(), geometry.Scale);
+        // The result may be a working copy: the resize is measured on the photo it stands for.
+        rect = PreviewGeometry::ResizeRect(PhotoSize(), display, record, geometry.Displayed.width(),
+                                           geometry.Displayed.height(), geometry.Scale);
     } catch (const std::exception&) {
         return false;
     }

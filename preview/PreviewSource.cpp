@@ -8,10 +8,10 @@
 
 namespace PreviewSource {
 
-QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, bool overlayMode,
-               double zoom, QSize viewport, double atLeast, QSize& photoSize)
+QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, double zoom,
+               QSize viewport, double atLeast, QSize& photoSize)
 {
-    if ((overlayMode && filters.isEmpty()) || !WorkingCopy::IsScalable(filters))
+    if (!WorkingCopy::IsScalable(filters))
         return QSize();
     photoSize = CWorkingCopyCache::GetInstance()->PhotoSize(path);
     const double shown = zoom > 0 ? zoom : PreviewZoom::FitZoom(viewport, photoSize);

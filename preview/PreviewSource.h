@@ -14,11 +14,12 @@ namespace PreviewSource {
 
 // The size of the working copy for a photo shown at zoom (0: its fit in viewport), of at
 // least zoom atLeast; empty when the full-size photo is to be filtered: a filter's lengths
-// cannot be scaled to a copy, a mark, crop or resize is edited on the photo (the overlay
-// measures the photo itself), or the zoom needs most of the photo's pixels. photoSize is set
-// to the photo's size, from the shared cache, when the copy is weighed.
-QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, bool overlayMode,
-               double zoom, QSize viewport, double atLeast, QSize& photoSize);
+// cannot be scaled to a copy, or the zoom needs most of the photo's pixels. A mark, crop or
+// resize edited on the photo is shown on a copy too: the overlay measures the full-size facts
+// the copy carries. photoSize is set to the photo's size, from the shared cache, when the copy
+// is weighed.
+QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, double zoom,
+               QSize viewport, double atLeast, QSize& photoSize);
 
 // Puts the working copy of the photo at copySize into engine (from the shared cache, else
 // read), keeping the pictures engine's filters have loaded; false when it cannot be made.

@@ -365,6 +365,40 @@ private slots:
         QVERIFY(Record(*host).Values[0] > 800);
     }
 
+    // A record edited on the photo is shown over a working copy of the shown size: each change
+    // answers without the full-size photo, and the frame still measures the full-size photo.
+    void editedRecordIsShownOnAWorkingCopy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("logo") << QStringLiteral("logo");
+        QTest::newRow("crop") << QStringLiteral("crop");
+        QTest::newRow("resize") << QStringLiteral("resize");
+    }
+    void editedRecordIsShownOnAWorkingCopy()
+    {
+        QFETCH(QString, kind);
+        const SFilterRecord record = kind == "text"   ? TextRecord(8, 40, 30)
+                                     : kind == "logo" ? LogoRecord(8)
+                                     : kind == "crop" ? Filter(FilterId::Crop, {400, 300, 800, 600, 0})
+                                                      : Filter(FilterId::Resize, {800, 600, 0, 0, 0, 0});
+        auto host = Editing(record);
+        QVERIFY(host);
+        // The record handed over again, as the settings widget does it after each change.
+        host->view->ClearFilters();
+        host->view->AddFilters({record});
+        QVERIFY(host->view->StartPreview(photo));
+        QTRY_VERIFY_WITH_TIMEOUT(!host->view->IsBusy(), 30000);
+        SPreviewResult shown;
+        QVERIFY(host->view->RenderThread().TakeResult(shown));
+        QVERIFY2(shown.Factor < 1, qPrintable(QString::number(shown.Factor)));
+        QCOMPARE(shown.FullSize, QSize(1600, 1200));
+        QCOMPARE(host->view->ResultSize(), QSize(1600, 1200));
+        const SImageProperties facts = shown.Result.GetImageInfo();
+        QCOMPARE(QSize(int(facts.Width), int(facts.Height)), QSize(1600, 1200));
+        QVERIFY(host->overlay->isVisible());
+    }
+
     void zoomRequestsWaitWhileEditing()
     {
         auto host = Editing(TextRecord(4, 0, 0));

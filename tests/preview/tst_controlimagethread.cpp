@@ -162,6 +162,29 @@ private slots:
         QVERIFY(r.seen.ends.isEmpty());
     }
 
+    // A mark, crop or resize edited on the photo (overlay mode, the view draws the record) is
+    // shown on a working copy with the full-size photo's facts; it stays at the fit, so no
+    // full-size result is made for it in the background.
+    void photoEditedOnItIsShownOnAWorkingCopy()
+    {
+        SRendering r;
+        SPreviewRequest request = Request(bigPhoto, {}, 0, 0);
+        request.OverlayMode = true;
+        r.thread.RequestRender(request);
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QVERIFY2(result.Factor < 0.5, qPrintable(QString::number(result.Factor)));
+        QCOMPARE(result.FullSize, QSize(4000, 3000));
+        QCOMPARE(result.Zoom, 10.0);
+        const SImageProperties facts = result.Result.GetImageInfo();
+        QCOMPARE(QSize(int(facts.Width), int(facts.Height)), QSize(4000, 3000));
+        QTest::qWait(2000);
+        QVERIFY(!r.thread.IsMakingFullSize());
+        QVERIFY(r.seen.kept.isEmpty());
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
     // A zoom that needs more pixels than the copy has, up to three quarters of the photo,
     // renders again on a larger copy.
     void zoomBeyondTheCopyRendersAgain_data()
