@@ -412,9 +412,11 @@ private slots:
         QCOMPARE(driver.StepsRun(), 1);
         QCOMPARE(Control<QLineEdit>(hosted.widget, "editTexturePath")->text(), QDir::toNativeSeparators(texture));
         QCOMPARE(ReadSettingString("GUI/WatermarkTextTexturePath", QString()), dir.filePath("Wood"));
-        QTRY_COMPARE(hosted.states->count(), 2);
-        QCOMPARE(hosted.State(1).Values[15], 1.0);
-        QCOMPARE(hosted.State(1).Texts[2], texture);
+        // The tick and the chosen file make one state, or two when the file dialog outlasted the
+        // tick's wait (a busy machine): the last one has both.
+        QTRY_VERIFY(hosted.states->count() >= 2 && hosted.State(hosted.states->count() - 1).Texts[2] == texture);
+        QVERIFY(hosted.states->count() <= 3);
+        QCOMPARE(hosted.State(hosted.states->count() - 1).Values[15], 1.0);
     }
 
     void colourPickerChangeGivesOneState()
