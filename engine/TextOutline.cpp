@@ -34,12 +34,6 @@ QPolygonF ClipSide(const QPolygonF& in, bool vertical, double at, bool keepBelow
 
 }
 
-qint64 TextOutline::Work(int elements, int width, QSize picture)
-{
-    const double diagonal = std::hypot(double(picture.width()), double(picture.height()));
-    return qint64(std::max(elements, 0)) * qint64(std::min(double(std::max(width, 0)), std::ceil(diagonal)));
-}
-
 QPainterPath TextOutline::ClippedTo(const QPainterPath& outline, const QRectF& rect)
 {
     QPainterPath clipped;

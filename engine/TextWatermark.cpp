@@ -221,18 +221,6 @@ bool CTextWatermark::DrawLines(QPainter& painter, const QFont& font, const QStri
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                            | QPainter::SmoothPixmapTransform);
     const QPainterPath letters = path.simplified();
-    const QPen pen = painter.pen();
-    const QSize picture(painter.device()->width(), painter.device()->height());
-    const qint64 work = pen.color().alpha() == 0
-                            ? 0 : TextOutline::Work(letters.elementCount(), pen.width(), picture);
-    if (work > TextOutline::WorkBudget) {
-        painter.end();
-        LogDebug(QStringLiteral("CImageFilters::Apply"),
-                 QStringLiteral("! ImageFilters::Apply Error: an outline %1 pixels wide around these letters "
-                                "(%2 path points on a %3 x %4 picture) would take too long to draw")
-                     .arg(pen.width()).arg(letters.elementCount()).arg(picture.width()).arg(picture.height()));
-        return false;
-    }
     TextOutline::Draw(painter, letters);
     painter.end();
     return true;

@@ -33,8 +33,7 @@ public:
                         const QString& texturePath, int textTransparency, bool outline,
                         QRgb outlineColor, int outlineTransparency, int outlineWidth);
 
-    // Draws the lines as one filled and stroked path, then ends the painter. False, with
-    // nothing drawn, when the outline would take too long (TextOutline::WorkBudget).
+    // Draws the lines as one filled and stroked path, then ends the painter.
     static bool DrawLines(QPainter& painter, const QFont& font, const QStringList& lines,
                           int blockWidth, int alignment, int spacing);
 

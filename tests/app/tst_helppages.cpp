@@ -186,6 +186,14 @@ private slots:
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
     }
 
+    // The settings dialog of a new filter, as Add Filter opens it.
+    static bool PrepareNewFilter(CFilterSettings& dialog, int typeId)
+    {
+        dialog.Record.Id = typeId;
+        dialog.Record.Active = true;
+        return dialog.Prepare();
+    }
+
     // The dialogs of the filters edited on the photo (text, logo, crop, resize) keep the photo
     // fitted and hide their zoom buttons: their pages must not send anyone looking for them.
     void zoomButtonsOnlyWhereTheDialogShowsThem_data() { AddFilterRows(); }
@@ -195,9 +203,7 @@ private slots:
         const QString page = ReadPage(CFilterSettings::HelpTopic(typeId));
         QVERIFY(!page.isEmpty());
         CFilterSettings dialog;
-        dialog.Record.Id = typeId;   // a new filter, as Add Filter opens it
-        dialog.Record.Active = true;
-        QVERIFY(dialog.Prepare());
+        QVERIFY(PrepareNewFilter(dialog, typeId));
         auto* zoomIn = dialog.findChild<QPushButton*>(QStringLiteral("buttonZoomIn"));
         QVERIFY(zoomIn);
         if (zoomIn->isHidden())
@@ -214,9 +220,7 @@ private slots:
         const QString page = ReadPage(CFilterSettings::HelpTopic(typeId));
         QVERIFY(!page.isEmpty());
         CFilterSettings dialog;
-        dialog.Record.Id = typeId;   // a new filter, as Add Filter opens it
-        dialog.Record.Active = true;
-        QVERIFY(dialog.Prepare());
+        QVERIFY(PrepareNewFilter(dialog, typeId));
         const QSet<QString> shown = DialogTexts(&dialog);
         QStringList unknown;
         for (const QString& name : RowHeadings(page))

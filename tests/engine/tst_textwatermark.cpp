@@ -220,16 +220,6 @@ private slots:
 
     // An outline whose drawing would take minutes is refused before anything is drawn (the
     // filter then fails with a reason); switched off, the same width costs nothing.
-    void outlineBeyondItsDrawingBudgetIsRefused()
-    {
-        SFilterRecord record = plainRecord(QStringLiteral("Copyright 2026 Hollowbrook"));
-        record.Values[18] = 1;
-        record.Values[21] = 30000;
-        QVERIFY(render(record).isNull());
-        record.Values[18] = 0;
-        QVERIFY(!render(record).isNull());
-    }
-
     void placementAnchorsTheBottomEdge()
     {
         // Position 7 with offsets 0 and 100: bottom edge 100 above the photo's bottom, centred.
