@@ -1,5 +1,7 @@
 #include "engine/LeanTurn.h"
 
+#include "engine/PixelMemory.h"
+
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -222,8 +224,11 @@ bool LeanTurn::AutoRotate(Magick::Image& image)
         image.replaceImage(turnedImage);
         turnedImage = nullptr;
         // A photo below the allocator's mapping threshold goes back to its heap, still
-        // resident; hand those pages to the system before the turned image takes its own.
-        malloc_trim(0);
+        // resident; hand those pages to the system before the turned image takes its own. A
+        // larger one was unmapped (or kept for the next photo): a trim would give nothing back
+        // and hold every thread's heap, the window's too, while it looked.
+        if (qint64(w) * qint64(h) * qint64(sizeof(PixelPacket)) < PixelMemory::MappedFromBytes)
+            malloc_trim(0);
 
         // Nothing below can fail: plain writes into memory that is already the image's.
         const Quantum* in = turned.Data();

@@ -151,7 +151,7 @@ void PixelMemory::Install()
         // The codecs' working buffers (a few MiB a photo) come from the heap and are reused.
         // The C library raises these two limits to the same values by itself once it has freed
         // a block that large; the kept blocks above are never handed to it, so it would not.
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_MMAP_THRESHOLD, int(MappedFromBytes));
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
         MagickCore::SetMagickAlignedMemoryMethods(AcquireAligned, RelinquishAligned);
         return true;

@@ -17,6 +17,10 @@ namespace PixelMemory {
 // by the other (both use posix_memalign and free).
 void Install();
 
+// Blocks of this size and more get their own mapping, which freeing them unmaps; smaller ones
+// come from the heaps, which keep them when freed.
+constexpr qint64 MappedFromBytes = qint64(32) << 20;
+
 // Hands the kept blocks back to the system (at the end of a batch).
 void ReleaseKept();
 // Hands kept blocks back, the largest first, until at most `bytes` are kept: a batch keeps no

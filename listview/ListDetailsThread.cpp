@@ -1,5 +1,6 @@
 #include "listview/ListDetailsThread.h"
 
+#include "engine/HeapTrim.h"
 #include "listview/ListItemTexts.h"
 #include "listview/PhotoFacts.h"
 
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QMutexLocker>
 
-#include <malloc.h>
 
 
 CListDetailsThread::~CListDetailsThread()
@@ -89,10 +89,11 @@ void CListDetailsThread::run()
         if (announce)
             emit DetailsReady();
         // Each read frees what its ping allocated, in this thread's heap, which the allocator
-        // keeps: it goes back to the system every so often and after the last read of an add.
-        if (lastQueued || ++readsSinceTrim >= ReadsBetweenTrims) {
-            malloc_trim(0);
-            readsSinceTrim = 0;
+        // keeps: it may go back to the system every so often and after the last read of an add.
+        ++readsUncounted;
+        if (lastQueued || readsUncounted >= ReadsBetweenTrims) {
+            HeapTrim::Request(readsUncounted);
+            readsUncounted = 0;
         }
     }
 }

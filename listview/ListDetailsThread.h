@@ -57,7 +57,7 @@ private:
     // Used by run() only.
     ListItemTexts::CTextPool sharedTexts;
     static constexpr int ReadsBetweenTrims = 100;
-    int readsSinceTrim = 0;
+    int readsUncounted = 0;     // reads not yet told to the heap trim
     bool stopping = false;
     bool announced = false;   // DetailsReady sent and its results not taken yet
 };

@@ -1,6 +1,7 @@
 #include "listview/ListThumbThread.h"
 
 #include "engine/ExifThumbnail.h"
+#include "engine/HeapTrim.h"
 #include "engine/ImageConversions.h"
 #include "listview/ListThumbModel.h"
 #include "listview/PhotoFacts.h"
@@ -10,7 +11,6 @@
 #include <QMutexLocker>
 
 #include <future>
-#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -100,21 +100,24 @@ void CListThumbThread::Walk()
     // Handed over in row order, so the rows take their slots of the icon list in order. Every
     // task is waited for: none may outlive the lists it reads.
     int handled = first - 1;
+    int decoded = 0;
     bool unbroken = true;
     for (SRow& row : rows) {
         if (row.needed) {
             const SThumbnail made = row.thumbnail.get();
-            if (made.made)
+            if (made.made) {
                 StoreThumbnail(row.index, row.path, made);
-            else
+                ++decoded;
+            } else {
                 unbroken = false;
+            }
         }
         if (unbroken)
             ++handled;
     }
-    // Each thread of the pool decodes in a heap of its own, which keeps what it freed: that
-    // goes back to the system once the screen of thumbnails is made.
-    malloc_trim(0);
+    // Each thread of the pool decodes in a heap of its own, which keeps what it freed: that may
+    // go back to the system once a screen of thumbnails is made.
+    HeapTrim::Request(decoded);
     emit OnThreadLoadComplete(requestFirst, handled);
 }
 

@@ -100,6 +100,7 @@ bool CControlImage::StartPreview(const QString& photo)
     if (!IsOverlayEditing())
         request.Filters = filters;
     request.Viewport = viewportSize;
+    request.PixelRatio = PixelRatio();
     request.Pan = pan;
     request.Zoom = requestedZoom;
     request.FitZoom = fitZoom;

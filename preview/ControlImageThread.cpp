@@ -1,5 +1,6 @@
 #include "preview/ControlImageThread.h"
 
+#include "engine/HeapTrim.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -184,6 +185,8 @@ void CControlImageThread::run()
         if (job.Op == SPreviewRequest::OpIdle)
             continue;
 
+        // No heap trim starts while this job's pictures come and go (until the loop waits again).
+        const HeapTrim::CRenderWork rendering;
         const Outcome outcome = job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
                                                                   : ThreadOpZoom(job);
 
@@ -545,7 +548,7 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
                                   double fitZoom, bool refitted, bool sharper)
 {
     // Converted here, so that the window's thread only copies pixels to paint them.
-    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport);
+    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport, job.PixelRatio);
     // Declared before the lock: the results displaced are freed after it is let go.
     std::optional<CPreviewResults::SDisplaced> displaced;
     QMutexLocker locker(&lock);

@@ -1,5 +1,6 @@
 #include "preview/FullSizeRender.h"
 
+#include "engine/HeapTrim.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/FilterStages.h"
@@ -284,6 +285,8 @@ void CFullSizeRender::run()
         if (job.Path.isEmpty())
             continue;
 
+        // No heap trim starts while the full-size pictures come and go.
+        const HeapTrim::CRenderWork rendering;
         CImageManager engine;
         {
             QMutexLocker locker(&lock);

@@ -15,6 +15,7 @@ struct SPreviewRequest
     QString Path;
     QList<SFilterRecord> Filters;
     QSize Viewport;             // device pixels
+    double PixelRatio = 1;      // the screen's device pixel ratio
     QPoint Pan;                 // top-left of the visible part of the zoomed result
     double Zoom = 0;            // percent; 0 asks for the fit of the result
     double FitZoom = 0;

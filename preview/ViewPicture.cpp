@@ -12,7 +12,16 @@ QImage SViewPicture::Part(const QRect& visible) const
 {
     if (!Covers(visible))
         return QImage();
-    return Picture.copy(visible.translated(-Area.topLeft()));
+    if (visible == Area)
+        return Picture;
+    // A read-only picture over the visible rows of Picture, which it keeps alive.
+    const QPoint at = visible.topLeft() - Area.topLeft();
+    auto* kept = new QImage(Picture);
+    const uchar* first = kept->constScanLine(at.y()) + qsizetype(at.x()) * 4;
+    QImage part(first, visible.width(), visible.height(), kept->bytesPerLine(), kept->format(),
+                [](void* image) { delete static_cast<QImage*>(image); }, kept);
+    part.setDevicePixelRatio(Picture.devicePixelRatio());
+    return part;
 }
 
 namespace ViewPicture {
@@ -44,7 +53,7 @@ QImage Convert(const Magick::Image& zoomed, const QRect& area)
     return picture;
 }
 
-SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport)
+SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, double pixelRatio)
 {
     SViewPicture made;
     // A view not laid out yet shows nothing.
@@ -63,6 +72,8 @@ SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport)
     made.Picture = Convert(zoomed, made.Area);
     if (made.Picture.isNull())
         made.Area = QRect();
+    else if (pixelRatio > 0)
+        made.Picture.setDevicePixelRatio(pixelRatio);
     return made;
 }
 

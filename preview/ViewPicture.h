@@ -16,7 +16,9 @@ struct SViewPicture
 
     // The picture holds all of visible.
     bool Covers(const QRect& visible) const;
-    // The visible part as a picture of its own (only a copy of pixels); null unless covered.
+    // The visible part, sharing Picture's pixels (nothing is copied: the window's thread may
+    // wait long for fresh memory while render threads take and give back hundreds of
+    // megabytes); null unless covered.
     QImage Part(const QRect& visible) const;
 };
 
@@ -30,7 +32,8 @@ constexpr int WholeShare = 4;
 // area of zoomed as an opaque Format_RGB32 picture (the alpha channel is left out, as the view
 // shows a result laid on its backdrop already); null when area is empty or outside.
 QImage Convert(const Magick::Image& zoomed, const QRect& area);
-// What the render thread hands over with a result shown at pan in a viewport (device pixels).
-SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport);
+// What the render thread hands over with a result shown at pan in a viewport (device pixels),
+// for a screen of pixelRatio (so that the view need not make a copy to set it).
+SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, double pixelRatio = 1);
 
 }

@@ -142,6 +142,41 @@ private slots:
         QVERIFY(ViewPicture::ForView(image, pan, QSize()).Picture.isNull());
     }
 
+    // The window's thread copies no pixels to show a part: the part lies in the handed-over
+    // picture's own memory, carries the screen's ratio, and outlives the picture it came from.
+    void partSharesThePicture_data()
+    {
+        QTest::addColumn<QSize>("zoomed");
+        QTest::addColumn<QPoint>("pan");
+        QTest::newRow("fit: the whole picture") << QSize(400, 267) << QPoint(0, 0);
+        QTest::newRow("within four viewports") << QSize(800, 600) << QPoint(100, 50);
+        QTest::newRow("around the pan") << QSize(4000, 3000) << QPoint(1800, 1350);
+        QTest::newRow("at the far corner") << QSize(4000, 3000) << QPoint(3600, 2700);
+    }
+
+    void partSharesThePicture()
+    {
+        QFETCH(QSize, zoomed);
+        QFETCH(QPoint, pan);
+        // A radial gradient: a part taken from the wrong place shows other pixels.
+        Magick::Image image;
+        image.size(Magick::Geometry(size_t(zoomed.width()), size_t(zoomed.height())));
+        image.read("radial-gradient:red-blue");
+        const QRect visible = PreviewZoom::VisibleRect(pan, zoomed, QSize(400, 300));
+        QImage part;
+        {
+            const SViewPicture made = ViewPicture::ForView(image, pan, QSize(400, 300), 2.0);
+            part = made.Part(visible);
+            QCOMPARE(part.size(), visible.size());
+            QCOMPARE(part.devicePixelRatio(), 2.0);
+            const uchar* first = made.Picture.constBits();
+            const uchar* end = first + made.Picture.sizeInBytes();
+            QVERIFY(part.constBits() >= first && part.constBits() < end);
+        }
+        // The picture is gone; the part still holds its pixels.
+        QVERIFY(part == Expected(image, visible));
+    }
+
     void viewShowsTheSamePixels()
     {
         SViewHost host;
