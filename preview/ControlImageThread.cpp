@@ -4,6 +4,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"
+#include "preview/ExactVisibleArea.h"
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewSource.h"
 #include "preview/PreviewZoom.h"
@@ -11,6 +12,7 @@
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ namespace {
 constexpr unsigned long PollMs = 50;
 // How long a shown result on a copy stays unchanged before its full-size result is made.
 constexpr unsigned long SettleMs = 400;
+// How long a zoom's exact visible area waits for the background to decode the photo.
+constexpr qint64 DecodeWaitMs = 20000;
 
 QString Extension(const QString& path)
 {
@@ -488,6 +492,12 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         } else {
             fullSize->Make(this, job, 0, [this](quint64 serial) { FullSizeMade(serial); });
             copyScaledUp = true;
+            // Scaled up to the full-size result's exact size where it is known, so that the
+            // full-size result later takes the very same place.
+            const SImageProperties photo = source.GetImageInfo();
+            const QSize exact = ExactVisibleArea::FullSize(job, QSize(int(photo.Width), int(photo.Height)));
+            if (exact.isValid())
+                size = exact;
         }
     }
     // A result made on a working copy shows no more than the copy's pixels: a larger zoom
@@ -519,6 +529,24 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         if (outcome == Outcome::Shown)
             emit Show();
     }
+    // The copy scaled up is on screen; the visible area's exact pixels follow before the
+    // full-size result, where the filters allow a crop.
+    if (outcome == Outcome::Shown && copyScaledUp) {
+        const SImageProperties photo = source.GetImageInfo();
+        // The photo is decoded by the background's render, until its result is kept.
+        QElapsedTimer waited;
+        waited.start();
+        auto waiting = [this, &job, &waited] {
+            CImageManager kept;
+            return waited.elapsed() < DecodeWaitMs && !fullSize->Take(job, kept);
+        };
+        SViewPicture exact = ExactVisibleArea::Make(
+            job, QSize(int(photo.Width), int(photo.Height)), size, zoomed.Size(), pan, waiting,
+            [this, &job] { return IsAborted(job); }, &work.Status().Abort);
+        if (!exact.Picture.isNull() && Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, true,
+                                               std::move(exact)))
+            emit Show();
+    }
     status.Done = true;
     ShowStatus(&status);
     return outcome;
@@ -542,10 +570,11 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, doub
 
 bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
                                   QSize full, double factor, QPoint pan, double zoom,
-                                  double fitZoom, bool refitted, bool sharper)
+                                  double fitZoom, bool refitted, bool sharper, SViewPicture exact)
 {
     // Converted here, so that the window's thread only copies pixels to paint them.
-    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport);
+    SViewPicture picture = exact.Picture.isNull() ? ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport)
+                                                  : std::move(exact);
     // Declared before the lock: the results displaced are freed after it is let go.
     std::optional<CPreviewResults::SDisplaced> displaced;
     QMutexLocker locker(&lock);

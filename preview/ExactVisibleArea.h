@@ -1,0 +1,33 @@
+#pragma once
+#include "preview/PreviewRequest.h"
+#include "preview/ViewPicture.h"
+
+#include <QPoint>
+#include <QSize>
+#include <atomic>
+#include <functional>
+
+// The exact pixels of the visible part of a zoom beyond the working copy, made before the
+// full-size result: the visible area with a margin, rendered at full size from a crop of the
+// decoded photo (engine/VisibleAreaRender) where the filter chain allows it. The full-size
+// result follows in the background and replaces it. Render thread; widget-free.
+namespace ExactVisibleArea {
+
+// Each side of the visible area gets this share of the viewport, so that a small pan starts
+// from exact pixels too.
+constexpr double MarginShare = 0.5;
+
+// The full-size result's exact size for job's filters on a photo of that size, where the chain
+// allows the crop path (the working copy's result only estimates it); invalid otherwise.
+QSize FullSize(const SPreviewRequest& job, QSize photo);
+
+// The picture for the view of job's zoomed full-size result (zoomed: its size; full: the
+// full-size result's, photo: the photo's) at pan: the visible area and its margin in exact
+// pixels. Waits for the decoded photo while waiting() says it is on its way (the background's
+// full-size render decodes it), stopping once stopped() says so (abort stops the render). A null picture when the chain
+// or that part cannot be made exactly, or the photo is not decoded.
+SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoomed, QPoint pan,
+                  const std::function<bool()>& waiting, const std::function<bool()>& stopped,
+                  const std::atomic<bool>* abort);
+
+} // namespace ExactVisibleArea
