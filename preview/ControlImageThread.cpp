@@ -540,12 +540,15 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
             CImageManager kept;
             return waited.elapsed() < DecodeWaitMs && !fullSize->Take(job, kept);
         };
-        SViewPicture exact = ExactVisibleArea::Make(
-            job, QSize(int(photo.Width), int(photo.Height)), size, zoomed.Size(), pan, waiting,
-            [this, &job] { return IsAborted(job); }, &work.Status().Abort);
-        if (!exact.Picture.isNull() && Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, true,
-                                               std::move(exact)))
+        for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
+            SViewPicture exact = ExactVisibleArea::Make(
+                job, QSize(int(photo.Width), int(photo.Height)), size, zoomed.Size(), pan, *margins, waiting,
+                [this, &job] { return IsAborted(job); }, &work.Status().Abort);
+            if (exact.Picture.isNull()
+                || !Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, true, std::move(exact)))
+                break;
             emit Show();
+        }
     }
     status.Done = true;
     ShowStatus(&status);

@@ -48,13 +48,19 @@ SShown ShownPlan(const SPreviewRequest& job, QSize photo)
     return shown;
 }
 
+// The part of the filters' result that shownArea of the full-size result shows.
+QRect MadeArea(const SShown& shown, const QRect& shownArea)
+{
+    if (!shown.Backdrop)
+        return shownArea;
+    return shownArea.intersected(QRect(shown.Placed, shown.Filters.Result)).translated(-shown.Placed);
+}
+
 // The part shownArea of the full-size result: the filters' part, on the darkened photo's part.
 bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& shownArea,
                const std::atomic<bool>* abort, Magick::Image& part)
 {
-    const QRect madeArea = shown.Backdrop ? shownArea.intersected(QRect(shown.Placed, shown.Filters.Result))
-                                                .translated(-shown.Placed)
-                                          : shownArea;
+    const QRect madeArea = MadeArea(shown, shownArea);
     Magick::Image made;
     if (!madeArea.isEmpty() && !VisibleAreaRender::FromCache(job.Path, shown.Filters, madeArea, made, abort))
         return false;
@@ -85,7 +91,7 @@ QSize FullSize(const SPreviewRequest& job, QSize photo)
 }
 
 SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoomed, QPoint pan,
-                  const std::function<bool()>& waiting, const std::function<bool()>& stopped,
+                  const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
                   const std::atomic<bool>* abort)
 {
     SViewPicture made;
@@ -99,17 +105,22 @@ SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoo
         return made;
     }
     const QSize viewport = job.Viewport;
-    const int marginX = int(viewport.width() * MarginShare), marginY = int(viewport.height() * MarginShare);
-    const QRect area = PreviewZoom::VisibleRect(pan, zoomed, viewport)
-                           .adjusted(-marginX, -marginY, marginX, marginY)
-                           .intersected(QRect(QPoint(0, 0), zoomed));
-    const QRect shownArea = zoomed == full ? area : RegionScale::Support(full, zoomed, area);
-    const QRect madeArea = shown.Backdrop ? shownArea.intersected(QRect(shown.Placed, shown.Filters.Result))
-                                                .translated(-shown.Placed)
-                                          : shownArea;
-    QList<QRect> areas;
-    if (shownArea.isEmpty() || (!madeArea.isEmpty() && !VisibleAreaPlan::Areas(shown.Filters, madeArea, areas))) {
-        LogDebug("ExactVisibleArea::Make", "- the whole result: the area needs the frame picture");
+    QRect area;
+    QRect shownArea;
+    for (const double share : margins) {
+        const int marginX = int(viewport.width() * share), marginY = int(viewport.height() * share);
+        area = PreviewZoom::VisibleRect(pan, zoomed, viewport)
+                   .adjusted(-marginX, -marginY, marginX, marginY)
+                   .intersected(QRect(QPoint(0, 0), zoomed));
+        shownArea = zoomed == full ? area : RegionScale::Support(full, zoomed, area);
+        const QRect madeArea = MadeArea(shown, shownArea);
+        QList<QRect> areas;
+        if (!shownArea.isEmpty() && (madeArea.isEmpty() || VisibleAreaPlan::Areas(shown.Filters, madeArea, areas)))
+            break;
+        shownArea = QRect();
+    }
+    if (shownArea.isEmpty()) {
+        LogDebug("ExactVisibleArea::Make", "- the whole result: the visible area needs the frame picture");
         return made;
     }
     CIMImageCache* cache = CIMImageCache::GetInstance();

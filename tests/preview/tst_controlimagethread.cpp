@@ -436,28 +436,30 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
         QMutexLocker locker(&lock);
-        // The fit, the copy scaled up, maybe the exact area, the full-size result.
-        QCOMPARE(results.size(), exactFirst ? 4 : 3);
+        // The fit, the copy scaled up, maybe the visible area exact (alone, then with half a
+        // viewport around it), the full-size result.
+        QCOMPARE(results.size(), exactFirst ? 5 : 3);
         const SPreviewResult& copy = results.at(1);
         QCOMPARE(copy.Factor, shown.Factor);
         QVERIFY(!copy.Sharper);
         const SPreviewResult& full = results.last();
         QCOMPARE(full.Serial, copy.Serial);
         if (exactFirst) {
-            const SPreviewResult& area = results.at(2);
-            // Still made on the copy, before the full-size result.
-            QCOMPARE(area.Factor, shown.Factor);
-            QCOMPARE(area.Serial, copy.Serial);
-            QVERIFY(area.Sharper);
-            const SViewPicture& exact = area.Picture;
-            QVERIFY(!exact.Picture.isNull());
-            // The visible part and half a viewport around it.
-            QCOMPARE(exact.Area, PreviewZoom::VisibleRect(copy.Pan, copy.FullSize, QSize(400, 300))
-                                     .adjusted(-200, -150, 200, 150)
-                                     .intersected(QRect(QPoint(0, 0), copy.FullSize)));
-            const QImage whole = ViewPicture::Convert(full.Zoomed.Image(), exact.Area);
-            QVERIFY(!whole.isNull());
-            QVERIFY2(whole == exact.Picture, "the area shown first is not the full-size result's");
+            const QRect visible = PreviewZoom::VisibleRect(copy.Pan, copy.FullSize, QSize(400, 300));
+            const QList<QRect> shownAreas{visible, visible.adjusted(-200, -150, 200, 150)};
+            for (int i = 0; i < 2; ++i) {
+                const SPreviewResult& area = results.at(2 + i);
+                // Still made on the copy, before the full-size result.
+                QCOMPARE(area.Factor, shown.Factor);
+                QCOMPARE(area.Serial, copy.Serial);
+                QVERIFY(area.Sharper);
+                const SViewPicture& exact = area.Picture;
+                QVERIFY(!exact.Picture.isNull());
+                QCOMPARE(exact.Area, shownAreas.at(i).intersected(QRect(QPoint(0, 0), copy.FullSize)));
+                const QImage whole = ViewPicture::Convert(full.Zoomed.Image(), exact.Area);
+                QVERIFY(!whole.isNull());
+                QVERIFY2(whole == exact.Picture, "the area shown first is not the full-size result's");
+            }
         }
         QVERIFY(r.seen.ends.isEmpty());
     }
