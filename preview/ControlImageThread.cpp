@@ -530,8 +530,9 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
             emit Show();
     }
     // The copy scaled up is on screen; the visible area's exact pixels follow before the
-    // full-size result, where the filters allow a crop.
-    if (outcome == Outcome::Shown && copyScaledUp) {
+    // full-size result, where the filters allow a crop. The decode cache they are made from
+    // holds 8-bit samples: a photo of deeper samples waits for the full-size result.
+    if (outcome == Outcome::Shown && copyScaledUp && source.Image().depth() <= 8) {
         const SImageProperties photo = source.GetImageInfo();
         // The photo is decoded by the background's render, until its result is kept.
         QElapsedTimer waited;
