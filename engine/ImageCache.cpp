@@ -56,6 +56,30 @@ bool CIMImageCache::CheckAndLoad(const QString& path, Magick::Image& image,
     }
 }
 
+bool CIMImageCache::CheckAndLoadArea(const QString& path, const QRect& area, Magick::Image& image,
+                                     SImageProperties& out)
+{
+    QMutexLocker locker(&lock);
+    if (key.isEmpty() || path != key || area.isEmpty()
+        || !QRect(0, 0, int(properties.Width), int(properties.Height)).contains(area))
+        return false;
+    try {
+        QByteArray part;
+        part.reserve(qsizetype(area.width()) * area.height() * 4);
+        const qsizetype rowBytes = qsizetype(properties.Width) * 4;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            part.append(pixels.constData() + y * rowBytes + qsizetype(area.left()) * 4, qsizetype(area.width()) * 4);
+        Magick::Image rebuilt = PixelAccess::FromRgba(area.width(), area.height(), part);
+        rebuilt.matte(properties.HasAlpha);
+        image = rebuilt;
+        out = properties;
+        return true;
+    } catch (const std::exception& e) {
+        LogDebug("CIMImageCache::CheckAndLoadArea", QString("! ") + e.what());
+        return false;
+    }
+}
+
 void CIMImageCache::Write(const QString& path, const Magick::Image& source,
                           const SImageProperties& given, const std::atomic<bool>* abort)
 {

@@ -3,6 +3,7 @@
 
 #include <Magick++.h>
 #include <QByteArray>
+#include <QRect>
 #include <QMutex>
 #include <QString>
 #include <atomic>
@@ -18,6 +19,10 @@ public:
     // True when path is the cached one (case-sensitive): image is rebuilt from the cached
     // bytes and properties receive the cached record.
     bool CheckAndLoad(const QString& path, Magick::Image& image, SImageProperties& properties);
+    // The same for the part area of the cached photo only (its pixels as CheckAndLoad gives
+    // them); false also when area is not inside the photo.
+    bool CheckAndLoadArea(const QString& path, const QRect& area, Magick::Image& image,
+                          SImageProperties& properties);
     // Stores a copy of the image under path with the given properties, unless path is the
     // cached one already. A grey image is not cached and empties the cache. With abort, the
     // copy stops as soon as it is set, and the cache is left empty.

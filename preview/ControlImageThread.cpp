@@ -5,6 +5,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"
+#include "preview/ExactVisibleArea.h"
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewSource.h"
 #include "preview/PreviewZoom.h"
@@ -12,6 +13,7 @@
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -22,6 +24,8 @@ namespace {
 constexpr unsigned long PollMs = 50;
 // How long a shown result on a copy stays unchanged before its full-size result is made.
 constexpr unsigned long SettleMs = 400;
+// How long a zoom's exact visible area waits for the background to decode the photo.
+constexpr qint64 DecodeWaitMs = 20000;
 
 QString Extension(const QString& path)
 {
@@ -491,6 +495,12 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         } else {
             fullSize->Make(this, job, 0, [this](quint64 serial) { FullSizeMade(serial); });
             copyScaledUp = true;
+            // Scaled up to the full-size result's exact size where it is known, so that the
+            // full-size result later takes the very same place.
+            const SImageProperties photo = source.GetImageInfo();
+            const QSize exact = ExactVisibleArea::FullSize(job, QSize(int(photo.Width), int(photo.Height)));
+            if (exact.isValid())
+                size = exact;
         }
     }
     // A result made on a working copy shows no more than the copy's pixels: a larger zoom
@@ -522,6 +532,28 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         if (outcome == Outcome::Shown)
             emit Show();
     }
+    // The copy scaled up is on screen; the visible area's exact pixels follow before the
+    // full-size result, where the filters allow a crop. The decode cache they are made from
+    // holds 8-bit samples: a photo of deeper samples waits for the full-size result.
+    if (outcome == Outcome::Shown && copyScaledUp && source.Image().depth() <= 8) {
+        const SImageProperties photo = source.GetImageInfo();
+        // The photo is decoded by the background's render, until its result is kept.
+        QElapsedTimer waited;
+        waited.start();
+        auto waiting = [this, &job, &waited] {
+            CImageManager kept;
+            return waited.elapsed() < DecodeWaitMs && !fullSize->Take(job, kept);
+        };
+        for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
+            SViewPicture exact = ExactVisibleArea::Make(
+                job, QSize(int(photo.Width), int(photo.Height)), size, zoomed.Size(), pan, *margins, waiting,
+                [this, &job] { return IsAborted(job); }, &work.Status().Abort);
+            if (exact.Picture.isNull()
+                || !Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, true, std::move(exact)))
+                break;
+            emit Show();
+        }
+    }
     status.Done = true;
     ShowStatus(&status);
     return outcome;
@@ -545,10 +577,14 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, doub
 
 bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManager& result,
                                   QSize full, double factor, QPoint pan, double zoom,
-                                  double fitZoom, bool refitted, bool sharper)
+                                  double fitZoom, bool refitted, bool sharper, SViewPicture exact)
 {
     // Converted here, so that the window's thread only copies pixels to paint them.
-    SViewPicture picture = ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport, job.PixelRatio);
+    SViewPicture picture = exact.Picture.isNull()
+                               ? ViewPicture::ForView(zoomed.Zoomed().Image(), pan, job.Viewport, job.PixelRatio)
+                               : std::move(exact);
+    if (!picture.Picture.isNull())
+        picture.Picture.setDevicePixelRatio(job.PixelRatio);
     // Declared before the lock: the results displaced are freed after it is let go.
     std::optional<CPreviewResults::SDisplaced> displaced;
     QMutexLocker locker(&lock);

@@ -112,7 +112,7 @@ private:
     // Hands the result over when the job is still the latest; false when it is not.
     bool Publish(const SPreviewRequest& job, const CImageManager& result, QSize full,
                  double factor, QPoint pan, double zoom, double fitZoom, bool refitted,
-                 bool sharper = false);
+                 bool sharper = false, SViewPicture exact = SViewPicture());
     void SetStatusText(const QString& text);
 
     CUserProfile* settings;

@@ -5,8 +5,11 @@
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
 #include "engine/ImageCache.h"
+#include "model/FilterViews.h"
+#include "preview/ViewPicture.h"
 
 #include <QFile>
+#include <QMutex>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -350,6 +353,114 @@ private slots:
         QCOMPARE(reads.Count(), 0);
         // The kept notice comes from the low-priority full-size thread and may trail the result.
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.kept.size(), 1, 5000);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // A zoom to 100 % while the full-size result cannot be made yet (the background is busy
+    // with another view's) shows the copy scaled up, then the visible area in the exact pixels
+    // of the full-size result (made from a crop of the decoded photo), then the full-size result
+    // itself, whose pixels there are the same. A chain the crop path refuses (a shadow) waits
+    // for the full-size result as before.
+    void zoomShowsTheVisibleAreaExactBeforeTheFullSize_data()
+    {
+        QTest::addColumn<QList<SFilterRecord>>("filters");
+        QTest::addColumn<bool>("exactFirst");
+        SFilterRecord text;
+        text.Id = FilterId::Text;
+        text.Active = true;
+        STextValues values;
+        values.Placement = 4;
+        values.FontSize = 40;
+        values.Colour = 4294967295.0;
+        values.Outline = 1;
+        values.OutlineWidth = 3;
+        values.OutlineColour = 4278190080.0;
+        values.Text = QStringLiteral("Exact pixels");
+        values.FontFamily = QStringLiteral("DejaVu Sans");
+        values.Write(text);
+        QTest::newRow("text, picture frame, resize 50 %")
+            << QList<SFilterRecord>{text, Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
+                                    Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})}
+            << true;
+        QTest::newRow("no filter") << QList<SFilterRecord>{} << true;
+        QTest::newRow("a shadow goes the whole way")
+            << QList<SFilterRecord>{Filter(FilterId::Shadow, {20, 10, 0, 1})} << false;
+    }
+    void zoomShowsTheVisibleAreaExactBeforeTheFullSize()
+    {
+        QFETCH(QList<SFilterRecord>, filters);
+        QFETCH(bool, exactFirst);
+        CIMImageCache* decoded = CIMImageCache::GetInstance();
+        // Another view keeps the background busy: wide shadows on a large photo at full size.
+        SRendering other;
+        const QString busyPhoto = dir.filePath("busy.jpg");
+        if (!QFileInfo::exists(busyPhoto))
+            QVERIFY(MakePhoto(busyPhoto, 4000, 3000));
+        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
+        other.thread.RequestRender(Request(busyPhoto, {shadow, shadow}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(other.seen.shows, 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && decoded->Key() == busyPhoto, FullSizeWaitMs);
+        // This view's photo decoded, as the background leaves it once it has read it.
+        {
+            CImageManager read;
+            QVERIFY(read.Read(wholePhoto));
+            decoded->Write(wholePhoto, read.Image(), read.GetImageInfo());
+        }
+        QCOMPARE(decoded->Key(), wholePhoto);
+
+        SRendering r;
+        // Every result as it is handed over (the render thread's own order).
+        QMutex lock;
+        QList<SPreviewResult> results;
+        connect(&r.thread, &CControlImageThread::Show, this, [&] {
+            SPreviewResult result;
+            if (r.thread.TakeResult(result)) {
+                QMutexLocker locker(&lock);
+                results.append(result);
+            }
+        }, Qt::DirectConnection);
+        r.thread.RequestRender(Request(wholePhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        SPreviewResult shown;
+        {
+            QMutexLocker locker(&lock);
+            shown = results.first();
+        }
+        QVERIFY(shown.Factor < 1);
+        // The middle of the picture shown stays in the middle of the view.
+        const QPoint pan(int(shown.Zoomed.Image().columns()) / 2 - 200, int(shown.Zoomed.Image().rows()) / 2 - 150);
+        r.thread.RequestZoom(100, shown.FitZoom, pan, QSize(400, 300));
+        auto fullShown = [&] {
+            QMutexLocker locker(&lock);
+            return !results.isEmpty() && results.last().Factor == 1.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
+        QMutexLocker locker(&lock);
+        // The fit, the copy scaled up, maybe the visible area exact (alone, then with half a
+        // viewport around it), the full-size result.
+        QCOMPARE(results.size(), exactFirst ? 5 : 3);
+        const SPreviewResult& copy = results.at(1);
+        QCOMPARE(copy.Factor, shown.Factor);
+        QVERIFY(!copy.Sharper);
+        const SPreviewResult& full = results.last();
+        QCOMPARE(full.Serial, copy.Serial);
+        if (exactFirst) {
+            const QRect visible = PreviewZoom::VisibleRect(copy.Pan, copy.FullSize, QSize(400, 300));
+            const QList<QRect> shownAreas{visible, visible.adjusted(-200, -150, 200, 150)};
+            for (int i = 0; i < 2; ++i) {
+                const SPreviewResult& area = results.at(2 + i);
+                // Still made on the copy, before the full-size result.
+                QCOMPARE(area.Factor, shown.Factor);
+                QCOMPARE(area.Serial, copy.Serial);
+                QVERIFY(area.Sharper);
+                const SViewPicture& exact = area.Picture;
+                QVERIFY(!exact.Picture.isNull());
+                QCOMPARE(exact.Area, shownAreas.at(i).intersected(QRect(QPoint(0, 0), copy.FullSize)));
+                const QImage whole = ViewPicture::Convert(full.Zoomed.Image(), exact.Area);
+                QVERIFY(!whole.isNull());
+                QVERIFY2(whole == exact.Picture, "the area shown first is not the full-size result's");
+            }
+        }
         QVERIFY(r.seen.ends.isEmpty());
     }
 

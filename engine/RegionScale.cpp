@@ -1,0 +1,230 @@
+#include "engine/RegionScale.h"
+
+#include "model/Utils.h"
+
+#include <QVector>
+#include <algorithm>
+
+namespace {
+
+// The engine's 16-bit samples: 0 to this, opacity stored (0 = opaque).
+constexpr double SampleTop = 65535.0;
+constexpr double SampleScale = 1.0 / SampleTop;
+constexpr double Epsilon = 1.0e-12;
+
+struct SWeight
+{
+    int Index;
+    double Weight;
+};
+using Weights = QVector<QVector<SWeight>>;
+
+// The box averaging along the columns of a row: for each output column in [first, last], the
+// input columns and weights in the order they are summed. The rounding of the running span
+// carries along the whole row, so it is followed from the row's start.
+Weights ColumnWeights(int in, int out, int first, int last)
+{
+    Weights weights(last - first + 1);
+    auto add = [&](int t, int x, double w) {
+        if (t >= first && t <= last)
+            weights[t - first].append({x, w});
+    };
+    const double ratio = double(out) / double(in);
+    double span = 1.0;
+    bool next = false;
+    int t = 0;
+    for (int x = 0; x < in && t <= last; ++x) {
+        double share = ratio;
+        while (share >= span) {
+            if (next)
+                ++t;
+            add(t, x, span);
+            share -= span;
+            span = 1.0;
+            next = true;
+        }
+        if (share > 0) {
+            if (next) {
+                next = false;
+                ++t;
+            }
+            add(t, x, share);
+            span -= share;
+        }
+    }
+    // The rest of the last column goes to an output column still open.
+    if (span > 0 && !next)
+        add(t, in - 1, span);
+    return weights;
+}
+
+// The same down the rows: for each output row in [first, last], the input rows and weights.
+Weights RowWeights(int in, int out, int first, int last)
+{
+    Weights weights(last - first + 1);
+    const double ratio = double(out) / double(in);
+    double share = ratio;
+    double span = 1.0;
+    bool nextRow = true;
+    int read = 0;
+    for (int y = 0; y <= last; ++y) {
+        QVector<SWeight> row;
+        while (share < span) {
+            if (nextRow && read < in)
+                ++read;
+            row.append({read - 1, share});
+            span -= share;
+            share = ratio;
+            nextRow = true;
+        }
+        if (nextRow && read < in) {
+            ++read;
+            nextRow = false;
+        }
+        row.append({read - 1, span});
+        share -= span;
+        if (share <= 0) {
+            share = ratio;
+            nextRow = true;
+        }
+        span = 1.0;
+        if (y >= first)
+            weights[y - first] = row;
+    }
+    return weights;
+}
+
+// One to one along an axis: each output index is its input index.
+Weights Identity(int first, int last)
+{
+    Weights weights(last - first + 1);
+    for (int i = first; i <= last; ++i)
+        weights[i - first] = {{i, 1.0}};
+    return weights;
+}
+
+struct SSum
+{
+    double Red = 0, Green = 0, Blue = 0, Opacity = 0;
+};
+
+MagickCore::Quantum Clamp(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    if (value >= SampleTop)
+        return MagickCore::Quantum(SampleTop);
+    return MagickCore::Quantum(value + 0.5);
+}
+
+double Reciprocal(double x)
+{
+    const double sign = x < 0.0 ? -1.0 : 1.0;
+    if (sign * x >= Epsilon)
+        return 1.0 / x;
+    return sign / Epsilon;
+}
+
+} // namespace
+
+namespace RegionScale {
+
+QRect Support(QSize from, QSize to, const QRect& area)
+{
+    const QRect part = area.intersected(QRect(QPoint(0, 0), to));
+    if (part.isEmpty() || from.isEmpty())
+        return QRect();
+    const Weights columns = from.width() == to.width()
+                                ? Identity(part.left(), part.right())
+                                : ColumnWeights(from.width(), to.width(), part.left(), part.right());
+    const Weights rows = from.height() == to.height()
+                             ? Identity(part.top(), part.bottom())
+                             : RowWeights(from.height(), to.height(), part.top(), part.bottom());
+    if (columns.first().isEmpty() || columns.last().isEmpty() || rows.first().isEmpty()
+        || rows.last().isEmpty())
+        return QRect();
+    return QRect(QPoint(columns.first().first().Index, rows.first().first().Index),
+                 QPoint(columns.last().last().Index, rows.last().last().Index));
+}
+
+bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& area,
+           Magick::Image& out)
+{
+    try {
+        const QRect part = area.intersected(QRect(QPoint(0, 0), to));
+        const QRect support = Support(from, to, part);
+        const QRect held(origin, QSize(int(source.columns()), int(source.rows())));
+        if (part.isEmpty() || support.isEmpty() || !held.contains(support))
+            return false;
+        const MagickCore::Image* image = source.constImage();
+        if (image->storage_class != MagickCore::DirectClass
+            || image->colorspace == MagickCore::CMYKColorspace)
+            return false;
+        const bool matte = source.matte();
+        if (from == to) {
+            out = source;
+            out.crop(Magick::Geometry(size_t(part.width()), size_t(part.height()), part.x() - origin.x(),
+                                      part.y() - origin.y()));
+            out.page(Magick::Geometry(0, 0, 0, 0));
+            return true;
+        }
+        const Weights columns = from.width() == to.width()
+                                    ? Identity(part.left(), part.right())
+                                    : ColumnWeights(from.width(), to.width(), part.left(), part.right());
+        const Weights rows = from.height() == to.height()
+                                 ? Identity(part.top(), part.bottom())
+                                 : RowWeights(from.height(), to.height(), part.top(), part.bottom());
+        const int firstColumn = support.left();
+        const int width = support.width();
+
+        out = Magick::Image(Magick::Geometry(size_t(part.width()), size_t(part.height())),
+                            Magick::Color(0, 0, 0));
+        out.modifyImage();
+        out.matte(matte);
+        QVector<SSum> scan(width);
+        for (int y = 0; y < part.height(); ++y) {
+            std::fill(scan.begin(), scan.end(), SSum());
+            for (const SWeight& row : rows.at(y)) {
+                const MagickCore::PixelPacket* p =
+                    source.getConstPixels(firstColumn - origin.x(), row.Index - origin.y(), size_t(width), 1);
+                if (!p)
+                    return false;
+                for (int x = 0; x < width; ++x, ++p) {
+                    const double alpha = matte ? SampleScale * int(SampleTop - p->opacity) : 1.0;
+                    SSum& sum = scan[x];
+                    sum.Red += row.Weight * double(alpha * p->red);
+                    sum.Green += row.Weight * double(alpha * p->green);
+                    sum.Blue += row.Weight * double(alpha * p->blue);
+                    if (matte)
+                        sum.Opacity += row.Weight * double(p->opacity);
+                }
+            }
+            MagickCore::PixelPacket* q = out.getPixels(0, y, size_t(part.width()), 1);
+            if (!q)
+                return false;
+            for (int x = 0; x < part.width(); ++x, ++q) {
+                SSum pixel;
+                for (const SWeight& column : columns.at(x)) {
+                    const SSum& sum = scan.at(column.Index - firstColumn);
+                    pixel.Red += column.Weight * sum.Red;
+                    pixel.Green += column.Weight * sum.Green;
+                    pixel.Blue += column.Weight * sum.Blue;
+                    if (matte)
+                        pixel.Opacity += column.Weight * sum.Opacity;
+                }
+                const double alpha = Reciprocal(matte ? SampleScale * (SampleTop - pixel.Opacity) : 1.0);
+                q->red = Clamp(alpha * pixel.Red);
+                q->green = Clamp(alpha * pixel.Green);
+                q->blue = Clamp(alpha * pixel.Blue);
+                q->opacity = matte ? Clamp(pixel.Opacity) : 0;
+            }
+            out.syncPixels();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        LogDebug("RegionScale::Scale", QString("! ") + e.what());
+        return false;
+    }
+}
+
+} // namespace RegionScale

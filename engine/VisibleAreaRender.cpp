@@ -1,0 +1,149 @@
+#include "engine/VisibleAreaRender.h"
+
+#include "engine/ImageCache.h"
+#include "engine/ImageFilters.h"
+#include "engine/OverlayEffects.h"
+#include "engine/PixelAccess.h"
+#include "engine/RegionScale.h"
+#include "engine/WatermarkPlacement.h"
+#include "model/FilterViews.h"
+#include "model/Rounding.h"
+#include "model/Utils.h"
+
+#include <QImage>
+
+namespace {
+
+using VisibleAreaPlan::EKind;
+using VisibleAreaPlan::SStep;
+
+// A text or logo drawn where the whole picture's size places it; the crop at origin takes its
+// part. As WatermarkPlacement::Apply does on the whole picture.
+bool LayMark(CImageFilters& filters, const SStep& step, Magick::Image& crop, QPoint origin)
+{
+    const SFilterRecord& record = step.Record;
+    QImage picture;
+    QRect placement;
+    if (record.Id == FilterId::Text)
+        filters.RenderText(picture, placement, record, filters.Path, step.In.width(), step.In.height(), 1.0, 0, 0, false);
+    else
+        filters.RenderLogo(picture, placement, record, filters.Path, step.In.width(), step.In.height(), 1.0, 0, 0, false);
+    if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
+        return false;
+    const Magick::Image overlay = OverlayEffects::ToMagick(picture);
+    if (overlay.columns() == 0 || overlay.rows() == 0)
+        return false;
+    const SMarkValues mark = SMarkValues::Read(record);
+    if (mark.Tile != 0) {
+        WatermarkPlacement::Tile(crop, overlay, -origin, TruncateTowardZero(mark.TileSpacingX),
+                                 TruncateTowardZero(mark.TileSpacingY), step.In,
+                                 QSize(int(overlay.columns()), int(overlay.rows())));
+    } else {
+        crop.composite(overlay, placement.x() - origin.x(), placement.y() - origin.y(), Magick::OverCompositeOp);
+    }
+    return true;
+}
+
+// The canvas part `part` of a picture frame where the frame picture is clear: the background
+// with the photo laid on it, as FrameDrawing lays them (the frame picture adds nothing there).
+bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& photoArea, const QRect& part,
+                Magick::Image& canvas)
+{
+    const SFrameValues values = SFrameValues::Read(step.Record);
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::Image* blank = MagickCore::CloneImage(photo.constImage(), size_t(part.width()),
+                                                      size_t(part.height()), MagickCore::MagickTrue, exception);
+    MagickCore::DestroyExceptionInfo(exception);
+    if (!blank)
+        return false;
+    canvas = Magick::Image(blank);
+    canvas.repage();
+    canvas.matte(true);
+    canvas.backgroundColor(values.TransparentBackground != 0 ? PixelAccess::ToColor(255, 255, 255, 0)
+                                                             : PixelAccess::ColorFromValue(values.BackgroundColour));
+    canvas.erase();
+    Magick::Image laid(photo);
+    laid.repage();
+    const QPoint at = photoArea.topLeft() - step.Kept.topLeft() + step.At - part.topLeft();
+    canvas.composite(laid, at.x(), at.y(), Magick::OverCompositeOp);
+    return true;
+}
+
+} // namespace
+
+namespace VisibleAreaRender {
+
+bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
+               const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
+               const std::atomic<bool>* abort)
+{
+    QList<QRect> areas;
+    if (!VisibleAreaPlan::Areas(plan, area, areas))
+        return false;
+    auto aborted = [abort] { return abort && abort->load(); };
+    try {
+        // The photo's part: a crop of the photo handed in.
+        Magick::Image crop(photo);
+        if (int(photo.columns()) != areas.first().width() || int(photo.rows()) != areas.first().height()) {
+            if (int(photo.columns()) != plan.Photo.width() || int(photo.rows()) != plan.Photo.height())
+                return false;
+            crop.crop(Magick::Geometry(size_t(areas.first().width()), size_t(areas.first().height()),
+                                       areas.first().x(), areas.first().y()));
+            crop.repage();
+        }
+        CImageFilters filters;
+        filters.Path = path;
+        filters.Properties = properties;
+        for (int i = 0; i < plan.Steps.size(); ++i) {
+            if (aborted())
+                return false;
+            const SStep& step = plan.Steps.at(i);
+            const QRect& from = areas.at(i);
+            const QRect& to = areas.at(i + 1);
+            switch (step.Kind) {
+            case EKind::Mark:
+                if (!LayMark(filters, step, crop, from.topLeft()))
+                    return false;
+                break;
+            case EKind::Frame: {
+                Magick::Image canvas;
+                if (!LayInFrame(step, crop, from, to, canvas))
+                    return false;
+                crop = canvas;
+                break;
+            }
+            case EKind::Scale: {
+                Magick::Image scaled;
+                if (!RegionScale::Scale(crop, from.topLeft(), step.In, step.Out, to, scaled))
+                    return false;
+                crop = scaled;
+                break;
+            }
+            }
+        }
+        if (aborted() || (crop.matte() && !crop.isOpaque()))
+            return false;
+        out = crop;
+        return true;
+    } catch (const std::exception& e) {
+        LogDebug("VisibleAreaRender::FromPhoto", QString("! ") + e.what());
+        return false;
+    }
+}
+
+bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+               Magick::Image& out, const std::atomic<bool>* abort)
+{
+    QList<QRect> areas;
+    if (!VisibleAreaPlan::Areas(plan, area, areas))
+        return false;
+    Magick::Image photo;
+    SImageProperties properties;
+    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(path, areas.first(), photo, properties))
+        return false;
+    if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
+        return false;
+    return FromPhoto(photo, properties, path, plan, area, out, abort);
+}
+
+} // namespace VisibleAreaRender

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/ImageProperties.h"
+#include "engine/VisibleAreaPlan.h"
+
+#include <Magick++.h>
+#include <QRect>
+#include <QString>
+#include <atomic>
+
+// Makes a part of a filter chain's full-size result from a crop of the decoded photo, with the
+// pixels of the same part of the whole result (VisibleAreaPlan says which chains and parts can).
+// Any thread; each call works on pictures of its own.
+namespace VisibleAreaRender {
+
+// area of plan's result for the photo at path, from the previews' decode cache; false when the
+// photo is not cached, the plan cannot make that part, a step fails, abort is set, or the part
+// is not opaque (the whole result would be laid on a checkerboard).
+bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+               Magick::Image& out, const std::atomic<bool>* abort = nullptr);
+
+// The same from a decoded photo at hand (its properties fill in a text's keywords).
+bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
+               const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
+               const std::atomic<bool>* abort = nullptr);
+
+} // namespace VisibleAreaRender

@@ -1,0 +1,150 @@
+#include "preview/ExactVisibleArea.h"
+
+#include "engine/ImageCache.h"
+#include "engine/RegionScale.h"
+#include "engine/VisibleAreaRender.h"
+#include "model/Utils.h"
+#include "preview/DimmedBackdrop.h"
+#include "preview/PreviewFilterList.h"
+#include "preview/PreviewZoom.h"
+
+#include <QList>
+#include <QThread>
+
+namespace {
+
+// How often the decode cache is looked at while the background decodes the photo.
+constexpr int CachePollMs = 20;
+
+// The full-size result as the view shows it: the filters' result, laid centred on the darkened
+// photo when the chain has an active resize and its result fits on the photo (as the full-size
+// render lays it).
+struct SShown
+{
+    VisibleAreaPlan::SPlan Filters;
+    bool Backdrop = false;
+    QPoint Placed;      // where the filters' result lies on the backdrop
+    QSize Size;
+};
+
+SShown ShownPlan(const SPreviewRequest& job, QSize photo)
+{
+    SShown shown;
+    if (job.OverlayMode || photo.isEmpty())
+        return shown;
+    QList<SFilterRecord> active;
+    for (const SFilterRecord& record : job.Filters)
+        if (record.Active)
+            active.append(record);
+    shown.Filters = VisibleAreaPlan::Plan(active, photo);
+    if (!shown.Filters.Allowed)
+        return shown;
+    const QSize made = shown.Filters.Result;
+    shown.Backdrop = PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode)
+                     && made.width() <= photo.width() && made.height() <= photo.height();
+    shown.Placed = shown.Backdrop ? QPoint((photo.width() - made.width()) / 2, (photo.height() - made.height()) / 2)
+                                  : QPoint();
+    shown.Size = shown.Backdrop ? photo : made;
+    return shown;
+}
+
+// The part of the filters' result that shownArea of the full-size result shows.
+QRect MadeArea(const SShown& shown, const QRect& shownArea)
+{
+    if (!shown.Backdrop)
+        return shownArea;
+    return shownArea.intersected(QRect(shown.Placed, shown.Filters.Result)).translated(-shown.Placed);
+}
+
+// The part shownArea of the full-size result: the filters' part, on the darkened photo's part.
+bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& shownArea,
+               const std::atomic<bool>* abort, Magick::Image& part)
+{
+    const QRect madeArea = MadeArea(shown, shownArea);
+    Magick::Image made;
+    if (!madeArea.isEmpty() && !VisibleAreaRender::FromCache(job.Path, shown.Filters, madeArea, made, abort))
+        return false;
+    if (!shown.Backdrop) {
+        part = made;
+        return true;
+    }
+    Magick::Image photo;
+    SImageProperties properties;
+    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties)
+        || !DimmedBackdrop::Make(photo, part))
+        return false;
+    if (!madeArea.isEmpty()) {
+        const QPoint at = madeArea.topLeft() + shown.Placed - shownArea.topLeft();
+        part.composite(made, at.x(), at.y(), Magick::OverCompositeOp);
+    }
+    return true;
+}
+
+}
+
+namespace ExactVisibleArea {
+
+QSize FullSize(const SPreviewRequest& job, QSize photo)
+{
+    const SShown shown = ShownPlan(job, photo);
+    return shown.Filters.Allowed ? shown.Size : QSize();
+}
+
+SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoomed, QPoint pan,
+                  const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
+                  const std::atomic<bool>* abort)
+{
+    SViewPicture made;
+    if (zoomed.isEmpty() || job.Viewport.isEmpty())
+        return made;
+    const SShown shown = ShownPlan(job, photo);
+    // The chain must give the full-size result the view knows, and the zoomed copy must be one
+    // scale of it (no halved copies in between).
+    if (!shown.Filters.Allowed || shown.Size != full || PreviewZoom::HalvingsForZoom(job.Zoom, 3) > 0) {
+        LogDebug("ExactVisibleArea::Make", "- the whole result: " + shown.Filters.Refusal);
+        return made;
+    }
+    const QSize viewport = job.Viewport;
+    QRect area;
+    QRect shownArea;
+    for (const double share : margins) {
+        const int marginX = int(viewport.width() * share), marginY = int(viewport.height() * share);
+        area = PreviewZoom::VisibleRect(pan, zoomed, viewport)
+                   .adjusted(-marginX, -marginY, marginX, marginY)
+                   .intersected(QRect(QPoint(0, 0), zoomed));
+        shownArea = zoomed == full ? area : RegionScale::Support(full, zoomed, area);
+        const QRect madeArea = MadeArea(shown, shownArea);
+        QList<QRect> areas;
+        if (!shownArea.isEmpty() && (madeArea.isEmpty() || VisibleAreaPlan::Areas(shown.Filters, madeArea, areas)))
+            break;
+        shownArea = QRect();
+    }
+    if (shownArea.isEmpty()) {
+        LogDebug("ExactVisibleArea::Make", "- the whole result: the visible area needs the frame picture");
+        return made;
+    }
+    CIMImageCache* cache = CIMImageCache::GetInstance();
+    while (cache->Key() != job.Path) {
+        if (stopped() || !waiting())
+            return made;
+        QThread::msleep(CachePollMs);
+    }
+    Magick::Image part;
+    if (stopped() || !ShownPart(job, shown, shownArea, abort, part) || stopped())
+        return made;
+    if (zoomed != full) {
+        Magick::Image scaled;
+        if (!RegionScale::Scale(part, shownArea.topLeft(), full, zoomed, area, scaled))
+            return made;
+        part = scaled;
+    }
+    // A result that is not opaque is laid on a checkerboard: the whole way.
+    if (part.matte() && !part.isOpaque())
+        return made;
+    made.Picture = ViewPicture::Convert(part, QRect(0, 0, area.width(), area.height()));
+    if (!made.Picture.isNull())
+        made.Area = area;
+    return made;
+}
+
+} // namespace ExactVisibleArea
