@@ -54,6 +54,7 @@ quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
     const quint64 serial = request.Serial + 1;
     request = next;
     request.Op = SPreviewRequest::OpRender;
+    copyWish = SPreviewRequest();
     request.Serial = serial;
     latestSerial = serial;
     // A new request supersedes an earlier cancel: it must run.
@@ -77,6 +78,14 @@ quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan
     cancel = false;
     wake.wakeAll();
     return request.Serial;
+}
+
+void CControlImageThread::RequestCopy(const SPreviewRequest& wish)
+{
+    fullSize->KeepOnlyFor(this, wish);
+    QMutexLocker locker(&lock);
+    copyWish = wish;
+    wake.wakeAll();
 }
 
 void CControlImageThread::Cancel()
@@ -108,6 +117,7 @@ void CControlImageThread::ClearImages()
         work.Status().Abort = true;
     }
     request.Path.clear();
+    copyWish = SPreviewRequest();
     results.Clear();
 }
 
@@ -144,7 +154,8 @@ void CControlImageThread::run()
         {
             // A request wakes the thread at once; the time-out only keeps the loop alive.
             QMutexLocker locker(&lock);
-            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle)
+            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle
+                && copyWish.Path.isEmpty())
                 wake.wait(&lock, PollMs);
             // The view has let go of the result before the one it took: its pixels are freed
             // here, not on the window's thread (a full-size result takes a tenth of a second).
@@ -155,6 +166,7 @@ void CControlImageThread::run()
             break;
 
         SPreviewRequest job;
+        SPreviewRequest wish;
         quint64 cancelled = 0;
         {
             QMutexLocker locker(&lock);
@@ -175,14 +187,20 @@ void CControlImageThread::run()
                 }
             }
             job = request;
+            if (job.Op == SPreviewRequest::OpIdle)
+                std::swap(wish, copyWish);
             work.Status().Abort = false;
         }
         if (cancelled) {
             SetStatusText(QString());
             emit SignalNoResult(cancelled, Cancelled);
         }
-        if (job.Op == SPreviewRequest::OpIdle)
+        if (job.Op == SPreviewRequest::OpIdle) {
+            // Several pages flattened are read whole: no copy for them.
+            if (!wish.Path.isEmpty() && !(settings && settings->MultipageWriteMode() == 1))
+                PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport);
             continue;
+        }
 
         const Outcome outcome = job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
                                                                   : ThreadOpZoom(job);
@@ -289,12 +307,25 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool allPages = settings && settings->MultipageWriteMode() == 1
                           && work.GetPageCount(job.Path) > 1;
 
+    QList<SFilterRecord> active;
+    bool sizeChanged = false;
+    bool resized = false;
+    for (const SFilterRecord& record : job.Filters) {
+        if (!record.Active)
+            continue;
+        active.append(record);
+        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+        resized = resized || record.Id == FilterId::Resize;
+    }
+    // A result of another size than the photo is fitted anew below.
+    const bool refits = !keepZoom && sizeChanged && !resized;
+
     // A working copy when the photo is shown well below its size.
     QSize photoSize;
     QSize copySize = source == Source::FullSize || allPages
                          ? QSize()
                          : PreviewSource::CopySize(job.Path, job.Filters, job.Zoom, job.Viewport,
-                                                   copyZoomAtLeast, photoSize);
+                                                   copyZoomAtLeast, photoSize, refits);
 
     bool ok;
     if (allPages) {
@@ -340,16 +371,6 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool dim = PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode)
                      && DimmedBackdrop::Make(work.Image(), dimmed);
 
-    QList<SFilterRecord> active;
-    bool sizeChanged = false;
-    bool resized = false;
-    for (const SFilterRecord& record : job.Filters) {
-        if (!record.Active)
-            continue;
-        active.append(record);
-        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
-        resized = resized || record.Id == FilterId::Resize;
-    }
     if (!ApplyFilters(job, active, copySize, factor)) {
         if (!IsAborted(job)) {
             // A failed filter ends the preview; its status must not stay on the bar.
@@ -375,7 +396,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     bool refitted = keepZoom && keptZoomRefitted;
     const QSize madeSize(int(work.Image().columns()), int(work.Image().rows()));
     const QSize resultSize = onCopy ? WorkingCopy::FullSize(madeSize, copySize, photoSize) : madeSize;
-    if (!keepZoom && ((sizeChanged && !resized) || !(zoom > 0))) {
+    if (refits || (!keepZoom && !(zoom > 0))) {
         // A resize is shown against the photo it was made from: the fit is the photo's.
         const bool fitsPhoto = resized && !photoSize.isEmpty();
         zoom = PreviewZoom::FitZoom(job.Viewport, fitsPhoto ? photoSize : resultSize);
