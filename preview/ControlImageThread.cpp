@@ -21,6 +21,9 @@ namespace {
 constexpr unsigned long PollMs = 50;
 // How long a shown result on a copy stays unchanged before its full-size result is made.
 constexpr unsigned long SettleMs = 400;
+// How long a wish for a copy stays the latest before its read starts: photos passed over at a
+// key's repeat are not read (the read cannot be stopped, and a render waits for it).
+constexpr qint64 CopySettleMs = 150;
 
 QString Extension(const QString& path)
 {
@@ -85,6 +88,7 @@ void CControlImageThread::RequestCopy(const SPreviewRequest& wish)
     fullSize->KeepOnlyFor(this, wish);
     QMutexLocker locker(&lock);
     copyWish = wish;
+    copyWishAge.start();
     wake.wakeAll();
 }
 
@@ -154,9 +158,14 @@ void CControlImageThread::run()
         {
             // A request wakes the thread at once; the time-out only keeps the loop alive.
             QMutexLocker locker(&lock);
-            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle
-                && copyWish.Path.isEmpty())
-                wake.wait(&lock, PollMs);
+            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle) {
+                // A wish for a copy is taken once it has been the latest for CopySettleMs.
+                unsigned long waitMs = PollMs;
+                if (!copyWish.Path.isEmpty())
+                    waitMs = static_cast<unsigned long>(std::max<qint64>(0, CopySettleMs - copyWishAge.elapsed()));
+                if (waitMs > 0)
+                    wake.wait(&lock, waitMs);
+            }
             // The view has let go of the result before the one it took: its pixels are freed
             // here, not on the window's thread (a full-size result takes a tenth of a second).
             released = results.Released();
@@ -187,7 +196,8 @@ void CControlImageThread::run()
                 }
             }
             job = request;
-            if (job.Op == SPreviewRequest::OpIdle)
+            if (job.Op == SPreviewRequest::OpIdle && !copyWish.Path.isEmpty()
+                && copyWishAge.elapsed() >= CopySettleMs)
                 std::swap(wish, copyWish);
             work.Status().Abort = false;
         }
