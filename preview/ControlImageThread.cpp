@@ -23,7 +23,7 @@ constexpr unsigned long PollMs = 50;
 constexpr unsigned long SettleMs = 400;
 // How long a wish for a copy stays the latest before its read starts: photos passed over at a
 // key's repeat are not read (the read cannot be stopped, and a render waits for it).
-constexpr qint64 CopySettleMs = 150;
+constexpr qint64 CopySettleMs = 100;
 
 QString Extension(const QString& path)
 {
