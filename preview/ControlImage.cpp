@@ -110,6 +110,18 @@ bool CControlImage::StartPreview(const QString& photo)
     return true;
 }
 
+void CControlImage::PrepareCopy(const QString& photo)
+{
+    if (!previewEnabled || photo.isEmpty() || (photo == path && imageShown))
+        return;
+    SPreviewRequest wish;
+    wish.Path = photo;
+    if (!IsOverlayEditing())
+        wish.Filters = filters;
+    wish.Viewport = PreviewZoom::DeviceSize(viewport()->size(), PixelRatio());
+    thread.RequestCopy(wish);
+}
+
 void CControlImage::ClearFilters()
 {
     filters.clear();

@@ -60,6 +60,9 @@ public:
     // Starts previewing the photo at path with the filter list; false, doing nothing, when the
     // preview is off, the path is empty or no file is there.
     bool StartPreview(const QString& path);
+    // Has the working copy that StartPreview(path) would start from read meanwhile (the photo
+    // chosen, its preview to start after a wait).
+    void PrepareCopy(const QString& path);
     void ClearFilters();
     void AddFilters(const QList<SFilterRecord>& filters);
     QList<SFilterRecord> Filters() const { return filters; }

@@ -26,6 +26,9 @@ constexpr unsigned long PollMs = 50;
 constexpr unsigned long SettleMs = 400;
 // How long a zoom's exact visible area waits for the background to decode the photo.
 constexpr qint64 DecodeWaitMs = 20000;
+// How long a wish for a copy stays the latest before its read starts: photos passed over at a
+// key's repeat are not read (the read cannot be stopped, and a render waits for it).
+constexpr qint64 CopySettleMs = 100;
 
 QString Extension(const QString& path)
 {
@@ -59,6 +62,7 @@ quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
     const quint64 serial = request.Serial + 1;
     request = next;
     request.Op = SPreviewRequest::OpRender;
+    copyWish = SPreviewRequest();
     request.Serial = serial;
     latestSerial = serial;
     // A new request supersedes an earlier cancel: it must run.
@@ -82,6 +86,15 @@ quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan
     cancel = false;
     wake.wakeAll();
     return request.Serial;
+}
+
+void CControlImageThread::RequestCopy(const SPreviewRequest& wish)
+{
+    fullSize->KeepOnlyFor(this, wish);
+    QMutexLocker locker(&lock);
+    copyWish = wish;
+    copyWishAge.start();
+    wake.wakeAll();
 }
 
 void CControlImageThread::Cancel()
@@ -113,6 +126,7 @@ void CControlImageThread::ClearImages()
         work.Status().Abort = true;
     }
     request.Path.clear();
+    copyWish = SPreviewRequest();
     results.Clear();
 }
 
@@ -149,8 +163,14 @@ void CControlImageThread::run()
         {
             // A request wakes the thread at once; the time-out only keeps the loop alive.
             QMutexLocker locker(&lock);
-            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle)
-                wake.wait(&lock, PollMs);
+            if (!stop && !cancel && !fullSizeNew && request.Op == SPreviewRequest::OpIdle) {
+                // A wish for a copy is taken once it has been the latest for CopySettleMs.
+                unsigned long waitMs = PollMs;
+                if (!copyWish.Path.isEmpty())
+                    waitMs = static_cast<unsigned long>(std::max<qint64>(0, CopySettleMs - copyWishAge.elapsed()));
+                if (waitMs > 0)
+                    wake.wait(&lock, waitMs);
+            }
             // The view has let go of the result before the one it took: its pixels are freed
             // here, not on the window's thread (a full-size result takes a tenth of a second).
             released = results.Released();
@@ -160,6 +180,7 @@ void CControlImageThread::run()
             break;
 
         SPreviewRequest job;
+        SPreviewRequest wish;
         quint64 cancelled = 0;
         {
             QMutexLocker locker(&lock);
@@ -180,14 +201,21 @@ void CControlImageThread::run()
                 }
             }
             job = request;
+            if (job.Op == SPreviewRequest::OpIdle && !copyWish.Path.isEmpty()
+                && copyWishAge.elapsed() >= CopySettleMs)
+                std::swap(wish, copyWish);
             work.Status().Abort = false;
         }
         if (cancelled) {
             SetStatusText(QString());
             emit SignalNoResult(cancelled, Cancelled);
         }
-        if (job.Op == SPreviewRequest::OpIdle)
+        if (job.Op == SPreviewRequest::OpIdle) {
+            // Several pages flattened are read whole: no copy for them.
+            if (!wish.Path.isEmpty() && !(settings && settings->MultipageWriteMode() == 1))
+                PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport);
             continue;
+        }
 
         // No heap trim starts while this job's pictures come and go (until the loop waits again).
         const HeapTrim::CRenderWork rendering;
@@ -296,12 +324,25 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool allPages = settings && settings->MultipageWriteMode() == 1
                           && work.GetPageCount(job.Path) > 1;
 
+    QList<SFilterRecord> active;
+    bool sizeChanged = false;
+    bool resized = false;
+    for (const SFilterRecord& record : job.Filters) {
+        if (!record.Active)
+            continue;
+        active.append(record);
+        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+        resized = resized || record.Id == FilterId::Resize;
+    }
+    // A result of another size than the photo is fitted anew below.
+    const bool refits = !keepZoom && sizeChanged && !resized;
+
     // A working copy when the photo is shown well below its size.
     QSize photoSize;
     QSize copySize = source == Source::FullSize || allPages
                          ? QSize()
                          : PreviewSource::CopySize(job.Path, job.Filters, job.Zoom, job.Viewport,
-                                                   copyZoomAtLeast, photoSize);
+                                                   copyZoomAtLeast, photoSize, refits);
 
     bool ok;
     if (allPages) {
@@ -347,16 +388,6 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool dim = PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode)
                      && DimmedBackdrop::Make(work.Image(), dimmed);
 
-    QList<SFilterRecord> active;
-    bool sizeChanged = false;
-    bool resized = false;
-    for (const SFilterRecord& record : job.Filters) {
-        if (!record.Active)
-            continue;
-        active.append(record);
-        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
-        resized = resized || record.Id == FilterId::Resize;
-    }
     if (!ApplyFilters(job, active, copySize, factor)) {
         if (!IsAborted(job)) {
             // A failed filter ends the preview; its status must not stay on the bar.
@@ -382,7 +413,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     bool refitted = keepZoom && keptZoomRefitted;
     const QSize madeSize(int(work.Image().columns()), int(work.Image().rows()));
     const QSize resultSize = onCopy ? WorkingCopy::FullSize(madeSize, copySize, photoSize) : madeSize;
-    if (!keepZoom && ((sizeChanged && !resized) || !(zoom > 0))) {
+    if (refits || (!keepZoom && !(zoom > 0))) {
         // A resize is shown against the photo it was made from: the fit is the photo's.
         const bool fitsPhoto = resized && !photoSize.isEmpty();
         zoom = PreviewZoom::FitZoom(job.Viewport, fitsPhoto ? photoSize : resultSize);

@@ -8,6 +8,7 @@
 #include "preview/PreviewResults.h"
 #include "preview/ZoomedCopy.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QPoint>
@@ -53,6 +54,11 @@ public:
     // The same for a Zoom request (zoom, fit zoom, pan, viewport). A Render not yet finished
     // stays a Render: it picks up the new zoom itself.
     quint64 RequestZoom(double zoom, double fitZoom, QPoint pan, QSize viewport);
+    // Reads, once the thread is idle and the wish has been the latest for a moment, the working
+    // copy a render of wish.Path (at the fit of wish.Viewport) starts from into the shared
+    // copies, so that a render asked for after a wait finds it; the latest wish wins, a render
+    // asked for drops it. The full-size work for another photo stops.
+    void RequestCopy(const SPreviewRequest& wish);
     // Drops the running or pending operation: it is not run again.
     void Cancel();
     // Ends the loop (the view's destructor) and waits for it.
@@ -122,6 +128,8 @@ private:
     QWaitCondition wake;            // a request, cancel or stop for the loop
     // Guarded by lock.
     SPreviewRequest request;
+    SPreviewRequest copyWish;       // RequestCopy's, run while idle; no path: none
+    QElapsedTimer copyWishAge;      // since copyWish was made
     CPreviewResults results;
     bool fullSizeNew = false;       // the background has kept a full-size result since
 

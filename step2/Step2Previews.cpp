@@ -320,6 +320,10 @@ void CStep2Previews::on_listThumbnails_itemSelectionChanged()
 {
     LogDebug(QStringLiteral("CStep2Previews::on_listThumbnails_itemSelectionChanged"));
     TimerCurrentPreview->start(500);
+    // Meanwhile the photo's working copy is read, for the preview the timer starts.
+    const int row = listThumbnails->currentRow();
+    if (stackedWidget->currentIndex() == 0 && row >= 0 && row < Images->Images.size())
+        scrollImageFilters->PrepareCopy(Images->Images.at(row).Path);
 }
 
 void CStep2Previews::StartCurrentPreview()

@@ -4,6 +4,9 @@
 #include "preview/ControlImageThread.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
+#include "preview/WorkingCopyCache.h"
+#include "engine/FrameDrawing.h"
+#include "engine/FrameDrawingCache.h"
 #include "engine/ImageCache.h"
 #include "model/FilterViews.h"
 #include "preview/ViewPicture.h"
@@ -13,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace PreviewTest;
 
@@ -810,6 +815,88 @@ private slots:
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(result.Path, photoB);
+    }
+
+    // A frame changes the result's size, so the view is fitted to the result anew. The zoom the
+    // request brings (the fit of the result an older style made) does not choose the copy:
+    // the copy of the photo's fit holds the fit of any result at least the photo's size, so
+    // the frame is drawn once, on the copy the photo's other views at that fit share.
+    void resultFittedAnewIsRenderedOnce_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("the older result's smaller fit") << 5.0 << 0.1;
+        QTest::newRow("no zoom yet") << 0.0 << 0.1;
+        QTest::newRow("zoomed in beyond the fit") << 12.0 << 0.12;
+    }
+    void resultFittedAnewIsRenderedOnce()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, factor);
+        SRendering r;
+        // Counted on the render thread as it shows the result, before any full-size work.
+        std::atomic<int> resizedAtShow{-1};
+        connect(&r.thread, &CControlImageThread::Show, &r.thread,
+                [&resizedAtShow] { resizedAtShow = FrameDrawing::PicturesResized(); }, Qt::DirectConnection);
+        // Each row fits the frame anew.
+        FrameDrawingCache::Clear();
+        const int before = FrameDrawing::PicturesResized();
+        r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0})}, zoom, zoom));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(resizedAtShow.load() - before, 1);
+        QCOMPARE(result.Factor, factor);
+        QVERIFY(result.Refitted);
+        QVERIFY(result.FullSize.width() > 4000 && result.FullSize.height() > 3000);
+        QCOMPARE(result.Zoom, PreviewZoom::FitZoom(QSize(400, 300), result.FullSize));
+        const QSize zoomed(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
+        QVERIFY(zoomed.width() <= 400 && zoomed.height() <= 300);
+        QVERIFY(zoomed.width() >= 399 || zoomed.height() >= 299);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // A photo chosen, its preview to start after a wait: its working copy is read meanwhile
+    // into the shared copies, with nothing shown; the render then starts from it. A photo
+    // filtered at full size has no copy to read.
+    void chosenPhotosCopyIsReadBeforeItsRender_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("copy");
+        QTest::newRow("well above the view") << QSize(4000, 3000) << QSize(400, 300);
+        QTest::newRow("near the view's size") << QSize(480, 360) << QSize();
+    }
+    void chosenPhotosCopyIsReadBeforeItsRender()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, copy);
+        const QString chosen = dir.filePath(QStringLiteral("chosen-%1.jpg").arg(size.width()));
+        QVERIFY(MakePhoto(chosen, size.width(), size.height()));
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SRendering r;
+        r.thread.RequestRender(Request(photoB, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        const int kept = copies->Count();
+        r.thread.RequestCopy(Request(chosen, {}, 0, 0));
+        CImageManager read;
+        if (copy.isEmpty()) {
+            QTest::qWait(1000);
+            QCOMPARE(copies->Count(), kept);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(copies->Find(chosen, copy, read), 20000);
+            QCOMPARE(QSize(int(read.Image().columns()), int(read.Image().rows())), copy);
+        }
+        QCOMPARE(r.seen.shows, 1);
+        r.thread.RequestRender(Request(chosen, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 20000);
+        SPreviewResult result;
+        QVERIFY(r.thread.TakeResult(result));
+        QCOMPARE(result.Path, chosen);
+        QCOMPARE(result.FullSize, size);
+        QCOMPARE(result.Factor, copy.isEmpty() ? 1.0 : double(copy.width()) / size.width());
+        QCOMPARE(copies->Count(), copy.isEmpty() ? kept : kept + 1);
+        QVERIFY(r.seen.ends.isEmpty());
     }
 
     void unknownZoomShowsTheFit()
