@@ -129,17 +129,31 @@ double Reciprocal(double x)
 
 namespace RegionScale {
 
+namespace {
+
+// The weights of the part's columns and rows (each its own source column or row when a side
+// keeps its size).
+Weights PartColumns(QSize from, QSize to, const QRect& part)
+{
+    return from.width() == to.width() ? Identity(part.left(), part.right())
+                                      : ColumnWeights(from.width(), to.width(), part.left(), part.right());
+}
+
+Weights PartRows(QSize from, QSize to, const QRect& part)
+{
+    return from.height() == to.height() ? Identity(part.top(), part.bottom())
+                                        : RowWeights(from.height(), to.height(), part.top(), part.bottom());
+}
+
+}
+
 QRect Support(QSize from, QSize to, const QRect& area)
 {
     const QRect part = area.intersected(QRect(QPoint(0, 0), to));
     if (part.isEmpty() || from.isEmpty())
         return QRect();
-    const Weights columns = from.width() == to.width()
-                                ? Identity(part.left(), part.right())
-                                : ColumnWeights(from.width(), to.width(), part.left(), part.right());
-    const Weights rows = from.height() == to.height()
-                             ? Identity(part.top(), part.bottom())
-                             : RowWeights(from.height(), to.height(), part.top(), part.bottom());
+    const Weights columns = PartColumns(from, to, part);
+    const Weights rows = PartRows(from, to, part);
     if (columns.first().isEmpty() || columns.last().isEmpty() || rows.first().isEmpty()
         || rows.last().isEmpty())
         return QRect();
@@ -168,12 +182,8 @@ bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, con
             out.page(Magick::Geometry(0, 0, 0, 0));
             return true;
         }
-        const Weights columns = from.width() == to.width()
-                                    ? Identity(part.left(), part.right())
-                                    : ColumnWeights(from.width(), to.width(), part.left(), part.right());
-        const Weights rows = from.height() == to.height()
-                                 ? Identity(part.top(), part.bottom())
-                                 : RowWeights(from.height(), to.height(), part.top(), part.bottom());
+        const Weights columns = PartColumns(from, to, part);
+        const Weights rows = PartRows(from, to, part);
         const int firstColumn = support.left();
         const int width = support.width();
 
