@@ -435,6 +435,15 @@ private slots:
         // The middle of the picture shown stays in the middle of the view.
         const QPoint pan(int(shown.Zoomed.Image().columns()) / 2 - 200, int(shown.Zoomed.Image().rows()) / 2 - 150);
         r.thread.RequestZoom(100, shown.FitZoom, pan, QSize(400, 300));
+        // Once the copy scaled up (and the exact areas) are handed over, the other view lets go:
+        // its background work is abandoned and this view's full-size result is made next.
+        const int beforeFullSize = exactFirst ? 4 : 2;
+        auto handedOver = [&] {
+            QMutexLocker locker(&lock);
+            return results.size() >= beforeFullSize;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver(), FullSizeWaitMs);
+        other.thread.ClearImages();
         auto fullShown = [&] {
             QMutexLocker locker(&lock);
             return !results.isEmpty() && results.last().Factor == 1.0;
