@@ -425,6 +425,10 @@ void CMainPanel1::OnSelectionActivity()
     if (Views->Rebuilding)
         return;
     TimerPreview->start(500);
+    // Meanwhile the photo's working copy is read, for the preview the timer starts.
+    const int row = Views->CurrentRow();
+    if (row >= 0 && row < Images->Images.size())
+        scrollImage->PrepareCopy(Images->Images.at(row).Path);
     emit SignalListImagesChanged();
 }
 

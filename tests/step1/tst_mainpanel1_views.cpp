@@ -6,6 +6,7 @@
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
 #include "preview/ControlImage.h"
+#include "preview/WorkingCopyCache.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "support/ScreenReader.h"
 
@@ -50,6 +52,7 @@ private slots:
     void showPreviewBoxMarksChangedWithoutUndo();
     void showPreviewBoxToggledByAScreenReader();
     void previewShowsTheCurrentPhotoAndZooms();
+    void chosenPhotosCopyIsReadDuringTheWait();
     void zoomPercentGoesWithThePreview_data();
     void zoomPercentGoesWithThePreview();
     void zoomPercentFitsItsLabel();
@@ -384,6 +387,35 @@ void TestMainPanel1Views::previewShowsTheCurrentPhotoAndZooms()
     QTRY_COMPARE_WITH_TIMEOUT(percent->text(), QStringLiteral("100%"), 10000);
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("buttonMaxZoomImage")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(percent->text(), fit, 10000);
+}
+
+// The photo clicked is read during the preview's 500 ms wait, not after it: with the window's
+// events held (so the wait cannot end), its working copy still lands in the cache, and the
+// preview that follows takes it rather than reading the photo again.
+void TestMainPanel1Views::chosenPhotosCopyIsReadDuringTheWait()
+{
+    WriteSettingInt("GUI/Step1.ShowPreview", 1);
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    AddFive(page.get());
+    SelectRows(page.get(), {0});
+    QTRY_COMPARE_WITH_TIMEOUT(page->scrollImage->Path(), m_five[0], 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->scrollImage->IsImageShown(), 10000);
+    CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+    copies->Clear();
+
+    SelectRows(page.get(), {2});
+    QElapsedTimer held;
+    held.start();
+    while (copies->Count() == 0 && held.elapsed() < 20000)
+        QThread::msleep(10);
+    QCOMPARE(copies->Count(), 1);
+    QCOMPARE(page->scrollImage->Path(), m_five[0]);
+
+    QTRY_COMPARE_WITH_TIMEOUT(page->scrollImage->Path(), m_five[2], 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->scrollImage->IsBusy(), 20000);
+    QVERIFY(page->scrollImage->IsImageShown());
+    QCOMPARE(copies->Count(), 1);
 }
 
 void TestMainPanel1Views::zoomPercentGoesWithThePreview_data()
