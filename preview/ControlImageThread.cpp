@@ -211,9 +211,7 @@ void CControlImageThread::run()
             emit SignalNoResult(cancelled, Cancelled);
         }
         if (job.Op == SPreviewRequest::OpIdle) {
-            // Several pages flattened are read whole: no copy for them.
-            if (!wish.Path.isEmpty() && !(settings && settings->MultipageWriteMode() == 1))
-                PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport);
+            PrepareWishedCopy(wish);
             continue;
         }
 
@@ -284,6 +282,16 @@ void CControlImageThread::run()
     }
     work.Reset();
     zoomed.Reset();
+}
+
+void CControlImageThread::PrepareWishedCopy(const SPreviewRequest& wish)
+{
+    // Several pages flattened are read whole: no copy for them.
+    if (wish.Path.isEmpty() || (settings && settings->MultipageWriteMode() == 1))
+        return;
+    // The read decodes the photo and frees it again, as a render does: no heap trim meanwhile.
+    const HeapTrim::CRenderWork reading;
+    PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport);
 }
 
 void CControlImageThread::FullSizeMade(quint64 serial)

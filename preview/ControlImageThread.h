@@ -101,6 +101,8 @@ private:
     Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
                                  bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
+    // Reads the working copy RequestCopy wished for into the shared copies.
+    void PrepareWishedCopy(const SPreviewRequest& wish);
     // The full-size result of request serial is kept (on the background's thread): a view
     // zoomed beyond the copy it shows is zoomed again, now from the full-size result.
     void FullSizeMade(quint64 serial);

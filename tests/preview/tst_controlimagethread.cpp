@@ -7,6 +7,7 @@
 #include "preview/WorkingCopyCache.h"
 #include "engine/FrameDrawing.h"
 #include "engine/FrameDrawingCache.h"
+#include "engine/HeapTrim.h"
 #include "engine/ImageCache.h"
 #include "model/FilterViews.h"
 #include "preview/ViewPicture.h"
@@ -906,6 +907,31 @@ private slots:
         QCOMPARE(result.Factor, copy.isEmpty() ? 1.0 : double(copy.width()) / size.width());
         QCOMPARE(copies->Count(), copy.isEmpty() ? kept : kept + 1);
         QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The copy's read decodes the photo and frees it again as a render does: no heap trim
+    // starts meanwhile (a trim then would hold the window's heap while the read works it).
+    void chosenPhotosCopyReadHoldsOffHeapTrims()
+    {
+        const QString chosen = dir.filePath(QStringLiteral("held-off.jpg"));
+        QVERIFY(MakePhoto(chosen, 6000, 4000));
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SRendering r;
+        QTRY_COMPARE_WITH_TIMEOUT(HeapTrim::RenderWorkHeld(), 0, FullSizeWaitMs);
+        r.thread.RequestCopy(Request(chosen, {}, 0, 0));
+        bool held = false;
+        CImageManager read;
+        QElapsedTimer waited;
+        waited.start();
+        while (!copies->Find(chosen, QSize(400, 267), read) && waited.elapsed() < 20000) {
+            held = held || HeapTrim::RenderWorkHeld() > 0;
+            QThread::usleep(200);
+        }
+        QVERIFY(read.Image().isValid());
+        QVERIFY(held);
+        QTRY_COMPARE_WITH_TIMEOUT(HeapTrim::RenderWorkHeld(), 0, 10000);
+        QCOMPARE(r.seen.shows, 0);
     }
 
     void unknownZoomShowsTheFit()
