@@ -831,18 +831,18 @@ private slots:
     // request brings (the fit of the result an older style made) does not choose the copy:
     // the copy of the photo's fit holds the fit of any result at least the photo's size, so
     // the frame is drawn once, on the copy the photo's other views at that fit share.
+    // A frame of a fixed style: its result's size is known ahead, and the copy holds the fit of
+    // that result (not the larger fit of the photo), whatever zoom the view had.
     void resultFittedAnewIsRenderedOnce_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::addColumn<double>("factor");
-        QTest::newRow("the older result's smaller fit") << 5.0 << 0.1;
-        QTest::newRow("no zoom yet") << 0.0 << 0.1;
-        QTest::newRow("zoomed in beyond the fit") << 12.0 << 0.12;
+        QTest::newRow("the older result's smaller fit") << 5.0;
+        QTest::newRow("no zoom yet") << 0.0;
+        QTest::newRow("zoomed in beyond the fit") << 12.0;
     }
     void resultFittedAnewIsRenderedOnce()
     {
         QFETCH(double, zoom);
-        QFETCH(double, factor);
         SRendering r;
         // Counted on the render thread as it shows the result, before any full-size work.
         std::atomic<int> resizedAtShow{-1};
@@ -856,14 +856,40 @@ private slots:
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(resizedAtShow.load() - before, 1);
-        QCOMPARE(result.Factor, factor);
         QVERIFY(result.Refitted);
         QVERIFY(result.FullSize.width() > 4000 && result.FullSize.height() > 3000);
         QCOMPARE(result.Zoom, PreviewZoom::FitZoom(QSize(400, 300), result.FullSize));
+        QVERIFY2(result.Factor >= result.Zoom / 100 && result.Factor <= result.Zoom / 100 * 1.03,
+                 qPrintable(QStringLiteral("copy %1 for a fit of %2 %").arg(result.Factor).arg(result.Zoom)));
         const QSize zoomed(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
         QVERIFY(zoomed.width() <= 400 && zoomed.height() <= 300);
         QVERIFY(zoomed.width() >= 399 || zoomed.height() >= 299);
         QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The copy for a result fitted anew is scaled from the photo's copy another view keeps, in
+    // place of a second decode, and it is not kept itself: the shared copies stay as they were.
+    void copyForAResultFittedAnewComesFromTheKeptCopy()
+    {
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SRendering plain;
+        plain.thread.RequestRender(Request(bigPhoto, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(plain.seen.shows, 1, 20000);
+        CImageManager kept;
+        QVERIFY(copies->Find(bigPhoto, QSize(400, 300), kept));
+        const int count = copies->Count();
+        SRendering framed;
+        framed.thread.RequestRender(
+            Request(bigPhoto, {Filter(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(framed.seen.shows, 1, 20000);
+        SPreviewResult result;
+        QVERIFY(framed.thread.TakeResult(result));
+        // Smaller than the photo's fit (a tenth), and no copy read and kept beside it.
+        QVERIFY(result.Factor < 0.1);
+        QCOMPARE(copies->Count(), count);
+        QVERIFY(copies->Find(bigPhoto, QSize(400, 300), kept));
+        QVERIFY(framed.seen.ends.isEmpty());
     }
 
     // A photo chosen, its preview to start after a wait: its working copy is read meanwhile
