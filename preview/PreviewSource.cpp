@@ -96,15 +96,14 @@ bool ReadWorkingCopy(const QString& path, QSize copySize, CImageManager& engine,
     return true;
 }
 
-void PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport)
+bool PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport)
 {
     if (UnreadablePhotos::IsUnchanged(path))
-        return;
+        return false;
     QSize photoSize;
     const QSize copySize = CopySize(path, filters, 0, viewport, 0, photoSize);
     CImageManager copy;
-    if (!copySize.isEmpty())
-        CachedCopy(path, copySize, copy);
+    return !copySize.isEmpty() && CachedCopy(path, copySize, copy);
 }
 
 }

@@ -2,6 +2,7 @@
 #include "model/Utils.h"
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
+#include "preview/DimmedBackdrop.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
 #include "preview/WorkingCopyCache.h"
@@ -892,6 +893,49 @@ private slots:
         QVERIFY(framed.seen.ends.isEmpty());
     }
 
+    // The dimmed backdrop of a copy is made once for that very copy: another picture, even of
+    // the same pixels, gets its own.
+    void keptBackdropIsMadeOncePerPicture()
+    {
+        const Magick::Image photo = PixelAccess::Filled(300, 200, qRgb(200, 120, 40));
+        const Magick::Image twin = PixelAccess::Filled(300, 200, qRgb(200, 120, 40));
+        DimmedBackdrop::CKept kept;
+        const int before = DimmedBackdrop::Made();
+        Magick::Image first, again, other;
+        QVERIFY(kept.Make(photo, first));
+        QVERIFY(kept.Make(photo, again));
+        QCOMPARE(DimmedBackdrop::Made() - before, 1);
+        QVERIFY(PixelAccess::Read(first, "RGBA") == PixelAccess::Read(again, "RGBA"));
+        QVERIFY(PixelAccess::PixelAt(first, 10, 10) != qRgb(200, 120, 40));
+        QVERIFY(kept.Make(twin, other));
+        QCOMPARE(DimmedBackdrop::Made() - before, 2);
+        QVERIFY(PixelAccess::Read(first, "RGBA") == PixelAccess::Read(other, "RGBA"));
+    }
+
+    // A resize shown on the dimmed copy, rendered again with another size on the kept backdrop,
+    // shows the very pixels of a first render of that size.
+    void resizeRenderedAgainShowsWhatAFirstRenderShows()
+    {
+        const QList<SFilterRecord> half{Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        const QList<SFilterRecord> third{Filter(FilterId::Resize, {30, 30, 1, 0, 1, 0})};
+        SRendering again;
+        again.thread.RequestRender(Request(photo, half));
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 1, 20000);
+        again.thread.RequestRender(Request(photo, third));
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 2, 20000);
+        SRendering first;
+        first.thread.RequestRender(Request(photo, third));
+        QTRY_COMPARE_WITH_TIMEOUT(first.seen.shows, 1, 20000);
+        SPreviewResult a, b;
+        QVERIFY(again.thread.TakeResult(a));
+        QVERIFY(first.thread.TakeResult(b));
+        QVERIFY(a.Factor < 1);
+        QCOMPARE(a.FullSize, b.FullSize);
+        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
+        // Beside the resized photo in the middle, the photo's red half dimmed.
+        QVERIFY(qRed(PixelAccess::PixelAt(a.Zoomed.Image(), 2, 2)) < 120);
+    }
+
     // A photo chosen, its preview to start after a wait: its working copy is read meanwhile
     // into the shared copies, with nothing shown; the render then starts from it. A photo
     // filtered at full size has no copy to read.
@@ -932,6 +976,39 @@ private slots:
         QCOMPARE(result.FullSize, size);
         QCOMPARE(result.Factor, copy.isEmpty() ? 1.0 : double(copy.width()) / size.width());
         QCOMPARE(copies->Count(), copy.isEmpty() ? kept : kept + 1);
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // While the wait for a chosen photo runs, its filters are applied to the copy read for it,
+    // nothing shown and no progress told: the render after the wait starts from their results
+    // (here the dimmed backdrop of a resize, made once) and shows what a render from nothing shows.
+    void wishedPhotosFiltersRunDuringTheWait()
+    {
+        CWorkingCopyCache::GetInstance()->Clear();
+        const QList<SFilterRecord> filters{Filter(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0}),
+                                           Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        SRendering r;
+        std::atomic<int> madeAtShow{-1};
+        connect(&r.thread, &CControlImageThread::Show, &r.thread,
+                [&madeAtShow] { madeAtShow = DimmedBackdrop::Made(); }, Qt::DirectConnection);
+        const int before = DimmedBackdrop::Made();
+        r.thread.RequestCopy(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(DimmedBackdrop::Made() - before, 1, 20000);
+        QTest::qWait(200);
+        QCOMPARE(r.seen.shows, 0);
+        QCOMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+        r.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        QCOMPARE(madeAtShow.load() - before, 1);
+        SRendering fresh;
+        fresh.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(fresh.seen.shows, 1, 20000);
+        SPreviewResult a, b;
+        QVERIFY(r.thread.TakeResult(a));
+        QVERIFY(fresh.thread.TakeResult(b));
+        QVERIFY(a.Factor < 1);
+        QCOMPARE(a.FullSize, b.FullSize);
+        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
         QVERIFY(r.seen.ends.isEmpty());
     }
 
