@@ -69,8 +69,9 @@ bool CachedCopy(const QString& path, QSize copySize, CImageManager& copy)
     CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
     if (copies->Find(path, copySize, copy))
         return true;
-    // A larger copy another view keeps (the photo's fit) scales down in a few milliseconds,
-    // where a read decodes the photo again. Not kept: it would push a photo's copy out.
+    // A larger copy another view keeps (the photo's fit) scales down in some tens of
+    // milliseconds, where a read decodes the photo again (several tenths of a second for 50 MP).
+    // Not kept: it would push a photo's copy out.
     if (copies->FindLarger(path, copySize, copy) && WorkingCopy::ScaleDown(copy, copySize))
         return true;
     if (!WorkingCopy::Read(path, copySize, copy))
