@@ -2,6 +2,7 @@
 
 #include "engine/FrameDrawingCache.h"
 #include "engine/FrameDrawingQuick.h"
+#include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
@@ -9,7 +10,10 @@
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 
+#include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -45,6 +49,29 @@ std::atomic<int> picturesResized{0};
 QString StylePath(FrameStyles::EKind kind, int style, bool blurred)
 {
     return Platform::DataFile(QStringLiteral("Frames/") + FrameStyles::FileName(kind, style, blurred));
+}
+
+// A frame picture's stored size from its file's header, kept per file (they ship with the
+// program); empty when it cannot be read.
+QSize StoredSize(const QString& path)
+{
+    static QMutex lock;
+    static QHash<QString, QSize> known;
+    {
+        QMutexLocker locker(&lock);
+        const auto found = known.constFind(path);
+        if (found != known.constEnd())
+            return found.value();
+    }
+    QSize size;
+    const QByteArray file = ImageInput::SafeInputPath(path);
+    const ImageInput::SPing ping = file.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(file);
+    if (!ping.Frames.isEmpty() && ping.Frames.first().Width > 0 && ping.Frames.first().Height > 0
+        && ping.Frames.first().Width < 1000000 && ping.Frames.first().Height < 1000000)
+        size = QSize(int(ping.Frames.first().Width), int(ping.Frames.first().Height));
+    QMutexLocker locker(&lock);
+    known.insert(path, size);
+    return size;
 }
 
 // The alpha each pixel of target takes from the mask stretched over it: 0 where the mask is
@@ -308,6 +335,26 @@ void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::
     }
     LayFitted(target, prepared.Picture, widthRatio, heightRatio, wantedWidth, wantedHeight, background,
               transparent);
+}
+
+QSize LaidAroundSize(const SFilterRecord& record, FrameStyles::EKind kind,
+                     const FrameStyles::SWindowRatio* ratios, QSize photoSize)
+{
+    const SFrameValues values = SFrameValues::Read(record);
+    const int style = StyleFromValue(values.Style);
+    if (values.RandomStyle != 0.0 || style < 0 || style >= FrameStyles::StyleCount(kind) || photoSize.isEmpty())
+        return QSize();
+    QSize picture = StoredSize(StylePath(kind, style, false));
+    if (picture.isEmpty())
+        return QSize();
+    // As LayAround turns the frame and its window for a portrait photo.
+    double widthRatio = ratios[style].Width, heightRatio = ratios[style].Height;
+    if (photoSize.width() < photoSize.height()) {
+        std::swap(widthRatio, heightRatio);
+        picture.transpose();
+    }
+    return FrameWindowSize::FitInto(picture, QSize(int(photoSize.width() / widthRatio),
+                                                   int(photoSize.height() / heightRatio)));
 }
 
 int FilesRead()

@@ -3,6 +3,7 @@
 #include "model/FilterRecord.h"
 
 #include <Magick++.h>
+#include <QSize>
 #include <cstdint>
 
 // The four frames' drawing: choosing and reading a frame picture, cutting a photo out along a
@@ -45,6 +46,12 @@ void CutOut(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKi
 void LayAround(Magick::Image& target, const SFilterRecord& record, FrameStyles::EKind kind,
                const FrameStyles::SWindowRatio* ratios, bool quick, Magick::Image& cache,
                int32_t& cachedStyle);
+
+// The size LayAround makes of a photo of photoSize, known before it runs: the style's frame
+// picture (its size read from its file's header, kept per file) fitted around the photo. Empty
+// for a random style, a style out of range or a picture whose size cannot be read.
+QSize LaidAroundSize(const SFilterRecord& record, FrameStyles::EKind kind,
+                     const FrameStyles::SWindowRatio* ratios, QSize photoSize);
 
 // Frame files read and frame pictures resized since the start, for checks.
 int FilesRead();

@@ -1,7 +1,9 @@
 #include "engine/FrameWindowSize.h"
 
+#include <Magick++.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace FrameWindowSize {
 
@@ -24,6 +26,15 @@ FilterResultSize::SSize Of(const FrameStyles::SWindowRatio* ratios, int count, d
             std::swap(widthRatio, heightRatio);
     }
     return {std::trunc(width / widthRatio), std::trunc(height / heightRatio)};
+}
+
+QSize FitInto(QSize size, QSize wanted)
+{
+    const std::string geometry = Magick::Geometry(size_t(wanted.width()), size_t(wanted.height()));
+    ssize_t x = 0, y = 0;
+    size_t w = size_t(size.width()), h = size_t(size.height());
+    MagickCore::ParseMetaGeometry(geometry.c_str(), &x, &y, &w, &h);
+    return QSize(int(w), int(h));
 }
 
 }

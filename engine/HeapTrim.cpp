@@ -50,6 +50,12 @@ public:
         return done;
     }
 
+    int Working()
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        return working;
+    }
+
 private:
     void Run()
     {
@@ -92,6 +98,11 @@ CRenderWork::~CRenderWork()
 int TrimsDone()
 {
     return CTrimmer::Instance().Done();
+}
+
+int RenderWorkHeld()
+{
+    return CTrimmer::Instance().Working();
 }
 
 }

@@ -31,4 +31,7 @@ public:
 // The trims run so far (for tests and benchmarks).
 int TrimsDone();
 
+// How many CRenderWork guards are held now (for tests).
+int RenderWorkHeld();
+
 }

@@ -4,6 +4,7 @@
 #include "engine/FilterWork.h"
 #include "engine/FrameDrawingQuick.h"
 #include "engine/FrameStyles.h"
+#include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
 #include "engine/RegionScale.h"
 #include "model/FilterViews.h"
@@ -105,16 +106,6 @@ SFrameFile FrameFile(const QString& path)
     return file;
 }
 
-// ImageMagick's fit of a size into wanted, keeping its shape (the frame picture's resize).
-QSize FitInto(QSize size, QSize wanted)
-{
-    const std::string geometry = Magick::Geometry(size_t(wanted.width()), size_t(wanted.height()));
-    ssize_t x = 0, y = 0;
-    size_t w = size_t(size.width()), h = size_t(size.height());
-    MagickCore::ParseMetaGeometry(geometry.c_str(), &x, &y, &w, &h);
-    return QSize(int(w), int(h));
-}
-
 // The frame's resize reaches this far (in its file's pixels) from a pixel's centre, whatever
 // its filter (Lanczos 3, Mitchell 2), with one more for the rounding of the ends.
 constexpr double FrameSupport = 4.0;
@@ -167,7 +158,7 @@ bool FrameStep(const SFilterRecord& record, QSize in, VisibleAreaPlan::SStep& st
                       QPoint(file.Size.height() - 1 - file.Clear.top(), file.Clear.right()));
     }
     const QSize wanted(int(in.width() / widthRatio), int(in.height() / heightRatio));
-    const QSize fitted = FitInto(fileSize, wanted);
+    const QSize fitted = FrameWindowSize::FitInto(fileSize, wanted);
     const FrameDrawingQuick::SLayout layout =
         FrameDrawingQuick::Layout(in, fitted, widthRatio, heightRatio, wanted);
     step.Out = fitted;

@@ -58,7 +58,9 @@ quint64 CControlImageThread::RequestRender(const SPreviewRequest& next)
     // Another photo or other filters: the full-size work for the shown ones stops at once.
     fullSize->KeepOnlyFor(this, next);
     QMutexLocker locker(&lock);
-    work.Status().Abort = true;
+    // The filters run for the wish of this very render go on: it starts from their results.
+    if (!(prefiltering && IsPrefiltered(next)))
+        work.Status().Abort = true;
     const quint64 serial = request.Serial + 1;
     request = next;
     request.Op = SPreviewRequest::OpRender;
@@ -94,6 +96,9 @@ void CControlImageThread::RequestCopy(const SPreviewRequest& wish)
     QMutexLocker locker(&lock);
     copyWish = wish;
     copyWishAge.start();
+    // The filters run for an older wish stop.
+    if (prefiltering)
+        work.Status().Abort = true;
     wake.wakeAll();
 }
 
@@ -144,7 +149,7 @@ bool CControlImageThread::TakeResult(SPreviewResult& out) const
 
 void CControlImageThread::ShowStatus(SProgressStatus* status)
 {
-    if (stop || !status)
+    if (stop || quiet || !status)
         return;
     SetStatusText(status->Done || status->Abort ? QString() : status->Text);
 }
@@ -202,8 +207,11 @@ void CControlImageThread::run()
             }
             job = request;
             if (job.Op == SPreviewRequest::OpIdle && !copyWish.Path.isEmpty()
-                && copyWishAge.elapsed() >= CopySettleMs)
+                && copyWishAge.elapsed() >= CopySettleMs) {
                 std::swap(wish, copyWish);
+                prefiltered = wish;
+                prefiltering = true;
+            }
             work.Status().Abort = false;
         }
         if (cancelled) {
@@ -211,9 +219,9 @@ void CControlImageThread::run()
             emit SignalNoResult(cancelled, Cancelled);
         }
         if (job.Op == SPreviewRequest::OpIdle) {
-            // Several pages flattened are read whole: no copy for them.
-            if (!wish.Path.isEmpty() && !(settings && settings->MultipageWriteMode() == 1))
-                PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport);
+            PrepareWishedCopy(wish);
+            QMutexLocker locker(&lock);
+            prefiltering = false;
             continue;
         }
 
@@ -286,6 +294,49 @@ void CControlImageThread::run()
     zoomed.Reset();
 }
 
+void CControlImageThread::PrepareWishedCopy(const SPreviewRequest& wish)
+{
+    // Several pages flattened are read whole: no copy for them.
+    if (wish.Path.isEmpty() || (settings && settings->MultipageWriteMode() == 1))
+        return;
+    // The read decodes the photo and frees it again, as a render does: no heap trim meanwhile.
+    const HeapTrim::CRenderWork reading;
+    if (PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport))
+        PrefilterWish(wish);
+}
+
+void CControlImageThread::PrefilterWish(const SPreviewRequest& wish)
+{
+    QList<SFilterRecord> active;
+    bool sizeChanged = false;
+    bool resized = false;
+    for (const SFilterRecord& record : wish.Filters) {
+        if (!record.Active)
+            continue;
+        active.append(record);
+        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+        resized = resized || record.Id == FilterId::Resize;
+    }
+    // The copy the render after the wait picks (at the fit of a photo not shown yet).
+    QSize photoSize;
+    const QSize copySize = PreviewSource::CopySize(wish.Path, wish.Filters, 0, wish.Viewport, 0, photoSize,
+                                                   sizeChanged && !resized);
+    if (active.isEmpty() || copySize.isEmpty() || IsAborted(wish)
+        || !PreviewSource::ReadWorkingCopy(wish.Path, copySize, work, this))
+        return;
+    // Nothing of it is shown: no progress either.
+    quiet = true;
+    const SImageProperties photo = work.GetImageInfo();
+    if (photo.Width > 0 && photo.Height > 0)
+        photoSize = QSize(int(photo.Width), int(photo.Height));
+    Magick::Image dimmed;
+    if (PreviewFilterList::NeedsDimmedBackdrop(wish.Filters, wish.OverlayMode))
+        backdrops.Make(work.Image(), dimmed);
+    ApplyFilters(wish, active, copySize, WorkingCopy::Factor(copySize, photoSize));
+    quiet = false;
+    work.Reset();
+}
+
 void CControlImageThread::FullSizeMade(quint64 serial)
 {
     {
@@ -298,7 +349,21 @@ void CControlImageThread::FullSizeMade(quint64 serial)
 
 bool CControlImageThread::IsAborted(const SPreviewRequest& job)
 {
-    return stop || cancel || latestSerial != job.Serial || work.Status().Abort.load();
+    // A wish (no operation) is stopped by the abort flag alone: the render it is for may start.
+    const bool superseded = job.Op != SPreviewRequest::OpIdle && latestSerial != job.Serial;
+    return stop || cancel || superseded || work.Status().Abort.load();
+}
+
+bool CControlImageThread::IsPrefiltered(const SPreviewRequest& next) const
+{
+    if (next.Path != prefiltered.Path || next.Viewport != prefiltered.Viewport || next.OverlayMode
+        || next.Filters.size() != prefiltered.Filters.size())
+        return false;
+    for (int i = 0; i < next.Filters.size(); ++i) {
+        if (!CFilterStages::SameRecord(next.Filters.at(i), prefiltered.Filters.at(i)))
+            return false;
+    }
+    return true;
 }
 
 CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPreviewRequest& job,
@@ -386,7 +451,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
 
     Magick::Image dimmed;
     const bool dim = PreviewFilterList::NeedsDimmedBackdrop(job.Filters, job.OverlayMode)
-                     && DimmedBackdrop::Make(work.Image(), dimmed);
+                     && (onCopy ? backdrops.Make(work.Image(), dimmed) : DimmedBackdrop::Make(work.Image(), dimmed));
 
     if (!ApplyFilters(job, active, copySize, factor)) {
         if (!IsAborted(job)) {

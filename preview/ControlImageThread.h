@@ -2,6 +2,7 @@
 #include "engine/ImageManager.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
+#include "preview/DimmedBackdrop.h"
 #include "preview/FilterStages.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewRequest.h"
@@ -101,6 +102,11 @@ private:
     Outcome ThreadOpStartPreview(const SPreviewRequest& job, Source source = Source::Auto,
                                  bool keepZoom = false);
     Outcome ThreadOpZoom(const SPreviewRequest& job);
+    // Reads the working copy RequestCopy wished for into the shared copies, then applies the
+    // wish's filters to it: the render after the wait starts from their kept results
+    // (CFilterStages) and backdrop. A request or another wish stops the filters.
+    void PrepareWishedCopy(const SPreviewRequest& wish);
+    void PrefilterWish(const SPreviewRequest& wish);
     // The full-size result of request serial is kept (on the background's thread): a view
     // zoomed beyond the copy it shows is zoomed again, now from the full-size result.
     void FullSizeMade(quint64 serial);
@@ -115,6 +121,8 @@ private:
                   const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
     bool IsAborted(const SPreviewRequest& job);
+    // True when next renders what the wish being prefiltered is for (under lock).
+    bool IsPrefiltered(const SPreviewRequest& next) const;
     // Hands the result over when the job is still the latest; false when it is not.
     bool Publish(const SPreviewRequest& job, const CImageManager& result, QSize full,
                  double factor, QPoint pan, double zoom, double fitZoom, bool refitted,
@@ -132,6 +140,8 @@ private:
     QElapsedTimer copyWishAge;      // since copyWish was made
     CPreviewResults results;
     bool fullSizeNew = false;       // the background has kept a full-size result since
+    bool prefiltering = false;      // a wish's filters run (PrefilterWish)
+    SPreviewRequest prefiltered;    // that wish
 
     // Written under lock, read anywhere.
     std::atomic<quint64> latestSerial{0};
@@ -142,8 +152,10 @@ private:
     CImageManager work;             // reads the photo and takes the filters
     CZoomedCopy zoomed;             // the result scaled to the zoom
     CFilterStages stages;           // the leading filters' results on the last working copy
+    DimmedBackdrop::CKept backdrops;   // the last copy's dimmed backdrop
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
     double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
+    bool quiet = false;             // a wish's filters run: no progress on the status bar
 
     // The full-size result for zooms beyond a working copy, made on a thread of its own.
     CFullSizeRender* fullSize;

@@ -3,10 +3,19 @@
 #include "engine/PixelAccess.h"
 #include "model/Utils.h"
 
+#include <atomic>
+
 namespace DimmedBackdrop {
+
+namespace {
+
+std::atomic<int> made{0};
+
+}
 
 bool Make(const Magick::Image& photo, Magick::Image& dimmed)
 {
+    ++made;
     try {
         dimmed = photo;
         dimmed.gamma(0.4);
@@ -19,6 +28,26 @@ bool Make(const Magick::Image& photo, Magick::Image& dimmed)
         dimmed = Magick::Image();
         return false;
     }
+}
+
+int Made()
+{
+    return made;
+}
+
+bool CKept::Make(const Magick::Image& photo, Magick::Image& dimmed)
+{
+    if (photo.isValid() && source.isValid() && source.constImage() == photo.constImage() && backdrop.isValid()) {
+        dimmed = backdrop;
+        return true;
+    }
+    source = Magick::Image();
+    backdrop = Magick::Image();
+    if (!DimmedBackdrop::Make(photo, dimmed))
+        return false;
+    source = photo;
+    backdrop = dimmed;
+    return true;
 }
 
 bool Place(const Magick::Image& result, Magick::Image& backdrop)

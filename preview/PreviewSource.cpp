@@ -1,5 +1,8 @@
 #include "preview/PreviewSource.h"
 
+#include "engine/FilterRegistry.h"
+#include "engine/FilterWork.h"
+#include "engine/FrameDrawing.h"
 #include "preview/PreviewZoom.h"
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"
@@ -9,6 +12,37 @@
 
 namespace PreviewSource {
 
+namespace {
+
+// A copy made for the fit of a result known ahead is this much larger: the result made on it
+// is that size give or take the rounding of its sides, and a copy too small renders again.
+constexpr double ResultFitMargin = 1.02;
+
+// The full-size result's size, where it is known before the filters run: every active record
+// keeps the size or is a picture or vintage frame of a fixed style. Else empty.
+QSize ResultAhead(const QList<SFilterRecord>& filters, QSize photoSize)
+{
+    QSize size = photoSize;
+    for (const SFilterRecord& record : filters) {
+        if (!record.Active)
+            continue;
+        const CFilterWork* work = FilterRegistry::Find(record.Id);
+        if (!work)
+            return QSize();
+        if (record.Id == FilterId::PictureFrame)
+            size = FrameDrawing::LaidAroundSize(record, FrameStyles::EKind::Picture, FrameStyles::PictureRatios, size);
+        else if (record.Id == FilterId::VintageFrame)
+            size = FrameDrawing::LaidAroundSize(record, FrameStyles::EKind::Vintage, FrameStyles::VintageRatios, size);
+        else if (work->ChangesSize())
+            return QSize();
+        if (size.isEmpty())
+            return QSize();
+    }
+    return size;
+}
+
+}
+
 QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, double zoom,
                QSize viewport, double atLeast, QSize& photoSize, bool refits)
 {
@@ -17,8 +51,13 @@ QSize CopySize(const QString& path, const QList<SFilterRecord>& filters, double 
     photoSize = CWorkingCopyCache::GetInstance()->PhotoSize(path);
     const double fit = PreviewZoom::FitZoom(viewport, photoSize);
     double shown = zoom > 0 ? zoom : fit;
-    if (refits)
-        shown = std::max(shown, fit);
+    if (refits) {
+        // A result known ahead needs only its own fit; any other, no smaller than the photo,
+        // fits within the photo's fit.
+        const QSize result = ResultAhead(filters, photoSize);
+        shown = result.isEmpty() ? std::max(shown, fit)
+                                 : std::min(fit, PreviewZoom::FitZoom(viewport, result) * ResultFitMargin);
+    }
     return WorkingCopy::CopySize(photoSize, std::max(shown, atLeast));
 }
 
@@ -29,6 +68,11 @@ bool CachedCopy(const QString& path, QSize copySize, CImageManager& copy)
 {
     CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
     if (copies->Find(path, copySize, copy))
+        return true;
+    // A larger copy another view keeps (the photo's fit) scales down in some tens of
+    // milliseconds, where a read decodes the photo again (several tenths of a second for 50 MP).
+    // Not kept: it would push a photo's copy out.
+    if (copies->FindLarger(path, copySize, copy) && WorkingCopy::ScaleDown(copy, copySize))
         return true;
     if (!WorkingCopy::Read(path, copySize, copy))
         return false;
@@ -53,15 +97,14 @@ bool ReadWorkingCopy(const QString& path, QSize copySize, CImageManager& engine,
     return true;
 }
 
-void PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport)
+bool PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport)
 {
     if (UnreadablePhotos::IsUnchanged(path))
-        return;
+        return false;
     QSize photoSize;
     const QSize copySize = CopySize(path, filters, 0, viewport, 0, photoSize);
     CImageManager copy;
-    if (!copySize.isEmpty())
-        CachedCopy(path, copySize, copy);
+    return !copySize.isEmpty() && CachedCopy(path, copySize, copy);
 }
 
 }

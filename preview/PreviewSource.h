@@ -30,7 +30,8 @@ bool ReadWorkingCopy(const QString& path, QSize copySize, CImageManager& engine,
                      CProgressReceiver* receiver);
 
 // Reads into the shared cache the working copy a render of path at the fit of viewport starts
-// from, unless it is kept there already or the photo is filtered at full size.
-void PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport);
+// from, unless it is kept there already or the photo is filtered at full size. False when
+// there is no copy: filtered at full size, unreadable.
+bool PrepareCopy(const QString& path, const QList<SFilterRecord>& filters, QSize viewport);
 
 }

@@ -154,24 +154,29 @@ bool Read(const QString& path, QSize copySize, CImageManager& into)
             reader.SetReducedDecode(plan);
         }
     }
-    if (!reader.Read(path) || !reader.Image().isValid())
+    // The scaled decode gives at least the size asked for, at most twice it.
+    if (!reader.Read(path) || !reader.Image().isValid() || !ScaleDown(reader, copySize))
         return false;
+    into = reader;
+    return true;
+}
+
+bool ScaleDown(CImageManager& copy, QSize copySize)
+{
     try {
-        Magick::Image& image = reader.Image();
+        Magick::Image& image = copy.Image();
         if (int(image.columns()) != copySize.width() || int(image.rows()) != copySize.height()) {
-            // The scaled decode gives at least the size asked for, at most twice it: a
-            // triangle filter makes the exact size smoothly in a few milliseconds.
+            // A triangle filter makes the exact size smoothly in a few milliseconds.
             image.filterType(Magick::TriangleFilter);
             Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
             geometry.aspect(true);
             image.resize(geometry);
         }
     } catch (const std::exception& e) {
-        LogDebug("WorkingCopy::Read", QString("! ") + e.what());
+        LogDebug("WorkingCopy::ScaleDown", QString("! ") + e.what());
         return false;
     }
-    into = reader;
-    return true;
+    return int(copy.Image().columns()) == copySize.width() && int(copy.Image().rows()) == copySize.height();
 }
 
 QSize FullSize(QSize copyResult, QSize copySize, QSize photoSize)

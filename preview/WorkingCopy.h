@@ -52,6 +52,10 @@ bool IsRandom(const SFilterRecord& record);
 // cannot be read.
 bool Read(const QString& path, QSize copySize, CImageManager& into);
 
+// Scales the picture of copy down to exactly copySize (a copy of at most twice its sides),
+// keeping its properties; false when scaling fails.
+bool ScaleDown(CImageManager& copy, QSize copySize);
+
 // The size of the full-size result the copy's result stands for.
 QSize FullSize(QSize copyResult, QSize copySize, QSize photoSize);
 

@@ -31,6 +31,28 @@ bool CWorkingCopyCache::Find(const QString& path, QSize copySize, CImageManager&
     return false;
 }
 
+bool CWorkingCopyCache::FindLarger(const QString& path, QSize copySize, CImageManager& into)
+{
+    const QFileInfo file(path);
+    QMutexLocker locker(&lock);
+    int best = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        const SEntry& entry = entries.at(i);
+        if (entry.Path != path || entry.FileSize != file.size() || entry.Modified != file.lastModified())
+            continue;
+        const QSize size = entry.Size;
+        if (size.width() < copySize.width() || size.height() < copySize.height()
+            || size.width() > 2 * copySize.width() || size.height() > 2 * copySize.height())
+            continue;
+        if (best < 0 || size.width() < entries.at(best).Size.width())
+            best = i;
+    }
+    if (best < 0)
+        return false;
+    into = entries.at(best).Copy;
+    return true;
+}
+
 void CWorkingCopyCache::Store(const QString& path, QSize copySize, const CImageManager& copy)
 {
     const QFileInfo file(path);

@@ -20,6 +20,9 @@ public:
 
     // True when a copy of path at copySize is kept: into receives it (not in preview mode).
     bool Find(const QString& path, QSize copySize, CImageManager& into);
+    // The smallest kept copy of path larger than copySize both ways, of at most twice its
+    // sides; false when there is none.
+    bool FindLarger(const QString& path, QSize copySize, CImageManager& into);
     void Store(const QString& path, QSize copySize, const CImageManager& copy);
     // The photo's size as it is shown (WorkingCopy::PhotoSize), learnt once per file version:
     // a ping of some formats (PNG) decodes the whole file.

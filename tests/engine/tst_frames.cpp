@@ -378,6 +378,11 @@ private slots:
         Magick::Image filled = Solid(w, h, PhotoRed);
         QVERIFY(Run(filters, filled, FrameRecord(k, style, false)));
         const int fw = int(filled.columns()), fh = int(filled.rows());
+        // The size is known before the frame is drawn (a random style's is not).
+        const FrameStyles::SWindowRatio* ratios =
+            k == EKind::Picture ? FrameStyles::PictureRatios : FrameStyles::VintageRatios;
+        QCOMPARE(FrameDrawing::LaidAroundSize(FrameRecord(k, style, false), k, ratios, QSize(w, h)), QSize(fw, fh));
+        QVERIFY(FrameDrawing::LaidAroundSize(FrameRecord(k, style, false, true), k, ratios, QSize(w, h)).isEmpty());
         // The frame fits the wanted size and fills it in at least one direction.
         QVERIFY(fw <= wantedWidth && fh <= wantedHeight);
         QVERIFY(fw >= wantedWidth - 1 || fh >= wantedHeight - 1);

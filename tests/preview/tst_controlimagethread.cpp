@@ -2,11 +2,13 @@
 #include "model/Utils.h"
 #include "support/TestSupport.h"
 #include "preview/ControlImageThread.h"
+#include "preview/DimmedBackdrop.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
 #include "preview/WorkingCopyCache.h"
 #include "engine/FrameDrawing.h"
 #include "engine/FrameDrawingCache.h"
+#include "engine/HeapTrim.h"
 #include "engine/ImageCache.h"
 #include "model/FilterViews.h"
 #include "preview/ViewPicture.h"
@@ -830,18 +832,18 @@ private slots:
     // request brings (the fit of the result an older style made) does not choose the copy:
     // the copy of the photo's fit holds the fit of any result at least the photo's size, so
     // the frame is drawn once, on the copy the photo's other views at that fit share.
+    // A frame of a fixed style: its result's size is known ahead, and the copy holds the fit of
+    // that result (not the larger fit of the photo), whatever zoom the view had.
     void resultFittedAnewIsRenderedOnce_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::addColumn<double>("factor");
-        QTest::newRow("the older result's smaller fit") << 5.0 << 0.1;
-        QTest::newRow("no zoom yet") << 0.0 << 0.1;
-        QTest::newRow("zoomed in beyond the fit") << 12.0 << 0.12;
+        QTest::newRow("the older result's smaller fit") << 5.0;
+        QTest::newRow("no zoom yet") << 0.0;
+        QTest::newRow("zoomed in beyond the fit") << 12.0;
     }
     void resultFittedAnewIsRenderedOnce()
     {
         QFETCH(double, zoom);
-        QFETCH(double, factor);
         SRendering r;
         // Counted on the render thread as it shows the result, before any full-size work.
         std::atomic<int> resizedAtShow{-1};
@@ -855,14 +857,83 @@ private slots:
         SPreviewResult result;
         QVERIFY(r.thread.TakeResult(result));
         QCOMPARE(resizedAtShow.load() - before, 1);
-        QCOMPARE(result.Factor, factor);
         QVERIFY(result.Refitted);
         QVERIFY(result.FullSize.width() > 4000 && result.FullSize.height() > 3000);
         QCOMPARE(result.Zoom, PreviewZoom::FitZoom(QSize(400, 300), result.FullSize));
+        QVERIFY2(result.Factor >= result.Zoom / 100 && result.Factor <= result.Zoom / 100 * 1.03,
+                 qPrintable(QStringLiteral("copy %1 for a fit of %2 %").arg(result.Factor).arg(result.Zoom)));
         const QSize zoomed(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
         QVERIFY(zoomed.width() <= 400 && zoomed.height() <= 300);
         QVERIFY(zoomed.width() >= 399 || zoomed.height() >= 299);
         QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The copy for a result fitted anew is scaled from the photo's copy another view keeps, in
+    // place of a second decode, and it is not kept itself: the shared copies stay as they were.
+    void copyForAResultFittedAnewComesFromTheKeptCopy()
+    {
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SRendering plain;
+        plain.thread.RequestRender(Request(bigPhoto, {}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(plain.seen.shows, 1, 20000);
+        CImageManager kept;
+        QVERIFY(copies->Find(bigPhoto, QSize(400, 300), kept));
+        const int count = copies->Count();
+        SRendering framed;
+        framed.thread.RequestRender(
+            Request(bigPhoto, {Filter(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0})}, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(framed.seen.shows, 1, 20000);
+        SPreviewResult result;
+        QVERIFY(framed.thread.TakeResult(result));
+        // Smaller than the photo's fit (a tenth), and no copy read and kept beside it.
+        QVERIFY(result.Factor < 0.1);
+        QCOMPARE(copies->Count(), count);
+        QVERIFY(copies->Find(bigPhoto, QSize(400, 300), kept));
+        QVERIFY(framed.seen.ends.isEmpty());
+    }
+
+    // The dimmed backdrop of a copy is made once for that very copy: another picture, even of
+    // the same pixels, gets its own.
+    void keptBackdropIsMadeOncePerPicture()
+    {
+        const Magick::Image photo = PixelAccess::Filled(300, 200, qRgb(200, 120, 40));
+        const Magick::Image twin = PixelAccess::Filled(300, 200, qRgb(200, 120, 40));
+        DimmedBackdrop::CKept kept;
+        const int before = DimmedBackdrop::Made();
+        Magick::Image first, again, other;
+        QVERIFY(kept.Make(photo, first));
+        QVERIFY(kept.Make(photo, again));
+        QCOMPARE(DimmedBackdrop::Made() - before, 1);
+        QVERIFY(PixelAccess::Read(first, "RGBA") == PixelAccess::Read(again, "RGBA"));
+        QVERIFY(PixelAccess::PixelAt(first, 10, 10) != qRgb(200, 120, 40));
+        QVERIFY(kept.Make(twin, other));
+        QCOMPARE(DimmedBackdrop::Made() - before, 2);
+        QVERIFY(PixelAccess::Read(first, "RGBA") == PixelAccess::Read(other, "RGBA"));
+    }
+
+    // A resize shown on the dimmed copy, rendered again with another size on the kept backdrop,
+    // shows the very pixels of a first render of that size.
+    void resizeRenderedAgainShowsWhatAFirstRenderShows()
+    {
+        const QList<SFilterRecord> half{Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        const QList<SFilterRecord> third{Filter(FilterId::Resize, {30, 30, 1, 0, 1, 0})};
+        SRendering again;
+        again.thread.RequestRender(Request(photo, half));
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 1, 20000);
+        again.thread.RequestRender(Request(photo, third));
+        QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 2, 20000);
+        SRendering first;
+        first.thread.RequestRender(Request(photo, third));
+        QTRY_COMPARE_WITH_TIMEOUT(first.seen.shows, 1, 20000);
+        SPreviewResult a, b;
+        QVERIFY(again.thread.TakeResult(a));
+        QVERIFY(first.thread.TakeResult(b));
+        QVERIFY(a.Factor < 1);
+        QCOMPARE(a.FullSize, b.FullSize);
+        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
+        // Beside the resized photo in the middle, the photo's red half dimmed.
+        QVERIFY(qRed(PixelAccess::PixelAt(a.Zoomed.Image(), 2, 2)) < 120);
     }
 
     // A photo chosen, its preview to start after a wait: its working copy is read meanwhile
@@ -906,6 +977,64 @@ private slots:
         QCOMPARE(result.Factor, copy.isEmpty() ? 1.0 : double(copy.width()) / size.width());
         QCOMPARE(copies->Count(), copy.isEmpty() ? kept : kept + 1);
         QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // While the wait for a chosen photo runs, its filters are applied to the copy read for it,
+    // nothing shown and no progress told: the render after the wait starts from their results
+    // (here the dimmed backdrop of a resize, made once) and shows what a render from nothing shows.
+    void wishedPhotosFiltersRunDuringTheWait()
+    {
+        CWorkingCopyCache::GetInstance()->Clear();
+        const QList<SFilterRecord> filters{Filter(FilterId::PictureFrame, {1, double(0xFFFFFFFFu), 0, 0}),
+                                           Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        SRendering r;
+        std::atomic<int> madeAtShow{-1};
+        connect(&r.thread, &CControlImageThread::Show, &r.thread,
+                [&madeAtShow] { madeAtShow = DimmedBackdrop::Made(); }, Qt::DirectConnection);
+        const int before = DimmedBackdrop::Made();
+        r.thread.RequestCopy(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(DimmedBackdrop::Made() - before, 1, 20000);
+        QTest::qWait(200);
+        QCOMPARE(r.seen.shows, 0);
+        QCOMPARE(CUserProfile::GetInstance()->GetStatusText(), QString());
+        r.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        QCOMPARE(madeAtShow.load() - before, 1);
+        SRendering fresh;
+        fresh.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(fresh.seen.shows, 1, 20000);
+        SPreviewResult a, b;
+        QVERIFY(r.thread.TakeResult(a));
+        QVERIFY(fresh.thread.TakeResult(b));
+        QVERIFY(a.Factor < 1);
+        QCOMPARE(a.FullSize, b.FullSize);
+        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // The copy's read decodes the photo and frees it again as a render does: no heap trim
+    // starts meanwhile (a trim then would hold the window's heap while the read works it).
+    void chosenPhotosCopyReadHoldsOffHeapTrims()
+    {
+        const QString chosen = dir.filePath(QStringLiteral("held-off.jpg"));
+        QVERIFY(MakePhoto(chosen, 6000, 4000));
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SRendering r;
+        QTRY_COMPARE_WITH_TIMEOUT(HeapTrim::RenderWorkHeld(), 0, FullSizeWaitMs);
+        r.thread.RequestCopy(Request(chosen, {}, 0, 0));
+        bool held = false;
+        CImageManager read;
+        QElapsedTimer waited;
+        waited.start();
+        while (!copies->Find(chosen, QSize(400, 267), read) && waited.elapsed() < 20000) {
+            held = held || HeapTrim::RenderWorkHeld() > 0;
+            QThread::usleep(200);
+        }
+        QVERIFY(read.Image().isValid());
+        QVERIFY(held);
+        QTRY_COMPARE_WITH_TIMEOUT(HeapTrim::RenderWorkHeld(), 0, 10000);
+        QCOMPARE(r.seen.shows, 0);
     }
 
     void unknownZoomShowsTheFit()
