@@ -11,8 +11,17 @@
 #include "model/Utils.h"
 
 #include <QImage>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
+#include <vector>
 
 namespace {
+
+// Rows of a band worth a thread of its own, and the most bands a part is made in.
+constexpr int MinBandRows = 150;
+constexpr int MostBands = 4;
 
 using VisibleAreaPlan::EKind;
 using VisibleAreaPlan::SStep;
@@ -67,6 +76,22 @@ bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& phot
     const QPoint at = photoArea.topLeft() - step.Kept.topLeft() + step.At - part.topLeft();
     canvas.composite(laid, at.x(), at.y(), Magick::OverCompositeOp);
     return true;
+}
+
+// area of plan's result from a crop of the cached photo, made whole on this thread.
+bool BandFromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+                   Magick::Image& out, const std::atomic<bool>* abort)
+{
+    QList<QRect> areas;
+    if (!VisibleAreaPlan::Areas(plan, area, areas))
+        return false;
+    Magick::Image photo;
+    SImageProperties properties;
+    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(path, areas.first(), photo, properties))
+        return false;
+    if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
+        return false;
+    return VisibleAreaRender::FromPhoto(photo, properties, path, plan, area, out, abort);
 }
 
 } // namespace
@@ -134,16 +159,42 @@ bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, c
 bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
                Magick::Image& out, const std::atomic<bool>* abort)
 {
-    QList<QRect> areas;
-    if (!VisibleAreaPlan::Areas(plan, area, areas))
+    const QList<QRect> bands = Bands(area, std::max(1, QThread::idealThreadCount() / 2));
+    if (bands.size() == 1)
+        return BandFromCache(path, plan, area, out, abort);
+    // Side by side: each band is a part of its own, with the same pixels.
+    std::vector<Magick::Image> parts(size_t(bands.size()));
+    std::vector<std::future<bool>> made;
+    for (int i = 0; i < bands.size(); ++i)
+        made.push_back(std::async(std::launch::async, [&, i] {
+            return BandFromCache(path, plan, bands.at(i), parts[size_t(i)], abort);
+        }));
+    bool ok = true;
+    for (std::future<bool>& band : made)
+        ok = band.get() && ok;
+    if (!ok)
         return false;
-    Magick::Image photo;
-    SImageProperties properties;
-    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(path, areas.first(), photo, properties))
+    try {
+        Magick::appendImages(&out, parts.begin(), parts.end(), true);
+        out.repage();
+        return int(out.columns()) == area.width() && int(out.rows()) == area.height();
+    } catch (const std::exception& e) {
+        LogDebug("VisibleAreaRender::FromCache", QString("! ") + e.what());
         return false;
-    if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
-        return false;
-    return FromPhoto(photo, properties, path, plan, area, out, abort);
+    }
+}
+
+QList<QRect> Bands(const QRect& area, int most)
+{
+    const int count = std::clamp(area.height() / MinBandRows, 1, std::clamp(most, 1, MostBands));
+    QList<QRect> bands;
+    int top = area.top();
+    for (int i = 0; i < count; ++i) {
+        const int bottom = area.top() + int(qint64(area.height()) * (i + 1) / count);
+        bands.append(QRect(area.left(), top, area.width(), bottom - top));
+        top = bottom;
+    }
+    return bands;
 }
 
 } // namespace VisibleAreaRender

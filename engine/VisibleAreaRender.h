@@ -3,6 +3,7 @@
 #include "engine/VisibleAreaPlan.h"
 
 #include <Magick++.h>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <atomic>
@@ -14,7 +15,8 @@ namespace VisibleAreaRender {
 
 // area of plan's result for the photo at path, from the previews' decode cache; false when the
 // photo is not cached, the plan cannot make that part, a step fails, abort is set, or the part
-// is not opaque (the whole result would be laid on a checkerboard).
+// is not opaque (the whole result would be laid on a checkerboard). A tall area is made in bands
+// side by side (Bands, on up to half the processors).
 bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
                Magick::Image& out, const std::atomic<bool>* abort = nullptr);
 
@@ -22,5 +24,9 @@ bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QR
 bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
                const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
                const std::atomic<bool>* abort = nullptr);
+
+// area cut into bands of rows, top to bottom, for threads of their own: one per 150 rows, at
+// most most and four, of even heights.
+QList<QRect> Bands(const QRect& area, int most);
 
 } // namespace VisibleAreaRender

@@ -614,6 +614,20 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
         copyZoomAtLeast = 0;
         return outcome;
     }
+    // The visible area's exact pixels are made side by side with the copy scaled up, which
+    // takes a second at 50 MP. The decode cache they are made from holds 8-bit samples: a photo
+    // of deeper samples waits for the full-size result.
+    const bool exactAreas = copyScaledUp && source.Image().depth() <= 8;
+    const SImageProperties photoFacts = source.GetImageInfo();
+    const QSize photo(int(photoFacts.Width), int(photoFacts.Height));
+    const QSize expectedSize = CZoomedCopy::SizeFor(size, zoom);
+    const QPoint expectedPan = PreviewZoom::RecentredPan(job.Pan, PresentZoomedSize(), expectedSize, job.Viewport,
+                                                         zoom, fitZoom);
+    // Set when the first area is not wanted any more; the future waits for its thread at the end.
+    std::atomic<bool> firstDropped{false};
+    std::future<SViewPicture> firstExact;
+    if (exactAreas && zoom > 0)
+        firstExact = StartExactArea(job, photo, size, expectedSize, expectedPan, &firstDropped);
     QPoint pan;
     const bool ok = source.Image().isValid() && zoom > 0
                     && ZoomCopy(source, size, zoom, fitZoom, job, pan, true);
@@ -629,42 +643,73 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
             emit Show();
     }
     // The copy scaled up is on screen; the visible area's exact pixels follow before the
-    // full-size result, where the filters allow a crop. The decode cache they are made from
-    // holds 8-bit samples: a photo of deeper samples waits for the full-size result.
-    if (outcome == Outcome::Shown && copyScaledUp && source.Image().depth() <= 8) {
-        const SImageProperties photo = source.GetImageInfo();
-        // The photo is decoded by the background's render, until its result is kept.
-        QElapsedTimer waited;
-        waited.start();
-        auto waiting = [this, &job, &waited] {
-            CImageManager kept;
-            return waited.elapsed() < DecodeWaitMs && !fullSize->Take(job, kept);
-        };
-        for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
-            SViewPicture exact = ExactVisibleArea::Make(
-                job, QSize(int(photo.Width), int(photo.Height)), size, zoomed.Size(), pan, *margins, waiting,
-                [this, &job] { return IsAborted(job); }, &work.Status().Abort);
-            if (exact.Picture.isNull()
-                || !Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, true, std::move(exact)))
-                break;
-            emit Show();
+    // full-size result, where the filters allow a crop.
+    if (outcome == Outcome::Shown && exactAreas) {
+        // Made for another pan or size than the copy scaled up took: made again here.
+        if (pan != expectedPan || zoomed.Size() != expectedSize) {
+            firstDropped = true;
+            firstExact = std::future<SViewPicture>();
         }
+        ShowExactAreas(job, firstExact, photo, source, size, factor, pan, zoom, fitZoom, refitted);
     }
+    firstDropped = true;
     status.Done = true;
     ShowStatus(&status);
     return outcome;
 }
 
+std::future<SViewPicture> CControlImageThread::StartExactArea(const SPreviewRequest& job, QSize photo, QSize full,
+                                                              QSize zoomedSize, QPoint pan,
+                                                              const std::atomic<bool>* dropped)
+{
+    return std::async(std::launch::async, [this, job, photo, full, zoomedSize, pan, dropped] {
+        return ExactVisibleArea::Make(job, photo, full, zoomedSize, pan, ExactVisibleArea::VisibleOnly,
+                                      ExactAreaWaiting(job), [this, job, dropped] { return *dropped || IsAborted(job); },
+                                      &work.Status().Abort);
+    });
+}
+
+std::function<bool()> CControlImageThread::ExactAreaWaiting(const SPreviewRequest& job) const
+{
+    // The photo is decoded by the background's render, until its result is kept.
+    QElapsedTimer waited;
+    waited.start();
+    return [this, job, waited] {
+        CImageManager kept;
+        return waited.elapsed() < DecodeWaitMs && !fullSize->Take(job, kept);
+    };
+}
+
+void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, QSize photo,
+                                         const CImageManager& source, QSize full, double factor, QPoint pan,
+                                         double zoom, double fitZoom, bool refitted)
+{
+    const std::function<bool()> waiting = ExactAreaWaiting(job);
+    for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
+        SViewPicture exact;
+        if (margins == &ExactVisibleArea::VisibleOnly && first.valid())
+            exact = first.get();
+        else
+            exact = ExactVisibleArea::Make(job, photo, full, zoomed.Size(), pan, *margins, waiting,
+                                           [this, &job] { return IsAborted(job); }, &work.Status().Abort);
+        if (exact.Picture.isNull() || !Publish(job, source, full, factor, pan, zoom, fitZoom, refitted, true, std::move(exact)))
+            break;
+        emit Show();
+    }
+}
+
+QSize CControlImageThread::PresentZoomedSize() const
+{
+    QMutexLocker locker(&lock);
+    if (!results.HasResult())
+        return QSize();
+    return QSize(int(results.Present().Zoomed.Image().columns()), int(results.Present().Zoomed.Image().rows()));
+}
+
 bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
                                    const SPreviewRequest& job, QPoint& pan, bool useHalves)
 {
-    QSize previous;
-    {
-        QMutexLocker locker(&lock);
-        if (results.HasResult())
-            previous = QSize(int(results.Present().Zoomed.Image().columns()),
-                             int(results.Present().Zoomed.Image().rows()));
-    }
+    const QSize previous = PresentZoomedSize();
     if (!zoomed.Make(source, full, zoom, useHalves, work.Status().Text, this))
         return false;
     pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed.Size(), job.Viewport, zoom, fitZoom);

@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
+#include <future>
 
 class CUserProfile;
 class CFormatsEnum;
@@ -119,6 +121,21 @@ private:
     // A zoom step (useHalves) may scale a halved copy of the result (CZoomedCopy).
     bool ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
                   const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
+    // Starts making, on a thread of its own, the exact pixels of the visible area alone (see
+    // ExactVisibleArea) for job zoomed to zoomedSize at pan, while the copy is scaled up here;
+    // it stops early once dropped is set (which must outlive the future).
+    std::future<SViewPicture> StartExactArea(const SPreviewRequest& job, QSize photo, QSize full,
+                                             QSize zoomedSize, QPoint pan, const std::atomic<bool>* dropped);
+    // Whether the exact area waits on for the decoded photo: until the full-size result of job
+    // is kept, for a while.
+    std::function<bool()> ExactAreaWaiting(const SPreviewRequest& job) const;
+    // The zoomed size of the result handed over last (none: empty).
+    QSize PresentZoomedSize() const;
+    // Hands over the visible area's exact pixels after the copy scaled up: first (waited for;
+    // invalid: made here), then with a margin.
+    void ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, QSize photo,
+                        const CImageManager& source, QSize full, double factor, QPoint pan, double zoom,
+                        double fitZoom, bool refitted);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
     bool IsAborted(const SPreviewRequest& job);
     // True when next renders what the wish being prefiltered is for (under lock).

@@ -13,7 +13,8 @@
 
 namespace {
 
-// How often the decode cache is looked at while the background decodes the photo.
+// How often the decode cache is looked at while the background decodes the photo (its parts
+// are read as soon as the decode is done, while the cache copies it in).
 constexpr int CachePollMs = 20;
 
 // The full-size result as the view shows it: the filters' result, laid centred on the darkened
@@ -124,7 +125,7 @@ SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoo
         return made;
     }
     CIMImageCache* cache = CIMImageCache::GetInstance();
-    while (cache->Key() != job.Path) {
+    while (!cache->HasAreas(job.Path)) {
         if (stopped() || !waiting())
             return made;
         QThread::msleep(CachePollMs);

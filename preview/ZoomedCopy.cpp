@@ -35,6 +35,11 @@ QSize CZoomedCopy::Size() const
     return QSize(int(zoomed.Image().columns()), int(zoomed.Image().rows()));
 }
 
+QSize CZoomedCopy::SizeFor(QSize full, double zoom)
+{
+    return QSize(RoundHalfUp(double(full.width()) * zoom / 100.0), RoundHalfUp(double(full.height()) * zoom / 100.0));
+}
+
 bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, bool useHalves,
                        const QString& statusText, CProgressReceiver* receiver)
 {
@@ -46,8 +51,7 @@ bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, boo
     zoomed.Status().Text = statusText;
     zoomed.SetProgressReceiver(receiver);
     // The size always follows the full-size result, whichever copy is scaled.
-    const QSize size(RoundHalfUp(double(full.width()) * zoom / 100.0),
-                     RoundHalfUp(double(full.height()) * zoom / 100.0));
+    const QSize size = SizeFor(full, zoom);
     // Halving applies to a full-size result only: a working copy is about the zoomed size.
     const bool atFullSize = int(source.Image().columns()) == full.width()
                             && int(source.Image().rows()) == full.height();

@@ -20,6 +20,8 @@ public:
     // there is nothing to scale or scaling fails. statusText and receiver report its progress.
     bool Make(const CImageManager& source, QSize full, double zoom, bool useHalves,
               const QString& statusText, CProgressReceiver* receiver);
+    // The size Make gives a full-size result of size full at zoom.
+    static QSize SizeFor(QSize full, double zoom);
     // The last zoomed picture and its size.
     const CImageManager& Zoomed() const { return zoomed; }
     QSize Size() const;

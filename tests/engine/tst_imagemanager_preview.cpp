@@ -127,6 +127,61 @@ private slots:
         QCOMPARE(CIMImageCache::GetInstance()->Key(), QString());
     }
 
+    // A zoom's visible area is read from the photo while the cache still copies it in (up to a
+    // second for 50 MP), with the pixels the cache gives once it holds the photo.
+    void areasAreReadWhileThePhotoIsCopiedIn()
+    {
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        const QString path = QStringLiteral("/photos/being-copied.jpg");
+        Magick::Image photo;
+        photo.size(Magick::Geometry(6000, 4000));
+        photo.read("gradient:#ff8000-#0040c0");
+        photo.rotate(30);
+        photo.crop(Magick::Geometry(6000, 4000, 500, 500));
+        photo.repage();
+        const QRect area(2900, 1700, 800, 600);
+        bool readDuringCopy = false;
+        Magick::Image early;
+        int earlyWidth = 0;
+        // The reader may get no processor while a copy runs on a busy machine: a few tries.
+        for (int attempt = 0; attempt < 10 && !readDuringCopy; ++attempt) {
+            cache->Clear();
+            std::atomic<bool> started{false};
+            std::atomic<bool> written{false};
+            QThread* reader = QThread::create([&] {
+                started = true;
+                while (!written) {
+                    Magick::Image part;
+                    SImageProperties properties;
+                    if (cache->CheckAndLoadArea(path, area, part, properties)) {
+                        // The cache does not hold the photo whole yet.
+                        if (cache->Key().isEmpty()) {
+                            readDuringCopy = true;
+                            early = part;
+                            earlyWidth = int(properties.Width);
+                        }
+                        return;
+                    }
+                }
+            });
+            reader->start();
+            QTRY_VERIFY(started);
+            cache->Write(path, photo, SImageProperties());
+            written = true;
+            QVERIFY(reader->wait(60000));
+            delete reader;
+        }
+        QVERIFY2(readDuringCopy, "no part was read while the photo was copied in");
+        QCOMPARE(earlyWidth, 6000);
+        QCOMPARE(cache->Key(), path);
+        Magick::Image later;
+        SImageProperties properties;
+        QVERIFY(cache->CheckAndLoadArea(path, area, later, properties));
+        QCOMPARE(PixelAccess::Read(early, "RGBA"), PixelAccess::Read(later, "RGBA"));
+        // A part reaching outside the photo is refused.
+        QVERIFY(!cache->CheckAndLoadArea(path, QRect(5500, 3500, 800, 600), later, properties));
+    }
+
     void orientationZeroReadsOneAfterAHit()
     {
         const QString photo = TestSupport::dataFile("orientation/orient0-landscape.jpg");

@@ -2,6 +2,7 @@
 // result from a crop of the photo, and that the part has exactly the pixels of the whole result.
 #include "FilterTestImages.h"
 
+#include "engine/ImageCache.h"
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
 #include "engine/RegionScale.h"
@@ -257,6 +258,47 @@ private slots:
         int differing = 0;
         const int largest = LargestDifference(made, expected, differing);
         QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2 of 65535").arg(differing).arg(largest)));
+        // The same part from the previews' decode cache, made in bands side by side.
+        CIMImageCache::GetInstance()->Clear();
+        CIMImageCache::GetInstance()->Write(path, photo, SImageProperties());
+        Magick::Image banded;
+        QVERIFY(VisibleAreaRender::FromCache(path, plan, part, banded));
+        QCOMPARE(QSize(int(banded.columns()), int(banded.rows())), part.size());
+        const int largestBanded = LargestDifference(banded, expected, differing);
+        QVERIFY2(largestBanded == 0,
+                 qPrintable(QStringLiteral("in bands: %1 pixels differ, by up to %2").arg(differing).arg(largestBanded)));
+    }
+
+    // The bands a part is made in side by side: all its rows, top to bottom, of even heights.
+    void bands_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QList<int>>("heights");
+        QTest::newRow("short: one") << QRect(10, 20, 800, 299) << 4 << QList<int>{299};
+        QTest::newRow("one processor's share") << QRect(0, 0, 800, 600) << 1 << QList<int>{600};
+        QTest::newRow("no share given") << QRect(0, 0, 800, 600) << 0 << QList<int>{600};
+        QTest::newRow("150 rows each") << QRect(5, 7, 800, 600) << 8 << QList<int>{150, 150, 150, 150};
+        QTest::newRow("uneven rows") << QRect(0, 3, 1600, 601) << 2 << QList<int>{300, 301};
+        QTest::newRow("at most four") << QRect(0, 0, 3200, 2400) << 16 << QList<int>{600, 600, 600, 600};
+    }
+    void bands()
+    {
+        QFETCH(QRect, area);
+        QFETCH(int, most);
+        QFETCH(QList<int>, heights);
+        const QList<QRect> bands = VisibleAreaRender::Bands(area, most);
+        QList<int> made;
+        int top = area.top();
+        for (const QRect& band : bands) {
+            QCOMPARE(band.left(), area.left());
+            QCOMPARE(band.width(), area.width());
+            QCOMPARE(band.top(), top);
+            top = band.bottom() + 1;
+            made.append(band.height());
+        }
+        QCOMPARE(top, area.bottom() + 1);
+        QCOMPARE(made, heights);
     }
 
     // A part the frame picture lies over goes the whole way: its pixels follow the frame

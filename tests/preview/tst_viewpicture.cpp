@@ -187,6 +187,16 @@ private slots:
 
         // At 100 % only the part around the visible one was converted for the view.
         QVERIFY(host.view->ZoomTo100());
+        // The copy scaled up and the visible area's exact pixels come first: the full-size
+        // result is what the view then shows.
+        auto fullSizeShown = [&host] {
+            SPreviewResult present;
+            return host.view->RenderThread().TakeResult(present) && present.Factor == 1.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fullSizeShown(), 60000);
+        // Taken now, as the thread's signal has the view do: the exact pixels equal the full-size
+        // result's where they are, so the picture alone does not tell which the view holds.
+        QVERIFY(host.view->Showup());
         QTRY_VERIFY_WITH_TIMEOUT(Shown(host.view) && host.view->Zoom() == 100.0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(host.view->Pan(), QPoint(1800, 1350), 10000);
         CheckShown(host);
