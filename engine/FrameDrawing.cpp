@@ -4,16 +4,14 @@
 #include "engine/FrameDrawingQuick.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
+#include "engine/KeptPerFile.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 
-#include <QHash>
 #include <QImage>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -55,23 +53,15 @@ QString StylePath(FrameStyles::EKind kind, int style, bool blurred)
 // program); empty when it cannot be read.
 QSize StoredSize(const QString& path)
 {
-    static QMutex lock;
-    static QHash<QString, QSize> known;
-    {
-        QMutexLocker locker(&lock);
-        const auto found = known.constFind(path);
-        if (found != known.constEnd())
-            return found.value();
-    }
-    QSize size;
-    const QByteArray file = ImageInput::SafeInputPath(path);
-    const ImageInput::SPing ping = file.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(file);
-    if (!ping.Frames.isEmpty() && ping.Frames.first().Width > 0 && ping.Frames.first().Height > 0
-        && ping.Frames.first().Width < 1000000 && ping.Frames.first().Height < 1000000)
-        size = QSize(int(ping.Frames.first().Width), int(ping.Frames.first().Height));
-    QMutexLocker locker(&lock);
-    known.insert(path, size);
-    return size;
+    static CKeptPerFile<QSize> known;
+    return known.Get(path, [](const QString& file) {
+        const QByteArray input = ImageInput::SafeInputPath(file);
+        const ImageInput::SPing ping = input.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(input);
+        if (!ping.Frames.isEmpty() && ping.Frames.first().Width > 0 && ping.Frames.first().Height > 0
+            && ping.Frames.first().Width < 1000000 && ping.Frames.first().Height < 1000000)
+            return QSize(int(ping.Frames.first().Width), int(ping.Frames.first().Height));
+        return QSize();
+    });
 }
 
 // The alpha each pixel of target takes from the mask stretched over it: 0 where the mask is

@@ -6,14 +6,12 @@
 #include "engine/FrameStyles.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
+#include "engine/KeptPerFile.h"
 #include "engine/RegionScale.h"
 #include "model/FilterViews.h"
 #include "platform/DataFolder.h"
 
 #include <Magick++.h>
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -92,18 +90,8 @@ SFrameFile ReadFrameFile(const QString& path)
 
 SFrameFile FrameFile(const QString& path)
 {
-    static QMutex lock;
-    static QHash<QString, SFrameFile> known;
-    {
-        QMutexLocker locker(&lock);
-        const auto found = known.constFind(path);
-        if (found != known.constEnd())
-            return found.value();
-    }
-    const SFrameFile file = ReadFrameFile(path);
-    QMutexLocker locker(&lock);
-    known.insert(path, file);
-    return file;
+    static CKeptPerFile<SFrameFile> known;
+    return known.Get(path, ReadFrameFile);
 }
 
 // The frame's resize reaches this far (in its file's pixels) from a pixel's centre, whatever

@@ -30,6 +30,27 @@ constexpr qint64 DecodeWaitMs = 20000;
 // key's repeat are not read (the read cannot be stopped, and a render waits for it).
 constexpr qint64 CopySettleMs = 100;
 
+// The records a render applies, and what they do to the photo's size.
+struct SActiveChain
+{
+    QList<SFilterRecord> Records;
+    bool SizeChanged = false;   // a record makes a result of another size
+    bool Resized = false;       // a resize among them
+};
+
+SActiveChain ActiveChain(const QList<SFilterRecord>& filters)
+{
+    SActiveChain chain;
+    for (const SFilterRecord& record : filters) {
+        if (!record.Active)
+            continue;
+        chain.Records.append(record);
+        chain.SizeChanged = chain.SizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
+        chain.Resized = chain.Resized || record.Id == FilterId::Resize;
+    }
+    return chain;
+}
+
 QString Extension(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
@@ -307,16 +328,10 @@ void CControlImageThread::PrepareWishedCopy(const SPreviewRequest& wish)
 
 void CControlImageThread::PrefilterWish(const SPreviewRequest& wish)
 {
-    QList<SFilterRecord> active;
-    bool sizeChanged = false;
-    bool resized = false;
-    for (const SFilterRecord& record : wish.Filters) {
-        if (!record.Active)
-            continue;
-        active.append(record);
-        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
-        resized = resized || record.Id == FilterId::Resize;
-    }
+    const SActiveChain chain = ActiveChain(wish.Filters);
+    const QList<SFilterRecord>& active = chain.Records;
+    const bool sizeChanged = chain.SizeChanged;
+    const bool resized = chain.Resized;
     // The copy the render after the wait picks (at the fit of a photo not shown yet).
     QSize photoSize;
     const QSize copySize = PreviewSource::CopySize(wish.Path, wish.Filters, 0, wish.Viewport, 0, photoSize,
@@ -389,16 +404,10 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpStartPreview(const SPr
     const bool allPages = settings && settings->MultipageWriteMode() == 1
                           && work.GetPageCount(job.Path) > 1;
 
-    QList<SFilterRecord> active;
-    bool sizeChanged = false;
-    bool resized = false;
-    for (const SFilterRecord& record : job.Filters) {
-        if (!record.Active)
-            continue;
-        active.append(record);
-        sizeChanged = sizeChanged || PreviewFilterList::IsSizeChanging(record.Id);
-        resized = resized || record.Id == FilterId::Resize;
-    }
+    const SActiveChain chain = ActiveChain(job.Filters);
+    const QList<SFilterRecord>& active = chain.Records;
+    const bool sizeChanged = chain.SizeChanged;
+    const bool resized = chain.Resized;
     // A result of another size than the photo is fitted anew below.
     const bool refits = !keepZoom && sizeChanged && !resized;
 

@@ -83,6 +83,19 @@ class TestControlImageThread : public QObject
     // busy machine's processors; a photo of this size keeps it within the waits below.
     QString wholePhoto;
 
+    // A result made on a copy shows what a render from scratch on a thread of its own shows.
+    static void SameAsAFreshRender(const SPreviewResult& shown, const SPreviewRequest& request)
+    {
+        SRendering fresh;
+        fresh.thread.RequestRender(request);
+        QTRY_COMPARE_WITH_TIMEOUT(fresh.seen.shows, 1, 20000);
+        SPreviewResult first;
+        QVERIFY(fresh.thread.TakeResult(first));
+        QVERIFY(shown.Factor < 1);
+        QCOMPARE(shown.FullSize, first.FullSize);
+        QVERIFY(PixelAccess::Read(shown.Zoomed.Image(), "RGBA") == PixelAccess::Read(first.Zoomed.Image(), "RGBA"));
+    }
+
     SPreviewRequest Request(const QString& path, const QList<SFilterRecord>& filters = {},
                             double zoom = 25, double fit = 25)
     {
@@ -923,15 +936,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 1, 20000);
         again.thread.RequestRender(Request(photo, third));
         QTRY_COMPARE_WITH_TIMEOUT(again.seen.shows, 2, 20000);
-        SRendering first;
-        first.thread.RequestRender(Request(photo, third));
-        QTRY_COMPARE_WITH_TIMEOUT(first.seen.shows, 1, 20000);
-        SPreviewResult a, b;
+        SPreviewResult a;
         QVERIFY(again.thread.TakeResult(a));
-        QVERIFY(first.thread.TakeResult(b));
-        QVERIFY(a.Factor < 1);
-        QCOMPARE(a.FullSize, b.FullSize);
-        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
+        SameAsAFreshRender(a, Request(photo, third));
+        if (QTest::currentTestFailed())
+            return;
         // Beside the resized photo in the middle, the photo's red half dimmed.
         QVERIFY(qRed(PixelAccess::PixelAt(a.Zoomed.Image(), 2, 2)) < 120);
     }
@@ -1000,15 +1009,11 @@ private slots:
         r.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
         QCOMPARE(madeAtShow.load() - before, 1);
-        SRendering fresh;
-        fresh.thread.RequestRender(Request(bigPhoto, filters, 0, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(fresh.seen.shows, 1, 20000);
-        SPreviewResult a, b;
+        SPreviewResult a;
         QVERIFY(r.thread.TakeResult(a));
-        QVERIFY(fresh.thread.TakeResult(b));
-        QVERIFY(a.Factor < 1);
-        QCOMPARE(a.FullSize, b.FullSize);
-        QVERIFY(PixelAccess::Read(a.Zoomed.Image(), "RGBA") == PixelAccess::Read(b.Zoomed.Image(), "RGBA"));
+        SameAsAFreshRender(a, Request(bigPhoto, filters, 0, 0));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(r.seen.ends.isEmpty());
     }
 
