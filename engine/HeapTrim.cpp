@@ -64,7 +64,7 @@ private:
             wake.wait(locker, [this] { return pending && working == 0; });
             pending = false;
             locker.unlock();
-            malloc_trim(0);
+            TrimNow();
             locker.lock();
             ++done;
         }
@@ -78,6 +78,13 @@ private:
     int done = 0;
 };
 
+}
+
+void TrimNow()
+{
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> locker(oneAtATime);
+    malloc_trim(0);
 }
 
 void Request(int reads)

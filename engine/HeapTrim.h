@@ -18,6 +18,11 @@ constexpr int ReadsPerTrim = 16;
 // A burst of reads photos was read (and their memory freed); returns at once.
 void Request(int reads);
 
+// Trims now, on the calling thread, one trim at a time in the process (for a caller that must
+// have the pages back before it goes on). Two trims at once only wait on the same heaps' locks,
+// and the C library's own set-up, which a first trim may run, is not safe from two threads.
+void TrimNow();
+
 // Held while a render allocates and frees large pictures: no trim starts meanwhile.
 class CRenderWork
 {

@@ -1,8 +1,8 @@
 #include "engine/LeanTurn.h"
 
+#include "engine/HeapTrim.h"
 #include "engine/PixelMemory.h"
 
-#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -228,7 +228,7 @@ bool LeanTurn::AutoRotate(Magick::Image& image)
         // larger one was unmapped (or kept for the next photo): a trim would give nothing back
         // and hold every thread's heap, the window's too, while it looked.
         if (qint64(w) * qint64(h) * qint64(sizeof(PixelPacket)) < PixelMemory::MappedFromBytes)
-            malloc_trim(0);
+            HeapTrim::TrimNow();
 
         // Nothing below can fail: plain writes into memory that is already the image's.
         const Quantum* in = turned.Data();
