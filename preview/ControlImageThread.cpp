@@ -168,6 +168,12 @@ bool CControlImageThread::TakeResult(SPreviewResult& out) const
     return results.Take(out);
 }
 
+bool CControlImageThread::PeekResult(SPreviewResult& out) const
+{
+    QMutexLocker locker(&lock);
+    return results.Peek(out);
+}
+
 void CControlImageThread::ShowStatus(SProgressStatus* status)
 {
     if (stop || quiet || !status)

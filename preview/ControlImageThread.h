@@ -72,6 +72,8 @@ public:
     void SetFilters(const QList<SFilterRecord>& filters);
     // A copy of the latest result; false when there is none.
     bool TakeResult(SPreviewResult& out) const;
+    // The same without taking it for the view's (checks and benchmarks).
+    bool PeekResult(SPreviewResult& out) const;
     // The abort flag of the running operation (the owners' cancel sets it with Cancel).
     SProgressStatus& Status() { return work.Status(); }
     // True while the full-size result for zooms is made in the background.

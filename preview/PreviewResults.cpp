@@ -29,10 +29,17 @@ CPreviewResults::SDisplaced CPreviewResults::Publish(const CImageManager& result
 
 bool CPreviewResults::Take(SPreviewResult& out) const
 {
+    if (!Peek(out))
+        return false;
+    resultTaken = true;
+    return true;
+}
+
+bool CPreviewResults::Peek(SPreviewResult& out) const
+{
     if (!hasResult)
         return false;
     out = published;
-    resultTaken = true;
     return true;
 }
 

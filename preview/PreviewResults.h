@@ -46,6 +46,9 @@ public:
                        const SPreviewResult& facts);
     // A copy of the present result; false when there is none.
     bool Take(SPreviewResult& out) const;
+    // The same, for a look that is not the view's: a later result is not taken for a sharper
+    // one of a picture the view holds.
+    bool Peek(SPreviewResult& out) const;
     bool HasResult() const { return hasResult; }
     const SPreviewResult& Present() const { return published; }
     // Forgets the present result.

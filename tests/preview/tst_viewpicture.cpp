@@ -188,10 +188,11 @@ private slots:
         // At 100 % only the part around the visible one was converted for the view.
         QVERIFY(host.view->ZoomTo100());
         // The copy scaled up and the visible area's exact pixels come first: the full-size
-        // result is what the view then shows.
+        // result is what the view then shows. Looked at, not taken: a result taken here and not
+        // by the view would have the next one taken for a sharper picture of what the view holds.
         auto fullSizeShown = [&host] {
             SPreviewResult present;
-            return host.view->RenderThread().TakeResult(present) && present.Factor == 1.0;
+            return host.view->RenderThread().PeekResult(present) && present.Factor == 1.0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(fullSizeShown(), 60000);
         // Taken now, as the thread's signal has the view do: the exact pixels equal the full-size
