@@ -2,6 +2,8 @@
 
 #include "engine/ImageCache.h"
 #include "engine/ImageFilters.h"
+#include "engine/ImageInput.h"
+#include "engine/JpegRegion.h"
 #include "engine/OverlayEffects.h"
 #include "engine/PixelAccess.h"
 #include "engine/RegionScale.h"
@@ -14,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -78,20 +81,52 @@ bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& phot
     return true;
 }
 
-// area of plan's result from a crop of the cached photo, made whole on this thread.
-bool BandFromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
-                   Magick::Image& out, const std::atomic<bool>* abort)
+// Reads a part of the photo, with the photo's properties.
+using PhotoArea = std::function<bool(const QRect& area, Magick::Image& photo, SImageProperties& properties)>;
+
+// area of plan's result from a crop of the photo that read gives, made whole on this thread.
+bool Band(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+          Magick::Image& out, const std::atomic<bool>* abort)
 {
     QList<QRect> areas;
     if (!VisibleAreaPlan::Areas(plan, area, areas))
         return false;
     Magick::Image photo;
     SImageProperties properties;
-    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(path, areas.first(), photo, properties))
+    if (!read(areas.first(), photo, properties))
         return false;
     if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
         return false;
     return VisibleAreaRender::FromPhoto(photo, properties, path, plan, area, out, abort);
+}
+
+// The same, a tall area in bands side by side: each band is a part of its own, with the same
+// pixels.
+bool InBands(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+             Magick::Image& out, const std::atomic<bool>* abort)
+{
+    const QList<QRect> bands = VisibleAreaRender::Bands(area, std::max(1, QThread::idealThreadCount() / 2));
+    if (bands.size() == 1)
+        return Band(read, path, plan, area, out, abort);
+    std::vector<Magick::Image> parts(size_t(bands.size()));
+    std::vector<std::future<bool>> made;
+    for (int i = 0; i < bands.size(); ++i)
+        made.push_back(std::async(std::launch::async, [&, i] {
+            return Band(read, path, plan, bands.at(i), parts[size_t(i)], abort);
+        }));
+    bool ok = true;
+    for (std::future<bool>& band : made)
+        ok = band.get() && ok;
+    if (!ok)
+        return false;
+    try {
+        Magick::appendImages(&out, parts.begin(), parts.end(), true);
+        out.repage();
+        return int(out.columns()) == area.width() && int(out.rows()) == area.height();
+    } catch (const std::exception& e) {
+        LogDebug("VisibleAreaRender::InBands", QString("! ") + e.what());
+        return false;
+    }
 }
 
 } // namespace
@@ -159,29 +194,22 @@ bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, c
 bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
                Magick::Image& out, const std::atomic<bool>* abort)
 {
-    const QList<QRect> bands = Bands(area, std::max(1, QThread::idealThreadCount() / 2));
-    if (bands.size() == 1)
-        return BandFromCache(path, plan, area, out, abort);
-    // Side by side: each band is a part of its own, with the same pixels.
-    std::vector<Magick::Image> parts(size_t(bands.size()));
-    std::vector<std::future<bool>> made;
-    for (int i = 0; i < bands.size(); ++i)
-        made.push_back(std::async(std::launch::async, [&, i] {
-            return BandFromCache(path, plan, bands.at(i), parts[size_t(i)], abort);
-        }));
-    bool ok = true;
-    for (std::future<bool>& band : made)
-        ok = band.get() && ok;
-    if (!ok)
-        return false;
-    try {
-        Magick::appendImages(&out, parts.begin(), parts.end(), true);
-        out.repage();
-        return int(out.columns()) == area.width() && int(out.rows()) == area.height();
-    } catch (const std::exception& e) {
-        LogDebug("VisibleAreaRender::FromCache", QString("! ") + e.what());
-        return false;
-    }
+    const PhotoArea cached = [&path](const QRect& part, Magick::Image& photo, SImageProperties& properties) {
+        return CIMImageCache::GetInstance()->CheckAndLoadArea(path, part, photo, properties);
+    };
+    return InBands(cached, path, plan, area, out, abort);
+}
+
+bool FromFile(const QString& path, const SImageProperties& properties, const VisibleAreaPlan::SPlan& plan,
+              const QRect& area, Magick::Image& out, const std::atomic<bool>* abort)
+{
+    const QByteArray file = ImageInput::SafeInputPath(path);
+    const QSize photoSize(int(properties.Width), int(properties.Height));
+    const PhotoArea decoded = [&](const QRect& part, Magick::Image& photo, SImageProperties& facts) {
+        facts = properties;
+        return JpegRegion::Read(file, photoSize, part, photo);
+    };
+    return InBands(decoded, path, plan, area, out, abort);
 }
 
 QList<QRect> Bands(const QRect& area, int most)

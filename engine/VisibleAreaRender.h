@@ -20,6 +20,12 @@ namespace VisibleAreaRender {
 bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
                Magick::Image& out, const std::atomic<bool>* abort = nullptr);
 
+// The same from the photo's file, decoding only the parts it needs, where it is a JPEG that
+// allows it (JpegRegion): for the time before the decode cache holds the photo. properties are
+// the photo's as its whole read gives them (its size, a text's keywords).
+bool FromFile(const QString& path, const SImageProperties& properties, const VisibleAreaPlan::SPlan& plan,
+              const QRect& area, Magick::Image& out, const std::atomic<bool>* abort = nullptr);
+
 // The same from a decoded photo at hand (its properties fill in a text's keywords).
 bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
                const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,

@@ -633,8 +633,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     // takes a second at 50 MP. The decode cache they are made from holds 8-bit samples: a photo
     // of deeper samples waits for the full-size result.
     const bool exactAreas = copyScaledUp && source.Image().depth() <= 8;
-    const SImageProperties photoFacts = source.GetImageInfo();
-    const QSize photo(int(photoFacts.Width), int(photoFacts.Height));
+    const SImageProperties photo = source.GetImageInfo();
     const QSize expectedSize = CZoomedCopy::SizeFor(size, zoom);
     const QPoint expectedPan = PreviewZoom::RecentredPan(job.Pan, PresentZoomedSize(), expectedSize, job.Viewport,
                                                          zoom, fitZoom);
@@ -673,7 +672,7 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     return outcome;
 }
 
-std::future<SViewPicture> CControlImageThread::StartExactArea(const SPreviewRequest& job, QSize photo, QSize full,
+std::future<SViewPicture> CControlImageThread::StartExactArea(const SPreviewRequest& job, const SImageProperties& photo, QSize full,
                                                               QSize zoomedSize, QPoint pan,
                                                               const std::atomic<bool>* dropped)
 {
@@ -695,7 +694,7 @@ std::function<bool()> CControlImageThread::ExactAreaWaiting(const SPreviewReques
     };
 }
 
-void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, QSize photo,
+void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, const SImageProperties& photo,
                                          const CImageManager& source, QSize full, double factor, QPoint pan,
                                          double zoom, double fitZoom, bool refitted)
 {

@@ -126,7 +126,7 @@ private:
     // Starts making, on a thread of its own, the exact pixels of the visible area alone (see
     // ExactVisibleArea) for job zoomed to zoomedSize at pan, while the copy is scaled up here;
     // it stops early once dropped is set (which must outlive the future).
-    std::future<SViewPicture> StartExactArea(const SPreviewRequest& job, QSize photo, QSize full,
+    std::future<SViewPicture> StartExactArea(const SPreviewRequest& job, const SImageProperties& photo, QSize full,
                                              QSize zoomedSize, QPoint pan, const std::atomic<bool>* dropped);
     // Whether the exact area waits on for the decoded photo: until the full-size result of job
     // is kept, for a while.
@@ -135,7 +135,7 @@ private:
     QSize PresentZoomedSize() const;
     // Hands over the visible area's exact pixels after the copy scaled up: first (waited for;
     // invalid: made here), then with a margin.
-    void ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, QSize photo,
+    void ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, const SImageProperties& photo,
                         const CImageManager& source, QSize full, double factor, QPoint pan, double zoom,
                         double fitZoom, bool refitted);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.

@@ -1,6 +1,8 @@
 #include "preview/ExactVisibleArea.h"
 
 #include "engine/ImageCache.h"
+#include "engine/ImageInput.h"
+#include "engine/JpegRegion.h"
 #include "engine/RegionScale.h"
 #include "engine/VisibleAreaRender.h"
 #include "model/Utils.h"
@@ -58,12 +60,16 @@ QRect MadeArea(const SShown& shown, const QRect& shownArea)
 }
 
 // The part shownArea of the full-size result: the filters' part, on the darkened photo's part.
+// From the decode cache, or from the photo's file (a JPEG decoded part by part) when fromFile
+// holds the photo's properties.
 bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& shownArea,
-               const std::atomic<bool>* abort, Magick::Image& part)
+               const SImageProperties* fromFile, const std::atomic<bool>* abort, Magick::Image& part)
 {
     const QRect madeArea = MadeArea(shown, shownArea);
     Magick::Image made;
-    if (!madeArea.isEmpty() && !VisibleAreaRender::FromCache(job.Path, shown.Filters, madeArea, made, abort))
+    if (!madeArea.isEmpty()
+        && !(fromFile ? VisibleAreaRender::FromFile(job.Path, *fromFile, shown.Filters, madeArea, made, abort)
+                      : VisibleAreaRender::FromCache(job.Path, shown.Filters, madeArea, made, abort)))
         return false;
     if (!shown.Backdrop) {
         part = made;
@@ -71,8 +77,9 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
     }
     Magick::Image photo;
     SImageProperties properties;
-    if (!CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties)
-        || !DimmedBackdrop::Make(photo, part))
+    const bool read = fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
+                               : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
+    if (!read || !DimmedBackdrop::Make(photo, part))
         return false;
     if (!madeArea.isEmpty()) {
         const QPoint at = madeArea.topLeft() + shown.Placed - shownArea.topLeft();
@@ -91,11 +98,12 @@ QSize FullSize(const SPreviewRequest& job, QSize photo)
     return shown.Filters.Allowed ? shown.Size : QSize();
 }
 
-SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoomed, QPoint pan,
+SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSize full, QSize zoomed, QPoint pan,
                   const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
                   const std::atomic<bool>* abort)
 {
     SViewPicture made;
+    const QSize photo(int(facts.Width), int(facts.Height));
     if (zoomed.isEmpty() || job.Viewport.isEmpty())
         return made;
     const SShown shown = ShownPlan(job, photo);
@@ -124,14 +132,17 @@ SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoo
         LogDebug("ExactVisibleArea::Make", "- the whole result: the visible area needs the frame picture");
         return made;
     }
+    // A JPEG whose parts decode on their own is read from its file while the whole photo is
+    // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
     CIMImageCache* cache = CIMImageCache::GetInstance();
-    while (!cache->HasAreas(job.Path)) {
+    const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
+    while (!fromFile && !cache->HasAreas(job.Path)) {
         if (stopped() || !waiting())
             return made;
         QThread::msleep(CachePollMs);
     }
     Magick::Image part;
-    if (stopped() || !ShownPart(job, shown, shownArea, abort, part) || stopped())
+    if (stopped() || !ShownPart(job, shown, shownArea, fromFile ? &facts : nullptr, abort, part) || stopped())
         return made;
     if (zoomed != full) {
         Magick::Image scaled;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ImageProperties.h"
 #include "preview/PreviewRequest.h"
 #include "preview/ViewPicture.h"
 
@@ -25,13 +26,14 @@ inline const QList<double> WithMargin{0.5, 0.25};
 QSize FullSize(const SPreviewRequest& job, QSize photo);
 
 // The picture for the view of job's zoomed full-size result (zoomed: its size; full: the
-// full-size result's, photo: the photo's) at pan: the visible area and its margin in exact
+// full-size result's; facts: the photo's properties as its whole read gives them) at pan: the visible area and its margin in exact
 // pixels, with the first of margins (shares of the viewport) it can make. Waits for the decoded
 // photo while waiting() says it is on its way (the background's full-size render decodes it; its
-// parts are read as soon as the decode cache starts copying it in), stopping once stopped() says
+// parts are read as soon as the decode cache starts copying it in; a JPEG that allows it is
+// decoded part by part from its file without waiting), stopping once stopped() says
 // so (abort stops the render). A null picture when the chain or that part cannot be made
 // exactly, or the photo is not decoded.
-SViewPicture Make(const SPreviewRequest& job, QSize photo, QSize full, QSize zoomed, QPoint pan,
+SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSize full, QSize zoomed, QPoint pan,
                   const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
                   const std::atomic<bool>* abort);
 

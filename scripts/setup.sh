@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-translations-l10n
   libgl-dev
   # imaging
-  libmagick++-6.q16-dev libraw-dev libexif-dev liblcms2-dev liblcms2-utils icc-profiles-free
+  libmagick++-6.q16-dev libjpeg62-turbo-dev libraw-dev libexif-dev liblcms2-dev liblcms2-utils icc-profiles-free
   ghostscript libgs-common fonts-liberation2
   # the Japanese interface needs a font with its characters
   fonts-ipafont-gothic

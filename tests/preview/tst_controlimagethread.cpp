@@ -380,11 +380,13 @@ private slots:
     // with another view's) shows the copy scaled up, then the visible area in the exact pixels
     // of the full-size result (made from a crop of the decoded photo), then the full-size result
     // itself, whose pixels there are the same. A chain the crop path refuses (a shadow) waits
-    // for the full-size result as before.
+    // for the full-size result as before. A JPEG not decoded yet gives its visible area from
+    // its file, without waiting for the background.
     void zoomShowsTheVisibleAreaExactBeforeTheFullSize_data()
     {
         QTest::addColumn<QList<SFilterRecord>>("filters");
         QTest::addColumn<bool>("exactFirst");
+        QTest::addColumn<bool>("decoded");   // the photo in the decode cache before the zoom
         SFilterRecord text;
         text.Id = FilterId::Text;
         text.Active = true;
@@ -398,19 +400,21 @@ private slots:
         values.Text = QStringLiteral("Exact pixels");
         values.FontFamily = QStringLiteral("DejaVu Sans");
         values.Write(text);
-        QTest::newRow("text, picture frame, resize 50 %")
-            << QList<SFilterRecord>{text, Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
-                                    Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})}
-            << true;
-        QTest::newRow("no filter") << QList<SFilterRecord>{} << true;
+        const QList<SFilterRecord> chain{text, Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
+                                         Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        QTest::newRow("text, picture frame, resize 50 %") << chain << true << true;
+        QTest::newRow("no filter") << QList<SFilterRecord>{} << true << true;
         QTest::newRow("a shadow goes the whole way")
-            << QList<SFilterRecord>{Filter(FilterId::Shadow, {20, 10, 0, 1})} << false;
+            << QList<SFilterRecord>{Filter(FilterId::Shadow, {20, 10, 0, 1})} << false << true;
+        QTest::newRow("the same chain, the photo not decoded yet") << chain << true << false;
+        QTest::newRow("no filter, the photo not decoded yet") << QList<SFilterRecord>{} << true << false;
     }
     void zoomShowsTheVisibleAreaExactBeforeTheFullSize()
     {
         QFETCH(QList<SFilterRecord>, filters);
         QFETCH(bool, exactFirst);
-        CIMImageCache* decoded = CIMImageCache::GetInstance();
+        QFETCH(bool, decoded);
+        CIMImageCache* cache = CIMImageCache::GetInstance();
         // Another view keeps the background busy: wide shadows on a large photo at full size.
         SRendering other;
         const QString busyPhoto = dir.filePath("busy.jpg");
@@ -419,24 +423,27 @@ private slots:
         const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
         other.thread.RequestRender(Request(busyPhoto, {shadow, shadow}, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(other.seen.shows, 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && decoded->Key() == busyPhoto, FullSizeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
         // This view's photo decoded, as the background leaves it once it has read it.
-        {
+        if (decoded) {
             CImageManager read;
             QVERIFY(read.Read(wholePhoto));
-            decoded->Write(wholePhoto, read.Image(), read.GetImageInfo());
+            cache->Write(wholePhoto, read.Image(), read.GetImageInfo());
+            QCOMPARE(cache->Key(), wholePhoto);
         }
-        QCOMPARE(decoded->Key(), wholePhoto);
 
         SRendering r;
         // Every result as it is handed over (the render thread's own order).
         QMutex lock;
         QList<SPreviewResult> results;
+        // Whether the decode cache held this view's photo when each result was handed over.
+        QList<bool> cachedWhenShown;
         connect(&r.thread, &CControlImageThread::Show, this, [&] {
             SPreviewResult result;
             if (r.thread.TakeResult(result)) {
                 QMutexLocker locker(&lock);
                 results.append(result);
+                cachedWhenShown.append(cache->HasAreas(wholePhoto));
             }
         }, Qt::DirectConnection);
         r.thread.RequestRender(Request(wholePhoto, filters, 0, 0));
@@ -489,6 +496,9 @@ private slots:
                 QVERIFY(!whole.isNull());
                 QVERIFY2(whole == exact.Picture, "the area shown first is not the full-size result's");
             }
+            // Read from the file while the background was still busy with the other view.
+            if (!decoded)
+                QVERIFY2(!cachedWhenShown.at(2), "the visible area waited for the whole decode");
         }
         QVERIFY(r.seen.ends.isEmpty());
     }
