@@ -28,6 +28,7 @@
 #include "step2/FilterSettings.h"
 #include "step2/MainPanel2.h"
 
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
@@ -489,9 +490,10 @@ void CSequence::Step1Photos()
 void CSequence::Run()
 {
     Start();
-    // PREVIEW_BENCH_ONLY (zoom, text, dialog, strip, step1) runs one part alone, to look into it.
-    const QString only = qEnvironmentVariable("PREVIEW_BENCH_ONLY");
-    auto runs = [&only](const char* part) { return only.isEmpty() || only == QLatin1String(part); };
+    // PREVIEW_BENCH_ONLY (zoom, text, dialog, strip, step1; several apart by spaces or commas)
+    // runs those parts alone, to look into them.
+    const QStringList only = qEnvironmentVariable("PREVIEW_BENCH_ONLY").split(QRegularExpression("[ ,]"), Qt::SkipEmptyParts);
+    auto runs = [&only](const char* part) { return only.isEmpty() || only.contains(QLatin1String(part)); };
     for (round = 0; round < repeat; ++round) {
         if (runs("zoom"))
             ZoomAndPan();
