@@ -127,7 +127,7 @@ QRect StoredArea(const QRect& area, QSize stored, int orientation)
 {
     const int w = stored.width(), h = stored.height();
     // Where the upright pixel (x, y) lies in the stored picture, as UprightPhoto::Turn moves it.
-    auto stored_at = [&](int x, int y) -> QPoint {
+    auto storedAt = [&](int x, int y) -> QPoint {
         switch (orientation) {
         case 2: return {w - 1 - x, y};
         case 3: return {w - 1 - x, h - 1 - y};
@@ -139,8 +139,8 @@ QRect StoredArea(const QRect& area, QSize stored, int orientation)
         default: return {x, y};
         }
     };
-    const QPoint a = stored_at(area.left(), area.top());
-    const QPoint b = stored_at(area.right(), area.bottom());
+    const QPoint a = storedAt(area.left(), area.top());
+    const QPoint b = storedAt(area.right(), area.bottom());
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }

@@ -397,7 +397,8 @@ private slots:
         values.Outline = 1;
         values.OutlineWidth = 3;
         values.OutlineColour = 4278190080.0;
-        values.Text = QStringLiteral("Exact pixels");
+        // Keywords read the photo's properties: a part made from the file must read the same.
+        values.Text = QStringLiteral("[ImageDimensions] [ImageResolution] [Filename]");
         values.FontFamily = QStringLiteral("DejaVu Sans");
         values.Write(text);
         const QList<SFilterRecord> chain{text, Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
