@@ -24,6 +24,9 @@ bool started = false;
 bool ghostscriptAllowed = false;
 QString configFolder;
 MagickCore::MagickSizeType defaultThreads = 0;
+// Under setupLock: the CThreadedWork guards held, and a raised thread count waiting for them.
+int threadedWorkHeld = 0;
+MagickCore::MagickSizeType pendingThreads = 0;
 
 // The system policy denies these; they are what the catalogue's PDF, EPS and PS rows need.
 const char* const ghostscriptPolicy =
@@ -121,8 +124,28 @@ void MagickSetup::SetThreadLimit(int threads)
     QMutexLocker lock(&setupLock);
     const MagickCore::MagickSizeType limit =
         threads > 0 ? MagickCore::MagickSizeType(threads) : defaultThreads;
-    if (limit > 0)
+    if (limit == 0)
+        return;
+    pendingThreads = 0;
+    if (threadedWorkHeld > 0 && limit > MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource))
+        pendingThreads = limit;
+    else
         MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, limit);
+}
+
+MagickSetup::CThreadedWork::CThreadedWork()
+{
+    QMutexLocker lock(&setupLock);
+    ++threadedWorkHeld;
+}
+
+MagickSetup::CThreadedWork::~CThreadedWork()
+{
+    QMutexLocker lock(&setupLock);
+    if (--threadedWorkHeld == 0 && pendingThreads > 0) {
+        MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, pendingThreads);
+        pendingThreads = 0;
+    }
 }
 
 int MagickSetup::ThreadLimit()

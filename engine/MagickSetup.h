@@ -28,7 +28,23 @@ QString GhostscriptBlockedMessage();
 
 // ImageMagick's own thread count per operation. A batch with several workers sets 1 so that
 // the workers do not oversubscribe the cores; 0 restores the count found at start-up.
+// ImageMagick sizes an operation's per-thread buffers by this count when the operation starts
+// and frees them by the count at its end: a count raised meanwhile frees buffers that were
+// never there. So a raise waits until no CThreadedWork is held; a lowering applies at once
+// (an operation under way then keeps a few of its buffers).
 void SetThreadLimit(int threads);
 int ThreadLimit();
+
+// Held by a thread of the window (a preview render, a thumbnail reader) while it runs
+// ImageMagick operations, so that a batch ending meanwhile raises the thread count only
+// once they are done.
+class CThreadedWork
+{
+public:
+    CThreadedWork();
+    ~CThreadedWork();
+    CThreadedWork(const CThreadedWork&) = delete;
+    CThreadedWork& operator=(const CThreadedWork&) = delete;
+};
 
 }

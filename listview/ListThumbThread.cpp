@@ -3,6 +3,7 @@
 #include "engine/ExifThumbnail.h"
 #include "engine/HeapTrim.h"
 #include "engine/ImageConversions.h"
+#include "engine/MagickSetup.h"
 #include "listview/ListThumbModel.h"
 #include "listview/PhotoFacts.h"
 #include "listview/ThumbnailImage.h"
@@ -84,7 +85,9 @@ void CListThumbThread::Walk()
     }
 
     // The pool makes the pictures side by side, in row order; a picture whose turn comes
-    // after a newer request is skipped.
+    // after a newer request is skipped. A batch ending meanwhile waits for them to raise
+    // ImageMagick's thread count.
+    const MagickSetup::CThreadedWork magickWork;
     const int edge = thumbnailEdge;
     const bool wantPicture = ptrListIcons != nullptr;
     for (SRow& row : rows) {

@@ -1,6 +1,7 @@
 #include "preview/ControlImageThread.h"
 
 #include "engine/HeapTrim.h"
+#include "engine/MagickSetup.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -254,6 +255,7 @@ void CControlImageThread::run()
 
         // No heap trim starts while this job's pictures come and go (until the loop waits again).
         const HeapTrim::CRenderWork rendering;
+        const MagickSetup::CThreadedWork magickWork;
         const Outcome outcome = job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
                                                                   : ThreadOpZoom(job);
 
@@ -328,6 +330,7 @@ void CControlImageThread::PrepareWishedCopy(const SPreviewRequest& wish)
         return;
     // The read decodes the photo and frees it again, as a render does: no heap trim meanwhile.
     const HeapTrim::CRenderWork reading;
+    const MagickSetup::CThreadedWork magickWork;
     if (PreviewSource::PrepareCopy(wish.Path, wish.Filters, wish.Viewport))
         PrefilterWish(wish);
 }

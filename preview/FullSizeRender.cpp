@@ -1,6 +1,7 @@
 #include "preview/FullSizeRender.h"
 
 #include "engine/HeapTrim.h"
+#include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/FilterStages.h"
@@ -287,6 +288,7 @@ void CFullSizeRender::run()
 
         // No heap trim starts while the full-size pictures come and go.
         const HeapTrim::CRenderWork rendering;
+        const MagickSetup::CThreadedWork magickWork;
         CImageManager engine;
         {
             QMutexLocker locker(&lock);

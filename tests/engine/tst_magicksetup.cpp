@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 // The program's own ImageMagick set-up, checked against the real library and the system's
 // strict policy.
 class TestMagickSetup : public QObject
@@ -117,6 +120,70 @@ private slots:
         QCOMPARE(MagickSetup::ThreadLimit(), 1);
         MagickSetup::SetThreadLimit(0);
         QCOMPARE(MagickSetup::ThreadLimit(), original);
+    }
+
+    // A batch ending while a preview runs an operation: the count is raised only once the
+    // operation is done; lowered at once.
+    void raiseWaitsForThreadedWork()
+    {
+        const int original = MagickSetup::ThreadLimit();
+        QVERIFY(original > 1);
+        {
+            const MagickSetup::CThreadedWork rendering;
+            MagickSetup::SetThreadLimit(1);
+            QCOMPARE(MagickSetup::ThreadLimit(), 1);
+            MagickSetup::SetThreadLimit(0);
+            QCOMPARE(MagickSetup::ThreadLimit(), 1);
+            {
+                const MagickSetup::CThreadedWork another;
+            }
+            QCOMPARE(MagickSetup::ThreadLimit(), 1);
+        }
+        QCOMPARE(MagickSetup::ThreadLimit(), original);
+        // A lowering asked for after the raise cancels the raise still waiting.
+        {
+            const MagickSetup::CThreadedWork rendering;
+            MagickSetup::SetThreadLimit(1);
+            MagickSetup::SetThreadLimit(0);
+            MagickSetup::SetThreadLimit(1);
+        }
+        QCOMPARE(MagickSetup::ThreadLimit(), 1);
+        MagickSetup::SetThreadLimit(0);
+        QCOMPARE(MagickSetup::ThreadLimit(), original);
+    }
+
+    // Batches starting and ending while threads resize pictures, as previews do beside a
+    // batch: ImageMagick frees each operation's per-thread buffers by the count at its end,
+    // and a count raised under it freed buffers that were never there.
+    void batchesBesideResizes()
+    {
+        std::atomic<bool> done{false};
+        std::atomic<int> resized{0};
+        auto resizing = [&] {
+            Magick::Image picture;
+            picture.size(Magick::Geometry(400, 300));
+            picture.read("gradient:red-blue");
+            while (!done) {
+                const MagickSetup::CThreadedWork rendering;
+                Magick::Image copy(picture);
+                copy.filterType(Magick::TriangleFilter);
+                copy.resize(Magick::Geometry(317, 211));
+                ++resized;
+            }
+        };
+        std::thread first(resizing);
+        std::thread second(resizing);
+        for (int batch = 0; batch < 400; ++batch) {
+            MagickSetup::SetThreadLimit(1);
+            const int before = resized;
+            while (resized == before)
+                std::this_thread::yield();
+            MagickSetup::SetThreadLimit(0);
+        }
+        done = true;
+        first.join();
+        second.join();
+        QVERIFY(resized >= 400);
     }
 };
 
