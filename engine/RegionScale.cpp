@@ -4,6 +4,7 @@
 
 #include <QVector>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -161,20 +162,96 @@ QRect Support(QSize from, QSize to, const QRect& area)
                  QPoint(columns.last().last().Index, rows.last().last().Index));
 }
 
+namespace {
+
+// An opaque or alpha RGB picture (no palette, no CMYK) that holds part's support.
+bool Scalable(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& part)
+{
+    const QRect support = Support(from, to, part);
+    const QRect held(origin, QSize(int(source.columns()), int(source.rows())));
+    if (part.isEmpty() || support.isEmpty() || !held.contains(support))
+        return false;
+    const MagickCore::Image* image = source.constImage();
+    return image->storage_class == MagickCore::DirectClass && image->colorspace != MagickCore::CMYKColorspace;
+}
+
+// The part of the scaled picture, read from source through a cache view of its own and written
+// row by row through write(y, pixels) (y from the part's top): several threads may read one
+// picture at once. False when source is no opaque or alpha RGB picture or is short of the support.
+bool ScaleRows(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& part,
+               const std::function<MagickCore::PixelPacket*(int)>& row,
+               const std::function<bool()>& sync)
+{
+    if (!Scalable(source, origin, from, to, part))
+        return false;
+    const QRect support = Support(from, to, part);
+    const MagickCore::Image* image = source.constImage();
+    const bool matte = source.matte();
+    const Weights columns = PartColumns(from, to, part);
+    const Weights rows = PartRows(from, to, part);
+    const int firstColumn = support.left();
+    const int width = support.width();
+
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CacheView* view = MagickCore::AcquireVirtualCacheView(image, exception);
+    bool ok = true;
+    QVector<SSum> scan(width);
+    for (int y = 0; ok && y < part.height(); ++y) {
+        std::fill(scan.begin(), scan.end(), SSum());
+        for (const SWeight& weight : rows.at(y)) {
+            const MagickCore::PixelPacket* p = MagickCore::GetCacheViewVirtualPixels(
+                view, firstColumn - origin.x(), weight.Index - origin.y(), size_t(width), 1, exception);
+            if (!p) {
+                ok = false;
+                break;
+            }
+            for (int x = 0; x < width; ++x, ++p) {
+                const double alpha = matte ? SampleScale * int(SampleTop - p->opacity) : 1.0;
+                SSum& sum = scan[x];
+                sum.Red += weight.Weight * double(alpha * p->red);
+                sum.Green += weight.Weight * double(alpha * p->green);
+                sum.Blue += weight.Weight * double(alpha * p->blue);
+                if (matte)
+                    sum.Opacity += weight.Weight * double(p->opacity);
+            }
+        }
+        MagickCore::PixelPacket* q = ok ? row(y) : nullptr;
+        if (!q) {
+            ok = false;
+            break;
+        }
+        for (int x = 0; x < part.width(); ++x, ++q) {
+            SSum pixel;
+            for (const SWeight& column : columns.at(x)) {
+                const SSum& sum = scan.at(column.Index - firstColumn);
+                pixel.Red += column.Weight * sum.Red;
+                pixel.Green += column.Weight * sum.Green;
+                pixel.Blue += column.Weight * sum.Blue;
+                if (matte)
+                    pixel.Opacity += column.Weight * sum.Opacity;
+            }
+            const double alpha = Reciprocal(matte ? SampleScale * (SampleTop - pixel.Opacity) : 1.0);
+            q->red = Clamp(alpha * pixel.Red);
+            q->green = Clamp(alpha * pixel.Green);
+            q->blue = Clamp(alpha * pixel.Blue);
+            q->opacity = matte ? Clamp(pixel.Opacity) : 0;
+        }
+        ok = sync();
+    }
+    MagickCore::DestroyCacheView(view);
+    MagickCore::DestroyExceptionInfo(exception);
+    return ok;
+}
+
+}
+
 bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& area,
            Magick::Image& out)
 {
     try {
         const QRect part = area.intersected(QRect(QPoint(0, 0), to));
-        const QRect support = Support(from, to, part);
-        const QRect held(origin, QSize(int(source.columns()), int(source.rows())));
-        if (part.isEmpty() || support.isEmpty() || !held.contains(support))
+        if (!Scalable(source, origin, from, to, part))
             return false;
-        const MagickCore::Image* image = source.constImage();
-        if (image->storage_class != MagickCore::DirectClass
-            || image->colorspace == MagickCore::CMYKColorspace)
-            return false;
-        const bool matte = source.matte();
         if (from == to) {
             out = source;
             out.crop(Magick::Geometry(size_t(part.width()), size_t(part.height()), part.x() - origin.x(),
@@ -182,59 +259,41 @@ bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, con
             out.page(Magick::Geometry(0, 0, 0, 0));
             return true;
         }
-        const Weights columns = PartColumns(from, to, part);
-        const Weights rows = PartRows(from, to, part);
-        const int firstColumn = support.left();
-        const int width = support.width();
-
-        out = Magick::Image(Magick::Geometry(size_t(part.width()), size_t(part.height())),
-                            Magick::Color(0, 0, 0));
+        out = Magick::Image(Magick::Geometry(size_t(part.width()), size_t(part.height())), Magick::Color(0, 0, 0));
         out.modifyImage();
-        out.matte(matte);
-        QVector<SSum> scan(width);
-        for (int y = 0; y < part.height(); ++y) {
-            std::fill(scan.begin(), scan.end(), SSum());
-            for (const SWeight& row : rows.at(y)) {
-                const MagickCore::PixelPacket* p =
-                    source.getConstPixels(firstColumn - origin.x(), row.Index - origin.y(), size_t(width), 1);
-                if (!p)
-                    return false;
-                for (int x = 0; x < width; ++x, ++p) {
-                    const double alpha = matte ? SampleScale * int(SampleTop - p->opacity) : 1.0;
-                    SSum& sum = scan[x];
-                    sum.Red += row.Weight * double(alpha * p->red);
-                    sum.Green += row.Weight * double(alpha * p->green);
-                    sum.Blue += row.Weight * double(alpha * p->blue);
-                    if (matte)
-                        sum.Opacity += row.Weight * double(p->opacity);
-                }
-            }
-            MagickCore::PixelPacket* q = out.getPixels(0, y, size_t(part.width()), 1);
-            if (!q)
-                return false;
-            for (int x = 0; x < part.width(); ++x, ++q) {
-                SSum pixel;
-                for (const SWeight& column : columns.at(x)) {
-                    const SSum& sum = scan.at(column.Index - firstColumn);
-                    pixel.Red += column.Weight * sum.Red;
-                    pixel.Green += column.Weight * sum.Green;
-                    pixel.Blue += column.Weight * sum.Blue;
-                    if (matte)
-                        pixel.Opacity += column.Weight * sum.Opacity;
-                }
-                const double alpha = Reciprocal(matte ? SampleScale * (SampleTop - pixel.Opacity) : 1.0);
-                q->red = Clamp(alpha * pixel.Red);
-                q->green = Clamp(alpha * pixel.Green);
-                q->blue = Clamp(alpha * pixel.Blue);
-                q->opacity = matte ? Clamp(pixel.Opacity) : 0;
-            }
-            out.syncPixels();
-        }
-        return true;
+        out.matte(source.matte());
+        return ScaleRows(
+            source, origin, from, to, part,
+            [&out, &part](int y) { return out.getPixels(0, y, size_t(part.width()), 1); },
+            [&out] {
+                out.syncPixels();
+                return true;
+            });
     } catch (const std::exception& e) {
         LogDebug("RegionScale::Scale", QString("! ") + e.what());
         return false;
     }
+}
+
+bool ScaleInto(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& area,
+               MagickCore::Image* destination)
+{
+    const QRect part = area.intersected(QRect(QPoint(0, 0), to));
+    if (!destination || part.isEmpty() || int(destination->columns) != to.width()
+        || int(destination->rows) != to.height())
+        return false;
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::CacheView* view = MagickCore::AcquireAuthenticCacheView(destination, exception);
+    const bool ok = ScaleRows(
+        source, origin, from, to, part,
+        [&](int y) {
+            return MagickCore::QueueCacheViewAuthenticPixels(view, part.x(), part.y() + y, size_t(part.width()), 1,
+                                                             exception);
+        },
+        [&] { return MagickCore::SyncCacheViewAuthenticPixels(view, exception) == MagickCore::MagickTrue; });
+    MagickCore::DestroyCacheView(view);
+    MagickCore::DestroyExceptionInfo(exception);
+    return ok;
 }
 
 } // namespace RegionScale

@@ -22,4 +22,10 @@ QRect Support(QSize from, QSize to, const QRect& area);
 bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& area,
            Magick::Image& out);
 
+// The same written straight into area of destination, a picture of size to, through a cache
+// view of its own: threads may each write their own part of one picture, while they read one
+// source (it may be the whole picture, origin 0,0). An opaque picture's opacity is written 0.
+bool ScaleInto(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& area,
+               MagickCore::Image* destination);
+
 } // namespace RegionScale

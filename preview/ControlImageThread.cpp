@@ -727,7 +727,7 @@ bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, doub
                                    const SPreviewRequest& job, QPoint& pan, bool useHalves)
 {
     const QSize previous = PresentZoomedSize();
-    if (!zoomed.Make(source, full, zoom, useHalves, work.Status().Text, this))
+    if (!zoomed.Make(source, full, zoom, useHalves))
         return false;
     pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed.Size(), job.Viewport, zoom, fitZoom);
     return true;

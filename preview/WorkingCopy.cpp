@@ -1,5 +1,6 @@
 #include "preview/WorkingCopy.h"
 
+#include "engine/BandedScale.h"
 #include "engine/ImageInput.h"
 #include "engine/RawReader.h"
 #include "engine/UprightPhoto.h"
@@ -165,13 +166,11 @@ bool ScaleDown(CImageManager& copy, QSize copySize)
 {
     try {
         Magick::Image& image = copy.Image();
-        if (int(image.columns()) != copySize.width() || int(image.rows()) != copySize.height()) {
-            // A triangle filter makes the exact size smoothly in a few milliseconds.
-            image.filterType(Magick::TriangleFilter);
-            Magick::Geometry geometry(size_t(copySize.width()), size_t(copySize.height()));
-            geometry.aspect(true);
-            image.resize(geometry);
-        }
+        // Box averaging (at most halving) is smooth, and made in bands side by side it takes
+        // some milliseconds where ImageMagick's own took a tenth of a second at 2x.
+        if ((int(image.columns()) != copySize.width() || int(image.rows()) != copySize.height())
+            && !BandedScale::Scale(image, copySize, BandedScale::ThreadsBesideWindow()))
+            return false;
     } catch (const std::exception& e) {
         LogDebug("WorkingCopy::ScaleDown", QString("! ") + e.what());
         return false;

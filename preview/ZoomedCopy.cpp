@@ -1,5 +1,6 @@
 #include "preview/ZoomedCopy.h"
 
+#include "engine/BandedScale.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"
@@ -40,16 +41,13 @@ QSize CZoomedCopy::SizeFor(QSize full, double zoom)
     return QSize(RoundHalfUp(double(full.width()) * zoom / 100.0), RoundHalfUp(double(full.height()) * zoom / 100.0));
 }
 
-bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, bool useHalves,
-                       const QString& statusText, CProgressReceiver* receiver)
+bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, bool useHalves)
 {
     if (!source.Image().isValid())
         return false;
     zoomed = source;
     // Its own status: nobody aborts the scaling, a new request is noticed right after it.
     zoomed.Status().Abort = false;
-    zoomed.Status().Text = statusText;
-    zoomed.SetProgressReceiver(receiver);
     // The size always follows the full-size result, whichever copy is scaled.
     const QSize size = SizeFor(full, zoom);
     // Halving applies to a full-size result only: a working copy is about the zoomed size.
@@ -64,7 +62,9 @@ bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, boo
             zoomed = source;
         }
     }
-    return zoomed.ScaleTo(size);
+    // ImageMagick scales on one thread: a second and more for a copy scaled up to 50 MP. The
+    // same pixels come in bands side by side.
+    return BandedScale::Scale(zoomed.Image(), size, BandedScale::ThreadsBesideWindow());
 }
 
 Magick::Image CZoomedCopy::Halved(const Magick::Image& full, int times)
@@ -74,9 +74,9 @@ Magick::Image CZoomedCopy::Halved(const Magick::Image& full, int times)
         if (from.columns() < 2 || from.rows() < 2)
             break;
         Magick::Image half(from);
-        Magick::Geometry geometry((from.columns() + 1) / 2, (from.rows() + 1) / 2);
-        geometry.aspect(true);
-        half.scale(geometry);
+        if (!BandedScale::Scale(half, QSize(int(from.columns() + 1) / 2, int(from.rows() + 1) / 2),
+                                BandedScale::ThreadsBesideWindow()))
+            break;
         // The copy outlives this request: its monitor would point at the status of the zoom
         // that made it, gone by the next step.
         DetachProgressMonitor(half);

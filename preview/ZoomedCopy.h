@@ -3,9 +3,6 @@
 
 #include <QList>
 #include <QSize>
-#include <QString>
-
-class CProgressReceiver;
 
 // A preview result scaled to the zoom shown. Zoom steps on a full-size result scale the
 // smallest halved copy of it that is still at least as large as the zoomed picture, so steps
@@ -17,9 +14,9 @@ public:
     CZoomedCopy();
 
     // Scales source by zoom (a percentage of full, the full-size result's size); false when
-    // there is nothing to scale or scaling fails. statusText and receiver report its progress.
-    bool Make(const CImageManager& source, QSize full, double zoom, bool useHalves,
-              const QString& statusText, CProgressReceiver* receiver);
+    // there is nothing to scale or scaling fails. Not stopped on the way: made in bands side by
+    // side, it takes a few tenths of a second at most.
+    bool Make(const CImageManager& source, QSize full, double zoom, bool useHalves);
     // The size Make gives a full-size result of size full at zoom.
     static QSize SizeFor(QSize full, double zoom);
     // The last zoomed picture and its size.
