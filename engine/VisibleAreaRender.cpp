@@ -203,13 +203,34 @@ bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QR
 bool FromFile(const QString& path, const SImageProperties& properties, const VisibleAreaPlan::SPlan& plan,
               const QRect& area, Magick::Image& out, const std::atomic<bool>* abort)
 {
-    const QByteArray file = ImageInput::SafeInputPath(path);
-    const QSize photoSize(int(properties.Width), int(properties.Height));
-    const PhotoArea decoded = [&](const QRect& part, Magick::Image& photo, SImageProperties& facts) {
+    QList<QRect> areas;
+    if (!VisibleAreaPlan::Areas(plan, area, areas))
+        return false;
+    // One decode for every band: a band decoding its own part would read the rows above it
+    // again, and the bands together took longer than the whole photo's decode on 4 cores.
+    const QRect whole = areas.first();
+    Magick::Image decoded;
+    if (!JpegRegion::Read(ImageInput::SafeInputPath(path), QSize(int(properties.Width), int(properties.Height)), whole,
+                          decoded))
+        return false;
+    const PhotoArea cropped = [&](const QRect& part, Magick::Image& photo, SImageProperties& facts) {
+        if (!whole.contains(part))
+            return false;
         facts = properties;
-        return JpegRegion::Read(file, photoSize, part, photo);
+        try {
+            photo = decoded;
+            if (part != whole) {
+                photo.crop(Magick::Geometry(size_t(part.width()), size_t(part.height()), part.x() - whole.x(),
+                                            part.y() - whole.y()));
+                photo.repage();
+            }
+            return true;
+        } catch (const std::exception& e) {
+            LogDebug("VisibleAreaRender::FromFile", QString("! ") + e.what());
+            return false;
+        }
     };
-    return InBands(decoded, path, plan, area, out, abort);
+    return InBands(cropped, path, plan, area, out, abort);
 }
 
 QList<QRect> Bands(const QRect& area, int most)

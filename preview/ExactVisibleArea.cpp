@@ -13,6 +13,8 @@
 #include <QList>
 #include <QThread>
 
+#include <future>
+
 namespace {
 
 // How often the decode cache is looked at while the background decodes the photo (its parts
@@ -65,6 +67,15 @@ QRect MadeArea(const SShown& shown, const QRect& shownArea)
 bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& shownArea,
                const SImageProperties* fromFile, const std::atomic<bool>* abort, Magick::Image& part)
 {
+    // The backdrop's part is read beside the filters' part: from the file, a decode of its own.
+    Magick::Image photo;
+    SImageProperties properties;
+    std::future<bool> backdrop;
+    if (shown.Backdrop)
+        backdrop = std::async(std::launch::async, [&] {
+            return fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
+                            : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
+        });
     const QRect madeArea = MadeArea(shown, shownArea);
     Magick::Image made;
     if (!madeArea.isEmpty()
@@ -75,11 +86,7 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
         part = made;
         return true;
     }
-    Magick::Image photo;
-    SImageProperties properties;
-    const bool read = fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
-                               : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
-    if (!read || !DimmedBackdrop::Make(photo, part))
+    if (!backdrop.get() || !DimmedBackdrop::Make(photo, part))
         return false;
     if (!madeArea.isEmpty()) {
         const QPoint at = madeArea.topLeft() + shown.Placed - shownArea.topLeft();
