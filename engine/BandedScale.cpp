@@ -71,9 +71,12 @@ bool Scale(Magick::Image& image, QSize size, int threads)
     if (!image.isValid() || size.isEmpty())
         return false;
     const QSize from(int(image.columns()), int(image.rows()));
+    // ImageMagick's scale would copy it whole (400 MB at 50 MP, a zoom to 100 %).
+    if (from == size)
+        return true;
     const MagickCore::Image* picture = image.constImage();
     const QList<QRect> bands = Bands(size, threads);
-    if (from == size || bands.size() < 2 || picture->storage_class != MagickCore::DirectClass
+    if (bands.size() < 2 || picture->storage_class != MagickCore::DirectClass
         || picture->colorspace == MagickCore::CMYKColorspace)
         return ScaledByMagick(image, size);
 

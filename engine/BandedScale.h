@@ -19,7 +19,8 @@ QList<QRect> Bands(QSize size, int most);
 int ThreadsBesideWindow();
 
 // image scaled to exactly size, in up to threads bands; a palette or CMYK picture is scaled by
-// ImageMagick itself. False when scaling fails (image is then unchanged).
+// ImageMagick itself, and a picture of that size already is left as it is (its pixels still
+// shared). False when scaling fails (image is then unchanged).
 bool Scale(Magick::Image& image, QSize size, int threads);
 
 } // namespace BandedScale

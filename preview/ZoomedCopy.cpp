@@ -46,8 +46,6 @@ bool CZoomedCopy::Make(const CImageManager& source, QSize full, double zoom, boo
     if (!source.Image().isValid())
         return false;
     zoomed = source;
-    // Its own status: nobody aborts the scaling, a new request is noticed right after it.
-    zoomed.Status().Abort = false;
     // The size always follows the full-size result, whichever copy is scaled.
     const QSize size = SizeFor(full, zoom);
     // Halving applies to a full-size result only: a working copy is about the zoomed size.

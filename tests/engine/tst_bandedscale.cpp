@@ -102,6 +102,14 @@ private slots:
         QCOMPARE(image.density().width(), size_t(300));
     }
 
+    void sameSizeIsLeftShared()
+    {
+        Magick::Image image = Noisy(640, 480, false);
+        const Magick::Image kept(image);
+        QVERIFY(BandedScale::Scale(image, QSize(640, 480), 4));
+        QCOMPARE(image.constImage(), kept.constImage());
+    }
+
     void paletteAndCmykAreScaledByMagick_data()
     {
         QTest::addColumn<QString>("kind");
