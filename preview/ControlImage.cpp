@@ -122,6 +122,22 @@ void CControlImage::PrepareCopy(const QString& photo)
     thread.RequestCopy(wish);
 }
 
+void CControlImage::PrepareFilters(const QString& photo, const QList<SFilterRecord>& next)
+{
+    if (!previewEnabled || photo.isEmpty())
+        return;
+    SPreviewRequest wish;
+    wish.Path = photo;
+    if (!PreviewFilterList::IsOverlayEditing(next, overlayMode))
+        wish.Filters = next;
+    wish.Viewport = PreviewZoom::DeviceSize(viewport()->size(), PixelRatio());
+    // The photo on show keeps its zoom unless the new list changes its size (StartPreview).
+    const bool keepsSize = !PreviewFilterList::HasSizeChangingFilter(next) || PreviewFilterList::HasResize(next);
+    if (photo == path && imageShown && keepsSize)
+        wish.Zoom = zoom;
+    thread.RequestCopy(wish);
+}
+
 void CControlImage::ClearFilters()
 {
     filters.clear();

@@ -63,6 +63,10 @@ public:
     // Has the working copy that StartPreview(path) would start from read meanwhile (the photo
     // chosen, its preview to start after a wait).
     void PrepareCopy(const QString& path);
+    // Has the filters of a new list applied meanwhile to the copy StartPreview(path) would
+    // start from once the view holds that list (the list edited, its preview to start after a
+    // wait).
+    void PrepareFilters(const QString& path, const QList<SFilterRecord>& next);
     void ClearFilters();
     void AddFilters(const QList<SFilterRecord>& filters);
     QList<SFilterRecord> Filters() const { return filters; }

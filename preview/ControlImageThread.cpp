@@ -341,10 +341,16 @@ void CControlImageThread::PrefilterWish(const SPreviewRequest& wish)
     const QList<SFilterRecord>& active = chain.Records;
     const bool sizeChanged = chain.SizeChanged;
     const bool resized = chain.Resized;
-    // The copy the render after the wait picks (at the fit of a photo not shown yet).
+    // The copy the render after the wait picks: at the fit of a photo not shown yet, at the
+    // zoom of the photo on show.
     QSize photoSize;
-    const QSize copySize = PreviewSource::CopySize(wish.Path, wish.Filters, 0, wish.Viewport, 0, photoSize,
-                                                   sizeChanged && !resized);
+    const QSize copySize = PreviewSource::CopySize(wish.Path, wish.Filters, wish.Zoom, wish.Viewport, 0,
+                                                   photoSize, sizeChanged && !resized);
+    // The kept results of this photo on another copy are what its render starts from if the
+    // guess was wrong: filters run on this copy would push them out.
+    const QSize kept = stages.KeptSize(wish.Path);
+    if (!kept.isEmpty() && kept != copySize)
+        return;
     if (active.isEmpty() || copySize.isEmpty() || IsAborted(wish)
         || !PreviewSource::ReadWorkingCopy(wish.Path, copySize, work, this))
         return;

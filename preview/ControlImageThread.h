@@ -59,8 +59,9 @@ public:
     quint64 RequestZoom(double zoom, double fitZoom, QPoint pan, QSize viewport);
     // Reads, once the thread is idle and the wish has been the latest for a moment, the working
     // copy a render of wish.Path (at the fit of wish.Viewport) starts from into the shared
-    // copies, so that a render asked for after a wait finds it; the latest wish wins, a render
-    // asked for drops it. The full-size work for another photo stops.
+    // copies, so that a render asked for after a wait finds it, and applies the wish's filters
+    // to the copy at wish.Zoom (0: the fit); the latest wish wins, a render asked for drops it.
+    // The full-size work for another photo or other filters stops.
     void RequestCopy(const SPreviewRequest& wish);
     // Drops the running or pending operation: it is not run again.
     void Cancel();

@@ -89,3 +89,8 @@ void CFilterStages::Clear()
     records.clear();
     results.clear();
 }
+
+QSize CFilterStages::KeptSize(const QString& path) const
+{
+    return path == keptPath && !results.isEmpty() ? keptSize : QSize();
+}

@@ -24,6 +24,8 @@ public:
     void Keep(const QString& path, QSize copySize, const QList<SFilterRecord>& active, int count,
               const CImageManager& after);
     void Clear();
+    // The copy size the kept results of path are of; empty when none are kept for it.
+    QSize KeptSize(const QString& path) const;
 
     // Two records that make the same picture.
     static bool SameRecord(const SFilterRecord& a, const SFilterRecord& b);

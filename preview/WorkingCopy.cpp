@@ -8,12 +8,15 @@
 #include "model/FilterViews.h"
 #include "model/Utils.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 namespace WorkingCopy {
 
 namespace {
+
+std::atomic<int> applied{0};
 
 bool IsJpeg(const QString& path)
 {
@@ -86,9 +89,10 @@ bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
     // Frames are resized by a quick smooth scale on the copy only; the engine's later
     // full-size renders resize them as the written photos do.
     engine.Filters().QuickFrames = true;
-    const bool applied = engine.ApplyFilter(Scaled(record, factor));
+    ++applied;
+    const bool ok = engine.ApplyFilter(Scaled(record, factor));
     engine.Filters().QuickFrames = false;
-    if (!applied)
+    if (!ok)
         return false;
     if (record.Id != FilterId::Rotate)
         return true;
@@ -116,6 +120,11 @@ bool Apply(CImageManager& engine, const SFilterRecord& record, double factor)
         LogDebug("WorkingCopy::Apply", QString("! ") + e.what());
     }
     return true;
+}
+
+int Applied()
+{
+    return applied;
 }
 
 bool IsRandom(const SFilterRecord& record)

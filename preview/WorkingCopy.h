@@ -43,6 +43,9 @@ SFilterRecord Scaled(const SFilterRecord& record, double factor);
 // box: a few pixels at any size, which on a copy would push the edges out of place.
 bool Apply(CImageManager& engine, const SFilterRecord& record, double factor);
 
+// Records applied to copies by Apply since the start, for checks.
+int Applied();
+
 // A record whose result differs at every run (a frame of a random style).
 bool IsRandom(const SFilterRecord& record);
 

@@ -48,6 +48,10 @@ CStep2Previews::CStep2Previews(QWidget* page)
     PhotoStrip = new CPhotoStrip(page);
     TimerCurrentPreview = MakeTimer(this, true);
     TimerAllPreviews = MakeTimer(this, true);
+    TimerAllPreviews->setObjectName(QStringLiteral("timerAllPreviews"));
+    // The previews' waits are kept to the millisecond: a coarse timer ends them up to 5 % late.
+    TimerCurrentPreview->setTimerType(Qt::PreciseTimer);
+    TimerAllPreviews->setTimerType(Qt::PreciseTimer);
     TimerCleanUp = MakeTimer(this, true);
     TimerResizePreview = MakeTimer(this, true);
 }
@@ -277,6 +281,10 @@ void CStep2Previews::PageResized()
 void CStep2Previews::ScheduleAllPreviews()
 {
     TimerAllPreviews->start(AllPreviewsDelay);
+    // The new list's filters run on the photo's copy while the wait runs.
+    const int row = listThumbnails->currentRow();
+    if (row >= 0 && row < Images->Images.size())
+        scrollImageFilters->PrepareFilters(Images->Images.at(row).Path, Filters->Filters);
 }
 
 void CStep2Previews::CancelFilteredPreview()

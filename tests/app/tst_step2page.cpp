@@ -15,6 +15,7 @@
 #include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
+#include "preview/WorkingCopy.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
 #include "support/ScreenReader.h"
@@ -47,6 +48,17 @@ SFilterRecord Record(int id, bool active = true, double firstValue = 0)
     record.Values[0] = firstValue;
     record.Active = active;
     return record;
+}
+
+// A white 10-pixel border around the photo.
+SFilterRecord WhiteBorder(bool active)
+{
+    SFilterRecord border = Record(2030, active);
+    border.ValueCount = 7;
+    const double values[] = {10, 10, 10, 10, 0, double(qRgb(255, 255, 255)), 1};
+    for (int i = 0; i < 7; ++i)
+        border.Values[i] = values[i];
+    return border;
 }
 
 // The project's filter list in short: ids, a "-" after an inactive one, values[0] after ":".
@@ -122,6 +134,7 @@ private slots:
     void rowRedrawIsNoEdit();
     void removalLeavesAHeldHistoryHeld();
     void previewsShowTheFilteredPhoto();
+    void listEditsFiltersRunDuringTheWait();
     void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
@@ -670,12 +683,7 @@ void TestStep2Page::removalLeavesAHeldHistoryHeld()
 // view the photo itself.
 void TestStep2Page::previewsShowTheFilteredPhoto()
 {
-    SFilterRecord border = Record(2030);
-    border.ValueCount = 7;
-    const double values[] = {10, 10, 10, 10, 0, double(qRgb(255, 255, 255)), 1};
-    for (int i = 0; i < 7; ++i)
-        border.Values[i] = values[i];
-    StartOnStep2({border});
+    StartOnStep2({WhiteBorder(true)});
     const QString photo = TestSupport::dataFile("camera/olympus-c3000.jpg");
     QStringList refused;
     QVERIFY(CListImages::GetInstance()->AddImage(photo, refused));
@@ -708,6 +716,32 @@ void TestStep2Page::previewsShowTheFilteredPhoto()
     QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
     QCOMPARE(stack->currentIndex(), 1);
     QVERIFY(original->IsImageShown());
+}
+
+// A list edit's filters are applied to the photo's copy while the page waits to render it;
+// the render then only shows their result.
+void TestStep2Page::listEditsFiltersRunDuringTheWait()
+{
+    StartOnStep2({WhiteBorder(false)});
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* filtered = Page->findChild<CControlImage*>("scrollImageFilters");
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown() && !filtered->IsBusy(), 15000);
+    QCOMPARE(filtered->ResultSize(), QSize(1280, 960));
+
+    // The wait is held so that nothing but the wait's own work can have applied the border.
+    auto* wait = Page->findChild<QTimer*>("timerAllPreviews");
+    QVERIFY(wait);
+    const int applied = WorkingCopy::Applied();
+    ClickCheckBox(0);
+    QVERIFY(wait->isActive());
+    wait->stop();
+    QTRY_COMPARE_WITH_TIMEOUT(WorkingCopy::Applied() - applied, 1, 15000);
+    QCOMPARE(filtered->ResultSize(), QSize(1280, 960));
+    wait->start(0);
+    QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1300, 980), 15000);
+    QCOMPARE(WorkingCopy::Applied() - applied, 1);
 }
 
 // Unchecking "Show preview" empties both views, is stored for the next start and marks the

@@ -5,6 +5,7 @@
 #include "preview/DimmedBackdrop.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewZoom.h"
+#include "preview/WorkingCopy.h"
 #include "preview/WorkingCopyCache.h"
 #include "engine/FrameDrawing.h"
 #include "engine/FrameDrawingCache.h"
@@ -1023,6 +1024,42 @@ private slots:
         SPreviewResult a;
         QVERIFY(r.thread.TakeResult(a));
         SameAsAFreshRender(a, Request(bigPhoto, filters, 0, 0));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(r.seen.ends.isEmpty());
+    }
+
+    // A list edited on the photo on show: a wish whose copy is of another size than the kept
+    // results (a zoom guessed wrong) leaves them alone; the wish at the shown zoom applies the
+    // changed filter alone to the copy the render after the wait takes, which then applies none
+    // and shows what a render from nothing shows.
+    void editedListsFiltersRunDuringTheWait()
+    {
+        const SFilterRecord border = Filter(FilterId::SimpleBorder, {100, 100, 100, 100, 0, double(0xFF000000u), 1});
+        const QList<SFilterRecord> before{border, Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        const QList<SFilterRecord> edited{border, Filter(FilterId::Resize, {40, 40, 1, 0, 1, 0})};
+        const QList<SFilterRecord> other{border, Filter(FilterId::Resize, {30, 30, 1, 0, 1, 0})};
+        SRendering r;
+        r.thread.RequestRender(Request(bigPhoto, before, 10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 20000);
+        SPreviewResult shown;
+        QVERIFY(r.thread.TakeResult(shown));
+        QCOMPARE(shown.Factor, 0.1);
+
+        const int applied = WorkingCopy::Applied();
+        r.thread.RequestCopy(Request(bigPhoto, other, 20, 10));
+        QTest::qWait(1000);
+        QCOMPARE(WorkingCopy::Applied() - applied, 0);
+        r.thread.RequestCopy(Request(bigPhoto, edited, 10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(WorkingCopy::Applied() - applied, 1, 20000);
+        QCOMPARE(r.seen.shows, 1);
+
+        r.thread.RequestRender(Request(bigPhoto, edited, 10, 10));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 2, 20000);
+        QCOMPARE(WorkingCopy::Applied() - applied, 1);
+        SPreviewResult after;
+        QVERIFY(r.thread.TakeResult(after));
+        SameAsAFreshRender(after, Request(bigPhoto, edited, 10, 10));
         if (QTest::currentTestFailed())
             return;
         QVERIFY(r.seen.ends.isEmpty());
