@@ -146,6 +146,16 @@ Weights PartRows(QSize from, QSize to, const QRect& part)
                                         : RowWeights(from.height(), to.height(), part.top(), part.bottom());
 }
 
+// The source pixels the weights read; empty when a list of them is.
+QRect SupportOf(const Weights& columns, const Weights& rows)
+{
+    if (columns.isEmpty() || rows.isEmpty() || columns.first().isEmpty() || columns.last().isEmpty()
+        || rows.first().isEmpty() || rows.last().isEmpty())
+        return QRect();
+    return QRect(QPoint(columns.first().first().Index, rows.first().first().Index),
+                 QPoint(columns.last().last().Index, rows.last().last().Index));
+}
+
 }
 
 QRect Support(QSize from, QSize to, const QRect& area)
@@ -153,23 +163,16 @@ QRect Support(QSize from, QSize to, const QRect& area)
     const QRect part = area.intersected(QRect(QPoint(0, 0), to));
     if (part.isEmpty() || from.isEmpty())
         return QRect();
-    const Weights columns = PartColumns(from, to, part);
-    const Weights rows = PartRows(from, to, part);
-    if (columns.first().isEmpty() || columns.last().isEmpty() || rows.first().isEmpty()
-        || rows.last().isEmpty())
-        return QRect();
-    return QRect(QPoint(columns.first().first().Index, rows.first().first().Index),
-                 QPoint(columns.last().last().Index, rows.last().last().Index));
+    return SupportOf(PartColumns(from, to, part), PartRows(from, to, part));
 }
 
 namespace {
 
-// An opaque or alpha RGB picture (no palette, no CMYK) that holds part's support.
-bool Scalable(const Magick::Image& source, QPoint origin, QSize from, QSize to, const QRect& part)
+// An opaque or alpha RGB picture (no palette, no CMYK) that holds support.
+bool Scalable(const Magick::Image& source, QPoint origin, const QRect& support)
 {
-    const QRect support = Support(from, to, part);
     const QRect held(origin, QSize(int(source.columns()), int(source.rows())));
-    if (part.isEmpty() || support.isEmpty() || !held.contains(support))
+    if (support.isEmpty() || !held.contains(support))
         return false;
     const MagickCore::Image* image = source.constImage();
     return image->storage_class == MagickCore::DirectClass && image->colorspace != MagickCore::CMYKColorspace;
@@ -182,13 +185,15 @@ bool ScaleRows(const Magick::Image& source, QPoint origin, QSize from, QSize to,
                const std::function<MagickCore::PixelPacket*(int)>& row,
                const std::function<bool()>& sync)
 {
-    if (!Scalable(source, origin, from, to, part))
+    if (part.isEmpty() || from.isEmpty())
         return false;
-    const QRect support = Support(from, to, part);
-    const MagickCore::Image* image = source.constImage();
-    const bool matte = source.matte();
     const Weights columns = PartColumns(from, to, part);
     const Weights rows = PartRows(from, to, part);
+    const QRect support = SupportOf(columns, rows);
+    if (!Scalable(source, origin, support))
+        return false;
+    const MagickCore::Image* image = source.constImage();
+    const bool matte = source.matte();
     const int firstColumn = support.left();
     const int width = support.width();
 
@@ -250,7 +255,7 @@ bool Scale(const Magick::Image& source, QPoint origin, QSize from, QSize to, con
 {
     try {
         const QRect part = area.intersected(QRect(QPoint(0, 0), to));
-        if (!Scalable(source, origin, from, to, part))
+        if (!Scalable(source, origin, Support(from, to, part)))
             return false;
         if (from == to) {
             out = source;

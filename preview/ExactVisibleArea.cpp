@@ -68,11 +68,12 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
                const SImageProperties* fromFile, const std::atomic<bool>* abort, Magick::Image& part)
 {
     // The backdrop's part is read beside the filters' part: from the file, a decode of its own.
+    // Without a thread to be had, it is read when asked for.
     Magick::Image photo;
     SImageProperties properties;
     std::future<bool> backdrop;
     if (shown.Backdrop)
-        backdrop = std::async(std::launch::async, [&] {
+        backdrop = std::async(std::launch::async | std::launch::deferred, [&] {
             return fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
                             : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
         });
