@@ -1,5 +1,6 @@
 #include "engine/ImageInput.h"
 
+#include "engine/FileStructure.h"
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
 #include "engine/PngExif.h"
@@ -95,6 +96,11 @@ QByteArray ImageInput::SafeInputPath(const QString& path)
     if (FailedBefore(file, info)) {
         LogDebug("ImageInput::SafeInputPath",
                  "! Ghostscript already failed on this file, not tried again: " + absolute);
+        return QByteArray();
+    }
+    const QString refusal = FileStructure::Refusal(file);
+    if (!refusal.isEmpty()) {
+        LogDebug("ImageInput::SafeInputPath", "! " + refusal + ": " + absolute);
         return QByteArray();
     }
     return file;

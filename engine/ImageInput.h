@@ -15,8 +15,10 @@ struct _Image;
 namespace ImageInput {
 
 // The absolute path of an existing regular file (symbolic links followed), encoded for the
-// C libraries; empty when the path is anything else, or when Ghostscript already failed on
-// this very file (see NoteGhostscriptFailure).
+// C libraries; empty when the path is anything else, when Ghostscript already failed on
+// this very file (see NoteGhostscriptFailure), or when a size the file declares would make a
+// decoder allocate more than the file holds (FileStructure). Every read and ping of a photo,
+// logo, frame or texture takes its path from here.
 QByteArray SafeInputPath(const QString& path);
 
 // True when ImageMagick reads the file (by its first bytes, else by its extension) through
