@@ -41,12 +41,14 @@ struct SFrame
     qint64 Height = 0;
     bool Cmyk = false;
     int Orientation = 0;   // EXIF orientation, 0 when there is none
+    bool Indexed = false;  // palette colours: an index beside each pixel (GIF)
 };
 struct SPing
 {
     QList<SFrame> Frames;
     QByteArray Coder;   // ImageMagick's name for the format ("JPEG"), empty when unknown
-    // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB).
+    // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB, a HEIC
+    // picture twice).
     qint64 Bytes() const;
 };
 SPing Ping(const QByteArray& file, bool allFrames = false, const QSize& jpegSize = QSize());
