@@ -250,6 +250,13 @@ QList<SBatch> Batches()
     declared.Traced = {{"chunk-past-the-end.png", "PNG chunk tEXt declares 2147483647 bytes, past the end of the file"}};
     batches << declared;
 
+    // A file copied unchanged is never decoded: the refusal does not stop its copy.
+    SBatch declaredCopied;
+    declaredCopied.Name = "a PNG whose chunk runs past its end, copied unchanged";
+    declaredCopied.Resize = false;
+    declaredCopied.Inputs = {{"chunk-past-the-end.jpg", Bytes(DeclaredSizes::PngChunkPastTheEnd()), EOutcome::Processed, {}}};
+    batches << declaredCopied;
+
     // Names that a saved script gives back only when writer and reader agree: read as
     // "<b>ent.jpg", the first one made the run process and delete that other photo.
     SBatch entity;
