@@ -1,5 +1,6 @@
 #include "engine/ImageInput.h"
 
+#include "engine/FileStructure.h"
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
 #include "engine/PngExif.h"
@@ -13,6 +14,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -97,6 +99,11 @@ QByteArray ImageInput::SafeInputPath(const QString& path)
                  "! Ghostscript already failed on this file, not tried again: " + absolute);
         return QByteArray();
     }
+    const QString refusal = FileStructure::Refusal(file);
+    if (!refusal.isEmpty()) {
+        LogDebug("ImageInput::SafeInputPath", "! " + refusal + ": " + absolute);
+        return QByteArray();
+    }
     return file;
 }
 
@@ -111,10 +118,13 @@ qint64 ImageInput::SPing::Bytes() const
     qint64 bytes = 0;
     for (const SFrame& frame : Frames) {
         const qint64 one = PixelLimits::PictureBytes(frame.Width, frame.Height);
-        // CMYK adds the black channel, and the RGB picture it is converted to.
-        bytes += frame.Cmyk ? one + one / 4 + one : one;
+        // CMYK adds the black channel, and the RGB picture it is converted to; palette
+        // colours keep their index in the same 2 bytes a pixel.
+        bytes += frame.Cmyk ? one + one / 4 + one : frame.Indexed ? one + one / 4 : one;
     }
-    return bytes;
+    // ImageMagick's HEIC reader sets the colour space after the size, which copies the whole
+    // picture: both copies are held at once.
+    return Coder == "HEIC" && bytes < std::numeric_limits<qint64>::max() / 2 ? bytes * 2 : bytes;
 }
 
 namespace {
@@ -215,7 +225,8 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
             orientation = tag ? std::atoi(tag) : 0;
         }
         result.Frames.append({qint64(frame->columns), qint64(frame->rows),
-                              frame->colorspace == MagickCore::CMYKColorspace, orientation});
+                              frame->colorspace == MagickCore::CMYKColorspace, orientation,
+                              frame->storage_class == MagickCore::PseudoClass});
         if (!allFrames)
             break;
     }

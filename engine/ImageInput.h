@@ -15,8 +15,10 @@ struct _Image;
 namespace ImageInput {
 
 // The absolute path of an existing regular file (symbolic links followed), encoded for the
-// C libraries; empty when the path is anything else, or when Ghostscript already failed on
-// this very file (see NoteGhostscriptFailure).
+// C libraries; empty when the path is anything else, when Ghostscript already failed on
+// this very file (see NoteGhostscriptFailure), or when a size the file declares would make a
+// decoder allocate more than the file holds (FileStructure). Every read and ping of a photo,
+// logo, frame or texture takes its path from here.
 QByteArray SafeInputPath(const QString& path);
 
 // True when ImageMagick reads the file (by its first bytes, else by its extension) through
@@ -39,12 +41,14 @@ struct SFrame
     qint64 Height = 0;
     bool Cmyk = false;
     int Orientation = 0;   // EXIF orientation, 0 when there is none
+    bool Indexed = false;  // palette colours: an index beside each pixel (GIF)
 };
 struct SPing
 {
     QList<SFrame> Frames;
     QByteArray Coder;   // ImageMagick's name for the format ("JPEG"), empty when unknown
-    // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB).
+    // Pixel memory of those frames once decoded (a CMYK frame is also held as RGB, a HEIC
+    // picture twice).
     qint64 Bytes() const;
 };
 SPing Ping(const QByteArray& file, bool allFrames = false, const QSize& jpegSize = QSize());

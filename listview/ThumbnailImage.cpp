@@ -1,12 +1,12 @@
 #include "listview/ThumbnailImage.h"
 
 #include "engine/ImageConversions.h"
+#include "engine/ImageInput.h"
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
 #include "engine/UprightPhoto.h"
 #include "model/Utils.h"
 
-#include <QFile>
 
 #include <Magick++.h>
 
@@ -81,7 +81,10 @@ QImage FromPhoto(const QString& path, int edge, int orientation)
 {
     if (edge <= 0)
         return QImage();
-    const QByteArray file = QFile::encodeName(path);
+    // The path every read takes: a regular file whose structure a decoder may trust.
+    const QByteArray file = ImageInput::SafeInputPath(path);
+    if (file.isEmpty())
+        return QImage();
     JpegHeader::SInfo info;
     if (!JpegHeader::Read(file, info))
         return QImage();

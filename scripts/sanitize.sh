@@ -67,6 +67,9 @@ make_corpus() {
     ln -s /etc/passwd "$photos/passwd.jpg"
     printf '%%!PS\n{ } loop\n' > "$photos/loop.jpg"
     printf '<svg xmlns="http://www.w3.org/2000/svg"><image href="/etc/passwd"/></svg>\n' > "$photos/vector.jpg"
+    # 352 bytes whose text chunk declares 2 GiB (16 x 16 pixels in the IHDR chunk in front).
+    { printf '\211PNG\r\n\032\n\0\0\0\rIHDR\0\0\0\020\0\0\0\020\010\002\0\0\0\220\221\150\066'
+      printf '\177\377\377\377tEXtComment\0'; head -c 303 /dev/zero | tr '\0' x; } > "$photos/chunk-bomb.png"
     printf 'push graphic-context\nviewbox 0 0 640 480\npop graphic-context\n' > "$photos/drawing.jpg"
 
     images=""
@@ -103,6 +106,8 @@ else
         grep -E -A30 "ERROR: AddressSanitizer|runtime error:" "$work/trace.log" | head -60 >&2 || true
         failed "the command-line run over hostile inputs (status $status)"
     fi
+    grep -q "PNG chunk tEXt declares 2147483647 bytes, past the end of the file" "$work/trace.log" \
+        || failed "the PNG whose chunk runs past its end was not refused before ImageMagick"
 fi
 
 if [ ${#failures[@]} -gt 0 ]; then

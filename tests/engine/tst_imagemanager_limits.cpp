@@ -2,8 +2,11 @@
 // clean false at once, without a pixel cache of the declared size. And what a photo will take
 // in memory, known before it is decoded.
 #include "ImageManagerTestSupport.h"
+#include "engine/FileStructure.h"
+#include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "engine/PixelLimits.h"
+#include "support/DeclaredSizes.h"
 
 #include <magick/resource_.h>
 
@@ -200,6 +203,60 @@ private slots:
                  qPrintable(messages.join('\n')));
     }
 
+    // libpng allocates and clears a chunk's declared length before it reads the chunk: a
+    // 352-byte file declaring 2 GiB of text took that memory and seconds to minutes inside
+    // the first ping. Refused from its chunk lengths, before any ImageMagick call, as a logo
+    // too; the trace says why.
+    void chunkPastTheEndIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tEXt of 2 GiB in front")
+            << DeclaredSizes::PngChunkPastTheEnd("tEXt", 0x7FFFFFFF)
+            << "PNG chunk tEXt declares 2147483647 bytes, past the end of the file";
+        QTest::newRow("zTXt of 2 GiB after the picture")
+            << DeclaredSizes::PngChunkPastTheEnd("zTXt", 0x7FFFFFFF, true)
+            << "PNG chunk zTXt declares 2147483647 bytes, past the end of the file";
+        QTest::newRow("iCCP of 4 GiB") << DeclaredSizes::PngChunkPastTheEnd("iCCP", 0xFFFFFFF0u)
+                                       << "PNG chunk iCCP declares 4294967280 bytes, past the end of the file";
+        QTest::newRow("a type of no letters") << DeclaredSizes::PngChunkPastTheEnd(QByteArray("\x01\xFF\0 ", 4), 4096)
+                                              << "PNG chunk ???? declares 4096 bytes, past the end of the file";
+        QTest::newRow("every chunk whole, data after IEND") << DeclaredSizes::PngChunkPastTheEnd({}) << QString();
+    }
+    void chunkPastTheEndIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.png");
+        WriteFile(path, bytes);
+        QVERIFY(QFileInfo(path).size() <= 352);
+        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        const bool sound = reason.isEmpty();
+        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
+
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Collect);
+        CImageManager manager;
+        const bool properties = manager.ReadProperties(path);
+        const int pages = manager.GetPageCount(path);
+        const bool read = manager.Read(path);
+        CImageFilters filters;
+        Magick::Image cache, out;
+        QString key;
+        const bool logo = filters.LoadImage(cache, out, key, path, false, 0);
+        qInstallMessageHandler(previous);
+        QCOMPARE(properties, sound);
+        QCOMPARE(pages, sound ? 1 : 0);
+        QCOMPARE(read, sound);
+        QCOMPARE(logo, sound);
+        if (sound)
+            QCOMPARE(int(manager.Image().columns()), 16);
+        else
+            QVERIFY2(messages.join('\n').contains("! " + reason + ": " + QFileInfo(path).absoluteFilePath()),
+                     qPrintable(messages.join('\n')));
+    }
+
     // ImageMagick's own limits say the same: no disk cache at all, and no picture it would
     // have to put there.
     void imageMagickHoldsEveryPictureInMemory()
@@ -250,6 +307,11 @@ private slots:
         QTest::newRow("JPEG with a reduced decode") << "reduced" << qint64(160) * 120 * 8;
         // Black adds 2 bytes; the RGB picture it becomes 8 more.
         QTest::newRow("CMYK JPEG 64 x 48") << "cmyk" << qint64(64) * 48 * (10 + 8);
+        // A picture of palette colours holds a 2-byte index beside each pixel.
+        QTest::newRow("GIF 64 x 48") << "gif" << qint64(64) * 48 * 10;
+        // ImageMagick's HEIC reader sets the colour space after the size: the picture is
+        // copied, both copies held at once (a 276-byte file took 4 GB for 16000 x 16000).
+        QTest::newRow("HEIC declaring 4000 x 3000") << "heic" << qint64(4000) * 3000 * 16;
         QTest::newRow("first page of a TIFF") << "tiff" << qint64(40) * 30 * 8;
         QTest::newRow("every page of a TIFF") << "pages" << qint64(40 * 30 + 30 * 20 + 20 * 10) * 8;
         QTest::newRow("RAW 64 x 48, LibRaw's buffers") << "raw" << qint64(64) * 48 * 16;
@@ -273,6 +335,13 @@ private slots:
             Magick::Image photo(Magick::Geometry(64, 48), Magick::Color("orange"));
             photo.colorSpace(Magick::CMYKColorspace);
             photo.write(Encoded(path).constData());
+        } else if (kind == "gif") {
+            path = dir.filePath("photo.gif");
+            Magick::Image photo(Magick::Geometry(64, 48), Magick::Color("orange"));
+            photo.write(Encoded(path).constData());
+        } else if (kind == "heic") {
+            path = dir.filePath("photo.heic");
+            WriteFile(path, DeclaredSizes::Heif(4000, 3000));
         } else if (kind == "tiff" || kind == "pages") {
             path = dir.filePath("pages.tif");
             WriteThreePageTiff(path);

@@ -5,6 +5,7 @@
 // program with its own home, settings and temporary folders and a safety stop.
 #include "engine/MagickSetup.h"
 #include "model/ScriptValues.h"
+#include "support/DeclaredSizes.h"
 
 #include <Magick++.h>
 #include <QByteArray>
@@ -66,25 +67,11 @@ inline QByteArray Picture(const char* coder, int w = 160, int h = 120, bool nois
 // than its data holds.
 inline QByteArray DeclaredPng(quint32 width, quint32 height)
 {
-    const auto bigEndian = [](quint32 v) {
-        QByteArray out(4, 0);
-        for (int i = 0; i < 4; ++i)
-            out[i] = char((v >> (24 - 8 * i)) & 0xFF);
-        return out;
-    };
-    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
-        quint32 crc = 0xFFFFFFFFu;
-        for (const char c : type + data) {
-            crc ^= uchar(c);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return bigEndian(quint32(data.size())) + type + data + bigEndian(~crc);
-    };
-    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray header = DeclaredSizes::BigEndian32(width) + DeclaredSizes::BigEndian32(height)
+                              + QByteArray("\x08\x02\x00\x00\x00", 5);
     const QByteArray rows = qCompress(QByteArray(4096, 0)).mid(4);   // zlib data without Qt's length
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows)
-           + chunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + DeclaredSizes::PngChunk("IHDR", header)
+           + DeclaredSizes::PngChunk("IDAT", rows) + DeclaredSizes::PngChunk("IEND", QByteArray());
 }
 
 // Processes whose command line holds text (the run's own folders): a run must leave none.

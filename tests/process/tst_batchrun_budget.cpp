@@ -30,9 +30,12 @@ SFilterRecord TurnHalfway()
     return r;
 }
 
+// The photos are of one colour: PNGs of palette colours, whose index takes 2 more bytes a
+// pixel while they are held.
 qint64 Need(int w, int h)
 {
-    return FilterResultSize::PeakBytes({TurnHalfway()}, w, h, PixelLimits::PictureBytes(w, h));
+    const qint64 picture = PixelLimits::PictureBytes(w, h);
+    return FilterResultSize::PeakBytes({TurnHalfway()}, w, h, picture + picture / 4);
 }
 
 struct SBudgetVariable

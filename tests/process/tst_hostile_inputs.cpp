@@ -8,6 +8,7 @@
 // To add an input, add a row to a batch's Inputs: its name, how to make it, what the run must
 // show. To add a kind of run, add a batch to Batches().
 #include "CommandLineCorpus.h"
+#include "support/DeclaredSizes.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 #include "platform/WriteJournalFormat.h"
@@ -90,6 +91,8 @@ struct SBatch
     // A run still going after this is killed (a hang): room for the row's honest work on a
     // machine busy with other work.
     int SafetyStopMs = 90000;
+    // Inputs refused with a reason: the trace (standard error) says "! <reason>: <path>".
+    QList<QPair<QByteArray, QString>> Traced;
 };
 
 // A filter record for the script's Filters block.
@@ -228,6 +231,31 @@ QList<SBatch> Batches()
     };
     damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
     batches << damaged;
+
+    // Files of a few hundred bytes that declare gigabytes. libpng allocated and cleared the
+    // 2 GiB the PNG's text chunk declares inside the first ping (45 s to minutes, 2 GB); the
+    // others are refused from their pinged size or fail in their decoder at once.
+    SBatch declared;
+    declared.Name = "few hundred bytes declaring gigabytes, beside a photo";
+    declared.Inputs = {
+        {"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}},
+        {"chunk-past-the-end.png", Bytes(DeclaredSizes::PngChunkPastTheEnd()), EOutcome::FailedToLoad, {}},
+        {"strip-past-the-end.tif", Bytes(DeclaredSizes::TiffStripPastTheEnd()), EOutcome::FailedToLoad, {}},
+        {"huge-screen.gif", Bytes(DeclaredSizes::GifHugeScreen()), EOutcome::FailedToLoad, {}},
+        {"huge-canvas.webp", Bytes(DeclaredSizes::WebpHugeCanvas()), EOutcome::FailedToLoad, {}},
+        {"huge-extent.heic", Bytes(DeclaredSizes::Heif(0x7FFFFFFF, 0x7FFFFFFF)), EOutcome::FailedToLoad, {}},
+        {"huge-picture.psd", Bytes(DeclaredSizes::PsdHugePicture()), EOutcome::FailedToLoad, {}},
+        {"huge-sections.psd", Bytes(DeclaredSizes::PsdHugeSections()), EOutcome::FailedToLoad, {}},
+    };
+    declared.Traced = {{"chunk-past-the-end.png", "PNG chunk tEXt declares 2147483647 bytes, past the end of the file"}};
+    batches << declared;
+
+    // A file copied unchanged is never decoded: the refusal does not stop its copy.
+    SBatch declaredCopied;
+    declaredCopied.Name = "a PNG whose chunk runs past its end, copied unchanged";
+    declaredCopied.Resize = false;
+    declaredCopied.Inputs = {{"chunk-past-the-end.jpg", Bytes(DeclaredSizes::PngChunkPastTheEnd()), EOutcome::Processed, {}}};
+    batches << declaredCopied;
 
     // Names that a saved script gives back only when writer and reader agree: read as
     // "<b>ent.jpg", the first one made the run process and delete that other photo.
@@ -747,6 +775,10 @@ void TestHostileInputs::corpus()
     // Nothing the run started (Ghostscript, its time limit) outlives it.
     QCOMPARE(ProcessesMentioning(c.Home + "/tmp/"), QStringList());
     QVERIFY2(run.Status == b.Status, qPrintable(QString("status %1\n%2").arg(run.Status).arg(run.Errors)));
+    for (const auto& [name, reason] : b.Traced) {
+        const QString line = "! " + reason + ": " + QFile::decodeName(c.Src + "/" + name);
+        QVERIFY2(run.Errors.contains(line), qPrintable("the trace does not say \"" + line + "\""));
+    }
     if (b.Destination == EDestination::FailedUpload) {
         const QStringList runs = QDir(QFile::decodeName(c.Out)).entryList({"Run-*"}, QDir::Dirs | QDir::Hidden);
         QVERIFY2(runs.size() == 1, qPrintable(runs.join(", ")));

@@ -1,0 +1,17 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Sizes a file declares that its decoder trusts before it reads what they announce. libpng
+// allocates and clears a PNG chunk's declared length before it reads the chunk: a file of a
+// few hundred bytes whose text chunk declares 2 GiB costs that memory and many seconds inside
+// ImageMagick's ping, before any pixel limit can apply, and then fails anyway.
+namespace FileStructure {
+
+// Why the file (the encoded path of a regular file) must not reach a decoder, in plain words
+// ("PNG chunk tEXt declares 2147483647 bytes, past the end of the file"); empty when nothing
+// checked here is wrong. Only PNG files are checked: each chunk must end within the file.
+// The verdict of the last file of the thread is kept while the file is unchanged.
+QString Refusal(const QByteArray& file);
+
+}
