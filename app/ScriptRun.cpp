@@ -55,10 +55,13 @@ SProcessPrompts UnattendedPrompts(QString* reason)
 
 // A run that processes nothing still leaves its log: the photos that were refused and why
 // nothing was done.
-void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& refused, const QString& reason)
+void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& refused, const QStringList& notes,
+                             const QString& reason)
 {
     Tell(reason);
-    const QString text = RunLog::NothingProcessedText(QDateTime::currentDateTime(), refused, reason);
+    // A search cut short may be why nothing was found.
+    const QString told = notes.isEmpty() ? reason : notes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + reason;
+    const QString text = RunLog::NothingProcessedText(QDateTime::currentDateTime(), refused, told);
     const QStringList failed = RunLog::Save(text, profile);
     if (!failed.isEmpty())
         Tell(QCoreApplication::translate("CProcessController", "Could not save log.") + " " + failed.join(", "));
@@ -67,12 +70,13 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 // The batch without any window. It runs hidden (no question, no output folder opened, an
 // unknown SFTP host key refused); an existing output that nobody can be asked about is kept
 // (the photo is skipped), and a log that cannot be written is reported on the terminal. The
-// photos the script named but the load refused are listed in its log.
+// photos the script named but the load refused are listed in its log, and so are its searches
+// that were cut short.
 //
 // Returns the exit status: 0, or DeliveryFailedStatus when the results did not all reach the
 // server or the mail client (the sources of those results are kept; the terminal and the run
 // log say where the results wait).
-int RunBatch(CUserProfile& profile, const QStringList& refused)
+int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -82,6 +86,7 @@ int RunBatch(CUserProfile& profile, const QStringList& refused)
     });
     QEventLoop loop;
     QObject::connect(&run, &CBatchRun::Finished, &loop, &QEventLoop::quit);
+    run.ListNotes(notes);
     run.ListRefusedPhotos(refused);
     run.Start();
     if (!run.IsFinished())
@@ -119,6 +124,8 @@ int LoadAndRun(const QString& path)
     const QStringList refused = script.RefusedNames();
     for (const QString& name : qAsConst(refused))
         Tell(QCoreApplication::translate("CBatchRun", "Failed to load") + " " + name);
+    for (const QString& note : qAsConst(script.SearchNotes))
+        Tell(note);
     profile.Step1.SortColumn = -1;
     profile.Step1.SortOrder = 0;
     // What the Step 2 and Step 3 pages would do when the window reloads them after a load.
@@ -138,12 +145,12 @@ int LoadAndRun(const QString& path)
     QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
     if (reason.isEmpty()) {
         if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))
-            return RunBatch(profile, refused);
+            return RunBatch(profile, refused, script.SearchNotes);
         if (reason.isEmpty())
             reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
     }
     // A script that cannot run anything is refused, and says so in its log.
-    SaveNothingProcessedLog(profile, refused, reason);
+    SaveNothingProcessedLog(profile, refused, script.SearchNotes, reason);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/FolderTree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,15 +77,48 @@ void Walk(const QString& root, SWalk& walk)
         // folder's path is the root's joined with them.
         Take(listing, listing.Depth == 0 ? root : QFile::decodeName(listing.Path), walk);
     };
-    const Platform::ETreeWalkEnd end = Platform::WalkFolderTree(QFile::encodeName(root), tree);
-    if (end == Platform::ETreeWalkEnd::TooDeep)
+    QByteArray cutBelow;
+    const Platform::ETreeWalkEnd end = Platform::WalkFolderTree(QFile::encodeName(root), tree, &cutBelow);
+    if (end != Platform::ETreeWalkEnd::TooDeep && end != Platform::ETreeWalkEnd::Moved)
+        return;
+    SWalkCut cut;
+    cut.Reason = end == Platform::ETreeWalkEnd::TooDeep ? SWalkCut::EReason::TooDeep : SWalkCut::EReason::Moved;
+    cut.Root = root;
+    // The named folder keeps its spelling; the names below it are readable.
+    QByteArray below = cutBelow.mid(QFile::encodeName(root).size());
+    if (below.startsWith('/'))
+        below.remove(0, 1);
+    cut.Folder = below.isEmpty() ? root : Join(root, QFile::decodeName(below));
+    if (cut.Reason == SWalkCut::EReason::TooDeep)
         LogDebug(QStringLiteral("PhotoFolders::Walk"),
-                 QStringLiteral("! folders more than %1 deep below %2 were left out").arg(tree.MaxDepth).arg(root));
-    else if (end == Platform::ETreeWalkEnd::Moved)
+                 QStringLiteral("! folders more than %1 deep below %2 were left out, first below %3")
+                     .arg(tree.MaxDepth).arg(root, cut.Folder));
+    else
         LogDebug(QStringLiteral("PhotoFolders::Walk"),
-                 QStringLiteral("! a folder below %1 was moved during the walk, which stopped there").arg(root));
+                 QStringLiteral("! a folder below %1 was moved during the walk, which stopped below %2").arg(root, cut.Folder));
+    if (walk.Control->CutShort)
+        walk.Control->CutShort(cut);
 }
 
+QString Shortened(const QString& path, int maxChars)
+{
+    return maxChars < 0 || path.size() <= maxChars ? path : ElideText(path, maxChars, false);
+}
+
+}
+
+QString CutShortText(const SWalkCut& cut, int maxPathChars)
+{
+    const QString root = Shortened(cut.Root, maxPathChars);
+    const QString folder = Shortened(cut.Folder, maxPathChars);
+    if (cut.Reason == SWalkCut::EReason::TooDeep)
+        return QCoreApplication::translate("PhotoFolders", "The search of %1 was cut short: the folders below %2, "
+                                                           "more than %3 deep, were left out.")
+            .arg(root, folder, QString::number(Platform::STreeWalk().MaxDepth));
+    return QCoreApplication::translate("PhotoFolders", "The search of %1 was cut short below %2: a folder was moved "
+                                                       "while it was searched, and the folders not yet searched "
+                                                       "were left out.")
+        .arg(root, folder);
 }
 
 QString Join(const QString& folder, const QString& name)

@@ -22,13 +22,29 @@ struct SFolderVisit
     QStringList Unreadable;
 };
 
+// A walk that left folders out: too deep below Folder, or stopped below Folder because a
+// folder was moved or replaced while it was walked. Root is the folder named to the walk.
+struct SWalkCut
+{
+    enum class EReason { TooDeep, Moved };
+    EReason Reason = EReason::TooDeep;
+    QString Root;
+    QString Folder;
+};
+
+// The sentence that tells the user of cut, translated; a path longer than maxPathChars is
+// shortened at its start (-1: never).
+QString CutShortText(const SWalkCut& cut, int maxPathChars = -1);
+
 // How a walk running on another thread is watched: Cancel, once set, ends it before its next
 // folder (what was found so far is returned); Progress hears after each folder how many
-// folders were visited and files found.
+// folders were visited and files found; CutShort hears, at the end of a walk that left folders
+// out, where (the walk's trace line says it too).
 struct SWalkControl
 {
     const std::atomic<bool>* Cancel = nullptr;
     std::function<void(int folders, int files)> Progress;
+    std::function<void(const SWalkCut& cut)> CutShort;
 };
 
 // The rules of every folder walk (Platform::WalkFolderTree): the walk stays inside the named
@@ -36,7 +52,7 @@ struct SWalkControl
 // network share or to /usr adds nothing); the named folder itself may be a link. A folder is
 // entered once per walk (by device and inode), never when it is hidden or lies on one of the
 // kernel's own file systems (/proc, /sys, ...), and not deeper than 256 folders below the
-// named one (the trace log says when a walk was cut short). Entries come by name ignoring case,
+// named one (the trace log and CutShort say when a walk was cut short). Entries come by name ignoring case,
 // a folder's files before its subfolders.
 
 // Add Folder: the folder's files (links to files included, hidden files not), then, when

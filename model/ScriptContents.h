@@ -19,6 +19,7 @@ struct SScriptContents
 
     QStringList PhotoPaths;          // Image entries, then the files of Search entries
     QStringList UnreadableNames;     // files Search entries found but cannot name (shown escaped)
+    QStringList SearchNotes;         // Search entries cut short, as the user is told (CutShortText)
     QList<SFilterRecord> Filters;
 
     bool IsProfile = false;

@@ -36,7 +36,11 @@ void CScriptSearch::AddFiles(const QDomNode& images, SScriptContents& contents) 
             folder = path.left(slash);
 
         const QString root = QDir::cleanPath(m_scriptFolder.absoluteFilePath(folder));
-        for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkSearch(root, mask, recurse)) {
+        PhotoFolders::SWalkControl control;
+        control.CutShort = [&contents](const PhotoFolders::SWalkCut& cut) {
+            contents.SearchNotes.append(PhotoFolders::CutShortText(cut));
+        };
+        for (const PhotoFolders::SFolderVisit& visit : PhotoFolders::WalkSearch(root, mask, recurse, control)) {
             contents.PhotoPaths += visit.Files;
             // Names that are not valid UTF-8 are named so that the run can say which files it
             // could not take.

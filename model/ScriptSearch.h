@@ -13,8 +13,8 @@ public:
     // A relative folder in an entry is taken next to the script at scriptPath.
     explicit CScriptSearch(const QString& scriptPath);
 
-    // Adds the files of every Search child of images to contents' photos, and the names it
-    // cannot turn into paths to its unreadable names.
+    // Adds the files of every Search child of images to contents' photos, the names it
+    // cannot turn into paths to its unreadable names, and a note for each walk cut short.
     void AddFiles(const QDomNode& images, SScriptContents& contents) const;
 
 private:

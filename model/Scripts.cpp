@@ -60,6 +60,7 @@ void CScripts::Apply(const SScriptContents& contents)
     RejectedImages.clear();
     m_images->AddImages(contents.PhotoPaths, RejectedImages);
     UnreadableNames = contents.UnreadableNames;
+    SearchNotes = contents.SearchNotes;
     for (const SFilterRecord& record : contents.Filters)
         m_filters->AddFilter(record);
 

@@ -47,6 +47,8 @@ public:
     // Files that Search entries found but could not add because their names are not valid
     // UTF-8 (no path made from such a name leads back to the file), as readable escaped names.
     QStringList UnreadableNames;
+    // Search entries whose walk was cut short (too deep, a folder moved): what to tell the user.
+    QStringList SearchNotes;
     // Both of the above as names a person can read, each once (an Image entry and a Search
     // entry may name the same file): the photos of the file that the project left out.
     QStringList RefusedNames() const;

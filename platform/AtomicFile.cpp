@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,9 +73,14 @@ bool CAtomicFile::Open()
         m_temporary = TemporaryNameBeside(m_target);
         const QByteArray name = m_temporary.mid(slash + 1);
         // Recorded first, so that a run killed from here on has its leftover removed at the next start.
-        NoteTemporaryFile(folderFd, name);
+        const quint64 entry = NoteTemporaryFile(folderFd, name);
         m_fd = ::openat(folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         error = m_fd < 0 ? errno : 0;
+        // A name that was taken is someone else's file: the journal must not name it.
+        if (m_fd < 0)
+            ForgetTemporaryFile(entry);
+        else
+            m_journalEntry = entry;
     }
     ::close(folderFd);
     if (m_fd < 0) {
@@ -139,13 +145,25 @@ bool CAtomicFile::Commit()
     if (!m_failed && ::rename(m_temporary.constData(), m_target.constData()) != 0)
         Fail(QStringLiteral("cannot replace ") + m_path, errno);
     if (m_failed) {
-        ::unlink(m_temporary.constData());
-        m_temporary.clear();
+        RemoveTemporary();
         return false;
     }
     m_temporary.clear();
+    // Renamed into place: nothing is left over under the temporary name.
+    ForgetTemporaryFile(std::exchange(m_journalEntry, 0));
     SyncFolderOf(m_target);
     return true;
+}
+
+void CAtomicFile::RemoveTemporary()
+{
+    if (m_temporary.isEmpty())
+        return;
+    // A file that could not be removed stays in the journal for the next start's sweep.
+    if (::unlink(m_temporary.constData()) == 0 || errno == ENOENT)
+        ForgetTemporaryFile(m_journalEntry);
+    m_journalEntry = 0;
+    m_temporary.clear();
 }
 
 void CAtomicFile::Cancel()
@@ -154,10 +172,7 @@ void CAtomicFile::Cancel()
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temporary.isEmpty()) {
-        ::unlink(m_temporary.constData());
-        m_temporary.clear();
-    }
+    RemoveTemporary();
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

@@ -36,10 +36,13 @@ public:
 
 private:
     bool Fail(const QString& what, int error);
+    // Removes the temporary file; its journal entry goes once it is gone.
+    void RemoveTemporary();
 
     QString m_path;
     QByteArray m_target;
     QByteArray m_temporary;
+    quint64 m_journalEntry = 0;   // the temporary file's entry in the write journal
     int m_fd = -1;
     bool m_failed = false;
     QString m_error;

@@ -130,6 +130,8 @@ public:
             }
             const QByteArray name = frame.Pending.takeFirst();
             if (m_frames.size() > m_walk.MaxDepth) {
+                if (m_end != ETreeWalkEnd::TooDeep)
+                    m_cutBelow = m_path;
                 m_end = ETreeWalkEnd::TooDeep;
                 continue;
             }
@@ -148,6 +150,8 @@ public:
         }
         return m_end;
     }
+
+    const QByteArray& CutBelow() const { return m_cutBelow; }
 
 private:
     // Takes fd; true when the folder was entered (it is then the last frame).
@@ -202,8 +206,10 @@ private:
             SFrame& parent = m_frames.last();
             parent.Fd = OpenFolder(done.Fd, "..", 0);
             struct stat st {};
-            if (parent.Fd < 0 || ::fstat(parent.Fd, &st) != 0 || IdOf(st) != parent.Id)
+            if (parent.Fd < 0 || ::fstat(parent.Fd, &st) != 0 || IdOf(st) != parent.Id) {
                 m_end = ETreeWalkEnd::Moved;
+                m_cutBelow = m_path.left(parent.PathLength);
+            }
         }
         ::close(done.Fd);
         if (m_end == ETreeWalkEnd::Moved)
@@ -218,6 +224,7 @@ private:
     QList<SFrame> m_frames;
     QSet<SFolderId> m_seen;
     ETreeWalkEnd m_end = ETreeWalkEnd::Finished;
+    QByteArray m_cutBelow;
 };
 
 }
@@ -227,9 +234,13 @@ bool IsReadableName(const QByteArray& name)
     return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
-ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk)
+ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk, QByteArray* cutBelow)
 {
-    return CTreeWalker(folder, walk).Run();
+    CTreeWalker walker(folder, walk);
+    const ETreeWalkEnd end = walker.Run();
+    if (cutBelow)
+        *cutBelow = walker.CutBelow();
+    return end;
 }
 
 }

@@ -45,8 +45,11 @@ struct STreeWalk
 };
 
 // Walks the tree of folder. The named folder that cannot be opened (missing, not a folder) is
-// not visited: Finished with no visit.
-ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk);
+// not visited: Finished with no visit. A walk cut short says below which folder in *cutBelow
+// (its path as in SFolderListing): TooDeep, the first folder at the bound whose subfolders were
+// left out; Moved, the folder the walk could not go back to, whose folders not yet walked
+// (and those of the folders above it) were left out.
+ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk, QByteArray* cutBelow = nullptr);
 
 // True for a name that the program can hold as text and turn back into the same bytes.
 bool IsReadableName(const QByteArray& name);

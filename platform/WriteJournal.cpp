@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,12 @@ struct SJournal
     QMutex Lock;
     int Fd = -1;
     QString Path;
+    QString Folder;
+    // The lines of the files that may still stand under their temporary names, by token (in
+    // the order they were noted), and how many lines of the file name finished ones.
+    std::map<quint64, QByteArray> Open;
+    quint64 LastToken = 0;
+    qsizetype Finished = 0;
 };
 
 SJournal& Journal()
@@ -65,6 +72,45 @@ QByteArray FolderPathOf(int fd)
     return QByteArray(buffer, size);
 }
 
+// A new journal file in the journal's folder, under a name the sweep takes as this process's
+// journal too: a kill before it replaces the old one leaves two journals that each name only
+// files that may be left over.
+int CreateJournalFile(const QString& folder, QString& path)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        path = folder + QStringLiteral("/Writing-") + QString::number(qint64(::getpid())) + QLatin1Char('-')
+               + QString::fromLatin1(Hex(QRandomGenerator::global()->generate()));
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Replaces the journal by one that names only the open entries. Its time of last change is
+// now, after every write so far to the files it names. On any failure the old journal, which
+// names more, stays.
+void Compact(SJournal& journal)
+{
+    QString path;
+    const int fd = CreateJournalFile(journal.Folder, path);
+    if (fd < 0)
+        return;
+    QByteArray bytes = WriteJournalFormat::Header();
+    for (const auto& entry : journal.Open)
+        bytes += entry.second;
+    const QByteArray newName = QFile::encodeName(path);
+    if (!WriteAll(fd, bytes) || ::rename(newName.constData(), QFile::encodeName(journal.Path).constData()) != 0) {
+        ::close(fd);
+        ::unlink(newName.constData());
+        return;
+    }
+    ::close(journal.Fd);
+    journal.Fd = fd;
+    journal.Finished = 0;
+}
+
 }
 
 QByteArray TemporaryNameBeside(const QByteArray& target)
@@ -82,17 +128,12 @@ bool StartWriteJournal()
     QMutexLocker lock(&journal.Lock);
     if (journal.Fd >= 0)
         return true;
-    const QString base = PrivateTempFolder();
-    if (base.isEmpty())
+    journal.Folder = PrivateTempFolder();
+    if (journal.Folder.isEmpty())
         return false;
-    for (int attempt = 0; attempt < 16 && journal.Fd < 0; ++attempt) {
-        journal.Path = base + QStringLiteral("/Writing-") + QString::number(qint64(::getpid())) + QLatin1Char('-')
-                       + QString::fromLatin1(Hex(QRandomGenerator::global()->generate()));
-        journal.Fd = ::open(QFile::encodeName(journal.Path).constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (journal.Fd < 0 && errno != EEXIST)
-            break;
-    }
+    journal.Fd = CreateJournalFile(journal.Folder, journal.Path);
+    journal.Open.clear();
+    journal.Finished = 0;
     if (journal.Fd >= 0 && !WriteAll(journal.Fd, WriteJournalFormat::Header())) {
         ::close(journal.Fd);
         journal.Fd = -1;
@@ -103,21 +144,35 @@ bool StartWriteJournal()
     return journal.Fd >= 0;
 }
 
-void NoteTemporaryFile(int folderFd, const QByteArray& name)
+quint64 NoteTemporaryFile(int folderFd, const QByteArray& name)
 {
     struct stat st {};
     WriteJournalFormat::SEntry entry;
     entry.Folder = FolderPathOf(folderFd);
     if (entry.Folder.isEmpty() || ::fstat(folderFd, &st) != 0)
-        return;   // not recorded: the file, if killed, stays behind
+        return 0;   // not recorded: the file, if killed, stays behind
     entry.Device = quint64(st.st_dev);
     entry.Inode = quint64(st.st_ino);
     entry.Name = name;
+    const QByteArray line = WriteJournalFormat::EntryLine(entry);
     SJournal& journal = Journal();
     QMutexLocker lock(&journal.Lock);
     // Written straight to the file, so that it is there even if the process is killed next.
-    if (journal.Fd >= 0)
-        WriteAll(journal.Fd, WriteJournalFormat::EntryLine(entry));
+    if (journal.Fd < 0 || !WriteAll(journal.Fd, line))
+        return 0;
+    journal.Open.emplace(++journal.LastToken, line);
+    return journal.LastToken;
+}
+
+void ForgetTemporaryFile(quint64 token)
+{
+    SJournal& journal = Journal();
+    QMutexLocker lock(&journal.Lock);
+    if (journal.Fd < 0 || journal.Open.erase(token) == 0)
+        return;
+    // Rewritten whole once half its lines are finished: a few lines per file written.
+    if (++journal.Finished >= qsizetype(journal.Open.size()))
+        Compact(journal);
 }
 
 void NoteTemporaryWrite()
@@ -138,6 +193,8 @@ void EndWriteJournal()
     journal.Fd = -1;
     ::unlink(QFile::encodeName(journal.Path).constData());
     journal.Path.clear();
+    journal.Open.clear();
+    journal.Finished = 0;
 }
 
 QString OwnWriteJournal()

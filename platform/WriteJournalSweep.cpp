@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <map>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,21 +64,85 @@ bool ReadJournal(int baseFd, const QByteArray& name, SJournalFile& journal)
     return true;
 }
 
-// Opens folder one segment at a time, never through a link: a segment that is a link, or not a
-// folder, gives -1. The path is absolute and has no "." or ".." segments (see ParseJournal).
-int OpenFolderWithoutLinks(const QByteArray& folder)
+// Opens the folders of a journal one segment at a time, never through a link: a segment that
+// is a link, or not a folder, fails, and so does everything below it. The folders on the way
+// to the last one stay open, so that folders asked for in sorted order (see SortedFolders)
+// have each segment opened once. Paths are absolute and have no "." or ".." segments (see
+// ParseJournal).
+class CFolderChain
 {
-    CFd fd(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    for (const QByteArray& part : folder.split('/')) {
-        if (part.isEmpty() || fd.Get() < 0)
-            continue;
-        // With O_PATH and O_NOFOLLOW a link opens as itself, and fails the folder test below.
-        fd.Reset(::openat(fd.Get(), part.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (fd.Get() >= 0 && (::fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode)))
-            fd.Reset(-1);
+public:
+    CFolderChain() : m_root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~CFolderChain()
+    {
+        Truncate(0);
+        if (m_root >= 0)
+            ::close(m_root);
     }
-    return fd.Release();
+    CFolderChain(const CFolderChain&) = delete;
+    CFolderChain& operator=(const CFolderChain&) = delete;
+
+    // The open folder, or -1; it stays open until the next call.
+    int Open(const QList<QByteArray>& segments)
+    {
+        qsizetype same = 0;
+        while (same < m_segments.size() && same < segments.size() && m_segments.at(same) == segments.at(same))
+            ++same;
+        Truncate(same);
+        while (m_segments.size() < segments.size()) {
+            const int parent = m_fds.empty() ? m_root : m_fds.back();
+            const QByteArray& segment = segments.at(m_segments.size());
+            int fd = -1;
+            if (parent >= 0) {
+                // With O_PATH and O_NOFOLLOW a link opens as itself, and fails the folder test.
+                fd = ::openat(parent, segment.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+                struct stat st {};
+                if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode))) {
+                    ::close(fd);
+                    fd = -1;
+                }
+            }
+            m_segments.append(segment);
+            m_fds.push_back(fd);
+        }
+        return m_fds.empty() ? m_root : m_fds.back();
+    }
+
+private:
+    void Truncate(qsizetype size)
+    {
+        while (m_segments.size() > size) {
+            if (m_fds.back() >= 0)
+                ::close(m_fds.back());
+            m_fds.pop_back();
+            m_segments.removeLast();
+        }
+    }
+
+    int m_root;
+    QList<QByteArray> m_segments;
+    std::vector<int> m_fds;
+};
+
+// The entries of a journal by folder, the folders sorted by their segments: a folder comes
+// right before the folders below it.
+std::map<QList<QByteArray>, QList<const WriteJournalFormat::SEntry*>> SortedFolders(
+    const QList<WriteJournalFormat::SEntry>& entries)
+{
+    std::map<QList<QByteArray>, QList<const WriteJournalFormat::SEntry*>> folders;
+    QByteArray lastFolder;
+    QList<const WriteJournalFormat::SEntry*>* last = nullptr;
+    for (const WriteJournalFormat::SEntry& entry : entries) {
+        // Entries of one folder mostly follow each other: its path is split once for them.
+        if (!last || entry.Folder != lastFolder) {
+            QList<QByteArray> segments = entry.Folder.split('/');
+            segments.removeAll(QByteArray());
+            last = &folders[segments];
+            lastFolder = entry.Folder;
+        }
+        last->append(&entry);
+    }
+    return folders;
 }
 
 bool NotAfter(const struct timespec& a, const struct timespec& b)
@@ -87,17 +153,17 @@ bool NotAfter(const struct timespec& a, const struct timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
-bool RemoveEntry(const WriteJournalFormat::SEntry& entry, const struct timespec& journalChanged)
+// Removes the entry's file from its open folder (st: the folder's own).
+bool RemoveEntry(int folderFd, const struct stat& folder, const WriteJournalFormat::SEntry& entry,
+                 const struct timespec& journalChanged)
 {
-    const CFd folder(OpenFolderWithoutLinks(entry.Folder));
     struct stat st {};
-    if (folder.Get() < 0 || ::fstat(folder.Get(), &st) != 0 || quint64(st.st_dev) != entry.Device
-        || quint64(st.st_ino) != entry.Inode)
+    if (quint64(folder.st_dev) != entry.Device || quint64(folder.st_ino) != entry.Inode)
         return false;
-    if (::fstatat(folder.Get(), entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+    if (::fstatat(folderFd, entry.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
         || st.st_uid != ::geteuid() || !NotAfter(st.st_mtim, journalChanged))
         return false;
-    return ::unlinkat(folder.Get(), entry.Name.constData(), 0) == 0;
+    return ::unlinkat(folderFd, entry.Name.constData(), 0) == 0;
 }
 
 void SweepJournal(int baseFd, const QByteArray& name, qint64 pid, QStringList& removed)
@@ -107,9 +173,16 @@ void SweepJournal(int baseFd, const QByteArray& name, qint64 pid, QStringList& r
         return;
     QList<WriteJournalFormat::SEntry> entries;
     WriteJournalFormat::ParseJournal(journal.Bytes, pid, entries);
-    for (const WriteJournalFormat::SEntry& entry : std::as_const(entries)) {
-        if (RemoveEntry(entry, journal.Changed))
-            removed.append(QFile::decodeName(entry.Folder + '/' + entry.Name));
+    CFolderChain chain;
+    for (const auto& [segments, folderEntries] : SortedFolders(entries)) {
+        const int folderFd = chain.Open(segments);
+        struct stat folder {};
+        if (folderFd < 0 || ::fstat(folderFd, &folder) != 0)
+            continue;
+        for (const WriteJournalFormat::SEntry* entry : folderEntries) {
+            if (RemoveEntry(folderFd, folder, *entry, journal.Changed))
+                removed.append(QFile::decodeName(entry->Folder + '/' + entry->Name));
+        }
     }
     ::unlinkat(baseFd, name.constData(), 0);
 }

@@ -87,8 +87,18 @@ void CBatchRun::ListRefusedPhotos(const QStringList& shownNames)
         AddRefusedLines();
 }
 
+void CBatchRun::ListNotes(const QStringList& lines)
+{
+    Notes += lines;
+    if (Started)
+        AddRefusedLines();
+}
+
 void CBatchRun::AddRefusedLines()
 {
+    for (const QString& line : std::as_const(Notes))
+        AddLine(line, line + QStringLiteral("\r\n"));
+    Notes.clear();
     const QString head = QStringLiteral(" - ") + tr("Failed to load") + QLatin1Char(' ');
     for (const QString& name : std::as_const(RefusedPhotos)) {
         AddLine(head + ElideText(name, 32, true), head + name + QStringLiteral("\r\n"));

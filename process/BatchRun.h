@@ -57,6 +57,9 @@ public:
     // is no text), given as readable names: each gets a "Failed to load" line after the log
     // header and counts as an error.
     void ListRefusedPhotos(const QStringList& shownNames);
+    // Lines about the photos the project was given rather than about one photo (a search
+    // that was cut short): each its own line after the log header, no error.
+    void ListNotes(const QStringList& lines);
 
     // Pausing holds every worker at its next step; the paused time counts nowhere.
     bool CanPause() const;
@@ -181,6 +184,7 @@ private:
     mutable QMutex OutputsMutex;
     QStringList ReservedNames, OutputFiles;
     QStringList RefusedPhotos;   // listed once the header is written
+    QStringList Notes;           // likewise
 
     int32_t Photos = 0;
     int32_t OpsPerPhoto = 0;

@@ -31,6 +31,7 @@ void CFolderWalk::Start()
             SinceProgress.restart();
             emit Progress(folders, files);
         };
+        control.CutShort = [this](const PhotoFolders::SWalkCut& cut) { CutShort.append(cut); };
         Visits = Walk(control);
     });
     // The thread's end is handled on this object's thread, where Visits is read only after it.

@@ -30,6 +30,8 @@ public:
     // Cancels the walk and deletes this object once its thread has ended, without waiting.
     void Abandon();
     bool IsCancelled() const { return Cancelled.load(); }
+    // Where the walk left folders out (too deep, a folder moved); read once Finished came.
+    const QList<PhotoFolders::SWalkCut>& Cuts() const { return CutShort; }
 
 signals:
     void Progress(int folders, int files);
@@ -44,4 +46,5 @@ private:
     QThread* Thread = nullptr;
     QElapsedTimer SinceProgress;   // used on the walk's thread only
     QList<PhotoFolders::SFolderVisit> Visits;
+    QList<PhotoFolders::SWalkCut> CutShort;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -89,9 +90,12 @@ void CPhotoAdding::WalkAndAdd(CFolderWalk::Walker walker, bool signalPerFolder, 
     connect(FolderWalk, &CFolderWalk::Progress, this, &CPhotoAdding::OnFolderWalkProgress);
     connect(FolderWalk, &CFolderWalk::Finished, this,
             [this, signalPerFolder, tail](const QList<PhotoFolders::SFolderVisit>& visits) {
+                const QList<PhotoFolders::SWalkCut> cuts = FolderWalk->Cuts();
                 EndFolderWalk();
                 AddWalkedFiles(visits, signalPerFolder);
                 emit Added(tail);
+                if (!cuts.isEmpty())
+                    ShowWalkCutShort(cuts);
                 WalkNextDrop();
             });
     // A walk that ends at once shows no window; a long one shows its progress and Cancel.
@@ -107,6 +111,23 @@ void CPhotoAdding::ShowFolderWalkProgress()
     WalkProgress->setWindowModality(Qt::WindowModal);
     connect(WalkProgress, &QProgressDialog::canceled, this, &CPhotoAdding::CancelFolderWalk);
     WalkProgress->show();
+}
+
+void CPhotoAdding::ShowWalkCutShort(const QList<PhotoFolders::SWalkCut>& cuts)
+{
+    // Paths are shortened so that the message fits on the screen; the trace log has them whole.
+    constexpr int MaxPathChars = 80;
+    QStringList texts;
+    for (const PhotoFolders::SWalkCut& cut : cuts)
+        texts.append(PhotoFolders::CutShortText(cut, MaxPathChars));
+    // Not waited for: the photos found are in the list already, and drops that came meanwhile
+    // go on.
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CFolderWalkProgress", "Looking for photos"),
+                                texts.join(QStringLiteral("\n\n")), QMessageBox::Ok, Page);
+    box->setObjectName(QStringLiteral("messageWalkCutShort"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->show();
 }
 
 void CPhotoAdding::OnFolderWalkProgress(int folders, int files)

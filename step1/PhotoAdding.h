@@ -45,7 +45,8 @@ public:
     // The folder walks of Add Folder, Search & Add and dropped folders run in the background:
     // the photos are added when the walk has ended; until then nothing changes. A walk that takes longer than
     // the delay given shows a window-modal progress window whose Cancel ends it (nothing is
-    // added).
+    // added). A walk that left folders out (too deep, a folder moved meanwhile) adds what it
+    // found and says where in a window-modal message ("messageWalkCutShort").
     bool IsWalkingFolders() const { return FolderWalk != nullptr; }
     void CancelFolderWalk();
 
@@ -66,6 +67,8 @@ private:
     // Starts the walk of the first drop waiting for one.
     void WalkNextDrop();
     void ShowFolderWalkProgress();
+    // Tells that a walk left folders out, in a message over the page.
+    void ShowWalkCutShort(const QList<PhotoFolders::SWalkCut>& cuts);
     // The icon of the record's format, shown until its thumbnail comes.
     int FormatIcon(const SImageRecord& record);
     void OnFolderWalkProgress(int folders, int files);

@@ -2860,6 +2860,17 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation>Die Suche in %1 wurde abgebrochen: Die Ordner unter %2, mehr als %3 Ebenen tief, wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation>Die Suche in %1 wurde unter %2 abgebrochen: Ein Ordner wurde während der Suche verschoben, und die noch nicht durchsuchten Ordner wurden ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2742,6 +2742,17 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2860,6 +2860,17 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation>La búsqueda en %1 se interrumpió: se omitieron las carpetas bajo %2, a más de %3 niveles de profundidad.</translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation>La búsqueda en %1 se interrumpió bajo %2: se movió una carpeta durante la búsqueda y se omitieron las carpetas aún no examinadas.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2860,6 +2860,17 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation>La recherche dans %1 a été interrompue : les dossiers sous %2, à plus de %3 niveaux de profondeur, ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation>La recherche dans %1 a été interrompue sous %2 : un dossier a été déplacé pendant la recherche, et les dossiers pas encore parcourus ont été ignorés.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2860,6 +2860,17 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation>La ricerca in %1 è stata interrotta: le cartelle sotto %2, a più di %3 livelli di profondità, sono state escluse.</translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation>La ricerca in %1 è stata interrotta sotto %2: una cartella è stata spostata durante la ricerca e le cartelle non ancora esaminate sono state escluse.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

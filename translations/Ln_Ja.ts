@@ -2860,6 +2860,17 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
 </context>
 <context>
+    <name>PhotoFolders</name>
+    <message>
+        <source>The search of %1 was cut short: the folders below %2, more than %3 deep, were left out.</source>
+        <translation>%1 の検索は途中で打ち切られました: %2 より下の、%3 階層より深いフォルダーは除外されました。</translation>
+    </message>
+    <message>
+        <source>The search of %1 was cut short below %2: a folder was moved while it was searched, and the folders not yet searched were left out.</source>
+        <translation>%1 の検索は %2 より下で打ち切られました: 検索中にフォルダーが移動されたため、まだ検索していないフォルダーは除外されました。</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -36,6 +36,7 @@ private slots:
     void kernelFileSystemsAreNotWalked();
     void cancelEndsTheWalk();
     void deepTreeIsWalkedDownToItsBound();
+    void folderMovedDuringTheWalkIsTold();
     void bindMountedFolderIsWalkedOnce();
 
 private:
@@ -352,8 +353,16 @@ void TestPhotoFolders::deepTreeIsWalkedDownToItsBound()
     ::close(fd);
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("more than 256 deep below ")));
-    const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, true);
+    QList<PhotoFolders::SWalkCut> cuts;
+    PhotoFolders::SWalkControl control;
+    control.CutShort = [&cuts](const PhotoFolders::SWalkCut& cut) { cuts.append(cut); };
+    const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, true, control);
     QCOMPARE(visits.size(), 257);
+    // Where it was cut short: below the last folder walked, the one of last.jpg.
+    QCOMPARE(cuts.size(), 1);
+    QCOMPARE(cuts.first().Reason, PhotoFolders::SWalkCut::EReason::TooDeep);
+    QCOMPARE(cuts.first().Root, root);
+    QCOMPARE(cuts.first().Folder, visits.last().Folder);
     QStringList found;
     for (const PhotoFolders::SFolderVisit& visit : visits)
         found += visit.Files;
@@ -362,6 +371,46 @@ void TestPhotoFolders::deepTreeIsWalkedDownToItsBound()
     QVERIFY(found.at(1).endsWith(QStringLiteral("/d/d/d/last.jpg")));
     QVERIFY2(QFile::encodeName(found.at(1)).size() > 4096, "the chain is not as long as it should be");
     QCOMPARE(found.at(1).count(QLatin1Char('/')), root.count(QLatin1Char('/')) + 257);
+}
+
+// A folder of a chain 40 deep is moved out of its parent while the walk is below it: the walk
+// cannot go back the way it came, stops, and says below which folder the rest was left out.
+void TestPhotoFolders::folderMovedDuringTheWalkIsTold()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString root = tmp.path() + QStringLiteral("/a");
+    QString chain = root;
+    QStringList levels;   // the folder at each depth, from 1
+    for (int depth = 1; depth <= 40; ++depth) {
+        chain += QStringLiteral("/d");
+        levels.append(chain);
+    }
+    MakeTree(tmp.path(), {"a/top.jpg", "a/d/d/d/d/d/d/d/d/d/e/later.jpg"});
+    QVERIFY(QDir().mkpath(chain));
+    const QString parent = levels.at(8);   // depth 9, which holds d (moved) and e
+    QList<PhotoFolders::SWalkCut> cuts;
+    PhotoFolders::SWalkControl control;
+    int visited = 0;
+    control.Progress = [&](int folders, int) {
+        visited = folders;
+        // At depth 30 (the 31st folder), d at depth 10 goes elsewhere.
+        if (folders == 31)
+            QVERIFY(QDir().rename(levels.at(9), tmp.path() + QStringLiteral("/moved")));
+    };
+    control.CutShort = [&cuts](const PhotoFolders::SWalkCut& cut) { cuts.append(cut); };
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("was moved during the walk")));
+    const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, true, control);
+    QCOMPARE(visited, 41);
+    QStringList found;
+    for (const PhotoFolders::SFolderVisit& visit : visits)
+        found += visit.Files;
+    QCOMPARE(found, QStringList{root + QStringLiteral("/top.jpg")});
+    QCOMPARE(cuts.size(), 1);
+    QCOMPARE(cuts.first().Reason, PhotoFolders::SWalkCut::EReason::Moved);
+    QCOMPARE(cuts.first().Folder, parent);
+    const QString text = PhotoFolders::CutShortText(cuts.first());
+    QVERIFY2(text.contains(QStringLiteral("cut short below ") + parent + QStringLiteral(":")), qPrintable(text));
 }
 
 // A folder of the tree mounted a second time inside it (mount --bind): its photos are listed

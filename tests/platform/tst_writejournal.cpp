@@ -13,8 +13,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,12 +26,50 @@
 namespace {
 
 const char* const WriterVariable = "GLIMMERSET_TEST_WRITER";
+// "<finished>": the writer first writes so many files whole beside its target (and as many
+// again that it cancels), with a file of its own open all the while.
+const char* const FinishedVariable = "GLIMMERSET_TEST_FINISHED";
+
+// Every folder the sweep opens goes through openat: the names it opened with O_PATH, counted
+// while OpenCounts is set (on this thread only).
+QHash<QByteArray, int>* OpenCounts = nullptr;
+
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...)
+{
+    using Real = int (*)(int, const char*, int, ...);
+    static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    if (OpenCounts && (flags & O_PATH))
+        (*OpenCounts)[QByteArray(path)] += 1;
+    return real(folder, path, flags, mode);
+}
+
+namespace {
 
 // The writer: opens its journal, starts writing target and, when told to die, is killed
 // with SIGKILL before it can commit; otherwise it waits for a line on its input and cancels.
 int RunWriter(const QByteArray& target, bool die)
 {
     Platform::StartWriteJournal();
+    const int finished = qEnvironmentVariableIntValue(FinishedVariable);
+    Platform::CAtomicFile held(QFile::decodeName(target + ".held"));
+    if (finished > 0 && !held.Open())
+        return 2;
+    for (int i = 0; i < finished; ++i) {
+        if (!Platform::WriteFileAtomically(QFile::decodeName(target) + QString(".%1").arg(i), "whole"))
+            return 2;
+        Platform::CAtomicFile cancelled(QFile::decodeName(target) + QString(".cancelled%1").arg(i));
+        if (!cancelled.Open())
+            return 2;
+    }
     Platform::CAtomicFile file(QFile::decodeName(target));
     if (!file.Open() || !file.Write(QByteArray(4096, 'x')))
         return 2;
@@ -98,19 +140,22 @@ private slots:
     void forgedJournalsRemoveNothing();
     void journalsWithoutAUsablePidAreLeftAlone_data();
     void journalsWithoutAUsablePidAreLeftAlone();
+    void killedRunsJournalNamesOnlyWhatIsStillOpen();
+    void hundredThousandEntriesOpenEachFolderOnce();
 
 private:
     // Starts this program as a writer of target; returns once it is writing.
-    bool StartWriter(QProcess& process, const QString& target, bool die);
+    bool StartWriter(QProcess& process, const QString& target, bool die, int finished = 0);
     QStringList Journals() const;
 
     QTemporaryDir m_dir;
 };
 
-bool TestWriteJournal::StartWriter(QProcess& process, const QString& target, bool die)
+bool TestWriteJournal::StartWriter(QProcess& process, const QString& target, bool die, int finished)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(WriterVariable, QString::fromLatin1(die ? "die:" : "wait:") + target);
+    env.insert(FinishedVariable, QString::number(finished));
     process.setProcessEnvironment(env);
     process.start(QCoreApplication::applicationFilePath(), {});
     if (!process.waitForStarted(10000))
@@ -352,6 +397,112 @@ void TestWriteJournal::journalsWithoutAUsablePidAreLeftAlone()
         QVERIFY(QFileInfo::exists(folder + "/" + QString::fromLatin1(name)));
         QVERIFY(QFileInfo::exists(path));
     }
+}
+
+// A run wrote 200 files whole and cancelled 200 more, with one file open all the while, and
+// was killed while writing the next: its journal names the two files still open and no
+// other, and the next start removes just those two.
+void TestWriteJournal::killedRunsJournalNamesOnlyWhatIsStillOpen()
+{
+    const QString out = m_dir.filePath("finished");
+    QVERIFY(QDir().mkpath(out));
+    QProcess killed;
+    QVERIFY(StartWriter(killed, out + "/photo.jpg", true, 200));
+    const qint64 pid = killed.processId();
+    QVERIFY(killed.waitForFinished(10000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+
+    const QStringList journals = Journals();
+    QCOMPARE(journals.size(), 1);
+    QFile journal(Platform::PrivateTempFolder() + "/" + journals.first());
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QList<Platform::WriteJournalFormat::SEntry> entries;
+    QVERIFY(Platform::WriteJournalFormat::ParseJournal(journal.readAll(), pid, entries));
+    QStringList named;
+    for (const Platform::WriteJournalFormat::SEntry& entry : entries)
+        named.append(QString::fromUtf8(entry.Name));
+    named.sort();
+    const QStringList left = Hidden(out);
+    QCOMPARE(left.size(), 2);
+    QCOMPARE(named, left);
+
+    QStringList expected;
+    for (const QString& name : left)
+        expected.append(QDir(out).canonicalPath() + "/" + name);
+    QStringList removed = Platform::RemoveDeadRunLeftovers();
+    removed.sort();
+    QCOMPARE(removed, expected);
+    QCOMPARE(Hidden(out), QStringList());
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(QFileInfo(out + QString("/photo.jpg.%1").arg(i)).size() == 5);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 200);
+}
+
+// The journal of a killed run of an earlier version, which named every file it ever wrote:
+// 100,000 entries in 100 folders. A tenth of them were left over; the others were renamed into
+// place (their results stand beside them) or never made. The sweep removes exactly the
+// leftovers, keeps every other file, and opens each folder on the way once.
+void TestWriteJournal::hundredThousandEntriesOpenEachFolderOnce()
+{
+    constexpr int Folders = 100;
+    constexpr int PerFolder = 1000;
+    const qint64 pid = EndedPid();
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString top = QDir(tmp.filePath("sweep-top")).absolutePath();
+    QByteArray journal = Platform::WriteJournalFormat::Header();
+    QSet<QString> leftovers;
+    QStringList kept;
+    for (int f = 0; f < Folders; ++f) {
+        const QString folder = top + QString("/sweep-g%1/sweep-f%2").arg(f / 10).arg(f);
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < PerFolder; ++i) {
+            const QByteArray name = ".photo" + QByteArray::number(i) + ".jpg." + QByteArray::number(pid) + "-"
+                                    + QByteArray::number(i, 16);
+            journal += EntryFor(folder, name);
+            if (i % 10 == 0) {
+                QVERIFY(Touch(folder + "/" + QString::fromLatin1(name)));
+                leftovers.insert(QDir(folder).canonicalPath() + "/" + QString::fromLatin1(name));
+            } else if (i % 10 == 1) {
+                kept << folder + QString("/photo%1.jpg").arg(i);
+                QVERIFY(Touch(kept.last()));
+            }
+        }
+        // Files of the user's that look like leftovers but are not named.
+        kept << folder + "/.photo0.jpg." + QString::number(pid) + "-ffff" << folder + "/.notes." + QString::number(pid) + "-0";
+        QVERIFY(Touch(kept.at(kept.size() - 2)) && Touch(kept.last()));
+    }
+    QCOMPARE(leftovers.size(), Folders * PerFolder / 10);
+    QFile file(Platform::PrivateTempFolder() + "/Writing-" + QString::number(pid) + "-ab");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(journal), journal.size());
+    file.close();
+
+    QHash<QByteArray, int> opened;
+    OpenCounts = &opened;
+    const QStringList removed = Platform::RemoveDeadRunLeftovers();
+    OpenCounts = nullptr;
+
+    QCOMPARE(removed.size(), leftovers.size());
+    QCOMPARE(QSet<QString>(removed.begin(), removed.end()), leftovers);
+    for (const QString& path : std::as_const(leftovers))
+        QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    for (const QString& path : std::as_const(kept))
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(!file.exists());
+    QCOMPARE(opened.value("sweep-top"), 1);
+    for (int g = 0; g < Folders / 10; ++g)
+        QCOMPARE(opened.value("sweep-g" + QByteArray::number(g)), 1);
+    for (int f = 0; f < Folders; ++f)
+        QCOMPARE(opened.value("sweep-f" + QByteArray::number(f)), 1);
+    // The folders above: once each (a name may stand at several levels).
+    QHash<QByteArray, int> above;
+    for (const QByteArray& segment : QFile::encodeName(QDir(top).canonicalPath()).split('/')) {
+        if (!segment.isEmpty())
+            above[segment] += 1;
+    }
+    for (auto it = above.cbegin(); it != above.cend(); ++it)
+        QVERIFY2(opened.value(it.key()) == it.value(), it.key().constData());
 }
 
 int main(int argc, char* argv[])

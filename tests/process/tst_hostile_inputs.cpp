@@ -497,6 +497,28 @@ QList<SBatch> Batches()
     linkedTree.EditScript = searchTree;
     batches << linkedTree;
 
+    // A tree deeper than a search goes (300 folders): the photo below the bound is left out, and
+    // the run log says the search was cut short and below which folder.
+    SBatch deepTree;
+    deepTree.Name = "a search of a tree 300 folders deep";
+    deepTree.Inputs = {{"photo.jpg", Photo("JPEG"), EOutcome::Processed, {}}};
+    deepTree.Prepare = [](const SContext& c) {
+        QByteArray chain = c.Src + "/deep";
+        for (int depth = 2; depth <= 300; ++depth)
+            chain += "/d";
+        return QDir().mkpath(QFile::decodeName(chain)) && WriteRaw(chain + "/left-out.jpg", Picture("JPEG"));
+    };
+    deepTree.EditScript = searchTree;
+    deepTree.Check = [](const SContext& c, const QString& log) {
+        QString bound = QFile::decodeName(c.Src) + "/deep";   // 256 folders below src
+        for (int depth = 2; depth <= 256; ++depth)
+            bound += "/d";
+        const QString told = "The search of " + QFile::decodeName(c.Src) + " was cut short: the folders below " + bound
+                             + ", more than 256 deep, were left out.\r\n";
+        QVERIFY2(log.count(told) == 1, qPrintable(log));
+    };
+    batches << deepTree;
+
     // /proc links to every process's folders and to the root: a walk through it would process
     // the photos of the whole machine.
     SBatch procLink;

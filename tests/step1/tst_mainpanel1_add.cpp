@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -32,6 +33,7 @@ private slots:
     void addFolder();
     void searchFindsWhatAddFolderFound();
     void longWalkShowsProgressAndCancels();
+    void walkCutShortSaysWhere();
     void cancelledDialogsChangeNothing();
     void pasteTakesLocalFilesOnly();
     void pasteWithEmptyClipboardIsOneStep();
@@ -260,6 +262,48 @@ void TestMainPanel1Add::longWalkShowsProgressAndCancels()
     QCOMPARE(changes.count(), 0);
     QCOMPARE(CStatesList::GetInstance()->Count, states);
     QVERIFY(QDir(big).removeRecursively());
+}
+
+// A tree deeper than the walk goes (300 folders): the photos above the bound are added, and a
+// message over the page says the search was cut short and below which folder.
+void TestMainPanel1Add::walkCutShortSaysWhere()
+{
+    const QString deep = Photo("deep");
+    QString chain = deep;
+    QString bound;   // 256 folders below deep
+    for (int depth = 1; depth <= 300; ++depth) {
+        chain += QStringLiteral("/d");
+        if (depth == 256)
+            bound = chain;
+    }
+    QVERIFY(QDir().mkpath(chain));
+    QVERIFY(CopyPhoto("camera/olympus-c3000.jpg", deep + "/top.jpg"));
+    QVERIFY(CopyPhoto("camera/sony-hx5v-gps.jpg", bound + "/d/below.jpg"));
+
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    QString told;
+    CModalDriver driver;
+    driver.Then(ChooseFolder(deep));
+    driver.Then([&told](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("messageWalkCutShort"));
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        told = box->text();
+        PressText(QStringLiteral("OK"))(modal);
+    });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("more than 256 deep below ")));
+    ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")),
+                   QStringLiteral("actionAddFolderWithSubfolders"));
+    QTRY_COMPARE(driver.StepsRun(), 2);
+    QTRY_VERIFY(!told.isEmpty());
+    QTRY_VERIFY(!page->findChild<QMessageBox*>(QStringLiteral("messageWalkCutShort")));
+    QCOMPARE(ProjectPaths(), QStringList{deep + "/top.jpg"});
+    QVERIFY2(told.contains(QStringLiteral("cut short")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("more than 256 deep")), qPrintable(told));
+    // The folder is named by its end, which is where it differs from its neighbours.
+    QVERIFY2(told.contains(bound.right(60)), qPrintable(told));
+    QVERIFY(QDir(deep).removeRecursively());
 }
 
 void TestMainPanel1Add::cancelledDialogsChangeNothing()
