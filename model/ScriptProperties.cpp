@@ -68,6 +68,16 @@ void setChoice(const QString& name, const QString& text, int first, int last, in
     field = value;
 }
 
+// A list of the format settings: -1 is its "no choice", which the dialog stores for a list
+// it showed without a current item, so a file saved after that loads again.
+void setListChoice(const QString& name, const QString& text, int last, int32_t& field, SScriptContents& contents)
+{
+    if (!text.isEmpty() && ScriptValues::ToInt(text) == -1)
+        field = -1;
+    else
+        setChoice(name, text, 0, last, field, contents);
+}
+
 // The catalogue's name of a format it can write, matched without regard to case; empty when
 // the text names none.
 QString WritableFormat(const QString& text)
@@ -229,13 +239,13 @@ void ParseFormat(const QDomNode& properties, SScriptContents& contents)
             setInt(text, contents.Format.FileSize);
         } else if (name == QLatin1String("Interlaced")) {
             // none, line, plane, partition
-            setChoice(name, text, 0, 3, contents.Format.Interlaced, contents);
+            setListChoice(name, text, 3, contents.Format.Interlaced, contents);
         } else if (name == QLatin1String("PdfAlg")) {
             // JPEG, LZW, RLE, Zip
-            setChoice(name, text, 0, 3, contents.Format.PdfAlg, contents);
+            setListChoice(name, text, 3, contents.Format.PdfAlg, contents);
         } else if (name == QLatin1String("TiffAlg")) {
             // LZW, RLE, Zip, JPEG, Fax, Group 4, none
-            setChoice(name, text, 0, 6, contents.Format.TiffAlg, contents);
+            setListChoice(name, text, 6, contents.Format.TiffAlg, contents);
         } else if (name == QLatin1String("TiffType")) {
             setInt(text, contents.Format.TiffType);
         } else if (name == QLatin1String("JpegType")) {

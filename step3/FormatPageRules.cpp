@@ -30,11 +30,6 @@ constexpr SPage Pages[PageCount] = {
     Row(Quality),                                               // AVIF
 };
 
-int Choice(int stored, int choices, int fallback)
-{
-    return stored >= 0 && stored < choices ? stored : fallback;
-}
-
 // Copies the fields of mask from one set of options to another.
 void Take(SFormatOptions& to, const SFormatOptions& from, uint16_t mask)
 {
@@ -72,18 +67,22 @@ bool Shows(int type, EField field)
     return (Page(type).Fields & field) != 0;
 }
 
+int ListRow(int stored, int choices)
+{
+    return stored >= 0 && stored < choices ? stored : -1;
+}
+
 SFormatOptions Shown(const SFormatOptions& stored)
 {
-    const SFormatOptions defaults;
     SFormatOptions shown = stored;
     shown.Quality = qBound(1, stored.Quality, 100);
     shown.FileSize = qBound(0, stored.FileSize, MaxFileSize);
     shown.PNGComp = stored.PNGComp != 0 ? 1 : 0;
-    shown.Interlaced = Choice(stored.Interlaced, InterlaceChoices, defaults.Interlaced);
-    shown.JpegType = Choice(stored.JpegType, JpegColourChoices, defaults.JpegType);
-    shown.PdfAlg = Choice(stored.PdfAlg, PdfCompressionChoices, defaults.PdfAlg);
-    shown.TiffAlg = Choice(stored.TiffAlg, TiffCompressionChoices, defaults.TiffAlg);
-    shown.TiffType = Choice(stored.TiffType, TiffColourChoices, defaults.TiffType);
+    shown.Interlaced = ListRow(stored.Interlaced, InterlaceChoices);
+    shown.JpegType = ListRow(stored.JpegType, JpegColourChoices);
+    shown.PdfAlg = ListRow(stored.PdfAlg, PdfCompressionChoices);
+    shown.TiffAlg = ListRow(stored.TiffAlg, TiffCompressionChoices);
+    shown.TiffType = ListRow(stored.TiffType, TiffColourChoices);
     shown.DefaultFormat = stored.DefaultFormat.trimmed();
     return shown;
 }

@@ -49,9 +49,13 @@ constexpr int PdfJpegCompression = 0;
 constexpr int TiffJpegCompression = 3;
 constexpr int MaxFileSize = 100000;   // kilobytes
 
+// The row a list of `choices` items shows for a stored index: the index itself while the list
+// holds it, otherwise -1 (no current item), which OK then stores.
+int ListRow(int stored, int choices);
+
 // What the pages show of stored options: quality within 1 to 100, a fixed size within its
-// range, a list index the list does not hold (an old or hand-edited file) as the field's
-// default, so that OK never stores a missing choice; the default format's name trimmed.
+// range, a list index the list does not hold (an old or hand-edited file) as no current item
+// (-1); the default format's name trimmed.
 SFormatOptions Shown(const SFormatOptions& stored);
 // OK: stored with the page's fields as shown.
 SFormatOptions Accepted(int type, const SFormatOptions& stored, const SFormatOptions& shown);

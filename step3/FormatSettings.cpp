@@ -280,6 +280,8 @@ void CFormatSettings::FillPage()
 void CFormatSettings::Show(const SFormatOptions& options)
 {
     using namespace FormatPageRules;
+    // A list index of -1 (a stored index the list does not hold) leaves the list without a
+    // current item; OK then stores -1, which the photo writer takes as no choice.
     if (Shows(Type, FormatPageRules::Quality))
         Quality[Type].Set(options.Quality);
     if (Shows(Type, FormatPageRules::Interlace))

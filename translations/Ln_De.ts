@@ -1909,7 +1909,7 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>Format&amp;optionen</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>

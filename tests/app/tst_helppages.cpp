@@ -9,8 +9,10 @@
 #include "model/FilterDescription.h"
 #include "model/FiltersEnum.h"
 #include "model/FormatsEnum.h"
+#include "app/Settings.h"
 #include "platform/DataFolder.h"
 #include "step2/FilterSettings.h"
+#include "step3/FormatPageRules.h"
 #include "step3/OutputFormatRules.h"
 
 #include <QAbstractButton>
@@ -184,6 +186,56 @@ private slots:
             }
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
+    }
+
+    // The Settings page names each choice of the layer list as the list reads it, in bold,
+    // with no word after it that a reader would take for part of the name.
+    void settingsPageNamesTheLayerChoicesAsTheyRead()
+    {
+        const QString page = ReadPage(QStringLiteral("user-interface_settings.htm"));
+        QVERIFY(!page.isEmpty());
+        CSettings dialog;
+        auto* layers = dialog.findChild<QComboBox*>(QStringLiteral("comboLayerConfig"));
+        QVERIFY(layers && layers->count() == 3);
+        QStringList misnamed;
+        for (int row = 0; row < layers->count(); ++row) {
+            const QString item = layers->itemText(row);
+            const QRegularExpression named(QStringLiteral("<b>") + QRegularExpression::escape(item)
+                                           + QStringLiteral("</b>(?:[.,;:]|$)"),
+                                           QRegularExpression::MultilineOption);
+            if (!named.match(page).hasMatch())
+                misnamed << item;
+        }
+        QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed.join(QLatin1String(" | "))));
+    }
+
+    // Each format page says what Cancel keeps: the defaults that Reset stores at once and a
+    // profile file chosen with Custom stay; where Reset stores nothing, Cancel leaves the page's
+    // setting as it was. None says only that Cancel closes the dialog.
+    void formatPagesSayWhatCancelKeeps_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type = 1; type < FormatPageRules::PageCount; ++type)
+            QTest::newRow(qPrintable(OutputFormatRules::HelpTopic(type))) << type;
+    }
+
+    void formatPagesSayWhatCancelKeeps()
+    {
+        QFETCH(int, type);
+        const QString page = ReadPage(OutputFormatRules::HelpTopic(type));
+        QVERIFY(!page.isEmpty());
+        QVERIFY(!page.contains(QLatin1String("<b>Cancel</b> closes the dialog")));
+        const FormatPageRules::SPage rules = FormatPageRules::Page(type);
+        if (rules.ResetStores != 0) {
+            QVERIFY2(page.contains(QLatin1String("at once")), "the page does not say that Reset keeps its values at once");
+            QVERIFY2(page.contains(QRegularExpression(QStringLiteral("<b>Cancel</b> after (<b>Reset</b>|either) still leaves"))),
+                     "the page does not say what Cancel leaves after Reset");
+        } else {
+            QVERIFY2(page.contains(QLatin1String("<b>Cancel</b> leaves")), "the page does not say what Cancel leaves");
+        }
+        if (rules.ResetsColourProfile)
+            QVERIFY2(page.contains(QLatin1String("chosen with <b>Custom</b> is also kept")),
+                     "the page does not say that a chosen Custom profile is kept");
     }
 
     // The settings dialog of a new filter, as Add Filter opens it.

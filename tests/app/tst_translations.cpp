@@ -298,8 +298,8 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     const QStringList cutStep3 = CutOff(window->centralWidget());
     QVERIFY2(cutStep3.isEmpty(), qPrintable(QStringLiteral("step 3: ") + cutStep3.join(", ")));
     // The toolbar's step, the page's settings group and the output format's settings button
-    // are three things: the step is named apart from both in every language, and Japanese,
-    // whose one word would fit all three, names each of them apart.
+    // are three things: the step is named apart from both in every language, and German,
+    // Spanish and Japanese, whose one word would fit all three, name each of them apart.
     {
         const auto plain = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&"))); };
         auto* group = window->centralWidget()->findChild<QGroupBox*>(QStringLiteral("groupSettings"));
@@ -307,7 +307,7 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
         QVERIFY(group && button);
         const QStringList words{plain(pages[2]->text()), plain(group->title()), plain(button->text())};
         QVERIFY2(words.count(words.at(0)) == 1, qPrintable(words.join(" / ")));
-        if (code == QLatin1String("Ja"))
+        if (code == QLatin1String("De") || code == QLatin1String("Es") || code == QLatin1String("Ja"))
             QVERIFY2(QSet<QString>(words.cbegin(), words.cend()).size() == 3, qPrintable(words.join(" / ")));
     }
     // The dialogs the Step 3 and Step 2 pages and the menus open, each closed again as it comes up.

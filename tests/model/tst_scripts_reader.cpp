@@ -227,6 +227,10 @@ void TestScriptsReader::properties_data()
     row("interlace 3", "Format", "Interlaced", "3", "Interlaced", 3);
     row("TIFF compression 6", "Format", "TiffAlg", "6", "TiffAlg", 6);
     row("PDF compression 3", "Format", "PdfAlg", "3", "PdfAlg", 3);
+    // -1: the format settings' list was left without a choice.
+    row("interlace no choice", "Format", "Interlaced", "-1", "Interlaced", -1);
+    row("TIFF compression no choice", "Format", "TiffAlg", "-1", "TiffAlg", -1);
+    row("PDF compression no choice", "Format", "PdfAlg", "-1", "PdfAlg", -1);
     row("destination empty keeps", "Output", "Destination", "", "Destination", 2);
 
     // Skipped: other names and other classes.
@@ -268,7 +272,7 @@ void TestScriptsReader::valuesNoSettingTakesAreRefused_data()
     row("folder layout -1", "Output", "OutputFolderStruct", "-1", "-1");
     row("interlace 4", "Format", "Interlaced", "4", "4");
     row("TIFF compression 7", "Format", "TiffAlg", "7", "7");
-    row("PDF compression -1", "Format", "PdfAlg", "-1", "-1");
+    row("PDF compression -2", "Format", "PdfAlg", "-2", "-2");
     row("unknown output format", "Format", "OutputFormat", "XYZ", "XYZ");
     row("output format with a path", "Format", "OutputFormat", "jpg/../../x", "jpg/../../x");
     row("read-only format", "Format", "OutputFormat", "NEF", "NEF");

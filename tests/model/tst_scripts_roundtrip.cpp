@@ -41,6 +41,8 @@ private slots:
     void specialTexts_data();
     void specialTexts();
     void resavedProfileKeepsNameAndDescription();
+    void listsWithoutAChoiceLoadBack_data();
+    void listsWithoutAChoiceLoadBack();
 };
 
 void TestScriptsRoundTrip::fullProject_data()
@@ -212,6 +214,36 @@ void TestScriptsRoundTrip::resavedProfileKeepsNameAndDescription()
     again.ProfileDescription = reader.ProfileDescription;
     QVERIFY(again.Save(CScripts::TypeProfile));
     QCOMPARE(readAll(second), readAll(first));
+}
+
+void TestScriptsRoundTrip::listsWithoutAChoiceLoadBack_data()
+{
+    fullProject_data();
+}
+
+// The format settings store -1 for a list they showed without a current item (a stored index
+// the list does not hold); a file saved after that loads again with the same -1.
+void TestScriptsRoundTrip::listsWithoutAChoiceLoadBack()
+{
+    QFETCH(int, type);
+    CUserProfile& p = *CUserProfile::GetInstance();
+    p.Interlaced = -1;
+    p.JpegType = -1;
+    p.TiffType = -1;
+    p.TiffAlg = -1;
+    p.PdfAlg = -1;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QVERIFY(CScripts(path).Save(type));
+    resetProject();
+    CScripts reader(path);
+    QVERIFY2(load(path, nullptr, &reader), qPrintable(reader.LoadError));
+    const CUserProfile& q = *CUserProfile::GetInstance();
+    QCOMPARE(q.Interlaced, -1);
+    QCOMPARE(q.JpegType, -1);
+    QCOMPARE(q.TiffType, -1);
+    QCOMPARE(q.TiffAlg, -1);
+    QCOMPARE(q.PdfAlg, -1);
 }
 
 QTEST_GUILESS_MAIN(TestScriptsRoundTrip)

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // The fields where two sets of options differ, in declaration order.
@@ -145,15 +147,15 @@ private slots:
         QTest::newRow("size 200000 KB") << "FileSize" << "200000" << "100000";
         QTest::newRow("size -5 KB") << "FileSize" << "-5" << "0";
         QTest::newRow("PNG compression 5") << "PNGComp" << "5" << "1";
-        QTest::newRow("interlace 2") << "Interlaced" << "2" << "0";
-        QTest::newRow("interlace -1") << "Interlaced" << "-1" << "0";
+        QTest::newRow("interlace 2") << "Interlaced" << "2" << "-1";
+        QTest::newRow("interlace -1") << "Interlaced" << "-1" << "-1";
         QTest::newRow("interlace 1") << "Interlaced" << "1" << "1";
-        QTest::newRow("jpeg colours 9") << "JpegType" << "9" << "1";
+        QTest::newRow("jpeg colours 9") << "JpegType" << "9" << "-1";
         QTest::newRow("jpeg colours custom") << "JpegType" << "3" << "3";
-        QTest::newRow("tiff colours 6") << "TiffType" << "6" << "2";
-        QTest::newRow("tiff compression 7") << "TiffAlg" << "7" << "0";
+        QTest::newRow("tiff colours 6") << "TiffType" << "6" << "-1";
+        QTest::newRow("tiff compression 7") << "TiffAlg" << "7" << "-1";
         QTest::newRow("tiff compression none") << "TiffAlg" << "6" << "6";
-        QTest::newRow("pdf compression 4") << "PdfAlg" << "4" << "0";
+        QTest::newRow("pdf compression 4") << "PdfAlg" << "4" << "-1";
         QTest::newRow("default format with blanks") << "DefaultFormat" << " webp " << "webp";
     }
 
@@ -177,6 +179,30 @@ private slots:
         // Nothing else moves.
         QFETCH(QString, shown);
         QCOMPARE(Differs(FormatPageRules::Shown(options), options), shown == stored ? QString() : field);
+    }
+
+    // A stored list index the list holds is its row; any other shows no current item.
+    void listRow_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<int>("row");
+        QTest::newRow("-1") << -1 << 4 << -1;
+        QTest::newRow("first") << 0 << 4 << 0;
+        QTest::newRow("last") << 3 << 4 << 3;
+        QTest::newRow("one past the last") << 4 << 4 << -1;
+        QTest::newRow("huge") << std::numeric_limits<int>::max() << 4 << -1;
+        QTest::newRow("negative") << std::numeric_limits<int>::min() << 4 << -1;
+        QTest::newRow("interlace plane") << 2 << FormatPageRules::InterlaceChoices << -1;
+        QTest::newRow("TIFF none") << 6 << FormatPageRules::TiffCompressionChoices << 6;
+        QTest::newRow("empty list") << 0 << 0 << -1;
+    }
+
+    void listRow()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, choices);
+        QTEST(FormatPageRules::ListRow(stored, choices), "row");
     }
 
     void enabling_data()

@@ -242,23 +242,31 @@ private slots:
         QCOMPARE(shown, expectedShown);
     }
 
-    // Values an old or hand-edited file may hold: shown in range, and OK never stores an
-    // index of -1.
+    // Values an old or hand-edited file may hold: a number shown clamped to its control's
+    // range; a list index the list does not hold shows no current item, and OK stores -1.
     void storedValuesOutOfRange_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("list");      // the field's list; empty for a number
         QTest::addColumn<QString>("afterOk");
-        QTest::newRow("quality 0") << int(CFormatSettings::TypeJPG) << "Quality" << "0" << "1";
-        QTest::newRow("quality 150") << int(CFormatSettings::TypeWEBP) << "Quality" << "150" << "100";
-        QTest::newRow("interlace 2") << int(CFormatSettings::TypeGIF) << "Interlaced" << "2" << "0";
-        QTest::newRow("interlace -1") << int(CFormatSettings::TypePNG) << "Interlaced" << "-1" << "0";
-        QTest::newRow("jpeg colours 9") << int(CFormatSettings::TypeJPG) << "JpegType" << "9" << "1";
-        QTest::newRow("tiff colours 6") << int(CFormatSettings::TypeTIFF) << "TiffType" << "6" << "2";
-        QTest::newRow("tiff compression 7") << int(CFormatSettings::TypeTIFF) << "TiffAlg" << "7" << "0";
-        QTest::newRow("pdf compression 4") << int(CFormatSettings::TypePDF) << "PdfAlg" << "4" << "0";
-        QTest::newRow("default format lower case") << int(CFormatSettings::TypeDefault) << "DefaultFormat" << "webp" << "WEBP";
+        const int jpg = CFormatSettings::TypeJPG;
+        const int tiff = CFormatSettings::TypeTIFF;
+        QTest::newRow("quality 0") << jpg << "Quality" << "0" << "" << "1";
+        QTest::newRow("quality 150") << int(CFormatSettings::TypeWEBP) << "Quality" << "150" << "" << "100";
+        QTest::newRow("interlace 2") << int(CFormatSettings::TypeGIF) << "Interlaced" << "2" << "comboInterlaceGIF" << "-1";
+        QTest::newRow("interlace -1") << int(CFormatSettings::TypePNG) << "Interlaced" << "-1" << "comboInterlacePNG" << "-1";
+        QTest::newRow("interlace 3 on JPG") << jpg << "Interlaced" << "3" << "comboInterlaceJPG" << "-1";
+        QTest::newRow("jpeg colours 4") << jpg << "JpegType" << "4" << "comboColorsJPG" << "-1";
+        QTest::newRow("jpeg colours huge") << jpg << "JpegType" << "2147483647" << "comboColorsJPG" << "-1";
+        QTest::newRow("tiff colours 6") << tiff << "TiffType" << "6" << "comboColorsTIF" << "-1";
+        QTest::newRow("tiff colours negative") << tiff << "TiffType" << "-2147483648" << "comboColorsTIF" << "-1";
+        QTest::newRow("tiff compression 7") << tiff << "TiffAlg" << "7" << "comboCompressionTIF" << "-1";
+        QTest::newRow("pdf compression 4") << int(CFormatSettings::TypePDF) << "PdfAlg" << "4" << "comboCompressionPDF" << "-1";
+        QTest::newRow("jpeg colours last") << jpg << "JpegType" << "3" << "" << "3";
+        QTest::newRow("tiff compression last") << tiff << "TiffAlg" << "6" << "" << "6";
+        QTest::newRow("default format lower case") << int(CFormatSettings::TypeDefault) << "DefaultFormat" << "webp" << "" << "WEBP";
     }
 
     void storedValuesOutOfRange()
@@ -266,6 +274,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, field);
         QFETCH(QString, stored);
+        QFETCH(QString, list);
         QFETCH(QString, afterOk);
         auto value = [&]() -> QString {
             if (field == "Quality") return QString::number(P->Quality);
@@ -283,16 +292,22 @@ private slots:
         else if (field == "TiffAlg") P->TiffAlg = stored.toInt();
         else if (field == "PdfAlg") P->PdfAlg = stored.toInt();
         else P->DefaultFormat = stored;
-        bool everyListHasAnItem = true;
+        QStringList withoutItem;
+        QString fieldListText = QStringLiteral("not shown");
         QCOMPARE(RunDialog(type, [&](CFormatSettings* d) {
                      for (QComboBox* combo : d->findChildren<QComboBox*>()) {
                          if (combo->isVisibleTo(d) && combo->currentIndex() < 0)
-                             everyListHasAnItem = false;
+                             withoutItem << combo->objectName();
                      }
+                     if (!list.isEmpty())
+                         fieldListText = Find<QComboBox>(d, qPrintable(list))->currentText();
                      Click(d, "buttonOK");
                  }),
                  int(QDialog::Accepted));
-        QVERIFY(everyListHasAnItem);
+        // Only the field's own list is without a current item, and it shows no text.
+        QCOMPARE(withoutItem, list.isEmpty() ? QStringList() : QStringList{list});
+        if (!list.isEmpty())
+            QCOMPARE(fieldListText, QString());
         QCOMPARE(value(), afterOk);
     }
 
