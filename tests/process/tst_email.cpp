@@ -263,8 +263,9 @@ private slots:
             QFile opener(bin.filePath(name));
             QVERIFY(opener.open(QIODevice::WriteOnly));
             // Each records its arguments and where its output goes, then does as the row says.
-            opener.write("#!/bin/sh\n{ echo \"$0\"; for a in \"$@\"; do echo \"$a\"; done; /bin/readlink /proc/$$/fd/1 /proc/$$/fd/2; }"
-                         " > \"$GS_MAIL_SEEN.part\"\n/bin/mv \"$GS_MAIL_SEEN.part\" \"$GS_MAIL_SEEN\"\n"
+            opener.write("#!/bin/sh\nout=$(/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                         "{ echo \"$0\"; for a in \"$@\"; do echo \"$a\"; done; echo \"$out\"; } > \"$GS_MAIL_SEEN.part\"\n"
+                         "/bin/mv \"$GS_MAIL_SEEN.part\" \"$GS_MAIL_SEEN\"\n"
                          + script + "\n");
             opener.close();
             QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
