@@ -107,6 +107,22 @@ QString RunLogFile()
     return QDir::homePath() + "/Documents/Glimmerset/Glimmerset.log";
 }
 
+// A photo in root/photos mailed with delete source by root/job.gls, the mail program being
+// root/bin/xdg-email with the given script. Returns the photo's path.
+QString MailJob(const QString& root, const QByteArray& opener)
+{
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo);
+    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\n" + opener + "\n");
+    QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 2;
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    return photo;
+}
+
 }
 
 class TestCommandLine : public QObject
@@ -461,15 +477,8 @@ void TestCommandLine::mailHandOffDecidesStatus()
     QFETCH(int, status);
     QFETCH(bool, sourceKept);
     const QString root = m_dir.filePath(QString("mail-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-    const QString photo = root + "/photos/olympus-c3000.jpg";
-    QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
-    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\n" + opener + "\n");
-    QVERIFY(QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    SScriptOptions options;
-    options.DeleteSource = true;
-    options.Destination = 2;
-    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    const QString photo = MailJob(root, opener);
+    QVERIFY(QFileInfo::exists(photo));
 
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(root + "/bin") + ":" + path);
@@ -503,16 +512,9 @@ void TestCommandLine::callersPipeClosesWhenProgramExits()
     // A mail client that stays open (here: an xdg-email that never ends) must not hold the
     // output of a script run read through a pipe, as cron, $(...) and job runners read it.
     const QString root = m_dir.filePath("mail-pipe");
-    const QString photo = root + "/photos/olympus-c3000.jpg";
-    QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
     const QString pidFile = root + "/opener.pid";
-    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\nexec sleep 600\n");
-    QVERIFY(QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    SScriptOptions options;
-    options.DeleteSource = true;
-    options.Destination = 2;
-    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    const QString photo = MailJob(root, "echo $$ > \"$GS_OPENER_PID\"\nexec sleep 600");
+    QVERIFY(QFileInfo::exists(photo));
 
     QProcess caller;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
