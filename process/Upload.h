@@ -52,6 +52,7 @@ public:
     void AnswerHandOff();
 
     CUserProfile* Profile;
+    // Stops an upload before its next file, or ends the wait for the mail program's answer.
     std::atomic<bool> Abort{false};
     QString Log;
     QStringList Files;
