@@ -75,7 +75,9 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 //
 // Returns the exit status: 0, or DeliveryFailedStatus when the results did not all reach the
 // server or the mail client (the sources of those results are kept; the terminal and the run
-// log say where the results wait).
+// log say where the results wait). A mail hand-off that was not confirmed (the opener still
+// open after its wait, or the desktop's opener used) keeps the sources and ends with 0; the
+// terminal and the log say so.
 int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes)
 {
     profile.Output.HideProcessing = true;
@@ -92,6 +94,13 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     if (!run.IsFinished())
         loop.exec();
     profile.RunCount += 1;
+    // A hand-off that was not confirmed is no failure, but the sources stayed: say why and
+    // where everything is.
+    const QString note = run.DeliveryNote();
+    if (!note.isEmpty()) {
+        for (const QString& line : note.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            Tell(line);
+    }
     if (!run.DeliveryFailed())
         return 0;
     QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");

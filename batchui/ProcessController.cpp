@@ -314,7 +314,12 @@ void CProcessController::reject()
     case CBatchRun::ECloseStep::AskStopUpload:
         if (QMessageBox::question(this, QString(), tr("Upload not completed. Abort the operation?"),
                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-            BatchRun->AbortUpload();
+            BatchRun->AbortDelivery();
+        return;
+    case CBatchRun::ECloseStep::AskStopMailHandOff:
+        if (QMessageBox::question(this, QString(), tr("Mail hand-off not completed. Abort the operation?"),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            BatchRun->AbortDelivery();
         return;
     case CBatchRun::ECloseStep::AskStopProcessing:
         if (QMessageBox::question(this, QString(), tr("Photo processing not completed. Abort the operation?"),

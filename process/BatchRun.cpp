@@ -381,10 +381,10 @@ void CBatchRun::Stop()
     if (!IsProcessingFinished())
         Interrupted = true;
     else if (!DeliveryDone)
-        AbortUpload();
+        AbortDelivery();
 }
 
-void CBatchRun::AbortUpload()
+void CBatchRun::AbortDelivery()
 {
     Delivery.Abort();
 }
@@ -395,7 +395,9 @@ CBatchRun::ECloseStep CBatchRun::CloseStep() const
         return ECloseStep::Close;
     if ((Profile->Silent && Profile->Monitor.SilentMode) || HiddenRun)
         return ECloseStep::Ignore;
-    return IsProcessingFinished() ? ECloseStep::AskStopUpload : ECloseStep::AskStopProcessing;
+    if (!IsProcessingFinished())
+        return ECloseStep::AskStopProcessing;
+    return Delivery.IsMailHandOff() ? ECloseStep::AskStopMailHandOff : ECloseStep::AskStopUpload;
 }
 
 SRunSummary CBatchRun::Summary() const
@@ -500,6 +502,9 @@ void CBatchRun::OnUploadEnded()
 void CBatchRun::OnDelivered()
 {
     DeliveryDone = true;
+    // A hand-off the user stopped waiting for ends the run as interrupted.
+    if (Delivery.Cancelled())
+        Interrupted = true;
     SaveLog();
     EndDelivery();
 }

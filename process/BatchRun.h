@@ -72,8 +72,9 @@ public:
     // Ends the run as interrupted: every worker stops at its next poll (within 100 ms), a
     // pending question is withdrawn and an upload in progress is aborted before its next file.
     void Stop();
-    // Aborts the upload before its next file (the processing is over by then).
-    void AbortUpload();
+    // Aborts the upload before its next file, or stops waiting for the mail program's answer
+    // (the processing is over by then).
+    void AbortDelivery();
 
     // What a request to close the run's window means now.
     enum class ECloseStep
@@ -82,6 +83,7 @@ public:
         Ignore,             // a hidden or monitor-silent run goes on
         AskStopProcessing,  // workers still run
         AskStopUpload,      // the upload still runs
+        AskStopMailHandOff, // the mail program's answer is awaited
     };
     ECloseStep CloseStep() const;
 
@@ -105,6 +107,9 @@ public:
     // the temporary ones wait (empty when they were kept on disk anyway).
     bool DeliveryFailed() const { return Delivery.Failed(); }
     QString KeptFolder() const { return Delivery.KeptFolder(); }
+    // Why a mail hand-off that was neither confirmed nor failed kept the sources, and where the
+    // results and the message are; empty otherwise.
+    QString DeliveryNote() const { return Delivery.KeptNote(); }
 
     int32_t PhotoCount() const { return Photos; }
     int64_t TotalOperations() const { return TotalOps; }

@@ -1,12 +1,14 @@
 #pragma once
+#include "process/DeliveryReport.h"
+
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
 // A source photo whose deletion waits for its results to be delivered: with an upload or e-mail
 // destination a source goes only once every file made from it reached the server or the mail
-// client, so that a failed delivery never costs a photo.
+// client, so that a failed delivery never costs a photo. A result saved to a folder is
+// delivered once the save has ended well.
 struct SDeferredSource
 {
     QString Source;
@@ -15,9 +17,11 @@ struct SDeferredSource
 
 namespace DeferredSources {
 
-// Deletes every source whose results are all in delivered (the owner's write bit is added
-// first, as for any deleted source). Returns how many sources stay because a result of theirs
-// was not delivered or the source could not be removed.
-int DeleteDelivered(const QList<SDeferredSource>& sources, const QSet<QString>& delivered);
+// The only place where sources are deleted after their results went somewhere: a source goes
+// when the report counts every one of its results delivered (see DeliveryReport::Delivered),
+// and never when one of them is the source itself. The owner's write bit is added first; a
+// link is removed, its target left alone. Returns how many sources stay because a result of
+// theirs was not delivered or the source could not be removed.
+int DeleteDelivered(const QList<SDeferredSource>& sources, const CDeliveryReport& report);
 
 }

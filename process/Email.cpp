@@ -170,9 +170,9 @@ bool CEmail::Compose()
     return true;
 }
 
-bool CEmail::Send()
+EDeliveryOutcome CEmail::Send(const std::atomic<bool>* cancel)
 {
     if (!Compose())
-        return false;
-    return HandOffMail(Subject, ComposedFile, Attachments);
+        return EDeliveryOutcome::Refused;
+    return HandOffMail(Subject, ComposedFile, Attachments, std::chrono::seconds(5), cancel);
 }

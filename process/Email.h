@@ -1,7 +1,11 @@
 #pragma once
+#include "process/DeliveryReport.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
 
 // Composes one MIME message with every photo attached in Base64 and hands it to the mail
 // client. The message file is "ComposedEmail-<seconds since 1970>.eml" in GlimmersetTemp,
@@ -13,9 +17,9 @@ class CEmail : public QObject
 public:
     CEmail();
 
-    // Compose, then hand off; false when an attachment cannot be read, the file cannot be
-    // written or no mail client took it.
-    bool Send();
+    // Compose, then hand off (see HandOffMail; cancel ends its wait); Refused when an
+    // attachment cannot be read or the file cannot be written.
+    EDeliveryOutcome Send(const std::atomic<bool>* cancel = nullptr);
     // Writes the message file only. Nothing is left behind on failure.
     bool Compose();
 

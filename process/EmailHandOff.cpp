@@ -1,9 +1,9 @@
 #include "process/EmailHandOff.h"
 
 #include "model/Utils.h"
-#include "platform/DesktopOpen.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +11,11 @@
 #include <memory>
 
 namespace {
+
+const QString Name = QStringLiteral("HandOffMail");
+
+// How often a wait looks at the cancel request.
+constexpr int CancelPollMs = 50;
 
 // An opener still running is left to run (ending it could end the mail client with it); the
 // application's thread collects its status when it ends.
@@ -22,34 +27,58 @@ void LetRun(std::unique_ptr<QProcess> opener)
         running->moveToThread(app->thread());
 }
 
-}
-
-bool HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
-                 std::chrono::milliseconds wait)
+// Starts program and waits for its status; `seen` is the outcome of a status 0.
+EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments, EDeliveryOutcome seen,
+                           std::chrono::milliseconds wait, const std::atomic<bool>* cancel)
 {
-    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (xdgEmail.isEmpty())
-        return Platform::OpenWithDesktop(messageFile);
-
-    QStringList arguments{QStringLiteral("--subject"), subject};
-    for (const QString& file : attachments)
-        arguments << QStringLiteral("--attach") << QFileInfo(file).absoluteFilePath();
+    const QString name = QFileInfo(program).fileName();
     auto opener = std::make_unique<QProcess>();
-    // No pipe to us: a mail client started here outlives the program without breaking.
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
     opener->setStandardInputFile(QProcess::nullDevice());
-    opener->start(xdgEmail, arguments);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(program, arguments);
     if (!opener->waitForStarted()) {
-        LogDebug(QStringLiteral("HandOffMail"), QStringLiteral("xdg-email could not be started: ") + opener->errorString());
-        return Platform::OpenWithDesktop(messageFile);
+        LogDebug(Name, name + QStringLiteral(" could not be started: ") + opener->errorString());
+        return EDeliveryOutcome::NotStarted;
     }
-    if (!opener->waitForFinished(int(wait.count()))) {
-        LogDebug(QStringLiteral("HandOffMail"), QStringLiteral("xdg-email still runs: the mail client has the message"));
-        LetRun(std::move(opener));
-        return true;
+    const QDeadlineTimer deadline(wait);
+    while (opener->state() != QProcess::NotRunning) {
+        if (cancel && cancel->load()) {
+            LogDebug(Name, QStringLiteral("cancelled while ") + name + QStringLiteral(" runs"));
+            LetRun(std::move(opener));
+            return EDeliveryOutcome::Cancelled;
+        }
+        if (deadline.hasExpired()) {
+            LogDebug(Name, name + QStringLiteral(" still runs: its status is not known"));
+            LetRun(std::move(opener));
+            return EDeliveryOutcome::StillRunning;
+        }
+        opener->waitForFinished(int(std::min<qint64>(CancelPollMs, std::max<qint64>(deadline.remainingTime(), 1))));
     }
     if (opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0)
-        return true;
-    LogDebug(QStringLiteral("HandOffMail"), QStringLiteral("xdg-email failed with status %1").arg(opener->exitCode()));
-    return false;
+        return seen;
+    LogDebug(Name, name + QStringLiteral(" failed with status %1").arg(opener->exitCode()));
+    return EDeliveryOutcome::Refused;
+}
+
+}
+
+EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
+                             std::chrono::milliseconds wait, const std::atomic<bool>* cancel)
+{
+    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (!xdgEmail.isEmpty()) {
+        QStringList arguments{QStringLiteral("--subject"), subject};
+        for (const QString& file : attachments)
+            arguments << QStringLiteral("--attach") << QFileInfo(file).absoluteFilePath();
+        const EDeliveryOutcome outcome = RunOpener(xdgEmail, arguments, EDeliveryOutcome::Confirmed, wait, cancel);
+        if (outcome != EDeliveryOutcome::NotStarted)
+            return outcome;
+    }
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        LogDebug(Name, QStringLiteral("neither xdg-email nor xdg-open is installed"));
+        return EDeliveryOutcome::NotStarted;
+    }
+    return RunOpener(xdgOpen, {QFileInfo(messageFile).absoluteFilePath()}, EDeliveryOutcome::Unconfirmed, wait, cancel);
 }

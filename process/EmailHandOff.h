@@ -1,19 +1,28 @@
 #pragma once
+#include "process/DeliveryReport.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 
 // Hands a composed message to the desktop's mail client: xdg-email with one --attach per photo
-// when it is installed (started with an argument list, never through a shell), else the
-// message file is opened with the desktop's opener. False when nothing took it.
+// when it is installed, else the message file opened with xdg-open (the opener the desktop
+// services start). Both are started with an argument list, never through a shell, with no
+// input and their output thrown away: a mail client started here may outlive the program, and
+// a caller reading the program's output through a pipe would wait for it as long.
 //
-// xdg-email's exit status says whether it did: 0 is a hand-off, anything else (3: no mail
-// program on this machine, 4: the mail program failed) is not. A mail client that is already
-// running takes the message and xdg-email ends at once; one that is not yet running may be
-// started in the foreground, and xdg-email then lasts as long as the client's window. So the
-// status is waited for at most `wait`: an opener still running after it has started the mail
-// client, which holds the message, and counts as a hand-off; it is left to run.
+// The outcome is what was seen of the opener's status, waited for at most `wait`:
+// - xdg-email's 0 is a hand-off (Confirmed); anything else (3: no mail program on this machine,
+//   4: the mail program failed) is Refused;
+// - xdg-open's 0 only says that it opened the file with something (Unconfirmed); anything else
+//   is Refused;
+// - no opener at all, or none that starts: NotStarted;
+// - an opener still running when the wait ends may hold the message in a mail client started
+//   in the foreground: StillRunning, and it is left to run;
+// - `cancel` set during the wait: Cancelled (the opener is left to run as well).
 // This blocks the calling thread for up to `wait`: never call it on a window's thread.
-bool HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
-                 std::chrono::milliseconds wait = std::chrono::seconds(5));
+EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
+                             std::chrono::milliseconds wait = std::chrono::seconds(5),
+                             const std::atomic<bool>* cancel = nullptr);

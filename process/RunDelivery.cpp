@@ -37,16 +37,28 @@ void CRunDelivery::OnMailHandedOff()
 {
     Mailer.AnswerHandOff();
     DeliveryFailed = Mailer.DeliveryFailed;
+    MailCancelled = Mailer.MailOutcome == EDeliveryOutcome::Cancelled;
     Kept = Mailer.KeptFolder;
-    QString line;
+    QStringList lines;
     if (DeliveryFailed)
-        line = QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Could not open default mail client.");
+        lines << QCoreApplication::translate("CUpload", "Could not open default mail client.");
+    // A hand-off that was not confirmed says why the sources stayed, where the results are
+    // (kept on disk or not) and where the message is.
+    const bool unconfirmed = !Mailer.HandOffNote.isEmpty();
+    if (unconfirmed)
+        lines << Mailer.HandOffNote;
     // The mail client reads the photos when the message is sent: the log says where they wait.
-    const QString waiting = DeliveryFailed ? Kept : (KeepOnDisk || Mailer.MailFilesDeleted ? QString() : Mailer.MailFolder);
+    const QString waiting = DeliveryFailed ? Kept
+                            : ((KeepOnDisk && !unconfirmed) || Mailer.MailFilesDeleted ? QString() : Mailer.MailFolder);
     if (!waiting.isEmpty() && !Mailer.Files.isEmpty())
-        line += QStringLiteral("\r\n") + QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(waiting));
-    if (!line.isEmpty())
+        lines << QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(waiting));
+    if (unconfirmed && !Mailer.MailFilesDeleted && !Mailer.ComposedMessage.isEmpty())
+        lines << QCoreApplication::translate("CUpload", "The composed message is %1").arg(Platform::ReadableName(Mailer.ComposedMessage));
+    Note = unconfirmed ? lines.join(QStringLiteral("\r\n")) : QString();
+    if (!lines.isEmpty()) {
+        const QString line = QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
         emit Line(line, line + QStringLiteral("\r\n"));
+    }
     if (!Mailer.Log.isEmpty())
         emit Log(Mailer.Log, 0);
     // Only a folder left empty goes (the message failed before it was written).
@@ -109,6 +121,7 @@ void CRunDelivery::AnswerHostKey(bool trust)
 void CRunDelivery::Abort()
 {
     UploadThread->SetAbort(true);
+    Mailer.Abort = true;
 }
 
 void CRunDelivery::Wait()

@@ -40,11 +40,19 @@ public:
     // person through HostKeyQuestion, otherwise they are refused.
     void StartUpload(const QStringList& outputFiles, const QList<SDeferredSource>& sources, bool askHostKeys);
     void AnswerHostKey(bool trust);
-    // Aborts the upload before its next file; Wait waits for its thread (and the mail's).
+    // Aborts the upload before its next file, or ends the wait for the mail program's answer
+    // (the sources stay); Wait waits for its thread (and the mail's).
     void Abort();
     void Wait();
 
+    // SendMail was called: the delivery is the mail hand-off.
+    bool IsMailHandOff() const { return MailThread != nullptr; }
     bool Failed() const { return DeliveryFailed; }
+    // The user stopped waiting for the mail program's answer.
+    bool Cancelled() const { return MailCancelled; }
+    // After a mail hand-off that was neither confirmed nor failed: why the sources stayed,
+    // where the results and the message are (the lines the log got); empty otherwise.
+    QString KeptNote() const { return Note; }
     QString KeptFolder() const { return Kept; }
     int32_t FileCount() const { return UploadFiles; }
     int32_t UploadedCount() const { return Uploaded; }
@@ -78,5 +86,7 @@ private:
     int32_t UploadFiles = 0;   // results the upload sends
     int32_t Uploaded = 0;
     bool DeliveryFailed = false;
+    bool MailCancelled = false;
     QString Kept;
+    QString Note;
 };

@@ -62,14 +62,10 @@ void CSaveHandOff::DeleteOrDeferSource(const SImageRecord& photo, const QStringL
 
 void CSaveHandOff::DeleteSource(const SImageRecord& photo, const QStringList& targets)
 {
-    // Never the output itself, however its path is spelt.
-    for (const QString& target : targets) {
-        if (Platform::IsSameFile(target, photo.Path))
-            return;
-    }
-    MakeWritable(photo.Path);
-    if (!QFile::remove(photo.Path))
-        LogDebug(QStringLiteral("CProcessThread::WriteImage"), QStringLiteral("! cannot remove ") + photo.Path);
+    // The save has ended well: its targets are delivered, and the one rule decides.
+    CDeliveryReport saved;
+    saved.Set(targets, EDeliveryOutcome::Confirmed);
+    ::DeferredSources::DeleteDelivered({{photo.Path, targets}}, saved);
 }
 
 void CSaveHandOff::RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source)

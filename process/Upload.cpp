@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -311,25 +310,29 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     Files = files;
     DeliveryFailed = !complete;
     KeptFolder.clear();
-    DeleteDeliveredSources(uploaded);
+    // A file counts once the server answered its transfer and its rename into place.
+    CDeliveryReport report;
+    report.Set(uploaded, EDeliveryOutcome::Confirmed);
+    DeleteDeliveredSources(report);
     if (!KeepFiles)
         FinishTemporaryFiles(files, uploaded, complete, common);
     emit UploadFinished(UploadedCount, Log);
 }
 
-void CUpload::DeleteDeliveredSources(const QStringList& delivered)
+int CUpload::DeleteDeliveredSources(const CDeliveryReport& report, bool noted)
 {
     if (SourcesToDelete.isEmpty())
-        return;
-    const int kept = DeferredSources::DeleteDelivered(SourcesToDelete, QSet<QString>(delivered.cbegin(), delivered.cend()));
+        return 0;
+    const int kept = DeferredSources::DeleteDelivered(SourcesToDelete, report);
     SourcesToDelete.clear();
-    if (kept == 0)
-        return;
+    if (kept == 0 || noted)
+        return kept;
     const QString note = tr("Source photos kept because their results were not delivered: %1").arg(kept);
     LogDebug(QStringLiteral("CUpload::DeleteDeliveredSources"), note);
     if (!Log.isEmpty())
         Log += QStringLiteral("\r\n");
     Log += note;
+    return kept;
 }
 
 // After a complete upload the temporary results go, as they are on the server now. After a
@@ -420,7 +423,9 @@ void CUpload::HandOffEmail(const QStringList& files)
     mail.Attachments = present;
     mail.Folder = TemporaryFolder;
 
-    const bool ok = mail.Send();
+    const EDeliveryOutcome outcome = mail.Send(&Abort);
+    const bool ok = !DeliveryReport::Failed(outcome);
+    MailOutcome = outcome;
     DeliveryFailed = !ok;
     ComposedMessage = mail.ComposedFile;
     // Where the photos wait for the mail client, or after a failure for the user.
@@ -429,10 +434,33 @@ void CUpload::HandOffEmail(const QStringList& files)
     if (MailFolder.isEmpty())
         MailFolder = TemporaryFolder;
     KeptFolder = ok || KeepFiles ? QString() : MailFolder;
-    // Once the mail client has the message, the sources of its photos may go.
-    DeleteDeliveredSources(ok ? present : QStringList());
-    if (ok)
+    // Only a hand-off the mail program confirmed lets the sources of its photos go.
+    CDeliveryReport report;
+    report.Set(present, outcome);
+    HandOffNote.clear();
+    switch (outcome) {
+    case EDeliveryOutcome::Unconfirmed:
+        HandOffNote = tr("The message was opened with the desktop's opener, which does not confirm that a mail client took it.");
+        break;
+    case EDeliveryOutcome::StillRunning:
+        HandOffNote = tr("The message is with the mail client.");
+        break;
+    case EDeliveryOutcome::Cancelled:
+        HandOffNote = tr("Mail hand-off cancelled by the user.");
+        break;
+    case EDeliveryOutcome::Confirmed:
+    case EDeliveryOutcome::Refused:
+    case EDeliveryOutcome::NotStarted:
+        break;
+    }
+    const bool sourcesWaited = !SourcesToDelete.isEmpty();
+    const int kept = DeleteDeliveredSources(report, !HandOffNote.isEmpty());
+    if (sourcesWaited && kept > 0 && !HandOffNote.isEmpty())
+        HandOffNote += QStringLiteral("\r\n") + tr("The source photos were kept because the hand-off could not be confirmed.");
+    if (outcome == EDeliveryOutcome::Confirmed)
         LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Message handed over"));
+    else if (ok)
+        LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Hand-off not confirmed; sources kept, message ") + ComposedMessage);
     else
         LogDebug(QStringLiteral("CUpload::SendEmail"), QStringLiteral("Could not open default mail client; files kept in ") + MailFolder);
 }
@@ -442,6 +470,9 @@ void CUpload::AnswerHandOff()
     MailFilesDeleted = false;
     // An unattended (silent or hidden) run never waits for an answer; its results simply stay.
     const bool unattended = !Interactive;
+    // A cancelled hand-off ends without a question: the user has just answered one.
+    if (MailOutcome == EDeliveryOutcome::Cancelled)
+        return;
     if (!DeliveryFailed) {
         if (unattended || !AskDeleteTemporaries)
             return;

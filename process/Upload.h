@@ -1,5 +1,6 @@
 #pragma once
 #include "process/DeferredSources.h"
+#include "process/DeliveryReport.h"
 #include "process/HostKeyCheck.h"
 
 #include <QObject>
@@ -42,14 +43,16 @@ public:
     void SendEmail(const QStringList& files);
     // Composes the message with the files attached and hands it to the mail client (see
     // HandOffMail: this waits a few seconds for the mail program's answer, so a window's
-    // caller runs it on another thread); deletes the sources of a message handed over.
+    // caller runs it on another thread; Abort ends the wait); deletes the sources of a message
+    // whose hand-off was confirmed.
     void HandOffEmail(const QStringList& files);
     // After HandOffEmail, on the thread that owns this object: asks whether to delete the
     // temporary files (AskDeleteTemporaries), or tells that no mail client took the message
-    // (TellHandOffFailed).
+    // (TellHandOffFailed); after a cancelled hand-off it asks nothing.
     void AnswerHandOff();
 
     CUserProfile* Profile;
+    // Stops an upload before its next file, or ends the wait for the mail program's answer.
     std::atomic<bool> Abort{false};
     QString Log;
     QStringList Files;
@@ -66,6 +69,11 @@ public:
     QString MailFolder;
     QString ComposedMessage;
     bool MailFilesDeleted = false;
+    // Set by HandOffEmail: what was seen of the hand-off, and for a hand-off that was neither
+    // confirmed nor failed (opened, still open, cancelled) the lines that say why the sources
+    // were kept (empty otherwise).
+    EDeliveryOutcome MailOutcome = EDeliveryOutcome::NotStarted;
+    QString HandOffNote;
     // Sources to delete once their results are delivered (the run's delete-source choice);
     // those whose results did not all arrive stay.
     QList<SDeferredSource> SourcesToDelete;
@@ -97,6 +105,7 @@ private:
     QString TestFolder(const QString& host, const QString& user, const QString& password, int32_t port,
                        const QString& folder, bool useSFTP);
     void FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common);
-    // Deletes the sources whose results were all delivered; notes in Log how many stay.
-    void DeleteDeliveredSources(const QStringList& delivered);
+    // Deletes the sources whose results were all delivered; notes in Log how many stay, unless
+    // the caller says why itself. Returns how many stay.
+    int DeleteDeliveredSources(const CDeliveryReport& report, bool noted = false);
 };

@@ -2030,6 +2030,10 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Die Fotoverarbeitung ist nicht abgeschlossen. Vorgang abbrechen?</translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation>Die Übergabe an das E-Mail-Programm ist nicht abgeschlossen. Vorgang abbrechen?</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2430,6 +2434,22 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>The folder will be created by the upload.</source>
         <translation>Der Ordner wird beim Hochladen angelegt.</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation>Die Nachricht wurde mit dem Standardprogramm des Desktops geöffnet, das nicht bestätigt, dass ein E-Mail-Programm sie übernommen hat.</translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation>Die Nachricht liegt beim E-Mail-Programm.</translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation>Übergabe an das E-Mail-Programm vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
+        <translation>Die Quellfotos wurden behalten, weil die Übergabe nicht bestätigt werden konnte.</translation>
     </message>
 </context>
 <context>

@@ -1986,6 +1986,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Photo processing not completed. Abort the operation?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2364,6 +2368,22 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>The folder will be created by the upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2030,6 +2030,10 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>El procesamiento de fotos no ha terminado. ¿Cancelar la operación?</translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation>La entrega al cliente de correo no ha terminado. ¿Cancelar la operación?</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2430,6 +2434,22 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>The folder will be created by the upload.</source>
         <translation>La carpeta se creará al subir los archivos.</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation>El mensaje se abrió con la aplicación predeterminada del escritorio, que no confirma que un cliente de correo lo haya recibido.</translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation>El mensaje está en el cliente de correo.</translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation>Entrega al cliente de correo cancelada por el usuario.</translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
+        <translation>Las fotos de origen se conservaron porque no se pudo confirmar la entrega.</translation>
     </message>
 </context>
 <context>

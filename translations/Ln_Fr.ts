@@ -2030,6 +2030,10 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Le traitement des photos n&apos;est pas terminé. Interrompre l&apos;opération ?</translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation>La transmission au client de messagerie n&apos;est pas terminée. Interrompre l&apos;opération ?</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2430,6 +2434,22 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>The folder will be created by the upload.</source>
         <translation>Le dossier sera créé lors de l&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation>Le message a été ouvert avec l&apos;application par défaut du bureau, qui ne confirme pas qu&apos;un client de messagerie l&apos;a pris en charge.</translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation>Le message est dans le client de messagerie.</translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation>Transmission au client de messagerie annulée par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
+        <translation>Les photos sources ont été conservées car la transmission n&apos;a pas pu être confirmée.</translation>
     </message>
 </context>
 <context>

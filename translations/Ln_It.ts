@@ -2030,6 +2030,10 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Elaborazione delle foto non completata. Interrompere l&apos;operazione?</translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation>Consegna al client di posta non completata. Interrompere l&apos;operazione?</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2430,6 +2434,22 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>The folder will be created by the upload.</source>
         <translation>La cartella verrà creata durante il caricamento.</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation>Il messaggio è stato aperto con l&apos;applicazione predefinita del desktop, che non conferma che un client di posta lo abbia preso in carico.</translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation>Il messaggio è nel client di posta.</translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation>Consegna al client di posta annullata dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
+        <translation>Le foto originali sono state conservate perché non è stato possibile confermare la consegna.</translation>
     </message>
 </context>
 <context>

@@ -2030,6 +2030,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>写真の処理が完了していません。操作を中止しますか?</translation>
     </message>
+    <message>
+        <source>Mail hand-off not completed. Abort the operation?</source>
+        <translation>メールソフトへの受け渡しが完了していません。操作を中止しますか?</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2430,6 +2434,22 @@ When you are done select Process.</source>
     <message>
         <source>The folder will be created by the upload.</source>
         <translation>フォルダーはアップロード時に作成されます。</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which does not confirm that a mail client took it.</source>
+        <translation>メッセージはデスクトップの既定のアプリで開かれましたが、メールソフトが受け取ったかどうかは確認できません。</translation>
+    </message>
+    <message>
+        <source>The message is with the mail client.</source>
+        <translation>メッセージはメールソフトに渡っています。</translation>
+    </message>
+    <message>
+        <source>Mail hand-off cancelled by the user.</source>
+        <translation>メールソフトへの受け渡しはユーザーによって中止されました。</translation>
+    </message>
+    <message>
+        <source>The source photos were kept because the hand-off could not be confirmed.</source>
+        <translation>受け渡しを確認できなかったため、元の写真を残しました。</translation>
     </message>
 </context>
 <context>

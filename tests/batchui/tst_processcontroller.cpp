@@ -5,7 +5,10 @@
 #include "process/BatchRun.h"
 #include "process/servers/TestServers.h"
 
+#include "support/ModalDriver.h"
+
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -13,6 +16,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 using namespace ProcessRun;
 
@@ -43,6 +49,7 @@ private slots:
     void refusedPhotosAreListedAndCounted();
     void failedUploadSaysTheResultsAreKept();
     void uploadEndShowsWhatArrived();
+    void cancelDuringMailHandOff();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -421,6 +428,71 @@ void TestProcessController::uploadEndShowsWhatArrived()
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY2(dialog.windowTitle().endsWith("(100%)"), qPrintable(dialog.windowTitle()));
     QVERIFY(dialog.findChild<QLabel*>("textTime")->text().endsWith(" KB/s"));
+}
+
+// Cancel while the run waits for the mail program's answer: the question speaks of the mail
+// hand-off, Yes ends the wait at once, the sources stay and the run ends as interrupted, with
+// no "Success" or "Error" box after it.
+void TestProcessController::cancelDuringMailHandOff()
+{
+    QTemporaryDir bin;
+    const QString pidFile = bin.filePath("opener.pid");
+    {
+        QFile opener(bin.filePath("xdg-email"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        // A mail client that stays open until the test ends it.
+        opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\nexec /bin/sleep 600\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    qputenv("GS_OPENER_PID", QFile::encodeName(pidFile));
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 2;
+    p->Output.SaveOnDiskMail = false;
+    p->Output.DeleteSource = true;
+    p->Output.HideProcessing = false;
+    const QStringList photos = m_run.Photos("m", 2);
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile) && dialog.Run().IsProcessingFinished(), 30000);
+    QVERIFY(!dialog.IsFinished());
+    CModalDriver boxes;
+    QString question;
+    QStringList later;
+    boxes.Then([&question](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    // Any box after the question is a fault: noted, and answered No so that the test goes on.
+    for (int i = 0; i < 2; ++i)
+        boxes.Then([&later](QWidget* modal) {
+            later << modal->windowTitle();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    QTest::mouseClick(dialog.findChild<QPushButton*>("buttonOKCancel"), Qt::LeftButton);
+    const SRunSummary s = RunToEnd(dialog);
+    const qint64 opener = QString::fromLatin1(Bytes(pidFile)).trimmed().toLongLong();
+    if (opener > 0)
+        ::kill(pid_t(opener), SIGTERM);
+    qputenv("PATH", path);
+    p->Output.DeleteSource = false;
+
+    QCOMPARE(question, QString("Mail hand-off not completed. Abort the operation?"));
+    QVERIFY(s.Finished);
+    QVERIFY(s.Interrupted);
+    QVERIFY(!s.DeliveryFailed);
+    QCOMPARE(later, QStringList());
+    for (const QString& photo : photos)
+        QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though its hand-off was cancelled"));
+    QVERIFY2(m_logText.contains("Mail hand-off cancelled by the user."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains("The source photos were kept because the hand-off could not be confirmed."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains("The composed message is "), qPrintable(m_logText));
 }
 
 QTEST_MAIN(TestProcessController)

@@ -35,9 +35,6 @@ private:
     QTemporaryDir m_home;
     QTemporaryDir m_remote;
     QTemporaryDir m_dir;
-    QTemporaryDir m_mailBin;    // a stand-in xdg-email that takes every message
-    QTemporaryDir m_noMethodBin;  // a stand-in xdg-email that finds no mail program (status 3)
-    QTemporaryDir m_noMailBin;  // no mail program at all
     TestServers::CFtpServer m_server;
     QByteArray m_path;
 
@@ -96,13 +93,6 @@ private slots:
         m_path = qgetenv("PATH");
         QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
         QVERIFY2(m_server.Start(m_remote.path(), User, Password), qPrintable(m_server.Error));
-        for (const auto& [bin, status] : {std::pair{&m_mailBin, 0}, std::pair{&m_noMethodBin, 3}}) {
-            QFile mail(bin->filePath("xdg-email"));
-            QVERIFY(mail.open(QIODevice::WriteOnly));
-            mail.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
-            mail.close();
-            QVERIFY(mail.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        }
         SetUp();
     }
 
@@ -148,39 +138,72 @@ private slots:
             QVERIFY(QFileInfo::exists(source));
     }
 
-    // No mail client takes the message (no xdg-email, or one that finds no mail program): the
-    // sources stay and the results wait, also after a good upload run. A message handed over
-    // lets its sources go. Either way the log names the folder where the photos wait.
+    // No mail client takes the message (no opener at all, an xdg-email that finds no mail
+    // program, the desktop's opener failing): the sources stay and the results wait, also after
+    // a good upload run. Only a message that xdg-email confirms lets its sources go: the
+    // desktop's opener's 0 and an opener still running when the wait ends (whatever it says
+    // later) keep them, and the log says why and where the results and the message are. Either
+    // way the log names the folder where the photos wait.
     void mailHandOff_data()
     {
-        QTest::addColumn<int>("opener");   // xdg-email's exit status, -1 for none installed
-        QTest::newRow("no mail client") << -1;
-        QTest::newRow("xdg-email finds no mail program") << 3;
-        QTest::newRow("handed over") << 0;
+        QTest::addColumn<QByteArray>("xdgEmail");   // its script, empty for none installed
+        QTest::addColumn<QByteArray>("xdgOpen");
+        QTest::addColumn<QString>("outcome");       // "handed over", "failed" or "kept"
+        QTest::addColumn<QString>("reason");        // the log's reason for keeping the sources
+        QTest::newRow("no mail client") << QByteArray() << QByteArray() << "failed" << QString();
+        QTest::newRow("xdg-email finds no mail program") << QByteArray("exit 3") << QByteArray() << "failed" << QString();
+        QTest::newRow("handed over") << QByteArray("exit 0") << QByteArray() << "handed over" << QString();
+        QTest::newRow("fallback opener fails") << QByteArray() << QByteArray("exit 3") << "failed" << QString();
+        QTest::newRow("fallback opener opened it") << QByteArray() << QByteArray("exit 0") << "kept"
+                                                   << "The message was opened with the desktop's opener";
+        QTest::newRow("xdg-email fails after the wait") << QByteArray("/bin/sleep 7; exit 3") << QByteArray() << "kept"
+                                                        << "The message is with the mail client.";
     }
 
     void mailHandOff()
     {
-        QFETCH(int, opener);
-        const bool handedOver = opener == 0;
-        const QTemporaryDir& bin = opener < 0 ? m_noMailBin : opener == 0 ? m_mailBin : m_noMethodBin;
+        QFETCH(QByteArray, xdgEmail);
+        QFETCH(QByteArray, xdgOpen);
+        QFETCH(QString, outcome);
+        QFETCH(QString, reason);
+        const bool handedOver = outcome == "handed over";
+        QTemporaryDir bin;
+        for (const auto& [name, script] : {std::pair{"xdg-email", xdgEmail}, std::pair{"xdg-open", xdgOpen}}) {
+            if (script.isEmpty())
+                continue;
+            QFile opener(bin.filePath(name));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\n" + script + "\n");
+            opener.close();
+            QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
         qputenv("PATH", QFile::encodeName(bin.path()));
-        const QStringList mailed = SetUpRun(2, QStringLiteral("mail%1-").arg(opener + 1), 2);
+        const QStringList mailed = SetUpRun(2, QStringLiteral("mail-%1-").arg(QTest::currentDataTag()).replace(' ', '_'), 2);
         SDelivered mail;
         const bool ran = Run(mail);
         qputenv("PATH", m_path);
         QVERIFY(ran);
         for (const QString& source : mailed)
-            QCOMPARE(QFileInfo::exists(source), !handedOver);
+            QVERIFY2(QFileInfo::exists(source) == !handedOver, qPrintable(source));
         // The mail client reads the attachments later: they stay either way.
         QCOMPARE(mail.Summary.OutputFiles.size(), 2);
         for (const QString& result : mail.Summary.OutputFiles)
             QVERIFY2(QFileInfo::exists(result), qPrintable(result));
         const QString waiting = QFileInfo(mail.Summary.OutputFiles.first()).absolutePath();
         QVERIFY2(mail.Log.contains(Platform::ReadableName(waiting)), qPrintable(mail.Log));
-        if (handedOver) {
+        QVERIFY(!mail.Summary.Interrupted);
+        if (outcome != "failed") {
             QVERIFY(!mail.Summary.DeliveryFailed);
             QVERIFY2(!mail.Log.contains("Could not open default mail client."), qPrintable(mail.Log));
+            QVERIFY2(mail.Log.contains("The source photos were kept because the hand-off could not be confirmed.") == !handedOver,
+                     qPrintable(mail.Log));
+            if (handedOver)
+                return;
+            QVERIFY2(mail.Log.contains(reason), qPrintable(mail.Log));
+            const QStringList messages = QDir(waiting).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(mail.Log.contains("The composed message is " + Platform::ReadableName(waiting + "/" + messages.first())),
+                     qPrintable(mail.Log));
             return;
         }
         QVERIFY2(mail.Log.contains("Could not open default mail client."), qPrintable(mail.Log));

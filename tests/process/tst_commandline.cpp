@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace {
 
 const QByteArray bom("\xEF\xBB\xBF", 3);
@@ -104,6 +107,22 @@ QString RunLogFile()
     return QDir::homePath() + "/Documents/Glimmerset/Glimmerset.log";
 }
 
+// A photo in root/photos mailed with delete source by root/job.gls, the mail program being
+// root/bin/xdg-email with the given script. Returns the photo's path.
+QString MailJob(const QString& root, const QByteArray& opener)
+{
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo);
+    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\n" + opener + "\n");
+    QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 2;
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    return photo;
+}
+
 }
 
 class TestCommandLine : public QObject
@@ -127,6 +146,7 @@ private slots:
     void silentScriptDeletesSourcesAsSaved();
     void mailHandOffDecidesStatus_data();
     void mailHandOffDecidesStatus();
+    void callersPipeClosesWhenProgramExits();
     void valueNoSettingTakesRunsNothing_data();
     void valueNoSettingTakesRunsNothing();
 
@@ -438,45 +458,89 @@ void TestCommandLine::silentScriptDeletesSourcesAsSaved()
 
 void TestCommandLine::mailHandOffDecidesStatus_data()
 {
-    QTest::addColumn<int>("opener");   // the exit status of the xdg-email the program finds
+    QTest::addColumn<QByteArray>("opener");   // the script of the xdg-email the program finds
     QTest::addColumn<int>("status");
-    QTest::newRow("no mail program (3)") << 3 << 2;
-    QTest::newRow("handed over") << 0 << 0;
+    QTest::addColumn<bool>("sourceKept");
+    QTest::newRow("no mail program (3)") << QByteArray("exit 3") << 2 << true;
+    QTest::newRow("handed over") << QByteArray("exit 0") << 0 << false;
+    // Its status came after the wait: nothing was confirmed.
+    QTest::newRow("no mail program, after the wait") << QByteArray("sleep 7; exit 3") << 0 << true;
 }
 
 void TestCommandLine::mailHandOffDecidesStatus()
 {
     // E-mail with delete source and notifications disabled: only a hand-off that xdg-email
-    // confirms lets the source go; otherwise the run ends with status 2 and says where the
-    // photos wait. The log names that folder either way.
-    QFETCH(int, opener);
+    // confirms lets the source go; a refusal ends the run with status 2 and says where the
+    // photos wait; an opener still running after the wait keeps the source, ends with 0 and
+    // says why and where the results and the message are. The log names that folder each time.
+    QFETCH(QByteArray, opener);
     QFETCH(int, status);
-    const QString root = m_dir.filePath(QString("mail-%1").arg(opener));
-    const QString photo = root + "/photos/olympus-c3000.jpg";
-    QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
-    WriteFile(root + "/bin/xdg-email", "#!/bin/sh\nexit " + QByteArray::number(opener) + "\n");
-    QVERIFY(QFile::setPermissions(root + "/bin/xdg-email", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    SScriptOptions options;
-    options.DeleteSource = true;
-    options.Destination = 2;
-    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    QFETCH(bool, sourceKept);
+    const QString root = m_dir.filePath(QString("mail-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString photo = MailJob(root, opener);
+    QVERIFY(QFileInfo::exists(photo));
 
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(root + "/bin") + ":" + path);
     const int ran = Run(root + "/job.gls", root);
     qputenv("PATH", path);
     QVERIFY2(ran == status, qPrintable(QString("status %1\n%2").arg(ran).arg(m_stderr)));
-    QCOMPARE(QFileInfo::exists(photo), status != 0);
+    QCOMPARE(QFileInfo::exists(photo), sourceKept);
     const QString log = QString::fromUtf8(ReadAll(RunLogFile()));
     QCOMPARE(log.contains("Could not open default mail client."), status != 0);
     QCOMPARE(m_stderr.contains("Could not open default mail client."), status != 0);
+    const bool unconfirmed = sourceKept && status == 0;
+    const QString why = "The source photos were kept because the hand-off could not be confirmed.";
+    QCOMPARE(log.contains(why), unconfirmed);
+    QCOMPARE(m_stderr.contains(why), unconfirmed);
+    QCOMPARE(m_stderr.contains("The message is with the mail client."), unconfirmed);
     // The result and the message wait in the run's own temporary folder, which the log names.
     const qsizetype at = log.indexOf("Your photos are kept in ");
     QVERIFY2(at >= 0, qPrintable(log));
     const QString folder = log.mid(at + 24).section('\n', 0, 0).trimmed();
     QVERIFY2(QFileInfo(folder + "/olympus-c3000.jpg").isFile(), qPrintable(folder));
-    QVERIFY2(!QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files).isEmpty(), qPrintable(folder));
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    QVERIFY2(!messages.isEmpty(), qPrintable(folder));
+    if (unconfirmed) {
+        QVERIFY2(m_stderr.contains("Your photos are kept in " + folder), qPrintable(m_stderr));
+        QVERIFY2(m_stderr.contains("The composed message is " + folder + "/" + messages.first()), qPrintable(m_stderr));
+    }
+}
+
+void TestCommandLine::callersPipeClosesWhenProgramExits()
+{
+    // A mail client that stays open (here: an xdg-email that never ends) must not hold the
+    // output of a script run read through a pipe, as cron, $(...) and job runners read it.
+    const QString root = m_dir.filePath("mail-pipe");
+    const QString pidFile = root + "/opener.pid";
+    const QString photo = MailJob(root, "echo $$ > \"$GS_OPENER_PID\"\nexec sleep 600");
+    QVERIFY(QFileInfo::exists(photo));
+
+    QProcess caller;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("PATH", root + "/bin:" + env.value("PATH"));
+    env.insert("GS_OPENER_PID", pidFile);
+    caller.setProcessEnvironment(env);
+    caller.setWorkingDirectory(root);
+    // The shell ends when cat has read the pipe to its end.
+    caller.start("/bin/sh", {"-c", "{ \"$0\" \"$1\"; echo \"status=$?\"; } 2>&1 | cat", m_program, root + "/job.gls"});
+    const bool ended = caller.waitForFinished(60000);
+    const qint64 opener = ReadAll(pidFile).trimmed().toLongLong();
+    if (opener > 0)
+        ::kill(pid_t(opener), SIGTERM);
+    if (!ended) {
+        caller.kill();
+        caller.waitForFinished();
+    }
+    const QString output = QString::fromLocal8Bit(caller.readAllStandardOutput());
+    QVERIFY2(ended, "the caller's pipe stayed open after the program ended");
+    QVERIFY(opener > 0);
+    QVERIFY2(output.contains("status=0"), qPrintable(output));
+    QVERIFY2(output.contains("The source photos were kept because the hand-off could not be confirmed."), qPrintable(output));
+    QVERIFY(QFileInfo::exists(photo));
 }
 
 void TestCommandLine::valueNoSettingTakesRunsNothing_data()

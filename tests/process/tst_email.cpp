@@ -22,6 +22,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -214,50 +216,90 @@ private slots:
     {
         CEmail mail;
         mail.Attachments = {photo(QStringLiteral("a.jpg"), "abc"), tempFolder() + QStringLiteral("/missing.jpg")};
-        QVERIFY(!mail.Send());
+        QCOMPARE(mail.Send(), EDeliveryOutcome::Refused);
         QVERIFY(composedFiles().isEmpty());
         QVERIFY(QDir(tempFolder()).entryList({QStringLiteral("*.eml*"), QStringLiteral("*ComposedEmail*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    // xdg-email's exit status decides (0 only is a hand-off); one still running after the wait
-    // has started the mail client in the foreground: handed off, and left to run. Called on a
-    // thread of its own, as the run calls it.
+    // What was seen of the opener decides. xdg-email's 0 only is a hand-off; the desktop's
+    // opener (xdg-open, used when there is no xdg-email) only says that it opened the message
+    // with something; an opener still running when the wait ends has told nothing, whatever
+    // it says later, and is left to run; a cancelled wait ends at once. Called on a thread of
+    // its own, as the run calls it. The opener's output goes nowhere near the program's.
     void openerStatus_data()
     {
-        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QByteArray>("xdgEmail");   // its script, empty for none installed
+        QTest::addColumn<QByteArray>("xdgOpen");
         QTest::addColumn<int>("waitMs");
-        QTest::addColumn<bool>("handedOff");
-        QTest::newRow("taken") << QByteArray("exit 0") << 5000 << true;
-        QTest::newRow("no mail program") << QByteArray("exit 3") << 5000 << false;
-        QTest::newRow("mail program failed") << QByteArray("exit 4") << 5000 << false;
-        QTest::newRow("mail client still open") << QByteArray("/bin/sleep 2; : > \"$GS_MAIL_DONE\"") << 300 << true;
+        QTest::addColumn<bool>("cancel");           // cancelled once the opener runs
+        QTest::addColumn<int>("outcome");
+        const QByteArray ends = "/bin/sleep 2; : > \"$GS_MAIL_DONE\"";
+        QTest::newRow("taken") << QByteArray("exit 0") << QByteArray() << 5000 << false << int(EDeliveryOutcome::Confirmed);
+        QTest::newRow("no mail program") << QByteArray("exit 3") << QByteArray() << 5000 << false << int(EDeliveryOutcome::Refused);
+        QTest::newRow("mail program failed") << QByteArray("exit 4") << QByteArray() << 5000 << false << int(EDeliveryOutcome::Refused);
+        QTest::newRow("mail client still open") << ends << QByteArray() << 300 << false << int(EDeliveryOutcome::StillRunning);
+        QTest::newRow("fails after the wait") << QByteArray("/bin/sleep 1; exit 3") << QByteArray() << 300 << false
+                                              << int(EDeliveryOutcome::StillRunning);
+        QTest::newRow("cancelled") << ends << QByteArray() << 20000 << true << int(EDeliveryOutcome::Cancelled);
+        QTest::newRow("fallback opener fails") << QByteArray() << QByteArray("exit 3") << 5000 << false << int(EDeliveryOutcome::Refused);
+        QTest::newRow("fallback opener opened it") << QByteArray() << QByteArray("exit 0") << 5000 << false
+                                                   << int(EDeliveryOutcome::Unconfirmed);
+        QTest::newRow("fallback opener still open") << QByteArray() << ends << 300 << false << int(EDeliveryOutcome::StillRunning);
+        QTest::newRow("no opener at all") << QByteArray() << QByteArray() << 5000 << false << int(EDeliveryOutcome::NotStarted);
     }
 
     void openerStatus()
     {
-        QFETCH(QByteArray, script);
+        QFETCH(QByteArray, xdgEmail);
+        QFETCH(QByteArray, xdgOpen);
         QFETCH(int, waitMs);
-        QFETCH(bool, handedOff);
+        QFETCH(bool, cancel);
+        QFETCH(int, outcome);
         QTemporaryDir bin;
-        QFile opener(bin.filePath(QStringLiteral("xdg-email")));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\n" + script + "\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        for (const auto& [name, script] : {std::pair{QStringLiteral("xdg-email"), xdgEmail}, std::pair{QStringLiteral("xdg-open"), xdgOpen}}) {
+            if (script.isEmpty())
+                continue;
+            QFile opener(bin.filePath(name));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            // Each records its arguments and where its output goes, then does as the row says.
+            opener.write("#!/bin/sh\nout=$(/bin/readlink /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                         "{ echo \"$0\"; for a in \"$@\"; do echo \"$a\"; done; echo \"$out\"; } > \"$GS_MAIL_SEEN.part\"\n"
+                         "/bin/mv \"$GS_MAIL_SEEN.part\" \"$GS_MAIL_SEEN\"\n"
+                         + script + "\n");
+            opener.close();
+            QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
         const QString done = bin.filePath(QStringLiteral("done"));
         qputenv("GS_MAIL_DONE", QFile::encodeName(done));
+        qputenv("GS_MAIL_SEEN", QFile::encodeName(seen));
         qputenv("PATH", QFile::encodeName(bin.path()));
         const QString attachment = photo(QStringLiteral("o.jpg"), "jpeg bytes");
+        const QString message = photo(QStringLiteral("ComposedEmail-1.eml"), "message");
 
-        bool result = !handedOff;
+        std::atomic<bool> stop{false};
+        EDeliveryOutcome result = EDeliveryOutcome::Confirmed;
         std::unique_ptr<QThread> thread(QThread::create([&] {
-            result = HandOffMail(QStringLiteral("Glimmerset"), attachment, {attachment}, std::chrono::milliseconds(waitMs));
+            result = HandOffMail(QStringLiteral("Glimmerset"), message, {attachment}, std::chrono::milliseconds(waitMs), &stop);
         }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
-        QCOMPARE(result, handedOff);
+        if (cancel) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen), 10000);
+            stop = true;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 30000);
+        QCOMPARE(int(result), outcome);
+        if (xdgEmail.isEmpty() && xdgOpen.isEmpty())
+            return;
+        const QStringList lines = QString::fromUtf8(readAll(seen)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList arguments = xdgEmail.isEmpty() ? QStringList{message}
+                                                         : QStringList{"--subject", "Glimmerset", "--attach", attachment};
+        QCOMPARE(lines.mid(1, arguments.size()), arguments);
+        QVERIFY2(lines.first().endsWith(xdgEmail.isEmpty() ? "/xdg-open" : "/xdg-email"), qPrintable(lines.first()));
+        // A caller reading the program's output through a pipe never waits for the mail client.
+        QCOMPARE(lines.mid(1 + arguments.size()), (QStringList{"/dev/null", "/dev/null"}));
         // The mail client's opener was not ended with the wait.
-        if (script.contains("GS_MAIL_DONE"))
+        if (xdgEmail.contains("GS_MAIL_DONE") || xdgOpen.contains("GS_MAIL_DONE"))
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 20000);
     }
 
