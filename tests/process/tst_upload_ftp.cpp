@@ -37,6 +37,13 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Files below root whose names are the upload's temporary ones.
 QStringList remoteTemporaries(const QString& root)
 {
@@ -370,12 +377,7 @@ private slots:
         QFETCH(bool, refuseOntoExisting);
         QFETCH(int, temporariesLeft);
         QTemporaryDir remote;
-        QVERIFY(QDir().mkpath(remote.filePath("box")));
-        {
-            QFile older(remote.filePath("box/p.jpg"));
-            QVERIFY(older.open(QIODevice::WriteOnly));
-            older.write("an older photo");
-        }
+        QVERIFY(writeBytes(remote.filePath("box/p.jpg"), "an older photo"));
         TestServers::CFtpServer server;
         server.Permissions = permissions;
         server.RefuseRenameOntoExisting = refuseOntoExisting;
@@ -422,12 +424,7 @@ private slots:
         QFETCH(QString, rule);
         QFETCH(bool, delivered);
         QTemporaryDir remote;
-        QVERIFY(QDir().mkpath(remote.filePath("up")));
-        {
-            QFile older(remote.filePath("up/p1.jpg"));
-            QVERIFY(older.open(QIODevice::WriteOnly));
-            older.write("an older photo");
-        }
+        QVERIFY(writeBytes(remote.filePath("up/p1.jpg"), "an older photo"));
         TestServers::CFtpServer server;
         server.RenameRule = rule;
         QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));

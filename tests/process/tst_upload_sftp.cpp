@@ -57,6 +57,16 @@ private:
         return p;
     }
 
+    // An older p1.jpg ("another photo") in folder on the server, and the new one at file.
+    bool placeOlderAndNew(const QString& folder, const QString& file)
+    {
+        if (!writeFile(folder + QStringLiteral("p1.jpg"), "another photo") || !writeFile(file, QByteArray(30000, 'n')))
+            return false;
+        m_server.own(folder);
+        m_server.own(folder + QStringLiteral("p1.jpg"));
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -121,12 +131,9 @@ private slots:
         QVERIFY2(started, qPrintable(m_server.Error));
         QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
         const QString folder = m_server.Remote + QStringLiteral("/older/");
-        QVERIFY(writeFile(folder + QStringLiteral("p1.jpg"), "another photo"));
-        m_server.own(folder);
-        m_server.own(folder + QStringLiteral("p1.jpg"));
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
-        QVERIFY(writeFile(file, QByteArray(30000, 'n')));
+        QVERIFY(placeOlderAndNew(folder, file));
 
         CUpload up(profile(true));
         up.TemporaryFolder = local.path();
@@ -162,12 +169,9 @@ private slots:
         QFETCH(bool, putBack);
         QFETCH(QString, said);
         const QString folder = m_server.Remote + QStringLiteral("/lost %1/").arg(QTest::currentDataTag());
-        QVERIFY(writeFile(folder + QStringLiteral("p1.jpg"), "another photo"));
-        m_server.own(folder);
-        m_server.own(folder + QStringLiteral("p1.jpg"));
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
-        QVERIFY(writeFile(file, QByteArray(30000, 'n')));
+        QVERIFY(placeOlderAndNew(folder, file));
 
         TestServers::CCutProxy proxy;
         QVERIFY(proxy.Start(m_server.Port));
