@@ -101,6 +101,9 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
         for (const QString& line : note.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             Tell(line);
     }
+    // Said even when the upload went on: the older file waits under a hidden name.
+    for (const QString& line : run.OlderFilesAside())
+        Tell(line);
     if (!run.DeliveryFailed())
         return 0;
     QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");

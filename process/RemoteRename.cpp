@@ -26,8 +26,16 @@ SRemoteRename RemoteRename::Plan(bool useSFTP, const QString& folder, const QStr
     const QString temporary = stem + QStringLiteral(".part");
     const QString aside = stem + QStringLiteral(".old");
 
+    QString dir = folder;
+    if (!dir.startsWith(QLatin1Char('/')))
+        dir.prepend(QLatin1Char('/'));
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir.append(QLatin1Char('/'));
+
     SRemoteRename plan;
     plan.TemporaryRelative = subfolder + temporary;
+    plan.AsideRelative = subfolder + aside;
+    plan.AsidePath = dir + plan.AsideRelative;
     if (!useSFTP) {
         // The FTP session stands in the file's folder. Most servers rename onto an existing
         // name; some refuse, and the retry moves the older file aside first.
@@ -39,11 +47,6 @@ SRemoteRename RemoteRename::Plan(bool useSFTP, const QString& folder, const QStr
         plan.Restore = {"*RNFR " + old, "*RNTO " + target, "*DELE " + temp};
         return plan;
     }
-    QString dir = folder;
-    if (!dir.startsWith(QLatin1Char('/')))
-        dir.prepend(QLatin1Char('/'));
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir.append(QLatin1Char('/'));
     // "/~/" in an SFTP address means the home folder, where the server's relative paths start.
     if (dir.startsWith(QLatin1String("/~/")))
         dir = dir.mid(3);

@@ -13,6 +13,10 @@
 struct SRemoteRename
 {
     QString TemporaryRelative;   // the relative path to send the file to
+    // Where an older file of the name waits meanwhile: relative, and as the settings name the
+    // remote folder ("/" at both ends), the path a user is told when the upload broke off there.
+    QString AsideRelative;
+    QString AsidePath;
     // For CURLOPT_POSTQUOTE after the transfer.
     QList<QByteArray> Commands;
     // FTP: when Commands failed, the second try (moving an older file aside first); run

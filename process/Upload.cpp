@@ -104,17 +104,32 @@ CURLcode sendFile(CURLM* multi, CURL* curl, const QByteArray& url, const QList<Q
 }
 
 // Runs commands on the upload's connection in folderUrl (the FTP session stands there), with
-// no transfer; the handle is set back for the next upload.
-CURLcode runCommands(CURLM* multi, CURL* curl, const QByteArray& folderUrl, const QList<QByteArray>& commands)
+// no transfer; the handle is set back for the next upload. timeoutSeconds 0: no limit.
+CURLcode runCommands(CURLM* multi, CURL* curl, const QByteArray& folderUrl, const QList<QByteArray>& commands,
+                     long timeoutSeconds = 0)
 {
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     const CURLcode code = sendFile(multi, curl, folderUrl, commands);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 0L);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     return code;
+}
+
+enum class ERemoteFile { Present, Absent, Unknown };
+
+// Looks for one file on the server (a connection that was lost is opened anew), within the
+// connection test's time: the server may be gone.
+ERemoteFile remoteFile(CURLM* multi, CURL* curl, const QByteArray& url)
+{
+    const CURLcode code = runCommands(multi, curl, url, {}, TestTimeoutSeconds);
+    if (code == CURLE_OK)
+        return ERemoteFile::Present;
+    return code == CURLE_REMOTE_FILE_NOT_FOUND ? ERemoteFile::Absent : ERemoteFile::Unknown;
 }
 
 // The library's text, with the reason when our host-key check refused the server.
@@ -135,6 +150,24 @@ void aimHostKeys(CHostKeyCheck& hostKeys, const CUpload& upload, const QString& 
     hostKeys.AskTrust = upload.TrustPrompt;
     hostKeys.Host = host.trimmed();
     hostKeys.Port = port;
+}
+
+// After the renames of relative broke off: looks for its older file under the hidden name and
+// returns the line that tells where it is, if anywhere.
+QString olderFileAside(CURLM* multi, CURL* curl, const QByteArray& asideUrl, const QString& relative,
+                       const QString& asidePath)
+{
+    const ERemoteFile aside = remoteFile(multi, curl, asideUrl);
+    LogDebug(UploadName, QStringLiteral("older file aside at %1: %2")
+                             .arg(asidePath, aside == ERemoteFile::Present  ? QStringLiteral("yes")
+                                             : aside == ERemoteFile::Absent ? QStringLiteral("no")
+                                                                            : QStringLiteral("unknown")));
+    if (aside == ERemoteFile::Present)
+        return CUpload::tr("The older %1 on the server is now %2.").arg(relative, asidePath);
+    // The server could not be asked: the user learns where to look all the same.
+    if (aside == ERemoteFile::Unknown)
+        return CUpload::tr("If the server held an older %1, it may now be %2.").arg(relative, asidePath);
+    return QString();
 }
 
 bool startsWithFolder(const QString& path, const QString& folder)
@@ -193,6 +226,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
                         const QStringList& files, const QString& folder, bool useSFTP)
 {
     TemporaryFilesKept = false;
+    OlderFilesAside.clear();
     LogDebug(UploadName, QStringLiteral("FilePaths:"));
     for (const QString& file : files)
         LogDebug(UploadName, file);
@@ -267,16 +301,37 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
         CURLcode code = CURLE_OK;
+        QString asideNote;   // where the older file of the name was left, when it was
         if (directStore) {
             code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, relative).toUtf8(), {});
         } else {
             code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, rename.TemporaryRelative).toUtf8(), rename.Commands);
-            if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty())
+            // SFTP moves an older file aside in the commands after the transfer (a connection
+            // lost there fails them too), FTP in the retry.
+            bool movedAsideMaybe = useSFTP && code == CURLE_QUOTE_ERROR;
+            if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty()) {
                 code = runCommands(multi, curl, folderUrl, rename.Retry);
+                movedAsideMaybe = code != CURLE_OK;
+            }
+            char failure[CURL_ERROR_SIZE];
+            std::memcpy(failure, errorBuffer, sizeof failure);
             if (code == CURLE_QUOTE_ERROR) {
                 // The file is on the server but not in place: the server is left as it was.
                 LogDebug(UploadName, QStringLiteral("rename refused: ") + QString::fromUtf8(errorBuffer));
                 runCommands(multi, curl, folderUrl, rename.Restore);
+            }
+            // A connection lost between moving the older file aside and renaming the new one in
+            // (and not back for the move back), or a refused move back, leaves the older file
+            // under a hidden name: the user is told which, so that nobody has to look for it.
+            if (movedAsideMaybe) {
+                asideNote = olderFileAside(multi, curl, CurlUrl::Build(useSFTP, host, folder, rename.AsideRelative).toUtf8(),
+                                           relative, rename.AsidePath);
+                if (!asideNote.isEmpty())
+                    OlderFilesAside.append(asideNote);
+            }
+            // The trace names the failure itself, not that of the steps after it.
+            std::memcpy(errorBuffer, failure, sizeof failure);
+            if (code == CURLE_QUOTE_ERROR) {
                 // An FTP account that may store but not rename (a drop box) gets the files under
                 // their own names, as a plain store does; the rest of the run's go that way at once.
                 if (!useSFTP && data.seek(0)) {
@@ -290,10 +345,12 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
             const QString text = curlError(code, hostKeys);
             LogDebug(UploadName, text + (errorBuffer[0] ? QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')') : QString()));
             Log += text;
+            AddToLog(asideNote);
             data.close();
             complete = false;
             break;
         }
+        AddToLog(asideNote);
         ++UploadedCount;
         uploaded.append(file);
         bytesSent += st.st_size;
@@ -317,6 +374,15 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     if (!KeepFiles)
         FinishTemporaryFiles(files, uploaded, complete, common);
     emit UploadFinished(UploadedCount, Log);
+}
+
+void CUpload::AddToLog(const QString& line)
+{
+    if (line.isEmpty())
+        return;
+    if (!Log.isEmpty())
+        Log += QStringLiteral("\r\n");
+    Log += line;
 }
 
 int CUpload::DeleteDeliveredSources(const CDeliveryReport& report, bool noted)

@@ -64,6 +64,10 @@ public:
     // KeptFolder then names where the results wait (empty when they are kept on disk anyway).
     bool DeliveryFailed = false;
     QString KeptFolder;
+    // Set by UploadFTP: a line for each older file on the server that an upload broken off
+    // between its renames left under a hidden name ("The older p1.jpg on the server is now
+    // /up/.glimmerset-10009-1.old."); Log holds them too.
+    QStringList OlderFilesAside;
     // Set by HandOffEmail: where the mailed photos wait, and the message file (empty when none
     // was written); set by AnswerHandOff: the user had them deleted.
     QString MailFolder;
@@ -104,6 +108,8 @@ private:
     // One listing of folder: "Success" or the library's error text.
     QString TestFolder(const QString& host, const QString& user, const QString& password, int32_t port,
                        const QString& folder, bool useSFTP);
+    // Appends a line to Log; an empty one is left out.
+    void AddToLog(const QString& line);
     void FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common);
     // Deletes the sources whose results were all delivered; notes in Log how many stay, unless
     // the caller says why itself. Returns how many stay.

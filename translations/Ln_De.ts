@@ -2451,6 +2451,14 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation>Die Quellfotos wurden behalten, weil die Übergabe nicht bestätigt werden konnte.</translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation>Die ältere Datei %1 auf dem Server liegt jetzt unter %2.</translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation>Falls der Server eine ältere Datei %1 hatte, liegt sie jetzt womöglich unter %2.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

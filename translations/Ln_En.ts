@@ -2386,6 +2386,14 @@ When you are done select Process.</source>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

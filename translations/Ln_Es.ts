@@ -2451,6 +2451,14 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation>Las fotos de origen se conservaron porque no se pudo confirmar la entrega.</translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation>El archivo anterior %1 del servidor está ahora en %2.</translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation>Si el servidor tenía un archivo anterior %1, puede que ahora esté en %2.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

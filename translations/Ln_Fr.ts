@@ -2451,6 +2451,14 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation>Les photos sources ont été conservées car la transmission n&apos;a pas pu être confirmée.</translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation>L&apos;ancien fichier %1 du serveur se trouve maintenant dans %2.</translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation>Si le serveur contenait un ancien fichier %1, il se trouve peut-être maintenant dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

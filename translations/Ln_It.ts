@@ -2451,6 +2451,14 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation>Le foto originali sono state conservate perché non è stato possibile confermare la consegna.</translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation>Il file precedente %1 sul server si trova ora in %2.</translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation>Se il server conteneva un file precedente %1, ora potrebbe trovarsi in %2.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

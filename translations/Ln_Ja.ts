@@ -2451,6 +2451,14 @@ When you are done select Process.</source>
         <source>The source photos were kept because the hand-off could not be confirmed.</source>
         <translation>受け渡しを確認できなかったため、元の写真を残しました。</translation>
     </message>
+    <message>
+        <source>The older %1 on the server is now %2.</source>
+        <translation>サーバー上の以前の %1 は現在 %2 にあります。</translation>
+    </message>
+    <message>
+        <source>If the server held an older %1, it may now be %2.</source>
+        <translation>サーバーに以前の %1 があった場合、現在は %2 にある可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

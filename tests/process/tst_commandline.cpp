@@ -1,11 +1,13 @@
 // Runs the built program on scripts given on the command line, as the folder-monitor tool and
 // users in a terminal do: no display, real photos, real files.
+#include "process/servers/TestServers.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 namespace {
 
 const QByteArray bom("\xEF\xBB\xBF", 3);
+const char* const FtpPassword = "Pw-91a#Up";
 
 QString XmlEscape(QString text)
 {
@@ -28,7 +31,8 @@ struct SScriptOptions
     bool DisableNotifications = true;
     bool DeleteSource = false;
     bool Silent = false;
-    int Destination = 1;   // 1 a folder, 2 e-mail (results not kept on disk)
+    int Destination = 1;   // 1 a folder, 2 e-mail (results not kept on disk), 3 FTP
+    int FtpPort = 0;       // 3: an FTP server on 127.0.0.1 with the user "glimmer", folder "/up/"
 };
 
 // A script that resizes its photos to fit 200 px and writes them as JPEG into output.
@@ -68,6 +72,7 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
                 "\t\t<Property Name=\"DestPath\">%4</Property>\n"
                 "\t\t<Property Name=\"OpenOutputFolder\">1</Property>\n"
                 "\t\t<Property Name=\"DeleteSource\">%5</Property>\n"
+                "%7"
                 "\t</Properties>\n"
                 "\t<Properties Class=\"Format\">\n"
                 "\t\t<Property Name=\"OutputFormat\">JPG</Property>\n"
@@ -78,7 +83,18 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
             .arg(options.DisableNotifications ? 1 : 0)
             .arg(images, XmlEscape(output))
             .arg(options.DeleteSource ? 1 : 0)
-            .arg(options.Destination);
+            .arg(options.Destination)
+            .arg(options.Destination != 3
+                     ? QString()
+                     : QString("\t\t<Property Name=\"SaveOnDiskFTP\">0</Property>\n"
+                               "\t\t<Property Name=\"FTPHost\">127.0.0.1</Property>\n"
+                               "\t\t<Property Name=\"FTPPort\">%1</Property>\n"
+                               "\t\t<Property Name=\"FTPUser\">glimmer</Property>\n"
+                               "\t\t<Property Name=\"FTPPassword\">%2</Property>\n"
+                               "\t\t<Property Name=\"FTPFolder\">/up/</Property>\n"
+                               "\t\t<Property Name=\"UseSFTP\">0</Property>\n")
+                           .arg(options.FtpPort)
+                           .arg(QString::fromLatin1(QByteArray(FtpPassword).toBase64())));
     return text.toUtf8();
 }
 
@@ -149,6 +165,7 @@ private slots:
     void callersPipeClosesWhenProgramExits();
     void valueNoSettingTakesRunsNothing_data();
     void valueNoSettingTakesRunsNothing();
+    void olderFileLeftAsideIsTold();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
@@ -584,5 +601,39 @@ void TestCommandLine::valueNoSettingTakesRunsNothing()
     QVERIFY(!QFileInfo::exists(RunLogFile()));
 }
 
+void TestCommandLine::olderFileLeftAsideIsTold()
+{
+    // An FTP server lets the older p1.jpg be moved aside and then refuses to rename it back:
+    // the new photo goes in under its name, and the terminal and the run log name the hidden
+    // file that holds the older one.
+    QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
+    const QString root = m_dir.filePath("older-aside");
+    const QString photo = root + "/photos/p1.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    const QString remote = root + "/server";
+    WriteFile(remote + "/up/p1.jpg", "an older photo");
+    TestServers::CFtpServer server;
+    server.RenameRule = "keep-aside";
+    QVERIFY2(server.Start(remote, "glimmer", FtpPassword), qPrintable(server.Error));
+    SScriptOptions options;
+    options.Destination = 3;
+    options.FtpPort = server.Port;
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    const QRegularExpression told("The older p1.jpg on the server is now (/up/\\.glimmerset-\\d+-1\\.old)\\.");
+    const QRegularExpressionMatch onTerminal = told.match(m_stderr);
+    QVERIFY2(onTerminal.hasMatch(), qPrintable(m_stderr));
+    QCOMPARE(ReadAll(remote + onTerminal.captured(1)), QByteArray("an older photo"));
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()));
+    QVERIFY2(log.contains(onTerminal.captured(0)), qPrintable(log));
+    const QImage sent(remote + "/up/p1.jpg");
+    QVERIFY(!sent.isNull());
+    QVERIFY(qMax(sent.width(), sent.height()) <= 200);
+}
+
 QTEST_GUILESS_MAIN(TestCommandLine)
+
 #include "tst_commandline.moc"

@@ -37,6 +37,13 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // Files below root whose names are the upload's temporary ones.
 QStringList remoteTemporaries(const QString& root)
 {
@@ -283,6 +290,8 @@ private slots:
         QVERIFY2(!QFileInfo::exists(folder.filePath(QStringLiteral("large.jpg"))), "a part of the photo under its own name");
         QCOMPARE(readAll(files.at(1)), large);
         QVERIFY(log.first().at(0).toString().contains(QDir::toNativeSeparators(m_local->path())));
+        // Broken off before any rename: no older file is said to be aside.
+        QCOMPARE(thread.Uploader.OlderFilesAside, QStringList());
     }
 
     // The third of five files meets a folder the user may not write: two count, the error
@@ -368,12 +377,7 @@ private slots:
         QFETCH(bool, refuseOntoExisting);
         QFETCH(int, temporariesLeft);
         QTemporaryDir remote;
-        QVERIFY(QDir().mkpath(remote.filePath("box")));
-        {
-            QFile older(remote.filePath("box/p.jpg"));
-            QVERIFY(older.open(QIODevice::WriteOnly));
-            older.write("an older photo");
-        }
+        QVERIFY(writeBytes(remote.filePath("box/p.jpg"), "an older photo"));
         TestServers::CFtpServer server;
         server.Permissions = permissions;
         server.RefuseRenameOntoExisting = refuseOntoExisting;
@@ -400,6 +404,46 @@ private slots:
             QVERIFY2(remoteTemporaries(remote.path()).size() <= temporariesLeft * (run + 1),
                      qPrintable(remoteTemporaries(remote.path()).join(", ")));
         }
+    }
+
+    // A server that refuses RNTO onto an existing name lets the older file be moved aside, then
+    // refuses to rename it back (and the new one in), or closes the connection right after the
+    // move aside. The older file waits under the hidden name, and the log names that file.
+    // Refused: the new photo is stored under its name, as on a drop box. Closed: the new photo
+    // is not delivered and is kept.
+    void olderFileLeftAsideIsNamed_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("rename back refused") << "keep-aside" << true;
+        QTest::newRow("connection closed after the move aside") << "close-after-aside" << false;
+    }
+
+    void olderFileLeftAsideIsNamed()
+    {
+        QFETCH(QString, rule);
+        QFETCH(bool, delivered);
+        QTemporaryDir remote;
+        QVERIFY(writeBytes(remote.filePath("up/p1.jpg"), "an older photo"));
+        TestServers::CFtpServer server;
+        server.RenameRule = rule;
+        QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
+        const QStringList files = makeFiles({QStringLiteral("p1.jpg")});
+        const QByteArray photo = m_content.value(files.first());
+        CUpload up(profile(QStringLiteral("/up/"), Password, server.Port));
+        up.TemporaryFolder = m_local->path();
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(Password), server.Port, files, QStringLiteral("/up/"), false);
+        QCOMPARE(finished.size(), 1);
+        const QString log = finished.first().at(1).toString();
+        QVERIFY2(up.DeliveryFailed == !delivered, qPrintable(log));
+        const QString aside = QStringLiteral("/up/.glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
+        QCOMPARE(readAll(remote.path() + aside), QByteArray("an older photo"));
+        const QString note = QStringLiteral("The older p1.jpg on the server is now %1.").arg(aside);
+        QCOMPARE(up.OlderFilesAside, QStringList{note});
+        QVERIFY2(log.contains(note), qPrintable(log));
+        QCOMPARE(readAll(remote.filePath("up/p1.jpg")), delivered ? photo : QByteArray());
+        QCOMPARE(readAll(files.first()), delivered ? QByteArray() : photo);
     }
 
     // With the results kept on disk nothing local is removed, even after a complete upload.

@@ -57,6 +57,16 @@ private:
         return p;
     }
 
+    // An older p1.jpg ("another photo") in folder on the server, and the new one at file.
+    bool placeOlderAndNew(const QString& folder, const QString& file)
+    {
+        if (!writeFile(folder + QStringLiteral("p1.jpg"), "another photo") || !writeFile(file, QByteArray(30000, 'n')))
+            return false;
+        m_server.own(folder);
+        m_server.own(folder + QStringLiteral("p1.jpg"));
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -121,12 +131,9 @@ private slots:
         QVERIFY2(started, qPrintable(m_server.Error));
         QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"))));
         const QString folder = m_server.Remote + QStringLiteral("/older/");
-        QVERIFY(writeFile(folder + QStringLiteral("p1.jpg"), "another photo"));
-        m_server.own(folder);
-        m_server.own(folder + QStringLiteral("p1.jpg"));
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
-        QVERIFY(writeFile(file, QByteArray(30000, 'n')));
+        QVERIFY(placeOlderAndNew(folder, file));
 
         CUpload up(profile(true));
         up.TemporaryFolder = local.path();
@@ -137,7 +144,69 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p1.jpg")});
         // Not delivered: the result is kept.
         QCOMPARE(QFileInfo::exists(file), !delivered);
+        // The older file was never moved aside: nobody is sent looking for it.
+        QCOMPARE(up.OlderFilesAside, QStringList());
         QVERIFY2(restarted, qPrintable(m_server.Error));
+    }
+
+    // The connection is lost after the older file was moved aside, before the new one is
+    // renamed in. A server that answers again gets the older file back; otherwise the log names
+    // the hidden file that holds it: plainly when the server answers the look for it, as a
+    // place to look when it is gone.
+    void connectionLostBetweenRenames_data()
+    {
+        QTest::addColumn<int>("dropAfterCut");   // later connections dropped (-1: all)
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("server answers again") << 0 << true << QString();
+        QTest::newRow("server back after the move back") << 1 << false << "The older p1.jpg on the server is now %1.";
+        QTest::newRow("server gone") << -1 << false << "If the server held an older p1.jpg, it may now be %1.";
+    }
+
+    void connectionLostBetweenRenames()
+    {
+        QFETCH(int, dropAfterCut);
+        QFETCH(bool, putBack);
+        QFETCH(QString, said);
+        const QString folder = m_server.Remote + QStringLiteral("/lost %1/").arg(QTest::currentDataTag());
+        QTemporaryDir local;
+        const QString file = local.path() + QStringLiteral("/p1.jpg");
+        QVERIFY(placeOlderAndNew(folder, file));
+
+        TestServers::CCutProxy proxy;
+        QVERIFY(proxy.Start(m_server.Port));
+        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"), proxy.Port)));
+        // The client sends its next request once the server answered the last: what comes after
+        // the older file went aside is the rename that would bring the new one in.
+        proxy.CutBefore = [&folder] { return !QDir(folder).entryList({QStringLiteral(".glimmerset-*.old")}, QDir::Files | QDir::Hidden).isEmpty(); };
+        proxy.DropAfterCut = dropAfterCut;
+
+        CUserProfile* p = profile(true);
+        p->Output.FTPPort = QString::number(proxy.Port);
+        p->Output.FTPFolder = folder;
+        CUploadThread thread(p);
+        thread.Uploader.TemporaryFolder = local.path();
+        thread.Files = {file};
+        QSignalSpy log(&thread, &CUploadThread::AppendLog);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(proxy.Cut);
+        QVERIFY(thread.Uploader.DeliveryFailed);
+        const QString aside = folder + QStringLiteral(".glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
+        QCOMPARE(readAll(putBack ? folder + QStringLiteral("p1.jpg") : aside), QByteArray("another photo"));
+        QCOMPARE(QFileInfo::exists(putBack ? aside : folder + QStringLiteral("p1.jpg")), false);
+        QCOMPARE(log.size(), 1);
+        const QString text = log.first().at(0).toString();
+        if (said.isEmpty()) {
+            QCOMPARE(thread.Uploader.OlderFilesAside, QStringList());
+            QVERIFY2(!text.contains(QStringLiteral(".old")), qPrintable(text));
+        } else {
+            QCOMPARE(thread.Uploader.OlderFilesAside, QStringList{said.arg(aside)});
+            QVERIFY2(text.contains(said.arg(aside)), qPrintable(text));
+        }
+        // Not delivered: the result is kept.
+        QCOMPARE(readAll(file), QByteArray(30000, 'n'));
     }
 
     // The host-key policy: which keys go on, when the user is asked, what is recorded.

@@ -11,10 +11,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QElapsedTimer>
 
+#include <functional>
 #include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -94,6 +96,8 @@ public:
             env.insert(QStringLiteral("FTP_PERM"), Permissions);
         if (RefuseRenameOntoExisting)
             env.insert(QStringLiteral("FTP_NO_RENAME_ONTO_EXISTING"), QStringLiteral("1"));
+        if (!RenameRule.isEmpty())
+            env.insert(QStringLiteral("FTP_RENAME_RULE"), RenameRule);
         m_process.setProcessEnvironment(env);
         m_process.start(python, QStringList{serverScript(QStringLiteral("ftp_server.py")), root, user, password} + readOnly);
         QByteArray seen;
@@ -134,6 +138,8 @@ public:
     // whether RNTO onto an existing name is refused.
     QString Permissions;
     bool RefuseRenameOntoExisting = false;
+    // Before Start: "keep-aside" or "close-after-aside" (see ftp_server.py), or empty.
+    QString RenameRule;
     int Port = 0;
     QString Error;
 
@@ -276,14 +282,15 @@ public:
         m_process.waitForFinished(3000);
     }
 
-    // The public half of a host key as a known_hosts line for this server.
-    QByteArray KnownHostsLine(const QString& hostKey) const
+    // The public half of a host key as a known_hosts line for this server, or for a relay in
+    // front of it that listens on port.
+    QByteArray KnownHostsLine(const QString& hostKey, int port = 0) const
     {
         QFile pub(Dir + QLatin1Char('/') + hostKey + QStringLiteral(".pub"));
         if (!pub.open(QIODevice::ReadOnly))
             return QByteArray();
         const QList<QByteArray> parts = pub.readAll().trimmed().split(' ');
-        return "[127.0.0.1]:" + QByteArray::number(Port) + ' ' + parts.value(0) + ' ' + parts.value(1) + '\n';
+        return "[127.0.0.1]:" + QByteArray::number(port > 0 ? port : Port) + ' ' + parts.value(0) + ' ' + parts.value(1) + '\n';
     }
 
     // "SHA256:..." of a host key as ssh-keygen prints it.
@@ -320,6 +327,70 @@ private:
     QProcess m_process;
     uid_t m_uid = 0;
     gid_t m_gid = 0;
+};
+
+// A TCP relay on 127.0.0.1 in front of a test server, run by the test's event loop (the
+// client runs on another thread). It cuts the first connection at a moment the test chooses,
+// as a lost network does; of the later connections it drops the first DropAfterCut on
+// arrival (-1: it stops listening, the server is gone) and relays the rest.
+class CCutProxy : public QObject
+{
+public:
+    bool Start(int targetPort)
+    {
+        m_target = targetPort;
+        QObject::connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* client = m_listener.nextPendingConnection())
+                relay(client);
+        });
+        if (!m_listener.listen(QHostAddress::LocalHost, 0))
+            return false;
+        Port = m_listener.serverPort();
+        return true;
+    }
+
+    // Asked before each piece the client sends is passed on; true cuts the connection there.
+    std::function<bool()> CutBefore;
+    int DropAfterCut = 0;
+    bool Cut = false;
+    int Port = 0;
+
+private:
+    void relay(QTcpSocket* client)
+    {
+        client->setParent(this);
+        if (Cut && DropAfterCut > 0) {
+            --DropAfterCut;
+            client->abort();
+            return;
+        }
+        auto* server = new QTcpSocket(this);
+        server->connectToHost(QHostAddress::LocalHost, quint16(m_target));
+        if (!server->waitForConnected(5000)) {
+            client->abort();
+            return;
+        }
+        const auto end = [client, server] {
+            client->abort();
+            server->abort();
+        };
+        QObject::connect(client, &QTcpSocket::readyRead, this, [this, client, server, end] {
+            if (!Cut && CutBefore && CutBefore()) {
+                Cut = true;
+                end();
+                if (DropAfterCut < 0)
+                    m_listener.close();
+                return;
+            }
+            server->write(client->readAll());
+        });
+        QObject::connect(server, &QTcpSocket::readyRead, this, [client, server] { client->write(server->readAll()); });
+        QObject::connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
+        QObject::connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+    }
+
+    QTcpServer m_listener;
+    int m_target = 0;
 };
 
 }

@@ -7,6 +7,10 @@ With FTP_READ_LIMIT set (bytes per second) uploads arrive no faster than that, s
 can stop the server while a file is half sent. FTP_PERM sets the user's permissions (pyftpdlib's
 letters; "elrw" is an upload-only account that may not rename or delete), and with
 FTP_NO_RENAME_ONTO_EXISTING set RNTO onto an existing name is refused, as some servers do.
+FTP_RENAME_RULE changes one more rule, RNTO onto an existing name refused as well:
+"keep-aside": a hidden upload file (".glimmerset-*") may not be renamed, so that an older file
+moved aside can be renamed neither back nor over; "close-after-aside": the control connection
+closes right after a file was renamed to a hidden ".old" name, as a connection lost there.
 """
 import os
 import sys
@@ -17,13 +21,28 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+def is_upload_file(path, suffix=""):
+    name = os.path.basename(path)
+    return name.startswith(".glimmerset-") and name.endswith(suffix)
+
+
 class NoRenameOntoExisting(FTPHandler):
+    rule = ""
+
     def ftp_RNTO(self, path):
-        if self._rnfr and os.path.lexists(path):
+        source = self._rnfr
+        if source and os.path.lexists(path):
             self._rnfr = None
             self.respond("550 File exists.")
             return
-        return FTPHandler.ftp_RNTO(self, path)
+        if source and self.rule == "keep-aside" and is_upload_file(source):
+            self._rnfr = None
+            self.respond("550 Not allowed.")
+            return
+        result = FTPHandler.ftp_RNTO(self, path)
+        if self.rule == "close-after-aside" and is_upload_file(path, ".old"):
+            self.close_when_done()
+        return result
 
 
 def main():
@@ -34,8 +53,9 @@ def main():
         authorizer.override_perm(user, os.path.join(root, sub), perm="elr", recursive=True)
 
     handler = FTPHandler
-    if os.environ.get("FTP_NO_RENAME_ONTO_EXISTING"):
+    if os.environ.get("FTP_NO_RENAME_ONTO_EXISTING") or os.environ.get("FTP_RENAME_RULE"):
         handler = NoRenameOntoExisting
+        handler.rule = os.environ.get("FTP_RENAME_RULE", "")
     handler.authorizer = authorizer
     handler.passive_ports = None
     # A refused login is answered at once: pyftpdlib's default 3 s pause only slows the tests.
