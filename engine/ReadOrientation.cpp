@@ -45,9 +45,8 @@ void ReadOrientation::Settle(MagickCore::_Image* image, const QByteArray& file)
         image->orientation = MagickCore::OrientationType(orientation);
     else if (!block.isEmpty() || image->orientation != MagickCore::UndefinedOrientation)
         image->orientation = MagickCore::TopLeftOrientation;
-    // ImageMagick keeps its reading of the tag as a property, which the photo's properties and
-    // a turn of an image of undefined orientation fall back on: it says the same.
+    // ImageMagick keeps its reading of the tag as a property, which the photo's properties
+    // show: it says the same (0 for none).
     if (MagickCore::GetImageProperty(image, "exif:Orientation"))
-        MagickCore::SetImageProperty(image, "exif:Orientation",
-                                     QByteArray::number(int(image->orientation)).constData());
+        MagickCore::SetImageProperty(image, "exif:Orientation", QByteArray::number(orientation).constData());
 }
