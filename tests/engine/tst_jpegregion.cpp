@@ -29,8 +29,9 @@ QByteArray Segment(const QByteArray& bytes, qsizetype at)
 
 // A landscape orientation photo with its EXIF block edited as the kind says: "sshort" stores the
 // Orientation tag as a signed SHORT, "after frame" moves the block behind the frame header,
-// "long invalid" makes the tag a LONG of no valid value (0x00060006), "two values" gives it a
-// count of 2. The photos hold one big-endian Orientation entry, SHORT 1 of value N.
+// "after picture" behind the picture data (which ImageMagick's read alone would turn by), "long
+// invalid" makes the tag a LONG of no valid value (0x00060006), "two values" gives it a count of
+// 2. The photos hold one big-endian Orientation entry, SHORT 1 of value N.
 QByteArray EditedPhoto(const QString& kind, int orientation)
 {
     QFile file(TestSupport::dataFile(QStringLiteral("orientation/orient%1-landscape.jpg").arg(orientation)));
@@ -55,6 +56,11 @@ QByteArray EditedPhoto(const QString& kind, int orientation)
         if (app1 < 0 || frame < app1)
             return {};
         bytes.insert(frame + Segment(bytes, frame).size(), exif);
+    } else if (kind == "after picture") {
+        const qsizetype app1 = bytes.indexOf("\xff\xe1");
+        const QByteArray exif = Segment(bytes, app1);
+        bytes.remove(app1, exif.size());
+        bytes.insert(bytes.size() - 2, exif);   // in front of the end of image
     } else {
         return {};
     }
@@ -110,7 +116,7 @@ private slots:
                     << QString("orientation/orient%1-%2.jpg").arg(orientation).arg(shape) << QRect(37, 53, 211, 97);
         // The orientation ImageMagick's read turns by, wherever and however the tag is stored.
         for (int orientation = 1; orientation <= 8; ++orientation)
-            for (const char* kind : {"sshort", "after frame", "two values"})
+            for (const char* kind : {"sshort", "after frame", "after picture", "two values"})
                 for (const QRect& area : {QRect(37, 53, 211, 97), QRect(601, 707, 517, 389)})
                     QTest::addRow("%s, orientation %d, at %d,%d", kind, orientation, area.x(), area.y())
                         << QString("edited:%1:%2").arg(kind).arg(orientation) << area;
