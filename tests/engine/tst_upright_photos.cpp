@@ -2,7 +2,7 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/ExifThumbnail.h"
 #include "engine/PixelAccess.h"
-#include "engine/PngExif.h"
+#include "support/DeclaredSizes.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -153,27 +153,6 @@ void WriteSidewaysPng(const QString& path, bool first)
     WriteFile(path, png.left(8) + chunks.join());
 }
 
-quint32 Crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray PngChunkBytes(const QByteArray& type, const QByteArray& data)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    chunk += type + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(Crc32(type + data), crc.data());
-    return chunk + crc;
-}
-
 // The TIFF part of the orientation 6 landscape photo's EXIF block (big-endian; its one
 // Orientation entry SHORT 1 of value 6), and where that entry starts in it.
 QByteArray SidewaysTiff(qsizetype* entry)
@@ -200,7 +179,7 @@ void WritePngWithExif(const QString& path, const QByteArray& exif)
     stored.write(&blob);
     const QByteArray png(static_cast<const char*>(blob.data()), int(blob.length()));
     const int ihdr = 8 + 12 + int(qFromBigEndian<quint32>(png.constData() + 8));
-    WriteFile(path, png.left(ihdr) + PngChunkBytes("eXIf", exif) + png.mid(ihdr));
+    WriteFile(path, png.left(ihdr) + DeclaredSizes::PngChunk("eXIf", exif) + png.mid(ihdr));
 }
 
 } // namespace
