@@ -143,8 +143,9 @@ bool JpegHeader::Read(const QByteArray& file, SInfo& info)
             if (info.Width == 0 || info.Height == 0
                 || (info.Components != 1 && info.Components != 3 && info.Components != 4))
                 return false;
-            // ImageMagick's read takes the orientation from every block up to the picture data:
-            // a header not read that far leaves it unknown.
+            // The orientation is the EXIF block's among every block up to the picture data, as
+            // the whole read takes it (ReadOrientation): a header not read that far leaves it
+            // unknown.
             if (!in.seek(in.pos() + length - 8))
                 return false;
             ReadRestOfHeader(in, info, exif);
