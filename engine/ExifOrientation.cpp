@@ -8,6 +8,7 @@ namespace {
 constexpr quint16 OrientationTag = 0x0112;
 constexpr quint16 ShortType = 3;
 constexpr quint16 LongType = 4;
+constexpr quint16 SignedShortType = 8;
 
 // Where the Orientation entry of IFD0 starts, with the TIFF header's offset and byte order.
 struct SEntry
@@ -65,23 +66,28 @@ int ExifOrientation::Read(const QByteArray& block)
     if (entry.At < 0)
         return 0;
     const bool big = entry.BigEndian;
-    const quint16 type = Short(block, entry.At + 2, big);
-    const quint32 count = Long(block, entry.At + 4, big);
-    if (count < 1)
+    // One value, held in the entry itself: a tag of several values (or of a count that points
+    // elsewhere) is no orientation, as it is none to ImageMagick's read when its count is absurd.
+    if (Long(block, entry.At + 4, big) != 1)
         return 0;
-    // Values of up to four bytes lie in the entry itself; more lie at the offset it gives.
-    if (type == ShortType) {
-        qint64 at = entry.At + 8;
-        if (count > 2) {
-            at = entry.Tiff + qint64(Long(block, entry.At + 8, big));
-            if (at + 2 > block.size())
-                return 0;
-        }
-        return Short(block, at, big);
+    quint32 value = 0;
+    switch (Short(block, entry.At + 2, big)) {
+    case ShortType:
+    case SignedShortType:   // ImageMagick's read turns by it as by a SHORT
+        value = Short(block, entry.At + 8, big);
+        break;
+    case LongType:   // written so by some tools; ImageMagick's read turns by it too
+        value = Long(block, entry.At + 8, big);
+        break;
+    default:
+        return 0;
     }
-    if (type == LongType && count == 1)
-        return int(qMin<quint32>(Long(block, entry.At + 8, big), 0xFFFF));
-    return 0;
+    return value >= 1 && value <= 8 ? int(value) : 0;
+}
+
+bool ExifOrientation::HasTag(const QByteArray& block)
+{
+    return Find(block).At >= 0;
 }
 
 QByteArray ExifOrientation::WithOrientation(const QByteArray& block, int orientation)

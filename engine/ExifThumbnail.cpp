@@ -1,5 +1,7 @@
 #include "engine/ExifThumbnail.h"
 
+#include "engine/ExifOrientation.h"
+#include "engine/JpegHeader.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -62,14 +64,20 @@ bool CExifThumbReader::Load(const QString& path)
     }
     file.close();
     exif = exif_loader_get_data(loader);
+    const unsigned char* block = nullptr;
+    unsigned int blockSize = 0;
+    exif_loader_get_buf(loader, &block, &blockSize);
+    // The orientation the photo's read turns it by (the header's, else the block's by the same rule).
+    JpegHeader::SInfo header;
+    orientation = JpegHeader::Read(QFile::encodeName(QFileInfo(path).absoluteFilePath()), header)
+                      ? header.Orientation
+                      : ExifOrientation::Read(QByteArray(reinterpret_cast<const char*>(block), int(blockSize)));
     exif_loader_unref(loader);
-    if (!exif)
+    if (!exif) {
+        orientation = 0;
         return false;
-
-    if (ExifEntry* tag = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION)) {
-        if (tag->format == EXIF_FORMAT_SHORT && tag->components >= 1 && tag->size >= 2)
-            orientation = exif_get_short(tag->data, exif_data_get_byte_order(exif));
     }
+
     if (!exif->data || exif->size < 4 || exif->data[0] != 0xFF || exif->data[1] != 0xD8) {
         exif_data_unref(exif);
         exif = nullptr;

@@ -25,7 +25,8 @@ public:
     // Pixel size of the thumbnail, both 0 until Load measured one.
     int32_t width = 0;
     int32_t height = 0;
-    // The photo's EXIF orientation (the thumbnail is stored as the photo is); 0 when none.
+    // The photo's EXIF orientation as its read takes it (the thumbnail is stored as the photo
+    // is); 0 when none.
     int32_t orientation = 0;
 
 private:

@@ -3,7 +3,7 @@
 #include "engine/FileStructure.h"
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
-#include "engine/PngExif.h"
+#include "engine/ReadOrientation.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -216,7 +216,7 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
     MagickCore::Image* list = MagickCore::PingImages(info, exception);
     if (list) {
         result.Coder = QByteArray(list->magick);
-        PngExif::Take(list, file);
+        ReadOrientation::Settle(list, file);
     }
     for (const MagickCore::Image* frame = list; frame; frame = frame->next) {
         int orientation = int(frame->orientation);

@@ -183,9 +183,16 @@ void ImageWriter::SetWellFormedOrientation(Magick::Image& image)
     if (old.length() == 0)
         return;
     const QByteArray block(static_cast<const char*>(old.data()), qsizetype(old.length()));
+    // The pixels are as the image's orientation says; an image of none keeps the block's (an
+    // image not read from this file's pixels), and with neither the photo is as stored: 1.
     int orientation = int(image.orientation());
     if (orientation < 1 || orientation > 8)
         orientation = ExifOrientation::Read(block);
+    if (orientation < 1 || orientation > 8)
+        orientation = 1;
+    // ImageMagick's write puts the image's orientation into the tag again.
+    if (int(image.orientation()) != orientation && ExifOrientation::HasTag(block))
+        image.orientation(Magick::OrientationType(orientation));
     const QByteArray fixed = ExifOrientation::WithOrientation(block, orientation);
     if (fixed == block)
         return;

@@ -56,9 +56,10 @@ QString PageFileName(const QString& path, int index);
 // files carry it; ImageMagick itself keeps the attribute only in PNG-like text chunks.
 void SetExifSoftware(Magick::Image& image, const QString& software);
 
-// Makes the Orientation tag of the image's EXIF block one SHORT holding the image's orientation.
-// ImageMagick's write puts the orientation into the tag's bytes as they are: a tag stored with
-// two values would come out as "1 0".
+// Makes the Orientation tag of the image's EXIF block one SHORT holding the image's orientation
+// (1 when neither the image nor the block has one from 1 to 8). ImageMagick's write puts the
+// orientation into the tag's bytes as they are: a tag stored with two values would come out as
+// "1 0".
 void SetWellFormedOrientation(Magick::Image& image);
 
 }

@@ -1,8 +1,8 @@
 #include "engine/JpegHeader.h"
 
-#include <QFile>
+#include "engine/ExifOrientation.h"
 
-#include <libexif/exif-data.h>
+#include <QFile>
 
 #include <cmath>
 
@@ -14,29 +14,6 @@ constexpr qint64 MaxHeaderBytes = 4 << 20;
 bool ReadExact(QFile& in, char* into, qint64 size)
 {
     return in.read(into, size) == size;
-}
-
-int Orientation(const QByteArray& app1)
-{
-    ExifData* data = exif_data_new();
-    if (!data)
-        return 0;
-    // Only the tag is wanted: the maker note stays uninterpreted.
-    exif_data_unset_option(data, EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-    exif_data_unset_option(data, EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
-    exif_data_load_data(data, reinterpret_cast<const unsigned char*>(app1.constData()),
-                        unsigned(app1.size()));
-    int orientation = 0;
-    ExifEntry* entry = exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
-    if (entry && entry->data && entry->components >= 1) {
-        const ExifByteOrder order = exif_data_get_byte_order(data);
-        if (entry->format == EXIF_FORMAT_SHORT && entry->size >= 2)
-            orientation = exif_get_short(entry->data, order);
-        else if (entry->format == EXIF_FORMAT_LONG && entry->size >= 4)
-            orientation = int(exif_get_long(entry->data, order));
-    }
-    exif_data_unref(data);
-    return orientation;
 }
 
 // ImageMagick's name for an APPn block and the part of it that it keeps.
@@ -58,14 +35,28 @@ JpegHeader::SAppProfile AppProfile(int marker, QByteArray payload)
     return profile;
 }
 
+// Takes an APP1 block ImageMagick keeps as "exif" into exif; false when it is a second one (how
+// several blocks combine is ImageMagick's to say) or lacks the header the orientation is read
+// behind.
+bool TakeExif(const JpegHeader::SAppProfile& profile, QByteArray& exif)
+{
+    if (profile.Name != "exif")
+        return true;
+    if (!exif.isEmpty() || !profile.Data.startsWith(QByteArrayLiteral("Exif\0\0")))
+        return false;
+    exif = profile.Data;
+    return true;
+}
+
 bool KeptAsAppProfile(int marker)
 {
     return marker >= 0xE1 && marker <= 0xEF && marker != 0xE2 && marker != 0xED && marker != 0xEE;
 }
 
 // Walks the markers between the frame header and the picture data, collecting what the
-// frame walk did not see. Leaves AppProfilesKnown false when the walk does not end at them.
-void ReadRestOfHeader(QFile& in, JpegHeader::SInfo& info)
+// frame walk did not see (an EXIF block among it). Leaves AppProfilesKnown false when the walk
+// does not end at them.
+void ReadRestOfHeader(QFile& in, JpegHeader::SInfo& info, QByteArray& exif)
 {
     while (in.pos() < MaxHeaderBytes) {
         char byte = 0;
@@ -95,6 +86,8 @@ void ReadRestOfHeader(QFile& in, JpegHeader::SInfo& info)
             if (payload.size() != length - 2)
                 return;
             info.AppProfiles.append(AppProfile(marker - 0xE0, payload));
+            if (!TakeExif(info.AppProfiles.last(), exif))
+                return;
         } else if (!in.seek(in.pos() + length - 2)) {
             return;
         }
@@ -150,11 +143,15 @@ bool JpegHeader::Read(const QByteArray& file, SInfo& info)
             if (info.Width == 0 || info.Height == 0
                 || (info.Components != 1 && info.Components != 3 && info.Components != 4))
                 return false;
-            if (!exif.isEmpty())
-                info.Orientation = Orientation(exif);
+            // The orientation is the EXIF block's among every block up to the picture data, as
+            // the whole read takes it (ReadOrientation): a header not read that far leaves it
+            // unknown.
             if (!in.seek(in.pos() + length - 8))
-                return true;
-            ReadRestOfHeader(in, info);
+                return false;
+            ReadRestOfHeader(in, info, exif);
+            if (!info.AppProfilesKnown)
+                return false;
+            info.Orientation = ExifOrientation::Read(exif);
             return true;
         }
         const qint64 next = in.pos() + length - 2;
@@ -164,12 +161,9 @@ bool JpegHeader::Read(const QByteArray& file, SInfo& info)
             const QByteArray payload = in.read(length - 2);
             if (payload.size() != length - 2)
                 return false;
-            if (marker == 0xE1 && length >= 8 && payload.startsWith(QByteArray("Exif\0\0", 6))) {
-                if (!exif.isEmpty())
-                    return false;   // how several blocks combine is ImageMagick's to say
-                exif = payload;
-            }
             info.AppProfiles.append(AppProfile(marker - 0xE0, payload));
+            if (!TakeExif(info.AppProfiles.last(), exif))
+                return false;
         }
         if (!in.seek(next))
             return false;

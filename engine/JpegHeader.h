@@ -21,17 +21,17 @@ struct SInfo
     int Width = 0;
     int Height = 0;
     int Components = 0;    // 4: CMYK (or YCCK), read as CMYK
-    int Orientation = 0;   // EXIF orientation as ImageMagick takes it, 0 when there is none
+    int Orientation = 0;   // EXIF orientation (ExifOrientation::Read), 0 when there is none
     // The blocks ImageMagick's "APP" profile skip leaves out (APP1, APP3 to APP12, APP15), in
-    // file order. Known only when the markers were read up to the picture data.
+    // file order.
     QList<SAppProfile> AppProfiles;
-    bool AppProfilesKnown = false;
+    bool AppProfilesKnown = false;   // true once Read succeeded: the markers were read up to the picture data
     bool PhotoshopBlock = false;   // an APP13 block (IPTC), which ImageMagick ties to XMP
 };
 
-// Reads the file's markers up to its frame header. False when the file is no JPEG, or one this
+// Reads the file's markers up to its picture data. False when the file is no JPEG, or one this
 // reader leaves to ImageMagick (a frame type libjpeg does not decode, several EXIF blocks, a
-// damaged marker): the caller then pings it.
+// damaged marker, a header too long to walk): the caller then pings it.
 bool Read(const QByteArray& file, SInfo& info);
 
 // The size ImageMagick's JPEG reader decodes a picture of size full at, given the

@@ -4,7 +4,7 @@
 #include "engine/ImageInput.h"
 #include "engine/LeanTurn.h"
 #include "engine/PhotoProperties.h"
-#include "engine/PngExif.h"
+#include "engine/ReadOrientation.h"
 #include "engine/UprightPhoto.h"
 #include "model/Utils.h"
 
@@ -87,11 +87,11 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
         return false;
     }
     readImage.modifyImage();
-    PngExif::Take(readImage.image(), file);
     if (skipApp) {
         MagickCore::DeleteImageOption(readImage.imageInfo(), "profile:skip");
         ImageInput::RestoreAppProfiles(readImage.image(), skipped);
     }
+    ReadOrientation::Settle(readImage.image(), file);
 
     try {
         properties = PhotoProperties::FromImage(readImage);

@@ -3,7 +3,7 @@
 #include "engine/ImageInput.h"
 #include "engine/ImageProperties.h"
 #include "engine/LeanTurn.h"
-#include "engine/PngExif.h"
+#include "engine/ReadOrientation.h"
 #include "engine/UprightPhoto.h"
 #include "model/Rounding.h"
 
@@ -174,7 +174,7 @@ bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& propertie
     }
     try {
         pinged.modifyImage();
-        PngExif::Take(pinged.image(), file);
+        ReadOrientation::Settle(pinged.image(), file);
         properties = FromImage(pinged);
     } catch (const std::exception&) {
         return false;

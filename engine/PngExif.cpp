@@ -1,7 +1,5 @@
 #include "engine/PngExif.h"
 
-#include "engine/ExifOrientation.h"
-
 #include <QFile>
 #include <QtEndian>
 #include <Magick++.h>
@@ -12,6 +10,8 @@ namespace {
 
 // Larger chunks are no EXIF block a camera or phone writes.
 constexpr quint32 MaxExifBytes = 4 << 20;
+
+const QByteArray ExifHeader = QByteArrayLiteral("Exif\0\0");
 
 }
 
@@ -35,8 +35,13 @@ QByteArray PngExif::Read(const QByteArray& file)
         if (type == "eXIf") {
             if (length > MaxExifBytes)
                 return {};
-            const QByteArray data = in.read(length);
-            return data.size() == qsizetype(length) ? data : QByteArray();
+            QByteArray data = in.read(length);
+            if (data.size() != qsizetype(length))
+                return {};
+            // Some writers put the header a JPEG's APP1 block starts with in front of it too.
+            if (data.startsWith(ExifHeader))
+                data.remove(0, ExifHeader.size());
+            return data;
         }
         if (!in.seek(in.pos() + qint64(length) + 4))
             return {};
@@ -51,13 +56,10 @@ void PngExif::Take(MagickCore::_Image* image, const QByteArray& file)
     if (tiff.isEmpty())
         return;
     // ImageMagick keeps an EXIF block behind the header its JPEG reader finds it under.
-    const QByteArray block = QByteArrayLiteral("Exif\0\0") + tiff;
+    const QByteArray block = ExifHeader + tiff;
     MagickCore::StringInfo* profile = MagickCore::BlobToStringInfo(block.constData(), size_t(block.size()));
     if (!profile)
         return;
     MagickCore::SetImageProfile(image, "exif", profile);
     MagickCore::DestroyStringInfo(profile);
-    const int orientation = ExifOrientation::Read(tiff);
-    if (orientation >= 1 && orientation <= 8)
-        image->orientation = MagickCore::OrientationType(orientation);
 }

@@ -10,12 +10,13 @@ struct _Image;
 // never takes the orientation from it; a phone's PNG stored sideways would show sideways.
 namespace PngExif {
 
-// The chunk's bytes (a TIFF header and its directories), empty when the file is no PNG or has
-// no eXIf chunk.
+// The chunk's bytes (a TIFF header and its directories, without the "Exif\0\0" some writers put
+// in front), empty when the file is no PNG or has no eXIf chunk.
 QByteArray Read(const QByteArray& file);
 
 // For an image ImageMagick read or pinged from a PNG file: its "exif" profile becomes the
-// file's eXIf block, and its orientation the block's. Other images are left as they are.
+// file's eXIf block (ReadOrientation then takes the orientation from it). Other images are left
+// as they are.
 void Take(MagickCore::_Image* image, const QByteArray& file);
 
 }

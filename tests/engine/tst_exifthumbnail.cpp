@@ -44,10 +44,23 @@ QByteArray SmallJpeg(int width = 8, int height = 8)
     return QByteArray(static_cast<const char*>(blob.data()), int(blob.length()));
 }
 
-// A JPEG (`photo`, or a small one) whose EXIF block carries `thumbnail` as its thumbnail bytes.
-QByteArray JpegWithThumbnail(const QByteArray& thumbnail, const QByteArray& photo = SmallJpeg())
+// The Orientation entry libexif writes for a SHORT 6 (big-endian).
+const QByteArray OrientationSix("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12);
+
+// A JPEG (`photo`, or a small one) whose EXIF block carries `thumbnail` as its thumbnail bytes,
+// and an Orientation entry of those 12 bytes when given.
+QByteArray JpegWithThumbnail(const QByteArray& thumbnail, const QByteArray& photo = SmallJpeg(),
+                             const QByteArray& orientation = QByteArray())
 {
     ExifData* exif = exif_data_new();
+    exif_data_set_byte_order(exif, EXIF_BYTE_ORDER_MOTOROLA);
+    if (!orientation.isEmpty()) {
+        ExifEntry* entry = exif_entry_new();
+        exif_content_add_entry(exif->ifd[EXIF_IFD_0], entry);
+        exif_entry_initialize(entry, EXIF_TAG_ORIENTATION);
+        exif_set_short(entry->data, EXIF_BYTE_ORDER_MOTOROLA, 6);
+        exif_entry_unref(entry);
+    }
     exif->data = static_cast<unsigned char*>(malloc(size_t(thumbnail.size())));
     memcpy(exif->data, thumbnail.constData(), size_t(thumbnail.size()));
     exif->size = unsigned(thumbnail.size());
@@ -58,8 +71,11 @@ QByteArray JpegWithThumbnail(const QByteArray& thumbnail, const QByteArray& phot
     QByteArray app1("\xFF\xE1", 2);
     const int length = int(blockSize) + 2;
     app1.append(char(length >> 8)).append(char(length & 0xFF));
-    app1.append(reinterpret_cast<const char*>(block), int(blockSize));
+    QByteArray saved(reinterpret_cast<const char*>(block), int(blockSize));
     free(block);
+    if (!orientation.isEmpty())
+        saved.replace(OrientationSix, orientation);
+    app1.append(saved);
     return photo.left(2) + app1 + photo.mid(2);
 }
 
@@ -130,6 +146,28 @@ private slots:
         Magick::Image thumb(Magick::Blob(data, reader.GetThumbnailSize()));
         QCOMPARE(int(thumb.columns()), reader.width);
         QCOMPARE(int(thumb.rows()), reader.height);
+    }
+
+    // The orientation the thumbnail is turned by is the one the photo's read takes.
+    void orientationAsTheRead_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("SHORT 6") << OrientationSix << 6;
+        QTest::newRow("signed SHORT 6") << QByteArray("\x01\x12\x00\x08\x00\x00\x00\x01\x00\x06\x00\x00", 12) << 6;
+        QTest::newRow("two values") << QByteArray("\x01\x12\x00\x03\x00\x00\x00\x02\x00\x06\x00\x00", 12) << 0;
+        QTest::newRow("LONG 0x00060006") << QByteArray("\x01\x12\x00\x04\x00\x00\x00\x01\x00\x06\x00\x06", 12) << 0;
+        QTest::newRow("SHORT 9") << QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x09\x00\x00", 12) << 0;
+    }
+    void orientationAsTheRead()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(int, orientation);
+        const QByteArray photo = JpegWithThumbnail(SmallJpeg(160, 120), TestSupport::madeJpeg(300, 200), entry);
+        QCOMPARE(photo.count(entry), 1);
+        CExifThumbReader reader;
+        QVERIFY(reader.Load(WriteFile(made, "oriented.jpg", photo)));
+        QCOMPARE(reader.orientation, orientation);
     }
 
     void noThumbnail_data()

@@ -20,6 +20,53 @@ QByteArray Rgb(const Magick::Image& image)
     return PixelAccess::Read(image, "RGB");
 }
 
+// The bytes of the JPEG segment starting at `at` (its marker, length and payload).
+QByteArray Segment(const QByteArray& bytes, qsizetype at)
+{
+    const int length = (uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]);
+    return bytes.mid(at, 2 + length);
+}
+
+// A landscape orientation photo with its EXIF block edited as the kind says: "sshort" stores the
+// Orientation tag as a signed SHORT, "after frame" moves the block behind the frame header,
+// "after picture" behind the picture data (which ImageMagick's read alone would turn by), "long
+// invalid" makes the tag a LONG of no valid value (0x00060006), "two values" gives it a count of
+// 2. The photos hold one big-endian Orientation entry, SHORT 1 of value N.
+QByteArray EditedPhoto(const QString& kind, int orientation)
+{
+    QFile file(TestSupport::dataFile(QStringLiteral("orientation/orient%1-landscape.jpg").arg(orientation)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    const QByteArray entry = QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00", 9) + char(orientation);
+    const qsizetype at = bytes.indexOf(entry);
+    if (at < 0 || bytes.count(entry) != 1)
+        return {};
+    if (kind == "sshort") {
+        bytes[at + 3] = '\x08';
+    } else if (kind == "long invalid") {
+        bytes.replace(at, 12, QByteArray("\x01\x12\x00\x04\x00\x00\x00\x01\x00\x06\x00\x06", 12));
+    } else if (kind == "two values") {
+        bytes[at + 7] = '\x02';
+    } else if (kind == "after frame") {
+        const qsizetype app1 = bytes.indexOf("\xff\xe1");
+        const QByteArray exif = Segment(bytes, app1);
+        bytes.remove(app1, exif.size());
+        const qsizetype frame = bytes.indexOf("\xff\xc0");
+        if (app1 < 0 || frame < app1)
+            return {};
+        bytes.insert(frame + Segment(bytes, frame).size(), exif);
+    } else if (kind == "after picture") {
+        const qsizetype app1 = bytes.indexOf("\xff\xe1");
+        const QByteArray exif = Segment(bytes, app1);
+        bytes.remove(app1, exif.size());
+        bytes.insert(bytes.size() - 2, exif);   // in front of the end of image
+    } else {
+        return {};
+    }
+    return bytes;
+}
+
 }
 
 class TestJpegRegion : public QObject
@@ -51,7 +98,9 @@ private slots:
 
     void sameAsTheWholeRead_data()
     {
-        QTest::addColumn<QString>("file");   // under tests/data, or "sampling:" and ImageMagick's factors
+        // under tests/data, "sampling:" and ImageMagick's factors, or "edited:" and EditedPhoto's
+        // kind and orientation
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QRect>("area");     // of the upright photo
         QTest::newRow("camera photo, odd place") << "camera/olympus-c3000.jpg" << QRect(333, 217, 401, 303);
         QTest::newRow("camera photo, top left") << "camera/olympus-c3000.jpg" << QRect(0, 0, 200, 150);
@@ -65,6 +114,13 @@ private slots:
             for (const char* shape : {"landscape", "portrait"})
                 QTest::addRow("orientation %d, %s", orientation, shape)
                     << QString("orientation/orient%1-%2.jpg").arg(orientation).arg(shape) << QRect(37, 53, 211, 97);
+        // The orientation ImageMagick's read turns by, wherever and however the tag is stored.
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            for (const char* kind : {"sshort", "after frame", "after picture", "two values"})
+                for (const QRect& area : {QRect(37, 53, 211, 97), QRect(601, 707, 517, 389)})
+                    QTest::addRow("%s, orientation %d, at %d,%d", kind, orientation, area.x(), area.y())
+                        << QString("edited:%1:%2").arg(kind).arg(orientation) << area;
+        QTest::newRow("LONG of no valid value") << "edited:long invalid:6" << QRect(601, 707, 517, 389);
         for (const char* sampling : {"2x2", "2x1", "1x2", "1x1", "4x1"}) {
             QTest::addRow("sampling %s, odd place", sampling) << QString("sampling:") + sampling << QRect(333, 217, 401, 303);
             QTest::addRow("sampling %s, right edge", sampling) << QString("sampling:") + sampling << QRect(1263, 3, 17, 955);
@@ -74,7 +130,18 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QRect, area);
-        const QString path = file.startsWith("sampling:") ? Resampled(file.mid(9)) : TestSupport::dataFile(file);
+        QString path;
+        if (file.startsWith("sampling:")) {
+            path = Resampled(file.mid(9));
+        } else if (!file.startsWith("edited:")) {
+            path = TestSupport::dataFile(file);
+        } else {
+            const QStringList made = file.split(':');
+            const QByteArray bytes = EditedPhoto(made[1], made[2].toInt());
+            QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+            path = dir.filePath(QString(made[1]).replace(' ', '-') + made[2] + ".jpg");
+            WriteFile(path, bytes);
+        }
         QVERIFY2(QFile::exists(path), qPrintable(path));
         CIMImageCache* cache = CIMImageCache::GetInstance();
         cache->Clear();

@@ -2,7 +2,7 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/ExifThumbnail.h"
 #include "engine/PixelAccess.h"
-#include "engine/PngExif.h"
+#include "support/DeclaredSizes.h"
 
 #include <QImage>
 #include <QtEndian>
@@ -92,11 +92,30 @@ SOrientationEntry OrientationEntry(const QByteArray& block)
     return found;
 }
 
-// The EXIF block of a written JPEG or PNG file.
+// The data of a PNG's first chunk of that type, as stored.
+QByteArray PngChunk(const QString& path, const QByteArray& type)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray png = file.readAll();
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == type)
+            return png.mid(at + 8, length);
+        at += length + 12;
+    }
+    return {};
+}
+
+// The EXIF block of a written JPEG or PNG file (a PNG's eXIf chunk behind the header libexif
+// looks for, unless it has one).
 QByteArray ExifOfFile(const QString& path)
 {
-    if (path.endsWith(QLatin1String(".png")))
-        return QByteArrayLiteral("Exif\0\0") + PngExif::Read(Encoded(path));
+    if (path.endsWith(QLatin1String(".png"))) {
+        const QByteArray chunk = PngChunk(path, "eXIf");
+        return chunk.startsWith(QByteArrayLiteral("Exif\0\0")) ? chunk : QByteArrayLiteral("Exif\0\0") + chunk;
+    }
     ExifLoader* loader = exif_loader_new();
     exif_loader_write_file(loader, Encoded(path).constData());
     const unsigned char* bytes = nullptr;
@@ -132,6 +151,35 @@ void WriteSidewaysPng(const QString& path, bool first)
         chunks.insert(1, exif);
     }
     WriteFile(path, png.left(8) + chunks.join());
+}
+
+// The TIFF part of the orientation 6 landscape photo's EXIF block (big-endian; its one
+// Orientation entry SHORT 1 of value 6), and where that entry starts in it.
+QByteArray SidewaysTiff(qsizetype* entry)
+{
+    QFile file(Photo(QStringLiteral("landscape"), 6));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const qsizetype app1 = bytes.indexOf(QByteArray("\xff\xe1", 2));
+    const int length = (uchar(bytes[app1 + 2]) << 8) | uchar(bytes[app1 + 3]);
+    const QByteArray tiff = bytes.mid(app1 + 4 + 6, length - 2 - 6);
+    *entry = tiff.indexOf(QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06", 10));
+    return tiff;
+}
+
+// A PNG of the orientation 6 photo's stored pixels with exif as its eXIf chunk, in front of the
+// picture data.
+void WritePngWithExif(const QString& path, const QByteArray& exif)
+{
+    Magick::Image stored(Photo(QStringLiteral("landscape"), 6).toStdString());
+    stored.strip();
+    Magick::Blob blob;
+    stored.magick("PNG");
+    stored.write(&blob);
+    const QByteArray png(static_cast<const char*>(blob.data()), int(blob.length()));
+    const int ihdr = 8 + 12 + int(qFromBigEndian<quint32>(png.constData() + 8));
+    WriteFile(path, png.left(ihdr) + DeclaredSizes::PngChunk("eXIf", exif) + png.mid(ihdr));
 }
 
 } // namespace
@@ -190,30 +238,73 @@ private slots:
         QVERIFY2(Difference(ReadBack(out), upright) < 8, "the written photo is upright");
     }
 
-    // A camera block whose Orientation tag holds two values: read by its first, written back
-    // as one.
-    void orientationWithTwoValuesIsWrittenAsOne()
+    // The orientation a photo is written with is the one of its pixels, read one way by every
+    // reader: a tag the rule takes turns the photo and is written as 1; a tag it does not take
+    // (no valid value, several values, an absurd count) leaves the photo as stored, written with
+    // 1. Read both ways (batch and preview), written as a JPEG and as a PNG.
+    void writtenOrientationIsThePixels_data()
     {
-        QFile file(Photo(QStringLiteral("landscape"), 6));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
-        const QByteArray single("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06", 10);
-        QCOMPARE(bytes.count(single), 1);
-        bytes.replace(single, QByteArray("\x01\x12\x00\x03\x00\x00\x00\x02\x00\x06", 10));
-        const QString twoValues = dir.filePath(QStringLiteral("two-values.jpg"));
-        WriteFile(twoValues, bytes);
-        QCOMPARE(OrientationEntry(ExifOfFile(twoValues)).Components, 2);
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("turned");   // shown upright, else as stored
+        QTest::addColumn<QString>("output");
+        for (const char* output : {"jpg", "png"}) {
+            QTest::addRow("PNG, eXIf behind an Exif header, %s", output) << "exif-header.png" << true << output;
+            QTest::addRow("JPEG, LONG 0x00060006, %s", output) << "long-invalid.jpg" << false << output;
+            QTest::addRow("PNG, count 0xFFFFFFFF, %s", output) << "count-all-ones.png" << false << output;
+            QTest::addRow("JPEG, two values, %s", output) << "two-values.jpg" << false << output;
+        }
+    }
+    void writtenOrientationIsThePixels()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, turned);
+        QFETCH(QString, output);
+        qsizetype entry = -1;
+        const QByteArray tiff = SidewaysTiff(&entry);
+        QVERIFY(entry > 0);
+        const QString source = dir.filePath(file);
+        if (file == "exif-header.png") {
+            WritePngWithExif(source, QByteArrayLiteral("Exif\0\0") + tiff);
+        } else if (file == "count-all-ones.png") {
+            // The count would put the values elsewhere: the value field then holds an offset,
+            // here of the entry's own type (3, a half turn).
+            QByteArray edited = tiff;
+            edited.replace(entry + 4, 8, QByteArray("\xff\xff\xff\xff\x00\x00\x00", 7) + char(entry + 2));
+            WritePngWithExif(source, edited);
+        } else {
+            QFile photo(Photo(QStringLiteral("landscape"), 6));
+            QVERIFY(photo.open(QIODevice::ReadOnly));
+            QByteArray bytes = photo.readAll();
+            const QByteArray single("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12);
+            QCOMPARE(bytes.count(single), 1);
+            bytes.replace(single, file == "long-invalid.jpg"
+                                      ? QByteArray("\x01\x12\x00\x04\x00\x00\x00\x01\x00\x06\x00\x06", 12)
+                                      : QByteArray("\x01\x12\x00\x03\x00\x00\x00\x02\x00\x06\x00\x00", 12));
+            WriteFile(source, bytes);
+        }
+        const Magick::Image expected(Photo(QStringLiteral("landscape"), turned ? 1 : 6).toStdString());
+        const QSize shown(int(expected.columns()), int(expected.rows()));
+
+        CImageManager ping;
+        QVERIFY(ping.ReadProperties(source));
+        QCOMPARE(QSize(int(ping.GetImageInfo().Width), int(ping.GetImageInfo().Height)), shown);
+        CImageManager preview;
+        preview.SetPreviewMode(true);
+        QVERIFY(preview.Read(source));
+        QVERIFY2(Difference(preview.Image(), expected) < 8, "the preview shows the photo as it is written");
 
         CImageManager manager;
-        QVERIFY(manager.Read(twoValues));
-        const QString out = dir.filePath(QStringLiteral("two-values-out.jpg"));
+        QVERIFY(manager.Read(source));
+        const QString out = dir.filePath(file + "-out." + output);
         QVERIFY(manager.Write(out));
+        const Magick::Image back = ReadBack(out);
+        QCOMPARE(QSize(int(back.columns()), int(back.rows())), shown);
+        QVERIFY2(Difference(back, expected) < 8, "the written pixels");
+        // The camera's block is kept, its tag (as libexif reads it) saying 1.
         const SOrientationEntry tag = OrientationEntry(ExifOfFile(out));
         QCOMPARE(tag.Format, int(EXIF_FORMAT_SHORT));
         QCOMPARE(tag.Components, 1);
         QCOMPARE(tag.Value, 1);
-        const Magick::Image upright(Photo(QStringLiteral("landscape"), 1).toStdString());
-        QVERIFY(Difference(ReadBack(out), upright) < 8);
     }
 
     void textLandsBottomRightAsShown_data()
@@ -323,7 +414,8 @@ private slots:
 
     void uprightPhotoWritesTheSameBytes()
     {
-        // A photo stored upright is written exactly as before: no tag is added or changed.
+        // A photo stored upright is written exactly as before: no tag is added or changed (a tag
+        // of no valid value, as 0, is written as 1).
         for (const QString& file : {QStringLiteral("orientation/orient1-landscape.jpg"),
                                     QStringLiteral("orientation/orient0-portrait.jpg")}) {
             CImageManager manager;
@@ -331,8 +423,8 @@ private slots:
             const QString out = dir.filePath(QStringLiteral("same.jpg"));
             QVERIFY(manager.Write(out));
             const Magick::Image back = ReadBack(out);
-            const Magick::Image source(TestSupport::dataFile(file).toStdString());
-            QCOMPARE(OrientationTag(back), OrientationTag(source));
+            const QString tag = OrientationTag(Magick::Image(TestSupport::dataFile(file).toStdString()));
+            QCOMPARE(OrientationTag(back), tag == "0" ? QStringLiteral("1") : tag);
         }
     }
 
