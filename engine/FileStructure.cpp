@@ -4,7 +4,17 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cstring>
+
+#include <zlib.h>
+
 namespace {
+
+// libpng inflates compressed text (zTXt, iTXt) and colour profiles (iCCP) whole, and
+// ImageMagick keeps them, before any pixel limit applies: a 1 MB zTXt chunk of zeros took 1 GB
+// and 3 s inside the ping. Far more than a photo's own text and profile together.
+constexpr qint64 MaxInflatedBytes = qint64(64) << 20;
+constexpr qint64 ReadPiece = 64 << 10;
 
 // A chunk type as the file holds it: four letters, anything else shown as "?".
 QString ChunkType(const char* type)
@@ -17,11 +27,78 @@ QString ChunkType(const char* type)
     return text;
 }
 
-// Chunk after chunk (length, type, data, checksum) up to IEND: each must end within the file.
-// Only the eight bytes in front of each chunk are read.
+// The bytes of a compressed chunk in front of its stream: NULs that end names, then single
+// bytes. zTXt and iCCP: a keyword, then the method; iTXt: a keyword, its flag (1: compressed)
+// and method, then a language and a translated keyword. False for any other chunk.
+bool CompressedLayout(const char* type, int& names, int& bytes, int& laterNames)
+{
+    names = 1;
+    bytes = std::memcmp(type, "iTXt", 4) == 0 ? 2 : 1;
+    laterNames = bytes == 2 ? 2 : 0;
+    return std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 || bytes == 2;
+}
+
+// Adds what the compressed chunk of `length` data bytes at the read position inflates to, up
+// to a little past `limit`. A stream that breaks off counts what it gave.
+void AddInflated(QFile& in, const char* type, qint64 length, qint64 limit, qint64& inflated)
+{
+    int names = 0, bytes = 0, laterNames = 0;
+    if (!CompressedLayout(type, names, bytes, laterNames))
+        return;
+    const bool flagged = bytes == 2;
+    z_stream stream {};
+    bool inflating = false;
+    QByteArray out(int(ReadPiece), Qt::Uninitialized);
+    while (length > 0 && inflated <= limit) {
+        QByteArray piece = in.read(std::min(length, ReadPiece));
+        if (piece.isEmpty())
+            break;
+        length -= piece.size();
+        qsizetype i = 0;
+        for (; !inflating && i < piece.size(); ++i) {
+            if (names > 0) {
+                names -= piece.at(i) == '\0';
+            } else if (bytes > 0) {
+                // An iTXt chunk whose flag is not 1 holds its text as it stands.
+                if (flagged && bytes == 2 && piece.at(i) != 1)
+                    return;
+                --bytes;
+                names = bytes == 0 ? laterNames : 0;
+                laterNames = bytes == 0 ? 0 : laterNames;
+            }
+            if (names == 0 && bytes == 0) {
+                if (inflateInit(&stream) != Z_OK)
+                    return;
+                inflating = true;
+            }
+        }
+        if (!inflating)
+            continue;
+        stream.next_in = reinterpret_cast<Bytef*>(piece.data() + i);
+        stream.avail_in = uInt(piece.size() - i);
+        // Output that fills the buffer may have more behind it; else the piece is used up.
+        int status = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            inflated += out.size() - qint64(stream.avail_out);
+        } while (status == Z_OK && stream.avail_out == 0 && inflated <= limit);
+        // No progress without more input: the next piece brings it.
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            break;
+    }
+    if (inflating)
+        inflateEnd(&stream);
+}
+
+// Chunk after chunk (length, type, data, checksum) up to IEND: each must end within the file,
+// and the compressed ones must not inflate too far together. Only the eight bytes in front of
+// each chunk are read, and the data of compressed chunks.
 QString PngRefusal(QFile& in, qint64 size)
 {
     qint64 at = 8;
+    qint64 inflated = 0;
     while (size - at >= 8) {
         char head[8];
         if (!in.seek(at) || in.read(head, 8) != 8)
@@ -33,6 +110,10 @@ QString PngRefusal(QFile& in, qint64 size)
                 .arg(ChunkType(head + 4)).arg(length);
         if (ChunkType(head + 4) == QLatin1String("IEND"))
             return QString();
+        AddInflated(in, head + 4, length, MaxInflatedBytes, inflated);
+        if (inflated > MaxInflatedBytes)
+            return QStringLiteral("PNG chunk %1 inflates the compressed chunks past %2 bytes")
+                .arg(ChunkType(head + 4)).arg(MaxInflatedBytes);
         at = end;
     }
     // Cut inside a chunk's head: the decoder stops there, without allocating.

@@ -10,7 +10,9 @@ namespace FileStructure {
 
 // Why the file (the encoded path of a regular file) must not reach a decoder, in plain words
 // ("PNG chunk tEXt declares 2147483647 bytes, past the end of the file"); empty when nothing
-// checked here is wrong. Only PNG files are checked: each chunk must end within the file.
+// checked here is wrong. Only PNG files are checked: each chunk must end within the file, and
+// the compressed text and profile chunks (zTXt, iTXt, iCCP) must not inflate past 64 MiB
+// together, which libpng would hold whole.
 // The verdict of the last file of the thread is kept while the file is unchanged.
 QString Refusal(const QByteArray& file);
 

@@ -158,8 +158,17 @@ quint64 NoteTemporaryFile(int folderFd, const QByteArray& name)
     SJournal& journal = Journal();
     QMutexLocker lock(&journal.Lock);
     // Written straight to the file, so that it is there even if the process is killed next.
-    if (journal.Fd < 0 || !WriteAll(journal.Fd, line))
+    if (journal.Fd < 0)
         return 0;
+    const off_t end = ::lseek(journal.Fd, 0, SEEK_END);
+    if (!WriteAll(journal.Fd, line)) {
+        // A line cut short (a full disk) would run into the next one, and the sweep would read
+        // no line of the journal at all: it goes again. Should that fail too, the sweep removes
+        // nothing of this run, as before.
+        const bool cutLineRemoved = end >= 0 && ::ftruncate(journal.Fd, end) == 0;
+        Q_UNUSED(cutLineRemoved)
+        return 0;
+    }
     journal.Open.emplace(++journal.LastToken, line);
     return journal.LastToken;
 }

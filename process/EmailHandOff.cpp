@@ -32,6 +32,11 @@ EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments,
                            std::chrono::milliseconds wait, const std::atomic<bool>* cancel)
 {
     const QString name = QFileInfo(program).fileName();
+    // Stopped while the message was composed: no mail client opens after the user said no.
+    if (cancel && cancel->load()) {
+        LogDebug(Name, QStringLiteral("cancelled before ") + name + QStringLiteral(" was started"));
+        return EDeliveryOutcome::Cancelled;
+    }
     auto opener = std::make_unique<QProcess>();
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setStandardOutputFile(QProcess::nullDevice());

@@ -21,7 +21,8 @@
 // - no opener at all, or none that starts: NotStarted;
 // - an opener still running when the wait ends may hold the message in a mail client started
 //   in the foreground: StillRunning, and it is left to run;
-// - `cancel` set during the wait: Cancelled (the opener is left to run as well).
+// - `cancel` set during the wait: Cancelled (the opener is left to run as well); set before
+//   it, Cancelled with no opener started.
 // This blocks the calling thread for up to `wait`: never call it on a window's thread.
 EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
                              std::chrono::milliseconds wait = std::chrono::seconds(5),

@@ -9,6 +9,7 @@
 #include "support/DeclaredSizes.h"
 
 #include <magick/resource_.h>
+#include <zlib.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,6 +149,51 @@ class TestImageManagerLimits : public QObject
 {
     Q_OBJECT
 
+    struct SCompressedChunk
+    {
+        QByteArray Type;
+        QByteArray Head;          // the bytes in front of the text or profile
+        qint64 Inflated;          // zeros it inflates to, or holds when not compressed
+        bool Compressed = true;
+    };
+
+    // A 16 x 16 PNG with the given chunks in front of its picture. A compressed stream of
+    // zeros is made a megabyte at a time, so that no test holds what it inflates to.
+    static QByteArray pngWith(const QList<SCompressedChunk>& chunks)
+    {
+        const QByteArray header = DeclaredSizes::BigEndian32(16) + DeclaredSizes::BigEndian32(16)
+                                  + QByteArray("\x08\x02\x00\x00\x00", 5);
+        QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + DeclaredSizes::PngChunk("IHDR", header);
+        const QByteArray zeros(1 << 20, 0);
+        for (const SCompressedChunk& chunk : chunks) {
+            QByteArray data = chunk.Head;
+            if (!chunk.Compressed) {
+                data += QByteArray(chunk.Inflated, 'x');
+            } else {
+                z_stream z {};
+                deflateInit(&z, 9);
+                QByteArray out(1 << 16, 0);
+                for (qint64 left = chunk.Inflated; left >= 0; left -= zeros.size()) {
+                    const bool last = left <= zeros.size();
+                    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+                    z.avail_in = uInt(last ? left : zeros.size());
+                    do {
+                        z.next_out = reinterpret_cast<Bytef*>(out.data());
+                        z.avail_out = uInt(out.size());
+                        deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+                        data += out.left(out.size() - qsizetype(z.avail_out));
+                    } while (z.avail_out == 0);
+                    if (last)
+                        break;
+                }
+                deflateEnd(&z);
+            }
+            png += DeclaredSizes::PngChunk(chunk.Type, data);
+        }
+        const QByteArray picture = DeclaredSizes::PngChunk("IDAT", qCompress(QByteArray(16 * 49, 0)).mid(4));
+        return png + picture + DeclaredSizes::PngChunk("IEND", QByteArray());
+    }
+
 private slots:
     void initTestCase() { SetUpEngine(); }
     void init() { ResetOptions(); }
@@ -255,6 +301,45 @@ private slots:
         else
             QVERIFY2(messages.join('\n').contains("! " + reason + ": " + QFileInfo(path).absoluteFilePath()),
                      qPrintable(messages.join('\n')));
+    }
+
+    // libpng inflates compressed text and colour profiles whole, and ImageMagick keeps them,
+    // before any pixel limit applies: a 1 MB zTXt chunk of zeros took 1 GB and 3 s inside the
+    // ping. Compressed chunks that inflate past 64 MiB together are refused before ImageMagick
+    // sees the file; a photo's own text and profile are read as before.
+    void compressedChunksInflatingTooFarAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QString tooFar = QStringLiteral("PNG chunk %1 inflates the compressed chunks past 67108864 bytes");
+        const QByteArray method("\0", 1);
+        QTest::newRow("zTXt of 80 MiB") << pngWith({{"zTXt", "Comment" + method + method, 80 << 20}}) << tooFar.arg("zTXt");
+        QTest::newRow("iCCP of 80 MiB") << pngWith({{"iCCP", "icc" + method + method, 80 << 20}}) << tooFar.arg("iCCP");
+        QTest::newRow("compressed iTXt of 80 MiB")
+            << pngWith({{"iTXt", "XML:com.adobe.xmp" + method + QByteArray("\1\0en\0\0", 6), 80 << 20}})
+            << tooFar.arg("iTXt");
+        QTest::newRow("two zTXt of 40 MiB") << pngWith({{"zTXt", "A" + method + method, 40 << 20},
+                                                        {"zTXt", "B" + method + method, 40 << 20}})
+                                            << tooFar.arg("zTXt");
+        QTest::newRow("zTXt of 1 MiB") << pngWith({{"zTXt", "Comment" + method + method, 1 << 20}}) << QString();
+        // Not compressed: the chunk holds what libpng allocates.
+        QTest::newRow("iTXt of 80 MiB, not compressed")
+            << pngWith({{"iTXt", "Comment" + method + QByteArray("\0\0en\0\0", 6), 80 << 20, false}}) << QString();
+    }
+    void compressedChunksInflatingTooFarAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.png");
+        WriteFile(path, bytes);
+        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        const bool sound = reason.isEmpty();
+        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
+        if (bytes.size() > (1 << 20))
+            return;   // the 80 MiB of text is read by ImageMagick as it stands
+        CImageManager manager;
+        QCOMPARE(manager.ReadProperties(path), sound);
     }
 
     // ImageMagick's own limits say the same: no disk cache at all, and no picture it would

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +143,7 @@ private slots:
     void journalsWithoutAUsablePidAreLeftAlone();
     void killedRunsJournalNamesOnlyWhatIsStillOpen();
     void hundredThousandEntriesOpenEachFolderOnce();
+    void lineCutShortByAFullDiskSpoilsNoOtherLine();
 
 private:
     // Starts this program as a writer of target; returns once it is writing.
@@ -518,3 +520,47 @@ int main(int argc, char* argv[])
 }
 
 #include "tst_writejournal.moc"
+
+// A full disk cut an entry's line short: the file it named is not recorded (it may be left
+// over), but the lines written before and after it stay readable. Before, the cut line ran into
+// the next one, and the sweep could read no line of the journal at all. The limit on a file's
+// size makes the disk full for the journal alone.
+void TestWriteJournal::lineCutShortByAFullDiskSpoilsNoOtherLine()
+{
+    const QString out = m_dir.filePath("full");
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(Platform::StartWriteJournal());
+    Platform::CAtomicFile first(out + "/first.jpg");
+    QVERIFY(first.Open());
+    const QString journal = Platform::OwnWriteJournal();
+
+    struct rlimit previous {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = previous;
+    full.rlim_cur = rlim_t(QFileInfo(journal).size() + 10);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    Platform::CAtomicFile cut(out + "/cut.jpg");
+    const bool cutOpened = cut.Open();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, ignored);
+    QVERIFY(cutOpened);
+
+    Platform::CAtomicFile third(out + "/third.jpg");
+    QVERIFY(third.Open());
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<Platform::WriteJournalFormat::SEntry> entries;
+    QVERIFY(Platform::WriteJournalFormat::ParseJournal(file.readAll(), qint64(::getpid()), entries));
+    QStringList named;
+    for (const Platform::WriteJournalFormat::SEntry& entry : entries)
+        named.append(QString::fromUtf8(entry.Name));
+    QCOMPARE(named.size(), 2);
+    QVERIFY2(named.at(0).startsWith(".first.jpg.") && named.at(1).startsWith(".third.jpg."), qPrintable(named.join(' ')));
+
+    first.Cancel();
+    cut.Cancel();
+    third.Cancel();
+    Platform::EndWriteJournal();
+    QCOMPARE(Hidden(out), QStringList());
+}

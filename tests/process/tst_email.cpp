@@ -23,6 +23,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +101,25 @@ private:
     QStringList composedFiles() const
     {
         return QDir(tempFolder()).entryList({QStringLiteral("ComposedEmail-*.eml")}, QDir::Files);
+    }
+
+    // The live processes this test started (a zombie has ended and is left out).
+    static QList<qint64> childProcesses()
+    {
+        QList<qint64> children;
+        const qint64 self = qint64(::getpid());
+        for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            const qint64 pid = name.toLongLong(&number);
+            if (!number)
+                continue;
+            // "pid (name) state ppid ...": the name may hold spaces, the fields after it do not.
+            const QByteArray stat = readAll(QStringLiteral("/proc/") + name + QStringLiteral("/stat"));
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields.at(0) != "Z" && fields.at(1).toLongLong() == self)
+                children.append(pid);
+        }
+        return children;
     }
 
     QJsonObject parse(const QString& eml)
@@ -301,6 +322,36 @@ private slots:
         // The mail client's opener was not ended with the wait.
         if (xdgEmail.contains("GS_MAIL_DONE") || xdgOpen.contains("GS_MAIL_DONE"))
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 20000);
+    }
+
+    // A hand-off the user stopped before its opener started (while the message was composed)
+    // starts no mail client: nothing runs that the user has just aborted.
+    void cancelledBeforeTheOpenerStarts()
+    {
+        QTemporaryDir bin;
+        for (const QString& name : {QStringLiteral("xdg-email"), QStringLiteral("xdg-open")}) {
+            QFile opener(bin.filePath(name));
+            QVERIFY(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\nexec /bin/sleep 30\n");
+            opener.close();
+            QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const QString attachment = photo(QStringLiteral("o.jpg"), "jpeg bytes");
+        const QString message = photo(QStringLiteral("ComposedEmail-1.eml"), "message");
+        const std::atomic<bool> stop{true};
+        EDeliveryOutcome result = EDeliveryOutcome::Confirmed;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            result = HandOffMail(QStringLiteral("Glimmerset"), message, {attachment}, std::chrono::seconds(5), &stop);
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 30000);
+        QCOMPARE(int(result), int(EDeliveryOutcome::Cancelled));
+        // An opener that was started would still sleep now: none is a child of this test.
+        const QList<qint64> started = childProcesses();
+        for (const qint64 pid : started)
+            ::kill(pid_t(pid), SIGTERM);
+        QCOMPARE(started, QList<qint64>());
     }
 
     void sendEmail_data()
