@@ -1,6 +1,8 @@
 #include "RenderThreadTests.h"
 #include "support/TestSupport.h"
 #include "preview/DimmedBackdrop.h"
+#include "preview/FilterStages.h"
+#include "preview/PreviewSource.h"
 #include "preview/WorkingCopy.h"
 #include "preview/WorkingCopyCache.h"
 #include "engine/HeapTrim.h"
@@ -161,6 +163,43 @@ private slots:
         QVERIFY(held);
         QTRY_COMPARE_WITH_TIMEOUT(HeapTrim::RenderWorkHeld(), 0, 10000);
         QCOMPARE(r.seen.shows, 0);
+    }
+
+    // A render stopped by the abort flag with no newer request behind it is run again, from the
+    // stages and copies kept meanwhile: they must not bring the flag of the operation that kept
+    // them, or the render run again stops at once, each time, and the view stays empty. A flag
+    // set for the operation that takes them stays set.
+    void keptPicturesBringNoAbort_data()
+    {
+        QTest::addColumn<bool>("stage");
+        QTest::newRow("a filter's kept result") << true;
+        QTest::newRow("a shared working copy") << false;
+    }
+    void keptPicturesBringNoAbort()
+    {
+        QFETCH(bool, stage);
+        const QSize copySize(40, 30);
+        const QList<SFilterRecord> active{Filter(FilterId::Rotate, {90, 0})};
+        CImageManager aborted;
+        aborted.SetImage(Magick::Image(Magick::Geometry(40, 30), Magick::Color("red")));
+        aborted.Status().Abort = true;
+        CFilterStages stages;
+        if (stage) {
+            stages.Keep(photo, copySize, active, 1, aborted);
+        } else {
+            CWorkingCopyCache::GetInstance()->Clear();
+            CWorkingCopyCache::GetInstance()->Store(photo, copySize, aborted);
+        }
+        for (const bool asked : {false, true}) {
+            CImageManager engine;
+            engine.Status().Abort = asked;
+            if (stage)
+                QCOMPARE(stages.Longest(photo, copySize, active, engine), 1);
+            else
+                QVERIFY(PreviewSource::ReadWorkingCopy(photo, copySize, engine, nullptr));
+            QCOMPARE(int(engine.Image().columns()), 40);
+            QCOMPARE(engine.Status().Abort.load(), asked);
+        }
     }
 };
 
