@@ -66,8 +66,10 @@ protected:
     // busy machine's processors; a photo of this size keeps it within the waits.
     QString wholePhoto;
 
+    // The engine set up and the photos made, once per program.
     bool MakePhotos()
     {
+        SetUpEngine();
         if (!dir.isValid())
             return false;
         photo = dir.filePath("photo.jpg");
@@ -76,6 +78,13 @@ protected:
         wholePhoto = dir.filePath("whole.jpg");
         return MakePhoto(photo, 1600, 1200) && MakePhoto(photoB, 800, 600) && MakePhoto(bigPhoto, 4000, 3000)
                && MakePhoto(wholePhoto, 2000, 1500);
+    }
+
+    // Before each test: single pages, and no status left from the test before.
+    static void ResetProfile()
+    {
+        CUserProfile::GetInstance()->MultipageWrite = 0;
+        CUserProfile::GetInstance()->SetStatusText(QString());
     }
 
     // A result made on a copy shows what a render from scratch on a thread of its own shows.

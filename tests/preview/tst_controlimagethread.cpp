@@ -21,17 +21,8 @@ class TestControlImageThread : public QObject, public CRenderThreadFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        SetUpEngine();
-        QVERIFY(MakePhotos());
-    }
-
-    void init()
-    {
-        CUserProfile::GetInstance()->MultipageWrite = 0;
-        CUserProfile::GetInstance()->SetStatusText(QString());
-    }
+    void initTestCase() { QVERIFY(MakePhotos()); }
+    void init() { ResetProfile(); }
 
     void renderShowsTheFilteredPhoto()
     {

@@ -23,17 +23,8 @@ class TestControlImageThreadFullSize : public QObject, public CRenderThreadFixtu
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        SetUpEngine();
-        QVERIFY(MakePhotos());
-    }
-
-    void init()
-    {
-        CUserProfile::GetInstance()->MultipageWrite = 0;
-        CUserProfile::GetInstance()->SetStatusText(QString());
-    }
+    void initTestCase() { QVERIFY(MakePhotos()); }
+    void init() { ResetProfile(); }
 
     // Once the fit is shown, the full-size result is made in the background: a zoom to 100 %
     // or beyond takes it, without reading the photo again.

@@ -19,17 +19,8 @@ class TestControlImageThreadWait : public QObject, public CRenderThreadFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        SetUpEngine();
-        QVERIFY(MakePhotos());
-    }
-
-    void init()
-    {
-        CUserProfile::GetInstance()->MultipageWrite = 0;
-        CUserProfile::GetInstance()->SetStatusText(QString());
-    }
+    void initTestCase() { QVERIFY(MakePhotos()); }
+    void init() { ResetProfile(); }
 
     // A photo chosen, its preview to start after a wait: its working copy is read meanwhile
     // into the shared copies, with nothing shown; the render then starts from it. A photo

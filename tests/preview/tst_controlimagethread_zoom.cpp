@@ -23,17 +23,8 @@ class TestControlImageThreadZoom : public QObject, public CRenderThreadFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        SetUpEngine();
-        QVERIFY(MakePhotos());
-    }
-
-    void init()
-    {
-        CUserProfile::GetInstance()->MultipageWrite = 0;
-        CUserProfile::GetInstance()->SetStatusText(QString());
-    }
+    void initTestCase() { QVERIFY(MakePhotos()); }
+    void init() { ResetProfile(); }
 
     // A zoom that needs more pixels than the copy has, up to three quarters of the photo,
     // renders again on a larger copy.
