@@ -112,7 +112,9 @@ bool CControlImage::StartPreview(const QString& photo)
 
 void CControlImage::PrepareCopy(const QString& photo)
 {
-    if (!previewEnabled || photo.isEmpty() || (photo == path && imageShown))
+    // A photo shown or being rendered has its copy: a wish taken after the render would read it
+    // again wherever the shared copies have let it go.
+    if (!previewEnabled || photo.isEmpty() || (photo == path && (imageShown || busy)))
         return;
     SPreviewRequest wish;
     wish.Path = photo;

@@ -47,8 +47,12 @@ int CFilterStages::Longest(const QString& path, QSize copySize, const QList<SFil
     while (count < results.size() && count < active.size()
            && SameRecord(records.at(count), active.at(count)))
         ++count;
-    if (count > 0)
+    if (count > 0) {
+        // The abort flag is the running operation's: the kept stage brings none of its own.
+        const bool abort = into.Status().Abort;
         into = results.at(count - 1);
+        into.Status().Abort = abort;
+    }
     return count;
 }
 
@@ -78,6 +82,7 @@ void CFilterStages::Keep(const QString& path, QSize copySize, const QList<SFilte
     CImageManager kept = after;
     kept.SetPreviewMode(false);
     kept.SetProgressReceiver(nullptr);
+    kept.Status().Abort = false;
     kept.SetImage(OwnCopy(after.Image()));
     results.append(kept);
 }

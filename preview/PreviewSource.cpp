@@ -88,10 +88,13 @@ bool ReadWorkingCopy(const QString& path, QSize copySize, CImageManager& engine,
     CImageManager copy;
     if (!CachedCopy(path, copySize, copy))
         return false;
-    // The engine's filters keep their loaded pictures (frames, masks) from render to render.
+    // The engine's filters keep their loaded pictures (frames, masks) from render to render,
+    // and its abort flag is the running operation's, not the copy's.
     const CImageFilters loaded = engine.Filters();
+    const bool abort = engine.Status().Abort;
     engine = copy;
     engine.Filters() = loaded;
+    engine.Status().Abort = abort;
     engine.SetPreviewMode(true);
     engine.SetProgressReceiver(receiver);
     return true;

@@ -64,6 +64,7 @@ void CWorkingCopyCache::Store(const QString& path, QSize copySize, const CImageM
     entry.Copy = copy;
     entry.Copy.SetPreviewMode(false);
     entry.Copy.SetProgressReceiver(nullptr);
+    entry.Copy.Status().Abort = false;
     QMutexLocker locker(&lock);
     for (int i = 0; i < entries.size(); ++i) {
         if (entries.at(i).Path == path && entries.at(i).Size == copySize) {

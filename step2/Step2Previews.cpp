@@ -251,21 +251,27 @@ void CStep2Previews::Reset()
     CleanFiltered = keepFiltered;
 }
 
-// The page is shown: the strip shows the photo the previews are of, or the first photo.
+// The page is shown: the strip shows the photo the previews are of, or the first photo, and
+// the wait for its preview starts unless the view shows or renders it already. The strip's
+// row may have been chosen while the page was hidden: no choice of it starts that wait then.
 void CStep2Previews::PageShown()
 {
     FirstShow = true;
     if (Profile->CurrentPhotoPath.isEmpty()) {
         CleanUp(true);
-        if (listThumbnails->count() > 0)
+        if (listThumbnails->count() > 0) {
             listThumbnails->setCurrentRow(0);
+            WaitForCurrentPreview();
+        }
         return;
     }
     const int row = PreviewPhotoRow();
     if (row >= 0 && row < listThumbnails->count())
         listThumbnails->setCurrentRow(row);
-    if (scrollImageFilters->Path() != Profile->CurrentPhotoPath)
-        TimerCurrentPreview->start(500);
+    const CControlImage* view = stackedWidget->currentIndex() == 0 ? scrollImageFilters : scrollImageOriginal;
+    const bool onShow = view->Path() == Profile->CurrentPhotoPath && (view->IsImageShown() || view->IsBusy());
+    if (!onShow)
+        WaitForCurrentPreview();
 }
 
 void CStep2Previews::PageResized()
@@ -327,6 +333,14 @@ int CStep2Previews::PreviewPhotoRow() const
 void CStep2Previews::on_listThumbnails_itemSelectionChanged()
 {
     LogDebug(QStringLiteral("CStep2Previews::on_listThumbnails_itemSelectionChanged"));
+    // A row chosen while the page is hidden (the strip rebuilt after an add in Step 1) is
+    // previewed when the page is shown.
+    if (Page->isVisible())
+        WaitForCurrentPreview();
+}
+
+void CStep2Previews::WaitForCurrentPreview()
+{
     TimerCurrentPreview->start(500);
     // Meanwhile the photo's working copy is read, for the preview the timer starts.
     const int row = listThumbnails->currentRow();
@@ -336,6 +350,10 @@ void CStep2Previews::on_listThumbnails_itemSelectionChanged()
 
 void CStep2Previews::StartCurrentPreview()
 {
+    // The wait ended on another page: the current photo is that page's, and the views of a
+    // hidden page have no size to render for. Showing the page starts the wait again.
+    if (!Page->isVisible())
+        return;
     const int row = listThumbnails->currentRow();
     LogDebug(QStringLiteral("CStep2Previews::StartCurrentPreview"), QStringLiteral("index: %1").arg(row));
     const int i = row < 0 ? 0 : row;
@@ -375,6 +393,8 @@ void CStep2Previews::StartAllPreviews()
 
 void CStep2Previews::StartFilteredPreview()
 {
+    // A clean-up asked for earlier, still waiting for a busy view, must not clear this preview.
+    TimerCleanUp->stop();
     scrollImageFilters->ClearFilters();
     // Inactive filters go along; the render thread skips them.
     scrollImageFilters->AddFilters(Filters->Filters);
@@ -383,6 +403,7 @@ void CStep2Previews::StartFilteredPreview()
 
 void CStep2Previews::StartOriginalPreview()
 {
+    TimerCleanUp->stop();
     scrollImageOriginal->ClearFilters();
     scrollImageOriginal->StartPreview(Profile->CurrentPhotoPath);
 }

@@ -68,6 +68,8 @@ public slots:
     void CleanUp(bool cleanPreviewFilters);
     void CleanUp();
     void StartCurrentPreview();
+    // Starts the wait for the strip's current photo's preview, its copy read meanwhile.
+    void WaitForCurrentPreview();
     void StartCurrentPreviewIfOriginal();
     void StartAllPreviews();
     void RebuildPhotoStrip(int row);

@@ -1,6 +1,7 @@
 #include "PreviewTestPhotos.h"
 #include "PreviewViewHost.h"
 #include "preview/ControlImage.h"
+#include "preview/WorkingCopyCache.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -358,6 +359,26 @@ private slots:
 
     // Starting a preview reads nothing on the window's thread (a ping of a PNG decodes every
     // row): with the render thread stopped, the photo is not opened at all.
+    // A photo chosen again while its preview renders (a second selection signal, a click on the
+    // row that a page's own wait has just previewed) has nothing to read meanwhile: its copy is
+    // the render's. It was read again after the render had shown it, a second decode wherever
+    // the shared copies had let it go.
+    void photoChosenWhileItRendersIsNotReadAgain()
+    {
+        CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
+        copies->Clear();
+        SViewHost host;
+        QVERIFY(host.Exposed());
+        QVERIFY(host.view->StartPreview(bigPhoto));
+        host.view->PrepareCopy(bigPhoto);
+        QTRY_VERIFY_WITH_TIMEOUT(host.view->IsImageShown() && !host.view->IsBusy(), 20000);
+        QCOMPARE(copies->Count(), 1);
+        copies->Clear();
+        // Well beyond the wish's settling time and its read of a 12-megapixel photo.
+        QTest::qWait(1500);
+        QCOMPARE(copies->Count(), 0);
+    }
+
     void startingAPreviewReadsNothingOnTheWindowsThread()
     {
         const QString png = dir.filePath("ping.png");
