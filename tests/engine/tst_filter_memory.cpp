@@ -58,6 +58,10 @@ private slots:
             for (int x = 0; x < mask.width(); ++x)
                 mask.setPixel(x, y, qRgb(x * 255 / 600, x * 255 / 600, x * 255 / 600));
         QVERIFY(mask.save(dir.filePath("mask.png")));
+        // A mask as an editor saves a grey picture: one grey channel in its file.
+        Magick::Image grey(Magick::Geometry(600, 400), Magick::Color("gray40"));
+        grey.type(Magick::GrayscaleType);
+        grey.write(QFile::encodeName(dir.filePath("grey-mask.png")).toStdString());
     }
 
     void estimateCoversWhatTheFilterHolds_data()
@@ -80,6 +84,9 @@ private slots:
         QTest::newRow("grunge frame") << Record(FilterId::GrungeFrame, {0, White, 0, 0}) << landscape;
         QTest::newRow("grunge frame, portrait") << Record(FilterId::GrungeFrame, {3, White, 0, 0}) << portrait;
         QTest::newRow("mask") << Record(FilterId::Mask, {1, 0}, {"@MASK@", "@MASK@"}) << landscape;
+        QTest::newRow("mask, grey picture") << Record(FilterId::Mask, {1, 0}, {"@GREYMASK@", "@GREYMASK@"}) << landscape;
+        QTest::newRow("mask, grey picture turned for a portrait")
+            << Record(FilterId::Mask, {1, 0}, {"@GREYMASK@", "@GREYMASK@"}) << portrait;
         QTest::newRow("shadow") << Record(FilterId::Shadow, {50, 8, Black, 0}) << landscape;
         QTest::newRow("shadow on white") << Record(FilterId::Shadow, {50, 8, Black, 1}) << landscape;
         QTest::newRow("raise") << Record(FilterId::Raise, {20, 1}) << landscape;
@@ -93,8 +100,10 @@ private slots:
     {
         QFETCH(SFilterRecord, record);
         QFETCH(QSize, photo);
-        for (QString& text : record.Texts)
+        for (QString& text : record.Texts) {
             text.replace("@MASK@", dir.filePath("mask.png"));
+            text.replace("@GREYMASK@", dir.filePath("grey-mask.png"));
+        }
         FrameDrawingCache::Clear();
         Magick::Image image = Photo(photo.width(), photo.height());
         const qint64 decoded = PixelLimits::PictureBytes(photo.width(), photo.height());
