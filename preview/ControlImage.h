@@ -159,6 +159,10 @@ private:
     QSize resultFullSize;           // the size of the full-size result
     CImageManager zoomed;           // the result scaled to the zoom
     SViewPicture picture;           // zoomed, or its part around the pan, converted for painting
+    // While picture is a sharper part of the same zoomed result (its exact visible area, before
+    // the margin), the rougher picture with a margin shown before it: a pan beyond picture
+    // takes its pixels there instead of converting on the window's thread.
+    SViewPicture around;
     QString resultPath;             // the photo the result was made from
     QSize photoSize;                // the size of photoSizePath, learnt from its last result
     QString photoSizePath;

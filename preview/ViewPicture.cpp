@@ -3,6 +3,8 @@
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"
 
+#include <cstring>
+
 bool SViewPicture::Covers(const QRect& visible) const
 {
     return !Picture.isNull() && !visible.isEmpty() && Area.contains(visible);
@@ -75,6 +77,35 @@ SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, do
     else if (pixelRatio > 0)
         made.Picture.setDevicePixelRatio(pixelRatio);
     return made;
+}
+
+QImage VisiblePart(const SViewPicture& picture, const SViewPicture& around, const QRect& visible)
+{
+    if (picture.Covers(visible))
+        return picture.Part(visible);
+    if (!around.Covers(visible))
+        return QImage();
+    // A picture of its own: the sharper pixels are copied over the rougher ones, row by row
+    // (both are Format_RGB32), a few milliseconds for a viewport at 2x.
+    QImage part = around.Part(visible).copy();
+    const QRect overlap = picture.Picture.isNull() ? QRect() : picture.Area.intersected(visible);
+    if (part.isNull() || overlap.isEmpty() || picture.Picture.format() != part.format())
+        return part;
+    const qsizetype rowBytes = qsizetype(overlap.width()) * 4;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+        const uchar* from = picture.Picture.constScanLine(y - picture.Area.top()) + qsizetype(overlap.left() - picture.Area.left()) * 4;
+        uchar* to = part.scanLine(y - visible.top()) + qsizetype(overlap.left() - visible.left()) * 4;
+        std::memcpy(to, from, size_t(rowBytes));
+    }
+    return part;
+}
+
+SViewPicture AroundSharper(const SViewPicture& shown, const SViewPicture& kept, const SViewPicture& next)
+{
+    if (!shown.Picture.isNull() && shown.Area.contains(next.Area) && shown.Area != next.Area)
+        return shown;
+    // A sharper picture holding all the kept one did needs it no more.
+    return next.Area.contains(kept.Area) ? SViewPicture() : kept;
 }
 
 }
