@@ -4,7 +4,6 @@
 // photo the decode cache holds instead of a whole decode of the file.
 #include "PreviewTestPhotos.h"
 #include "engine/ImageCache.h"
-#include "model/FilterViews.h"
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewSource.h"
 #include "preview/PreviewZoom.h"
@@ -57,19 +56,14 @@ QSize ZoomedSize(const SPreviewResult& result)
     return QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
 }
 
-SFilterRecord Text()
+// The photo at path in the decode cache, as a full-size render leaves it once it has read it.
+bool DecodedInTheCache(const QString& path)
 {
-    SFilterRecord text;
-    text.Id = FilterId::Text;
-    text.Active = true;
-    STextValues values;
-    values.Placement = 4;
-    values.FontSize = 40;
-    values.Colour = 4294967295.0;
-    values.Text = QStringLiteral("Glimmerset");
-    values.FontFamily = QStringLiteral("DejaVu Sans");
-    values.Write(text);
-    return text;
+    CImageManager read;
+    if (!read.Read(path))
+        return false;
+    CIMImageCache::GetInstance()->Write(path, read.Image(), read.GetImageInfo());
+    return CIMImageCache::GetInstance()->Key() == path;
 }
 
 }
@@ -110,7 +104,9 @@ private slots:
     {
         QTest::addColumn<QList<SFilterRecord>>("filters");
         QTest::newRow("no filter") << QList<SFilterRecord>{};
-        QTest::newRow("text, resize 50 %") << QList<SFilterRecord>{Text(), Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+        QTest::newRow("picture frame, resize 50 %")
+            << QList<SFilterRecord>{Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
+                                    Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
     }
     void stepOutOfAZoomScalesTheCopyUntilTheFullSize()
     {
@@ -122,13 +118,7 @@ private slots:
         other.thread.RequestRender(busy);
         QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
-        // This view's photo decoded, as the background leaves it once it has read it.
-        {
-            CImageManager read;
-            QVERIFY(read.Read(photo));
-            cache->Write(photo, read.Image(), read.GetImageInfo());
-            QCOMPARE(cache->Key(), photo);
-        }
+        QVERIFY(DecodedInTheCache(photo));
 
         SRendering r;
         r.thread.RequestRender(Request(photo, filters));
@@ -203,13 +193,7 @@ private slots:
     {
         QFETCH(QSize, copySize);
         QFETCH(bool, fromFile);
-        CIMImageCache* cache = CIMImageCache::GetInstance();
-        {
-            CImageManager read;
-            QVERIFY(read.Read(photo));
-            cache->Write(photo, read.Image(), read.GetImageInfo());
-            QCOMPARE(cache->Key(), photo);
-        }
+        QVERIFY(DecodedInTheCache(photo));
         // No copy kept from before: each row's copy is read.
         CWorkingCopyCache::GetInstance()->Clear();
         // The photo's size is known, as for any photo shown before.
