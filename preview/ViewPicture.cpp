@@ -89,7 +89,8 @@ QImage VisiblePart(const SViewPicture& picture, const SViewPicture& around, cons
     // (both are Format_RGB32), a few milliseconds for a viewport at 2x.
     QImage part = around.Part(visible).copy();
     const QRect overlap = picture.Picture.isNull() ? QRect() : picture.Area.intersected(visible);
-    if (part.isNull() || overlap.isEmpty() || picture.Picture.format() != part.format())
+    if (part.isNull() || overlap.isEmpty() || picture.Picture.format() != part.format()
+        || picture.Picture.size() != picture.Area.size())
         return part;
     const qsizetype rowBytes = qsizetype(overlap.width()) * 4;
     for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
