@@ -186,9 +186,15 @@ bool CControlImage::UpdateView()
     const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
     // The render thread's picture holds the visible part unless a pan went beyond it: then only
     // the visible part is converted here.
-    QImage part = ViewPicture::VisiblePart(picture, around, visible);
-    if (part.isNull())
-        part = ViewPicture::Convert(zoomed.Image(), visible);
+    // A pan beyond an exact visible area waiting for its margin: the rougher picture kept
+    // beside it takes its pixels, once.
+    if (!picture.Covers(visible) && around.Covers(visible)) {
+        SViewPicture merged = ViewPicture::OverRougher(picture, around);
+        ReleasePainted({std::move(picture.Picture), std::move(around.Picture)});
+        picture = std::move(merged);
+        around = SViewPicture();
+    }
+    QImage part = picture.Covers(visible) ? picture.Part(visible) : ViewPicture::Convert(zoomed.Image(), visible);
     part.setDevicePixelRatio(PixelRatio());
     ShowPixmap(QPixmap::fromImage(std::move(part)), false);
     UpdateOverlay(false, false);
@@ -513,6 +519,11 @@ void CControlImage::ReleasePictures()
         images.clear();
         painted.clear();
     });
+}
+
+void CControlImage::ReleasePainted(QList<QImage> painted)
+{
+    QThreadPool::globalInstance()->start([painted = std::move(painted)]() mutable { painted.clear(); });
 }
 
 double CControlImage::PixelRatio() const

@@ -151,6 +151,8 @@ private:
     // Lets go of the result, its zoomed copy and their picture; what only they held is freed on
     // a pool thread, not on the window's (a full-size result holds hundreds of megabytes).
     void ReleasePictures();
+    // Frees pictures let go of on a pool thread.
+    static void ReleasePainted(QList<QImage> painted);
     double PixelRatio() const;
 
     CUserProfile* settings;

@@ -79,26 +79,21 @@ SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, do
     return made;
 }
 
-QImage VisiblePart(const SViewPicture& picture, const SViewPicture& around, const QRect& visible)
+SViewPicture OverRougher(const SViewPicture& picture, const SViewPicture& around)
 {
-    if (picture.Covers(visible))
-        return picture.Part(visible);
-    if (!around.Covers(visible))
-        return QImage();
-    // A picture of its own: the sharper pixels are copied over the rougher ones, row by row
-    // (both are Format_RGB32), a few milliseconds for a viewport at 2x.
-    QImage part = around.Part(visible).copy();
-    const QRect overlap = picture.Picture.isNull() ? QRect() : picture.Area.intersected(visible);
-    if (part.isNull() || overlap.isEmpty() || picture.Picture.format() != part.format()
-        || picture.Picture.size() != picture.Area.size())
-        return part;
-    const qsizetype rowBytes = qsizetype(overlap.width()) * 4;
-    for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
-        const uchar* from = picture.Picture.constScanLine(y - picture.Area.top()) + qsizetype(overlap.left() - picture.Area.left()) * 4;
-        uchar* to = part.scanLine(y - visible.top()) + qsizetype(overlap.left() - visible.left()) * 4;
-        std::memcpy(to, from, size_t(rowBytes));
-    }
-    return part;
+    if (around.Picture.isNull() || !around.Area.contains(picture.Area) || around.Area == picture.Area
+        || picture.Picture.size() != picture.Area.size() || picture.Picture.format() != around.Picture.format())
+        return picture;
+    // Once, at the first pan beyond picture: a copy of a few viewports, some milliseconds.
+    SViewPicture merged{around.Picture.copy(), around.Area};
+    if (merged.Picture.isNull())
+        return picture;
+    const qsizetype rowBytes = qsizetype(picture.Area.width()) * 4;
+    const qsizetype left = qsizetype(picture.Area.left() - around.Area.left()) * 4;
+    for (int y = 0; y < picture.Area.height(); ++y)
+        std::memcpy(merged.Picture.scanLine(picture.Area.top() - around.Area.top() + y) + left,
+                    picture.Picture.constScanLine(y), size_t(rowBytes));
+    return merged;
 }
 
 SViewPicture AroundSharper(const SViewPicture& shown, const SViewPicture& kept, const SViewPicture& next)

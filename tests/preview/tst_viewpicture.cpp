@@ -204,10 +204,12 @@ private slots:
         const QRect shown = PreviewZoom::VisibleRect(pan, zoomed, viewport);
         const SViewPicture exact{ViewPicture::Convert(sharp, shown), shown};
         const QRect visible = shown.translated(shift);
-        const QImage part = ViewPicture::VisiblePart(exact, around, visible);
-        QCOMPARE(!part.isNull(), given);
+        const SViewPicture merged = ViewPicture::OverRougher(exact, around);
+        QCOMPARE(merged.Area, around.Area);
+        QCOMPARE(merged.Covers(visible), given);
         if (!given)
             return;
+        const QImage part = merged.Part(visible);
         QImage expected = Expected(rough, visible);
         const QRect overlap = shown.intersected(visible);
         if (!overlap.isEmpty()) {
