@@ -52,7 +52,7 @@ qint64 WorkingBytes(const SFilterRecord& record, double width, double height, SS
 }
 
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
-                 qint64 decodedBytes)
+                 qint64 decodedBytes, const QString& writtenAs)
 {
     double w = double(width), h = double(height);
     // What the photo holds beside the picture the records work on: its other pages, the
@@ -71,7 +71,23 @@ qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 heigh
         w = next.Width;
         h = next.Height;
     }
+    // The encoder's coefficients are no pixels of the result, but held beside them as long.
+    if (!writtenAs.isEmpty() && PixelLimits::WithinLimits(w, h)) {
+        const qint64 encoder = EncoderBytes(writtenAs, qint64(w), qint64(h));
+        if (encoder > 0)
+            peak = std::max(peak, SaturatingSum(beside, SaturatingSum(PictureBytes(w, h), encoder)));
+    }
     return peak;
+}
+
+qint64 EncoderBytes(const QString& coder, qint64 width, qint64 height)
+{
+    constexpr qint64 JpegBytesPerPixel = 7;
+    if (coder != QLatin1String("JPEG") || width <= 0 || height <= 0)
+        return 0;
+    if (width > std::numeric_limits<qint64>::max() / JpegBytesPerPixel / height)
+        return std::numeric_limits<qint64>::max();
+    return width * height * JpegBytesPerPixel;
 }
 
 }

@@ -2,6 +2,7 @@
 #include "model/FilterRecord.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
@@ -37,7 +38,16 @@ qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height);
 // pictures of its result's size and a copy of the picture in hand). width × height is the size of
 // the decoded picture the first record gets. A record whose result is over the pixel limits
 // counts nothing: it is refused before it makes anything. Saturates instead of overflowing.
+// With writtenAs (the coder the result is written with), the write is one step more: the
+// result beside what its encoder holds (EncoderBytes).
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
-                 qint64 decodedBytes);
+                 qint64 decodedBytes, const QString& writtenAs = QString());
+
+// Bytes the encoder of coder holds beside a width × height picture while it writes it. The
+// JPEG writer optimises its Huffman tables, keeping every coefficient of the picture: two
+// bytes a sample of each of three components at full resolution (quality 90 and more), with
+// its rows beside them; counted as 7 bytes a pixel whatever the quality. The other writers
+// work row by row or strip by strip: nothing worth counting.
+qint64 EncoderBytes(const QString& coder, qint64 width, qint64 height);
 
 }

@@ -35,6 +35,10 @@ bool CFilterWorkMask::Apply(CImageFilters& filters) const
         return false;
     }
 
+    // A grey mask is made a colour one while it is small: the composite would otherwise convert
+    // a copy of it at the photo's size.
+    if (mask.colorSpace() != target.colorSpace())
+        mask.colorSpace(target.colorSpace());
     Magick::Geometry size(width, height);
     size.aspect(true);
     mask.resize(size);

@@ -188,6 +188,14 @@ bool CControlImage::UpdateView()
     const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
     // The render thread's picture holds the visible part unless a pan went beyond it: then only
     // the visible part is converted here.
+    // A pan beyond an exact visible area waiting for its margin: the rougher picture kept
+    // beside it takes its pixels, once.
+    if (!picture.Covers(visible) && around.Covers(visible)) {
+        SViewPicture merged = ViewPicture::OverRougher(picture, around);
+        ReleasePainted({std::move(picture.Picture), std::move(around.Picture)});
+        picture = std::move(merged);
+        around = SViewPicture();
+    }
     QImage part = picture.Covers(visible) ? picture.Part(visible) : ViewPicture::Convert(zoomed.Image(), visible);
     part.setDevicePixelRatio(PixelRatio());
     ShowPixmap(QPixmap::fromImage(std::move(part)), false);
@@ -262,11 +270,17 @@ bool CControlImage::Showup()
     SPreviewResult shown;
     if (!thread.TakeResult(shown))
         return false;
+    // A sharper picture of the same zoomed result keeps the rougher one with its margin beside it.
+    SViewPicture nextAround;
+    if (shown.Sharper && zoomed.Image().isValid() && shown.Zoomed.Image().isValid()
+        && zoomed.Image().columns() == shown.Zoomed.Image().columns() && zoomed.Image().rows() == shown.Zoomed.Image().rows())
+        nextAround = ViewPicture::AroundSharper(picture, around, shown.Picture);
     ReleasePictures();
     try {
         result = shown.Result;
         zoomed = shown.Zoomed;
         picture = std::move(shown.Picture);
+        around = std::move(nextAround);
         resultFullSize = shown.FullSize;
     } catch (const std::exception& e) {
         LogDebug("CControlImage::Showup", QString("! ") + e.what());
@@ -498,14 +512,20 @@ QSize CControlImage::ZoomedSize() const
 void CControlImage::ReleasePictures()
 {
     QList<Magick::Image> images{result.Image(), zoomed.Image()};
-    QImage painted = std::move(picture.Picture);
+    QList<QImage> painted{std::move(picture.Picture), std::move(around.Picture)};
     result.Reset();
     zoomed.Reset();
     picture = SViewPicture();
+    around = SViewPicture();
     QThreadPool::globalInstance()->start([images = std::move(images), painted = std::move(painted)]() mutable {
         images.clear();
-        painted = QImage();
+        painted.clear();
     });
+}
+
+void CControlImage::ReleasePainted(QList<QImage> painted)
+{
+    QThreadPool::globalInstance()->start([painted = std::move(painted)]() mutable { painted.clear(); });
 }
 
 double CControlImage::PixelRatio() const

@@ -151,6 +151,8 @@ private:
     // Lets go of the result, its zoomed copy and their picture; what only they held is freed on
     // a pool thread, not on the window's (a full-size result holds hundreds of megabytes).
     void ReleasePictures();
+    // Frees pictures let go of on a pool thread.
+    static void ReleasePainted(QList<QImage> painted);
     double PixelRatio() const;
 
     CUserProfile* settings;
@@ -159,6 +161,10 @@ private:
     QSize resultFullSize;           // the size of the full-size result
     CImageManager zoomed;           // the result scaled to the zoom
     SViewPicture picture;           // zoomed, or its part around the pan, converted for painting
+    // While picture is a sharper part of the same zoomed result (its exact visible area, before
+    // the margin), the rougher picture with a margin shown before it: a pan beyond picture
+    // takes its pixels there instead of converting on the window's thread.
+    SViewPicture around;
     QString resultPath;             // the photo the result was made from
     QSize photoSize;                // the size of photoSizePath, learnt from its last result
     QString photoSizePath;

@@ -228,7 +228,8 @@ void CControlImageThread::run()
             if (fullSizeNew) {
                 fullSizeNew = false;
                 if (request.Op == SPreviewRequest::OpIdle && results.HasResult()
-                    && results.Present().Factor < 1 && request.Zoom / 100.0 > WorkingCopy::LargestShare) {
+                    && results.Present().Factor < 1
+                    && results.Present().Zoom / 100.0 > results.Present().Factor * (1 + 1e-6)) {
                     request.Op = SPreviewRequest::OpZoom;
                     request.Pan = results.Present().Pan;
                 }
@@ -605,7 +606,12 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     // its making continued): it is shown when it is kept (FullSizeMade).
     bool copyScaledUp = false;
     bool sharper = false;
-    if (source.Image().isValid() && factor < 1 && zoom / 100.0 > WorkingCopy::LargestShare) {
+    // A step from a copy shown scaled up (a zoom beyond three quarters came before) scales that
+    // copy again and waits for the same full-size result: a larger copy would decode the photo
+    // whole and filter it beside the full-size render, seconds at 50 MP.
+    const bool shownScaledUp = factor < 1 && shownZoom / 100.0 > factor * (1 + 1e-6);
+    const bool beyondCopy = factor < 1 && zoom / 100.0 > factor * (1 + 1e-6);
+    if (source.Image().isValid() && beyondCopy && (zoom / 100.0 > WorkingCopy::LargestShare || shownScaledUp)) {
         CImageManager full;
         if (fullSize->Take(job, full)) {
             sharper = qFuzzyCompare(shownZoom, zoom);

@@ -74,7 +74,11 @@ bool CachedCopy(const QString& path, QSize copySize, CImageManager& copy)
     // Not kept: it would push a photo's copy out.
     if (copies->FindLarger(path, copySize, copy) && WorkingCopy::ScaleDown(copy, copySize))
         return true;
-    if (!WorkingCopy::Read(path, copySize, copy))
+    // A copy of more than half the photo's sides decodes it whole: the decode cache holds it
+    // already when a full-size render read it.
+    const QSize photo = copies->PhotoSize(path);
+    const bool whole = photo.isEmpty() || copySize.width() * 2 > photo.width() || copySize.height() * 2 > photo.height();
+    if (!(whole && WorkingCopy::ReadDecoded(path, copySize, copy)) && !WorkingCopy::Read(path, copySize, copy))
         return false;
     copies->Store(path, copySize, copy);
     return true;

@@ -3,6 +3,8 @@
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"
 
+#include <cstring>
+
 bool SViewPicture::Covers(const QRect& visible) const
 {
     return !Picture.isNull() && !visible.isEmpty() && Area.contains(visible);
@@ -75,6 +77,31 @@ SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, do
     else if (pixelRatio > 0)
         made.Picture.setDevicePixelRatio(pixelRatio);
     return made;
+}
+
+SViewPicture OverRougher(const SViewPicture& picture, const SViewPicture& around)
+{
+    if (around.Picture.isNull() || !around.Area.contains(picture.Area) || around.Area == picture.Area
+        || picture.Picture.size() != picture.Area.size() || picture.Picture.format() != around.Picture.format())
+        return picture;
+    // Once, at the first pan beyond picture: a copy of a few viewports, some milliseconds.
+    SViewPicture merged{around.Picture.copy(), around.Area};
+    if (merged.Picture.isNull())
+        return picture;
+    const qsizetype rowBytes = qsizetype(picture.Area.width()) * 4;
+    const qsizetype left = qsizetype(picture.Area.left() - around.Area.left()) * 4;
+    for (int y = 0; y < picture.Area.height(); ++y)
+        std::memcpy(merged.Picture.scanLine(picture.Area.top() - around.Area.top() + y) + left,
+                    picture.Picture.constScanLine(y), size_t(rowBytes));
+    return merged;
+}
+
+SViewPicture AroundSharper(const SViewPicture& shown, const SViewPicture& kept, const SViewPicture& next)
+{
+    if (!shown.Picture.isNull() && shown.Area.contains(next.Area) && shown.Area != next.Area)
+        return shown;
+    // A sharper picture holding all the kept one did needs it no more.
+    return next.Area.contains(kept.Area) ? SViewPicture() : kept;
 }
 
 }

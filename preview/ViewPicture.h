@@ -36,4 +36,13 @@ QImage Convert(const Magick::Image& zoomed, const QRect& area);
 // for a screen of pixelRatio (so that the view need not make a copy to set it).
 SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, double pixelRatio = 1);
 
+// picture's pixels (an exact visible area, made before its margin) copied over a copy of
+// around (a rougher picture of the same zoomed result with a margin: the copy scaled up it was
+// made over): one picture of around's area, so that a pan beyond picture takes pixels from it
+// instead of converting on the window's thread. picture as it is when around holds no more.
+SViewPicture OverRougher(const SViewPicture& picture, const SViewPicture& around);
+// The rougher picture a view keeps beside next, a sharper picture of the same zoomed result:
+// the one shown now where it holds more than next, else the one kept already.
+SViewPicture AroundSharper(const SViewPicture& shown, const SViewPicture& kept, const SViewPicture& next);
+
 }

@@ -1,6 +1,7 @@
 #include "preview/WorkingCopy.h"
 
 #include "engine/BandedScale.h"
+#include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
 #include "engine/RawReader.h"
 #include "engine/UprightPhoto.h"
@@ -166,6 +167,24 @@ bool Read(const QString& path, QSize copySize, CImageManager& into)
     }
     // The scaled decode gives at least the size asked for, at most twice it.
     if (!reader.Read(path) || !reader.Image().isValid() || !ScaleDown(reader, copySize))
+        return false;
+    into = reader;
+    return true;
+}
+
+bool ReadDecoded(const QString& path, QSize copySize, CImageManager& into)
+{
+    // A preview-mode read takes the photo from the cache; one that another render replaced
+    // meanwhile is decoded (and cached) as that render's read would have.
+    if (copySize.isEmpty() || CIMImageCache::GetInstance()->Key() != path)
+        return false;
+    CImageManager reader;
+    reader.SetPreviewMode(true);
+    if (!reader.Read(path) || !reader.Image().isValid())
+        return false;
+    // The cache holds the photo upright at its full size: at least the copy's sides.
+    const QSize photo(int(reader.Image().columns()), int(reader.Image().rows()));
+    if (photo.width() < copySize.width() || photo.height() < copySize.height() || !ScaleDown(reader, copySize))
         return false;
     into = reader;
     return true;

@@ -55,6 +55,10 @@ bool IsRandom(const SFilterRecord& record);
 // cannot be read.
 bool Read(const QString& path, QSize copySize, CImageManager& into);
 
+// The same from the photo the previews' decode cache holds (a full-size render decoded it);
+// false, reading nothing, when the cache does not hold it.
+bool ReadDecoded(const QString& path, QSize copySize, CImageManager& into);
+
 // Scales the picture of copy down to exactly copySize (a copy of at most twice its sides),
 // keeping its properties; false when scaling fails.
 bool ScaleDown(CImageManager& copy, QSize copySize);

@@ -8,7 +8,7 @@
 
 CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& path,
                                           const SReducedDecode& reduced, bool allPages,
-                                          const QList<SFilterRecord>& filters,
+                                          const QList<SFilterRecord>& filters, const QString& writtenAs,
                                           const std::function<bool()>& stop)
 {
     if (!Budget)
@@ -28,7 +28,7 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         turn.Active = true;
         records.prepend(turn);
     }
-    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded);
+    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs);
     switch (Budget->Acquire(need, stop)) {
     case CPixelBudget::EGrant::Granted:
         Held = need;
@@ -46,6 +46,14 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         break;
     }
     return EResult::Stopped;
+}
+
+void CPixelShare::BeforeWrite()
+{
+    // Blocks this photo released while its filters ran are kept beyond what the last trim let
+    // stay; the encoder's memory, counted in the share, takes their place.
+    if (Budget && Held > 0)
+        PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));
 }
 
 void CPixelShare::Release()

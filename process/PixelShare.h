@@ -21,8 +21,13 @@ public:
 
     // Waits for the photo's need; Granted too when its size is unknown (its read then fails
     // with its own line).
+    // writtenAs: the coder of the output, whose encoder's memory counts in the share.
     EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
-                    bool allPages, const QList<SFilterRecord>& filters, const std::function<bool()>& stop);
+                    bool allPages, const QList<SFilterRecord>& filters, const QString& writtenAs,
+                    const std::function<bool()>& stop);
+    // Before the result is encoded: the released pixel blocks kept for reuse give way to the
+    // encoder's memory, keeping no more than the budget has room for beside the shares.
+    void BeforeWrite();
     bool Holds() const { return Held > 0; }
     // Gives the share back (after the photo's pixels were freed).
     void Release();

@@ -212,6 +212,7 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
         return EStep::Next;
     }
     // Counted, and its result line logged, once the background save has it on disk.
+    Pixels.BeforeWrite();
     Written = WriteImage();
     return EStep::Next;
 }
@@ -387,7 +388,9 @@ bool CProcessThread::ReservePixels()
     if (!single && !MultiPageSource && Filters)
         CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced);
     const QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
-    switch (Pixels.Reserve(Engine, Photo.Path, Reduced, MultiPageSource && !single, records,
+    // A single document is written at the end, page by page: no photo's encoder is counted.
+    const QString coder = single ? QString() : ImageWriter::CoderForExtension(ImageInput::Extension(Paths.OutputPath));
+    switch (Pixels.Reserve(Engine, Photo.Path, Reduced, MultiPageSource && !single, records, coder,
                            [this] { return StopRequested.load(); })) {
     case CPixelShare::EResult::Granted:
         return true;

@@ -17,6 +17,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <malloc.h>
+#include <thread>
+
 using namespace FilterTest;
 
 namespace {
@@ -31,6 +37,33 @@ Magick::Image Photo(int width, int height)
     photo.matte(false);
     photo.type(Magick::TrueColorType);
     return photo;
+}
+
+// Bytes the C library has handed out and not taken back (the pixel allocator's blocks too).
+qint64 HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The most bytes handed out at once while work runs, beyond those handed out before it: looked
+// at every half millisecond from a thread of its own (an encoder holds its memory throughout).
+qint64 HeapPeakDuring(const std::function<void()>& work)
+{
+    const qint64 before = HeapInUse();
+    std::atomic<bool> done{false};
+    std::atomic<qint64> most{before};
+    std::thread watch([&] {
+        while (!done.load()) {
+            most = std::max(most.load(), HeapInUse());
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    work();
+    most = std::max(most.load(), HeapInUse());
+    done = true;
+    watch.join();
+    return most.load() - before;
 }
 
 SFilterRecord PictureFrame(int style, bool transparent = false)
@@ -58,6 +91,10 @@ private slots:
             for (int x = 0; x < mask.width(); ++x)
                 mask.setPixel(x, y, qRgb(x * 255 / 600, x * 255 / 600, x * 255 / 600));
         QVERIFY(mask.save(dir.filePath("mask.png")));
+        // A mask as an editor saves a grey picture: one grey channel in its file.
+        Magick::Image grey(Magick::Geometry(600, 400), Magick::Color("gray40"));
+        grey.type(Magick::GrayscaleType);
+        grey.write(QFile::encodeName(dir.filePath("grey-mask.png")).toStdString());
     }
 
     void estimateCoversWhatTheFilterHolds_data()
@@ -80,6 +117,9 @@ private slots:
         QTest::newRow("grunge frame") << Record(FilterId::GrungeFrame, {0, White, 0, 0}) << landscape;
         QTest::newRow("grunge frame, portrait") << Record(FilterId::GrungeFrame, {3, White, 0, 0}) << portrait;
         QTest::newRow("mask") << Record(FilterId::Mask, {1, 0}, {"@MASK@", "@MASK@"}) << landscape;
+        QTest::newRow("mask, grey picture") << Record(FilterId::Mask, {1, 0}, {"@GREYMASK@", "@GREYMASK@"}) << landscape;
+        QTest::newRow("mask, grey picture turned for a portrait")
+            << Record(FilterId::Mask, {1, 0}, {"@GREYMASK@", "@GREYMASK@"}) << portrait;
         QTest::newRow("shadow") << Record(FilterId::Shadow, {50, 8, Black, 0}) << landscape;
         QTest::newRow("shadow on white") << Record(FilterId::Shadow, {50, 8, Black, 1}) << landscape;
         QTest::newRow("raise") << Record(FilterId::Raise, {20, 1}) << landscape;
@@ -93,8 +133,10 @@ private slots:
     {
         QFETCH(SFilterRecord, record);
         QFETCH(QSize, photo);
-        for (QString& text : record.Texts)
+        for (QString& text : record.Texts) {
             text.replace("@MASK@", dir.filePath("mask.png"));
+            text.replace("@GREYMASK@", dir.filePath("grey-mask.png"));
+        }
         FrameDrawingCache::Clear();
         Magick::Image image = Photo(photo.width(), photo.height());
         const qint64 decoded = PixelLimits::PictureBytes(photo.width(), photo.height());
@@ -112,6 +154,41 @@ private slots:
         QVERIFY2(held <= estimate, qPrintable(QStringLiteral("held %1 KiB at once, the estimate is %2 KiB")
                                                   .arg(held >> 10).arg(estimate >> 10)));
         FrameDrawingCache::Clear();
+    }
+
+    // Written as a JPEG, a result is held beside its encoder's memory, which keeps every
+    // coefficient of the picture: the photo's share counts both. The PNG writer works row by row.
+    void writeIsCounted_data()
+    {
+        QTest::addColumn<QList<SFilterRecord>>("records");
+        QTest::addColumn<QString>("coder");
+        const QList<SFilterRecord> turned{Record(FilterId::Rotate, {30, 0})};
+        QTest::newRow("rotate 30, JPEG") << turned << "JPEG";
+        QTest::newRow("no filter, JPEG") << QList<SFilterRecord>{} << "JPEG";
+        QTest::newRow("resize, JPEG") << QList<SFilterRecord>{Record(FilterId::Resize, {70, 70, 1, 0, 1, 0})} << "JPEG";
+        QTest::newRow("rotate 30, PNG") << turned << "PNG";
+    }
+    void writeIsCounted()
+    {
+        QFETCH(QList<SFilterRecord>, records);
+        QFETCH(QString, coder);
+        const QSize photo(1600, 1200);
+        Magick::Image image = Photo(photo.width(), photo.height());
+        const qint64 decoded = PixelLimits::PictureBytes(photo.width(), photo.height());
+        const qint64 estimate = FilterResultSize::PeakBytes(records, photo.width(), photo.height(), decoded, coder);
+        for (const SFilterRecord& record : records)
+            QVERIFY(Run(image, record));
+        const qint64 result = PixelLimits::PictureBytes(qint64(image.columns()), qint64(image.rows()));
+
+        image.depth(8);
+        image.quality(90);
+        image.magick(coder.toStdString());
+        Magick::Blob written;
+        const qint64 encoder = HeapPeakDuring([&] { image.write(&written); });
+        QVERIFY(written.length() > 0);
+        QVERIFY2(result + encoder <= estimate,
+                 qPrintable(QStringLiteral("the result and its encoder held %1 KiB, the estimate is %2 KiB")
+                                .arg((result + encoder) >> 10).arg(estimate >> 10)));
     }
 
     // The frame picture kept for the next photo is taken from the budget; one that does not

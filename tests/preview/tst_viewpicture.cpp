@@ -5,6 +5,7 @@
 #include "preview/PreviewZoom.h"
 #include "preview/ViewPicture.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,6 +176,73 @@ private slots:
         }
         // The picture is gone; the part still holds its pixels.
         QVERIFY(part == Expected(image, visible));
+    }
+
+    // A pan beyond an exact visible area (shown before its margin) takes the rougher picture with
+    // a margin shown before it, with the exact pixels copied over it; beyond both, nothing.
+    void visiblePartBeyondASharperPicture_data()
+    {
+        QTest::addColumn<QPoint>("shift");
+        QTest::addColumn<bool>("given");
+        QTest::newRow("within the exact area") << QPoint(0, 0) << true;
+        QTest::newRow("partly beyond it") << QPoint(150, -60) << true;
+        QTest::newRow("to the margin's corner") << QPoint(-200, 150) << true;
+        QTest::newRow("beyond the margin") << QPoint(450, 0) << false;
+    }
+    void visiblePartBeyondASharperPicture()
+    {
+        QFETCH(QPoint, shift);
+        QFETCH(bool, given);
+        const QSize zoomed(4000, 3000), viewport(400, 300);
+        const QPoint pan(1800, 1350);
+        Magick::Image rough, sharp;
+        rough.size(Magick::Geometry(size_t(zoomed.width()), size_t(zoomed.height())));
+        rough.read("radial-gradient:red-blue");
+        sharp.size(Magick::Geometry(size_t(zoomed.width()), size_t(zoomed.height())));
+        sharp.read("radial-gradient:green-yellow");
+        const SViewPicture around = ViewPicture::ForView(rough, pan, viewport);
+        const QRect shown = PreviewZoom::VisibleRect(pan, zoomed, viewport);
+        const SViewPicture exact{ViewPicture::Convert(sharp, shown), shown};
+        const QRect visible = shown.translated(shift);
+        const SViewPicture merged = ViewPicture::OverRougher(exact, around);
+        QCOMPARE(merged.Area, around.Area);
+        QCOMPARE(merged.Covers(visible), given);
+        if (!given)
+            return;
+        const QImage part = merged.Part(visible);
+        QImage expected = Expected(rough, visible);
+        const QRect overlap = shown.intersected(visible);
+        if (!overlap.isEmpty()) {
+            QPainter painter(&expected);
+            painter.drawImage(overlap.topLeft() - visible.topLeft(), Expected(sharp, overlap));
+        }
+        QVERIFY(part == expected);
+        // The rougher picture keeps its own pixels.
+        QVERIFY(around.Part(around.Area) == Expected(rough, around.Area));
+    }
+
+    // The rougher picture a view keeps beside a sharper one of the same zoomed result.
+    void aroundASharperPicture_data()
+    {
+        QTest::addColumn<QRect>("shown");
+        QTest::addColumn<QRect>("kept");
+        QTest::addColumn<QRect>("next");
+        QTest::addColumn<QRect>("around");
+        const QRect margin(1600, 1200, 800, 600), visible(1800, 1350, 400, 300), smaller(1700, 1275, 600, 450);
+        QTest::newRow("the exact area after the copy") << margin << QRect() << visible << margin;
+        QTest::newRow("its margin after it") << visible << margin << smaller << margin;
+        QTest::newRow("the full-size result after them") << smaller << margin << margin << QRect();
+    }
+    void aroundASharperPicture()
+    {
+        QFETCH(QRect, shown);
+        QFETCH(QRect, kept);
+        QFETCH(QRect, next);
+        QFETCH(QRect, around);
+        auto made = [](const QRect& area) {
+            return area.isNull() ? SViewPicture() : SViewPicture{QImage(area.size(), QImage::Format_RGB32), area};
+        };
+        QCOMPARE(ViewPicture::AroundSharper(made(shown), made(kept), made(next)).Area, around);
     }
 
     void viewShowsTheSamePixels()

@@ -1,0 +1,218 @@
+// Zoom steps around 100 % before the full-size result is kept: a step out of a zoom that shows
+// the working copy scaled up scales that copy again and shows its visible area in exact pixels
+// at once, decoding nothing, and a copy of more than half the photo's sides comes from the
+// photo the decode cache holds instead of a whole decode of the file.
+#include "PreviewTestPhotos.h"
+#include "engine/ImageCache.h"
+#include "preview/ControlImageThread.h"
+#include "preview/PreviewSource.h"
+#include "preview/PreviewZoom.h"
+#include "preview/ViewPicture.h"
+#include "preview/WorkingCopy.h"
+#include "preview/WorkingCopyCache.h"
+#include "preview/ZoomedCopy.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PreviewTest;
+
+namespace {
+
+// The full-size work runs at a low priority: on a busy machine (the tests run side by side) it
+// may wait long for a processor.
+constexpr int FullSizeWaitMs = 120000;
+
+// A started render thread that keeps every result it hands over, in its own order.
+struct SRendering
+{
+    // Before the thread: they outlive it.
+    QMutex lock;
+    QList<SPreviewResult> results;
+    CControlImageThread thread;
+    SRendering()
+    {
+        QObject::connect(&thread, &CControlImageThread::Show, &thread, [this] {
+            SPreviewResult result;
+            if (thread.TakeResult(result)) {
+                QMutexLocker locker(&lock);
+                results.append(result);
+            }
+        }, Qt::DirectConnection);
+        thread.start();
+    }
+    QList<SPreviewResult> Results()
+    {
+        QMutexLocker locker(&lock);
+        return results;
+    }
+    int Count() { return int(Results().size()); }
+};
+
+QSize ZoomedSize(const SPreviewResult& result)
+{
+    return QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
+}
+
+// The photo at path in the decode cache, as a full-size render leaves it once it has read it.
+bool DecodedInTheCache(const QString& path)
+{
+    CImageManager read;
+    if (!read.Read(path))
+        return false;
+    CIMImageCache::GetInstance()->Write(path, read.Image(), read.GetImageInfo());
+    return CIMImageCache::GetInstance()->Key() == path;
+}
+
+}
+
+class TestZoomSteps : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString photo;      // 2000 x 1500
+    QString busyPhoto;  // 4000 x 3000, the other view's
+
+    SPreviewRequest Request(const QString& path, const QList<SFilterRecord>& filters) const
+    {
+        SPreviewRequest r;
+        r.Path = path;
+        r.Filters = filters;
+        r.Viewport = QSize(400, 300);
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        QVERIFY(dir.isValid());
+        photo = dir.filePath("photo.jpg");
+        busyPhoto = dir.filePath("busy.jpg");
+        QVERIFY(MakePhoto(photo, 2000, 1500));
+        QVERIFY(MakePhoto(busyPhoto, 4000, 3000));
+    }
+
+    // Zoomed to 100 % while the background is busy with another view's full-size result, the
+    // view shows its copy scaled up and the visible area exact; a step out then shows the same
+    // copy scaled to the step and its visible area exact again, with no read of the photo and
+    // no filter run on a new copy, and the full-size result at the step's zoom when it is kept.
+    void stepOutOfAZoomScalesTheCopyUntilTheFullSize_data()
+    {
+        QTest::addColumn<QList<SFilterRecord>>("filters");
+        QTest::newRow("no filter") << QList<SFilterRecord>{};
+        QTest::newRow("picture frame, resize 50 %")
+            << QList<SFilterRecord>{Filter(FilterId::PictureFrame, {0, double(0xFFFFFFFFu), 0, 0}),
+                                    Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+    }
+    void stepOutOfAZoomScalesTheCopyUntilTheFullSize()
+    {
+        QFETCH(QList<SFilterRecord>, filters);
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        SRendering other;
+        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
+        const SPreviewRequest busy = Request(busyPhoto, {shadow, shadow, shadow});
+        other.thread.RequestRender(busy);
+        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
+        QVERIFY(DecodedInTheCache(photo));
+
+        SRendering r;
+        r.thread.RequestRender(Request(photo, filters));
+        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
+        const SPreviewResult shown = r.Results().first();
+        QVERIFY(shown.Factor < 0.5);
+        const QSize viewport(400, 300);
+        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+        r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        // The copy scaled up, the visible area exact, then with half a viewport around it.
+        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 4, FullSizeWaitMs);
+        const SPreviewResult atFull = r.Results().at(3);
+        QCOMPARE(atFull.Zoom, 100.0);
+        QCOMPARE(atFull.Factor, shown.Factor);
+        QVERIFY(atFull.Sharper);
+
+        COpenCounter reads(photo);
+        QVERIFY(reads.IsValid());
+        const int applied = WorkingCopy::Applied();
+        const double step = PreviewZoom::ZoomOutStep(100, shown.FitZoom);
+        r.thread.RequestZoom(step, shown.FitZoom, atFull.Pan, viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 5, FullSizeWaitMs);
+        const SPreviewResult stepped = r.Results().at(4);
+        QCOMPARE(stepped.Zoom, step);
+        QVERIFY2(stepped.Factor == shown.Factor,
+                 qPrintable(QStringLiteral("the step rendered a copy of factor %1").arg(stepped.Factor)));
+        QCOMPARE(stepped.FullSize, atFull.FullSize);
+        QCOMPARE(ZoomedSize(stepped), CZoomedCopy::SizeFor(atFull.FullSize, step));
+        QVERIFY(!stepped.Sharper);
+        // Its visible area exact at once, alone and with its margin, still before the full-size result.
+        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 7, FullSizeWaitMs);
+        QCOMPARE(reads.Count(), 0);
+        QCOMPARE(WorkingCopy::Applied(), applied);
+
+        // The other view lets go: this view's full-size result is made and shown at the step.
+        other.thread.ClearImages();
+        auto fullShown = [&] {
+            const QList<SPreviewResult> all = r.Results();
+            return all.last().Factor == 1.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
+        const QList<SPreviewResult> all = r.Results();
+        QCOMPARE(all.size(), 8);
+        const SPreviewResult& full = all.last();
+        QCOMPARE(full.Zoom, step);
+        QCOMPARE(full.Serial, stepped.Serial);
+        QCOMPARE(full.FullSize, stepped.FullSize);
+        for (int i = 5; i < 7; ++i) {
+            const SPreviewResult& area = all.at(i);
+            QCOMPARE(area.Zoom, step);
+            QCOMPARE(area.Factor, shown.Factor);
+            QVERIFY(area.Sharper);
+            QVERIFY(!area.Picture.Picture.isNull());
+            const QImage whole = ViewPicture::Convert(full.Zoomed.Image(), area.Picture.Area);
+            QVERIFY2(whole == area.Picture.Picture, "the step's area shown first is not the full-size result's");
+        }
+        QCOMPARE(reads.Count(), 0);
+    }
+
+    // A working copy of more than half the photo's sides would decode the photo whole: taken
+    // from the decode cache where it holds the photo, it has the same pixels and opens no file.
+    // A smaller copy still comes from the file's scaled decode.
+    void largeCopyComesFromTheDecodedPhoto_data()
+    {
+        QTest::addColumn<QSize>("copySize");
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("a third: the scaled decode") << QSize(667, 500) << true;
+        QTest::newRow("two thirds") << QSize(1334, 1000) << false;
+        QTest::newRow("three quarters, odd sides") << QSize(1499, 1125) << false;
+    }
+    void largeCopyComesFromTheDecodedPhoto()
+    {
+        QFETCH(QSize, copySize);
+        QFETCH(bool, fromFile);
+        QVERIFY(DecodedInTheCache(photo));
+        // No copy kept from before: each row's copy is read.
+        CWorkingCopyCache::GetInstance()->Clear();
+        // The photo's size is known, as for any photo shown before.
+        QSize photoSize;
+        QVERIFY(!PreviewSource::CopySize(photo, {}, 0, QSize(400, 300), 0, photoSize).isEmpty());
+        CImageManager fresh;
+        QVERIFY(WorkingCopy::Read(photo, copySize, fresh));
+
+        COpenCounter reads(photo);
+        QVERIFY(reads.IsValid());
+        CImageManager copy;
+        QVERIFY(PreviewSource::ReadWorkingCopy(photo, copySize, copy, nullptr));
+        QCOMPARE(reads.Count() > 0, fromFile);
+        QCOMPARE(QSize(int(copy.Image().columns()), int(copy.Image().rows())), copySize);
+        QCOMPARE(copy.GetImageInfo().Width, fresh.GetImageInfo().Width);
+        QCOMPARE(copy.GetImageInfo().Height, fresh.GetImageInfo().Height);
+        QVERIFY(PixelAccess::Read(copy.Image(), "RGB") == PixelAccess::Read(fresh.Image(), "RGB"));
+    }
+};
+
+QTEST_MAIN(TestZoomSteps)
+#include "tst_zoomsteps.moc"
