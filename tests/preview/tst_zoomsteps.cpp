@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(reads.Count(), 0);
     }
 
+    // A zoom asked for as the first result is shown, before its render has wound up, zooms that
+    // result: the copy scaled up, not a render of the whole photo at the zoom.
+    void zoomAsTheRenderIsShownScalesItsCopy()
+    {
+        SRendering r;
+        const QSize viewport(400, 300);
+        // On the render thread, right after the result is taken: inside the render's last steps.
+        QObject::connect(&r.thread, &CControlImageThread::Show, &r.thread, [&r, viewport] {
+            const QList<SPreviewResult> all = r.Results();
+            if (all.size() != 1)
+                return;
+            const SPreviewResult& shown = all.first();
+            const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+            r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        }, Qt::DirectConnection);
+        r.thread.RequestRender(Request(photo, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 2, 30000);
+        const QList<SPreviewResult> all = r.Results();
+        QVERIFY(all.first().Factor < 0.5);
+        QCOMPARE(all.at(1).Zoom, 100.0);
+        QVERIFY2(all.at(1).Factor == all.first().Factor,
+                 qPrintable(QStringLiteral("the zoom rendered a copy of factor %1").arg(all.at(1).Factor)));
+    }
+
     // A working copy of more than half the photo's sides would decode the photo whole: taken
     // from the decode cache where it holds the photo, it has the same pixels and opens no file.
     // A smaller copy still comes from the file's scaled decode.
