@@ -22,8 +22,9 @@ using namespace PreviewTest;
 namespace {
 
 // The full-size work runs at a low priority: on a busy machine (the tests run side by side) it
-// may wait long for a processor.
-constexpr int FullSizeWaitMs = 120000;
+// may wait long for a processor. A wait that fails goes on for twice as long before it reports
+// (Qt's own look for a late pass): three times this stays within the test's time limit.
+constexpr int FullSizeWaitMs = 60000;
 
 // A started render thread that keeps every result it hands over, in its own order.
 struct SRendering
