@@ -103,7 +103,8 @@ quint64 CControlImageThread::RequestZoom(double zoom, double fitZoom, QPoint pan
     request.FitZoom = fitZoom;
     request.Pan = pan;
     request.Viewport = viewport;
-    if (request.Op != SPreviewRequest::OpRender)
+    // A render whose result is shown already, and only winds up, is done: its result is zoomed.
+    if (request.Op != SPreviewRequest::OpRender || shownSerial == request.Serial)
         request.Op = SPreviewRequest::OpZoom;
     request.Serial += 1;
     latestSerial = request.Serial;
@@ -760,6 +761,7 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
+    shownSerial = job.Serial;
     SPreviewResult facts;
     facts.FullSize = full;
     facts.Factor = factor;

@@ -161,6 +161,7 @@ private:
     CPreviewResults results;
     bool fullSizeNew = false;       // the background has kept a full-size result since
     bool prefiltering = false;      // a wish's filters run (PrefilterWish)
+    quint64 shownSerial = 0;        // the serial of the last result handed over
     SPreviewRequest prefiltered;    // that wish
 
     // Written under lock, read anywhere.

@@ -22,8 +22,9 @@ using namespace PreviewTest;
 namespace {
 
 // The full-size work runs at a low priority: on a busy machine (the tests run side by side) it
-// may wait long for a processor.
-constexpr int FullSizeWaitMs = 120000;
+// may wait long for a processor. A wait that fails goes on for twice as long before it reports
+// (Qt's own look for a late pass): three times this stays within the test's time limit.
+constexpr int FullSizeWaitMs = 60000;
 
 // A started render thread that keeps every result it hands over, in its own order.
 struct SRendering
@@ -176,6 +177,30 @@ private slots:
             QVERIFY2(whole == area.Picture.Picture, "the step's area shown first is not the full-size result's");
         }
         QCOMPARE(reads.Count(), 0);
+    }
+
+    // A zoom asked for as the first result is shown, before its render has wound up, zooms that
+    // result: the copy scaled up, not a render of the whole photo at the zoom.
+    void zoomAsTheRenderIsShownScalesItsCopy()
+    {
+        SRendering r;
+        const QSize viewport(400, 300);
+        // On the render thread, right after the result is taken: inside the render's last steps.
+        QObject::connect(&r.thread, &CControlImageThread::Show, &r.thread, [&r, viewport] {
+            const QList<SPreviewResult> all = r.Results();
+            if (all.size() != 1)
+                return;
+            const SPreviewResult& shown = all.first();
+            const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+            r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        }, Qt::DirectConnection);
+        r.thread.RequestRender(Request(photo, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 2, 30000);
+        const QList<SPreviewResult> all = r.Results();
+        QVERIFY(all.first().Factor < 0.5);
+        QCOMPARE(all.at(1).Zoom, 100.0);
+        QVERIFY2(all.at(1).Factor == all.first().Factor,
+                 qPrintable(QStringLiteral("the zoom rendered a copy of factor %1").arg(all.at(1).Factor)));
     }
 
     // A working copy of more than half the photo's sides would decode the photo whole: taken
