@@ -84,6 +84,11 @@ void TestStep2Entry::previewShowsThePhotoWhenEnteredEarly()
     const double fit = PreviewZoom::FitZoom(viewport, QSize(6240, 4160));
     QVERIFY2(qAbs(filtered->Zoom() - fit) < 0.01, qPrintable(QString("zoom %1, fit %2").arg(filtered->Zoom()).arg(fit)));
 
+    // The zoom buttons do nothing while either view renders: the original view, linked to this
+    // one, may still be drawing the photo on a busy machine.
+    auto* original = AppTest::Child<CControlImage>(page, "scrollImageOriginal");
+    QCOMPARE(filtered->LinkedView(), original);
+    QTRY_VERIFY_WITH_TIMEOUT(!original->IsBusy(), 30000);
     QTest::mouseClick(AppTest::Child<QCommandLinkButton>(page, "buttonZoomInFilters"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(filtered->Zoom() > fit + 1 && !filtered->IsBusy(), 30000);
 }
