@@ -12,6 +12,7 @@
 #include "bench/preview_bench_support.h"
 #include "tests/support/HeavyText.h"
 #include "engine/MagickSetup.h"
+#include "engine/FrameDrawingCache.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ImageCache.h"
 #include "model/FilterRecord.h"
@@ -30,6 +31,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <chrono>
+#include <fstream>
+#include <malloc.h>
+#include <thread>
+#include <Magick++.h>
 
 namespace {
 
@@ -141,8 +147,41 @@ SOpening Open(const QString& photo, const SFilterRecord& record)
 
 }
 
+// Samples, every 50 ms, the process's size beside ImageMagick's pixel memory and the C
+// library's heaps (in use, free but kept, mapped), to the file PREVIEW_BENCH_MEMLOG names.
+static void StartMemoryLog()
+{
+    const char* path = getenv("PREVIEW_BENCH_MEMLOG");
+    if (!path || !*path)
+        return;
+    std::thread([file = std::string(path)] {
+        std::ofstream out(file);
+        for (;;) {
+            long rssKiB = 0;
+            std::ifstream status("/proc/self/status");
+            std::string line;
+            while (std::getline(status, line))
+                if (line.rfind("VmRSS:", 0) == 0)
+                    rssKiB = std::stol(line.substr(6));
+            const struct mallinfo2 heap = mallinfo2();
+            const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count() % 86400000;
+            char clock[32];
+            snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld.%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+            const auto mib = [](double bytes) { return long(bytes / 1048576.0); };
+            out << clock << " rss " << rssKiB / 1024
+                << " magick_mem " << mib(double(MagickCore::GetMagickResource(MagickCore::MemoryResource)))
+                << " magick_map " << mib(double(MagickCore::GetMagickResource(MagickCore::MapResource)))
+                << " heap_used " << mib(double(heap.uordblks)) << " heap_free " << mib(double(heap.fordblks))
+                << " heap_mmap " << mib(double(heap.hblkhd)) << " heap_arena " << mib(double(heap.arena))
+                << " frames " << mib(double(FrameDrawingCache::HeldBytes())) << std::endl;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }).detach();
+}
+
 int main(int argc, char** argv)
 {
+    StartMemoryLog();
     if (argc > 1 && qstrcmp(argv[1], "--sequence") == 0)
         return RunPreviewSequence(argc, argv);
     QApplication app(argc, argv);

@@ -53,7 +53,9 @@
 # BENCH_RATIOS (default "1 2") choose the cases. PREVIEW_BENCH_STACKS=MS samples the GUI thread's
 # call stack every 3 ms while it has not answered for MS ms or more, and writes per action each
 # such block (its length, how much of it the thread ran on a core) with its most frequent stacks
-# to $BENCH_WORK/sequence/CASE.log: what held the window's thread. The test photos are made here with ImageMagick
+# to $BENCH_WORK/sequence/CASE.log: what held the window's thread. PREVIEW_BENCH_MEMLOG=FILE
+# writes every 50 ms the resident size beside ImageMagick's pixel memory, the C library's heaps
+# (in use, freed but kept, mapped) and the kept frame pictures, in MiB: what holds the peak. The test photos are made here with ImageMagick
 # and kept in $BENCH_WORK (default: a folder under /tmp). QT_QPA_PLATFORM defaults to
 # offscreen (real raster painting, no screen). This is not a test: ctest does not run it.
 set -euo pipefail
