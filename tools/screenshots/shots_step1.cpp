@@ -17,6 +17,8 @@
 #include "step1/DialogUnsupportedFormat.h"
 #include "step1/FolderWalkProgress.h"
 #include "step1/MainPanel1.h"
+#include "model/PhotoFolders.h"
+#include <QMessageBox>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -128,6 +130,16 @@ ShotRegistrar folderWalk({QStringLiteral("step1-folder-walk"), [] {
     auto* progress = new CFolderWalkProgress;
     progress->SetProgress(1284, 16903);
     return static_cast<QWidget*>(progress);
+}});
+
+// The message after an add whose search was cut short, with a long path shortened as Step 1 does.
+ShotRegistrar walkCutShort({QStringLiteral("step1-walk-cut-short"), [] {
+    PhotoFolders::SWalkCut cut;
+    cut.Root = QStringLiteral("/home/anna/Pictures");
+    cut.Folder = cut.Root + QStringLiteral("/Archive/2019/Weddings/Miller-Jones/Raw exports/Second shooter/Ceremony/Family groups");
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CFolderWalkProgress", "Looking for photos"),
+                                PhotoFolders::CutShortText(cut, 80), QMessageBox::Ok);
+    return static_cast<QWidget*>(box);
 }});
 
 ShotRegistrar refused({QStringLiteral("step1-refused"), [] {
