@@ -108,7 +108,7 @@ QSize FullSize(const SPreviewRequest& job, QSize photo)
 
 SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSize full, QSize zoomed, QPoint pan,
                   const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
-                  const std::atomic<bool>* abort)
+                  const std::atomic<bool>* abort, CExactPartKeep* keep)
 {
     SViewPicture made;
     const QSize photo(int(facts.Width), int(facts.Height));
@@ -140,18 +140,22 @@ SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSi
         LogDebug("ExactVisibleArea::Make", "- the whole result: the visible area needs the frame picture");
         return made;
     }
-    // A JPEG whose parts decode on their own is read from its file while the whole photo is
-    // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
-    CIMImageCache* cache = CIMImageCache::GetInstance();
-    const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
-    while (!fromFile && !cache->HasAreas(job.Path)) {
-        if (stopped() || !waiting())
-            return made;
-        QThread::msleep(CachePollMs);
-    }
     Magick::Image part;
-    if (stopped() || !ShownPart(job, shown, shownArea, fromFile ? &facts : nullptr, abort, part) || stopped())
-        return made;
+    if (!keep || !keep->Cut(job, full, shownArea, part)) {
+        // A JPEG whose parts decode on their own is read from its file while the whole photo is
+        // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
+        while (!fromFile && !cache->HasAreas(job.Path)) {
+            if (stopped() || !waiting())
+                return made;
+            QThread::msleep(CachePollMs);
+        }
+        if (stopped() || !ShownPart(job, shown, shownArea, fromFile ? &facts : nullptr, abort, part) || stopped())
+            return made;
+        if (keep)
+            keep->Keep(job, full, shownArea, part);
+    }
     if (zoomed != full) {
         Magick::Image scaled;
         if (!RegionScale::Scale(part, shownArea.topLeft(), full, zoomed, area, scaled))
