@@ -21,6 +21,9 @@ namespace {
 // are read as soon as the decode is done, while the cache copies it in).
 constexpr int CachePollMs = 20;
 
+// Full-size pixels made beyond an exact area on each side, for the zoom steps after it.
+constexpr int SparePixels = 8;
+
 // The full-size result as the view shows it: the filters' result, laid centred on the darkened
 // photo when the chain has an active resize and its result fits on the photo (as the full-size
 // render lays it).
@@ -96,6 +99,17 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
     return true;
 }
 
+// shownArea with SparePixels more on each side within the full-size result, where the filters
+// make that exactly too; else shownArea.
+QRect Spared(const SShown& shown, const QRect& shownArea, QSize full)
+{
+    const QRect spare =
+        shownArea.adjusted(-SparePixels, -SparePixels, SparePixels, SparePixels).intersected(QRect(QPoint(0, 0), full));
+    const QRect madeArea = MadeArea(shown, spare);
+    QList<QRect> areas;
+    return madeArea.isEmpty() || VisibleAreaPlan::Areas(shown.Filters, madeArea, areas) ? spare : shownArea;
+}
+
 }
 
 namespace ExactVisibleArea {
@@ -151,10 +165,18 @@ SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSi
                 return made;
             QThread::msleep(CachePollMs);
         }
-        if (stopped() || !ShownPart(job, shown, shownArea, fromFile ? &facts : nullptr, abort, part) || stopped())
+        // Kept with a few pixels to spare: a step back to this zoom may land its pan a pixel
+        // away, and still finds its area in the part kept.
+        const QRect spare = keep ? Spared(shown, shownArea, full) : shownArea;
+        if (stopped() || !ShownPart(job, shown, spare, fromFile ? &facts : nullptr, abort, part) || stopped())
             return made;
         if (keep)
-            keep->Keep(job, full, shownArea, part);
+            keep->Keep(job, full, spare, part);
+        if (spare != shownArea) {
+            part.crop(Magick::Geometry(size_t(shownArea.width()), size_t(shownArea.height()), shownArea.x() - spare.x(),
+                                       shownArea.y() - spare.y()));
+            part.page(Magick::Geometry(0, 0, 0, 0));
+        }
     }
     if (zoomed != full) {
         Magick::Image scaled;

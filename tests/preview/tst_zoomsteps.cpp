@@ -238,6 +238,46 @@ private slots:
         QCOMPARE(reads.Count(), 0);
     }
 
+    // A zoom back to the place of the exact area made last, its pan a pixel away (as a step out
+    // and back in may land it), is cut from that area: the photo is neither read nor decoded
+    // again, and the pixels are the same.
+    void zoomBackCutsTheExactAreaKept()
+    {
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        SRendering other;
+        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
+        other.thread.RequestRender(Request(busyPhoto, {shadow, shadow, shadow}));
+        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
+        QVERIFY(DecodedInTheCache(photo));
+
+        SRendering r;
+        const QSize viewport(400, 300);
+        r.thread.RequestRender(Request(photo, {}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
+        const SPreviewResult shown = r.Results().first();
+        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+        const quint64 first = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(first), viewport), FullSizeWaitMs);
+        const SPreviewResult exact = r.Results(first).last();
+
+        // The photo leaves the decode cache: an area made anew would be read from the file.
+        QVERIFY(DecodedInTheCache(busyPhoto));
+        COpenCounter reads(photo);
+        QVERIFY(reads.IsValid());
+        const quint64 again = r.thread.RequestZoom(100, shown.FitZoom, exact.Pan + QPoint(1, 1), viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(again), viewport), FullSizeWaitMs);
+        QCOMPARE(reads.Count(), 0);
+        for (const SPreviewResult& result : r.Results(again)) {
+            if (result.Picture.Area.size() != viewport && !result.Sharper)
+                continue;
+            const QRect area = result.Picture.Area;
+            QVERIFY(exact.Picture.Area.contains(area) || area.size() != viewport);
+            if (exact.Picture.Area.contains(area))
+                QVERIFY2(exact.Picture.Part(area) == result.Picture.Picture, "the area cut is not the area made");
+        }
+    }
+
     // A step from the full-size result shows its visible part with a margin at once, scaled
     // alone, before the whole zoomed copy is made: the same pixels the whole copy then has.
     // Not a step to half the size or less, which scales a halved copy.
