@@ -196,10 +196,11 @@ bool CControlImage::UpdateView()
         picture = std::move(merged);
         around = SViewPicture();
     }
-    // Else only what the pan uncovered is converted here (nothing while the zoomed copy the
-    // part belongs to is still made), the rest copied from the picture.
+    // Else only what the pan uncovered is converted here (scaled from the result while the
+    // zoomed copy the part shown belongs to is still made), the rest copied from the picture.
     if (!picture.Covers(visible)) {
-        SViewPicture extended = ViewPicture::Extended(picture, partSerial ? Magick::Image() : zoomed.Image(), visible);
+        SViewPicture extended = partSerial ? ViewPicture::Extended(picture, result.Image(), partZoomedSize, visible)
+                                           : ViewPicture::Extended(picture, zoomed.Image(), visible);
         ReleasePainted({std::move(picture.Picture)});
         picture = std::move(extended);
     }

@@ -5,6 +5,7 @@
 #include "preview/PreviewZoom.h"
 
 #include <cstring>
+#include <functional>
 
 bool SViewPicture::Covers(const QRect& visible) const
 {
@@ -84,6 +85,49 @@ void CopyOver(const QImage& from, const QRect& fromArea, QImage& into, const QRe
                     size_t(common.width()) * 4);
 }
 
+// A picture of visible: what picture holds copied, the rest from convert (a band of the zoomed
+// picture), black where it gives nothing.
+SViewPicture ExtendedBy(const SViewPicture& picture, const QRect& visible,
+                        const std::function<QImage(const QRect&)>& convert)
+{
+    SViewPicture made;
+    if (visible.isEmpty())
+        return made;
+    made.Picture = QImage(visible.size(), QImage::Format_RGB32);
+    if (made.Picture.isNull())
+        return made;
+    made.Area = visible;
+    made.Picture.setDevicePixelRatio(picture.Picture.isNull() ? 1.0 : picture.Picture.devicePixelRatio());
+    const QRect held = picture.Picture.isNull() ? QRect() : picture.Area.intersected(visible);
+    // What picture does not hold: the bands above and below it, and beside it in between.
+    QList<QRect> uncovered;
+    if (held.isEmpty()) {
+        uncovered.append(visible);
+    } else {
+        uncovered.append(QRect(visible.left(), visible.top(), visible.width(), held.top() - visible.top()));
+        uncovered.append(QRect(visible.left(), held.bottom() + 1, visible.width(), visible.bottom() - held.bottom()));
+        uncovered.append(QRect(visible.left(), held.top(), held.left() - visible.left(), held.height()));
+        uncovered.append(QRect(held.right() + 1, held.top(), visible.right() - held.right(), held.height()));
+    }
+    for (const QRect& band : std::as_const(uncovered)) {
+        if (band.isEmpty())
+            continue;
+        const QImage converted = convert(band);
+        if (converted.isNull()) {
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(made.Picture.scanLine(y - visible.top())) + (band.left() - visible.left());
+                for (int x = 0; x < band.width(); ++x)
+                    row[x] = 0xff000000u;
+            }
+        } else {
+            CopyOver(converted, band, made.Picture, visible);
+        }
+    }
+    if (!held.isEmpty())
+        CopyOver(picture.Picture, picture.Area, made.Picture, visible);
+    return made;
+}
+
 }
 
 SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, double pixelRatio)
@@ -155,42 +199,24 @@ SViewPicture PartForView(const Magick::Image& source, QSize zoomedSize, QPoint p
 
 SViewPicture Extended(const SViewPicture& picture, const Magick::Image& zoomed, const QRect& visible)
 {
-    SViewPicture made;
-    if (visible.isEmpty())
-        return made;
-    made.Picture = QImage(visible.size(), QImage::Format_RGB32);
-    if (made.Picture.isNull())
-        return made;
-    made.Area = visible;
-    made.Picture.setDevicePixelRatio(picture.Picture.isNull() ? 1.0 : picture.Picture.devicePixelRatio());
-    const QRect held = picture.Picture.isNull() ? QRect() : picture.Area.intersected(visible);
-    // What picture does not hold: the bands above and below it, and beside it in between.
-    QList<QRect> uncovered;
-    if (held.isEmpty()) {
-        uncovered.append(visible);
-    } else {
-        uncovered.append(QRect(visible.left(), visible.top(), visible.width(), held.top() - visible.top()));
-        uncovered.append(QRect(visible.left(), held.bottom() + 1, visible.width(), visible.bottom() - held.bottom()));
-        uncovered.append(QRect(visible.left(), held.top(), held.left() - visible.left(), held.height()));
-        uncovered.append(QRect(held.right() + 1, held.top(), visible.right() - held.right(), held.height()));
-    }
-    for (const QRect& band : std::as_const(uncovered)) {
-        if (band.isEmpty())
-            continue;
-        const QImage converted = Convert(zoomed, band);
-        if (converted.isNull()) {
-            for (int y = band.top(); y <= band.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(made.Picture.scanLine(y - visible.top())) + (band.left() - visible.left());
-                for (int x = 0; x < band.width(); ++x)
-                    row[x] = 0xff000000u;
-            }
-        } else {
-            CopyOver(converted, band, made.Picture, visible);
+    return ExtendedBy(picture, visible, [&zoomed](const QRect& band) { return Convert(zoomed, band); });
+}
+
+SViewPicture Extended(const SViewPicture& picture, const Magick::Image& source, QSize zoomedSize, const QRect& visible)
+{
+    return ExtendedBy(picture, visible, [&source, zoomedSize](const QRect& band) {
+        Magick::Image part;
+        try {
+            if (!source.isValid()
+                || !RegionScale::Scale(source, QPoint(0, 0), QSize(int(source.columns()), int(source.rows())), zoomedSize,
+                                       band, part))
+                return QImage();
+        } catch (const std::exception& e) {
+            LogDebug("ViewPicture::Extended", QString("! ") + e.what());
+            return QImage();
         }
-    }
-    if (!held.isEmpty())
-        CopyOver(picture.Picture, picture.Area, made.Picture, visible);
-    return made;
+        return Convert(part, QRect(QPoint(0, 0), band.size()));
+    });
 }
 
 } // namespace ViewPicture

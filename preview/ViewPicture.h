@@ -42,8 +42,11 @@ SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, do
 SViewPicture PartForView(const Magick::Image& source, QSize zoomedSize, QPoint pan, QSize viewport,
                          double pixelRatio = 1);
 // A picture of visible: the pixels picture holds, the rest converted from zoomed (a pan beyond
-// picture converts only what it uncovers) or, while zoomed is not made yet (null), black.
+// picture converts only what it uncovers).
 SViewPicture Extended(const SViewPicture& picture, const Magick::Image& zoomed, const QRect& visible);
+// The same while zoomed is still made: the rest scaled from source (zoomed is source scaled to
+// zoomedSize), black where that fails.
+SViewPicture Extended(const SViewPicture& picture, const Magick::Image& source, QSize zoomedSize, const QRect& visible);
 
 // picture's pixels (an exact visible area, made before its margin) copied over a copy of
 // around (a rougher picture of the same zoomed result with a margin: the copy scaled up it was

@@ -269,11 +269,19 @@ private slots:
         QCOMPARE(extended.Area, visible);
         QVERIFY(extended.Picture == expected);
 
-        const SViewPicture waiting = ViewPicture::Extended(picture, Magick::Image(), visible);
-        QCOMPARE(waiting.Area, visible);
+        // Before the zoomed copy is made: the rest scaled from the picture it is made of.
+        Magick::Image source(image);
+        QVERIFY(BandedScale::Scale(source, QSize(1000, 750), 2));
+        Magick::Image zoomed(source);
+        QVERIFY(BandedScale::Scale(zoomed, QSize(1600, 1200), 2));
+        const SViewPicture scaled = ViewPicture::Extended(picture, source, QSize(1600, 1200), visible);
+        QCOMPARE(scaled.Area, visible);
+        QVERIFY(scaled.Picture == ViewPicture::Extended(picture, zoomed, visible).Picture);
+        // Black where there is nothing to scale.
+        const SViewPicture black = ViewPicture::Extended(picture, Magick::Image(), QSize(1600, 1200), visible);
         for (int y = 0; y < visible.height(); ++y)
             for (int x = 0; x < visible.width(); ++x) {
-                const QRgb shown = waiting.Picture.pixel(x, y);
+                const QRgb shown = black.Picture.pixel(x, y);
                 const QRgb want = held.contains(visible.topLeft() + QPoint(x, y)) ? expected.pixel(x, y) : qRgb(0, 0, 0);
                 if (shown != want)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
