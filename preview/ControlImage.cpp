@@ -197,10 +197,15 @@ bool CControlImage::UpdateView()
         around = SViewPicture();
     }
     // Else only what the pan uncovered is converted here (scaled from the result while the
-    // zoomed copy the part shown belongs to is still made), the rest copied from the picture.
+    // zoomed copy the part shown belongs to is still made), the rest copied from the picture,
+    // with a quarter of a viewport around it: the next moves of the drag only copy pixels.
     if (!picture.Covers(visible)) {
-        SViewPicture extended = partSerial ? ViewPicture::Extended(picture, result.Image(), partZoomedSize, visible)
-                                           : ViewPicture::Extended(picture, zoomed.Image(), visible);
+        const QRect withMargin = visible
+                                     .adjusted(-viewportSize.width() / 4, -viewportSize.height() / 4,
+                                               viewportSize.width() / 4, viewportSize.height() / 4)
+                                     .intersected(QRect(QPoint(0, 0), ZoomedSize()));
+        SViewPicture extended = partSerial ? ViewPicture::Extended(picture, result.Image(), partZoomedSize, withMargin)
+                                           : ViewPicture::Extended(picture, zoomed.Image(), withMargin);
         ReleasePainted({std::move(picture.Picture)});
         picture = std::move(extended);
     }

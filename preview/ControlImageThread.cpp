@@ -810,13 +810,12 @@ QSize CControlImageThread::PresentZoomedSize() const
 }
 
 bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
-                                   const SPreviewRequest& job, QPoint& pan, bool useHalves, QSize previous)
+                                   const SPreviewRequest& job, QPoint& pan, bool useHalves, std::optional<QSize> previous)
 {
-    if (!previous.isValid())
-        previous = PresentZoomedSize();
+    const QSize from = previous ? *previous : PresentZoomedSize();
     if (!zoomed.Make(source, full, zoom, useHalves))
         return false;
-    pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed.Size(), job.Viewport, zoom, fitZoom);
+    pan = PreviewZoom::RecentredPan(job.Pan, from, zoomed.Size(), job.Viewport, zoom, fitZoom);
     return true;
 }
 

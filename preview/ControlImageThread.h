@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <optional>
 
 class CUserProfile;
 class CFormatsEnum;
@@ -128,9 +129,10 @@ private:
     // Scales source by zoom (a percentage of full, the full-size result's size) into zoomed
     // and recentres the pan; false when there is nothing to scale or scaling fails.
     // A zoom step (useHalves) may scale a halved copy of the result (CZoomedCopy). previous:
-    // the zoomed size the request's pan refers to (invalid: the result handed over last).
+    // the zoomed size the request's pan refers to (none: the result handed over last).
     bool ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
-                  const SPreviewRequest& job, QPoint& pan, bool useHalves = false, QSize previous = QSize(-1, -1));
+                  const SPreviewRequest& job, QPoint& pan, bool useHalves = false,
+                  std::optional<QSize> previous = std::nullopt);
     // Starts making, on a thread of its own, the exact pixels of the visible area alone (see
     // ExactVisibleArea) for job zoomed to zoomedSize at pan, while the copy is scaled up here;
     // it stops early once dropped is set (which must outlive the future).
