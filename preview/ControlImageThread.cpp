@@ -30,6 +30,10 @@ constexpr qint64 DecodeWaitMs = 20000;
 // How long a wish for a copy stays the latest before its read starts: photos passed over at a
 // key's repeat are not read (the read cannot be stopped, and a render waits for it).
 constexpr qint64 CopySettleMs = 100;
+// The exact area's margin waits this long after the visible area: steps clicked in a row do not
+// wait for a margin of a step already left (its filters look at the abort flag between steps).
+constexpr int MarginSettleMs = 400;
+constexpr int MarginPollMs = 20;
 
 // The records a render applies, and what they do to the photo's size.
 struct SActiveChain
@@ -787,6 +791,10 @@ void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future
     for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
         if (margins == &ExactVisibleArea::VisibleOnly && firstShown)
             continue;
+        if (margins == &ExactVisibleArea::WithMargin) {
+            for (int waited = 0; waited < MarginSettleMs && !IsAborted(job); waited += MarginPollMs)
+                QThread::msleep(MarginPollMs);
+        }
         SViewPicture exact;
         if (margins == &ExactVisibleArea::VisibleOnly && first.valid())
             exact = first.get();
