@@ -43,6 +43,7 @@ CControlImage::CControlImage(QWidget* parent)
     result.SetPreviewMode(true);
     zoomed.SetPreviewMode(true);
     connect(&thread, &CControlImageThread::Show, this, &CControlImage::Showup, Qt::QueuedConnection);
+    connect(&thread, &CControlImageThread::ShowPart, this, &CControlImage::ShowupPart, Qt::QueuedConnection);
     connect(&thread, &CControlImageThread::SignalDisplayGSMessage, this,
             &CControlImage::DisplayGSMessage, Qt::QueuedConnection);
     connect(&thread, &CControlImageThread::SignalNoResult, this, &CControlImage::OnNoResult,
@@ -181,13 +182,12 @@ bool CControlImage::UpdateView()
 {
     if (!previewEnabled)
         return false;
-    if (!zoomed.Image().isValid()) {
+    if (ZoomedSize().isEmpty()) {
         LogDebug("CControlImage::UpdateView", "- imageResized is invalid!");
         return false;
     }
     const QRect visible = PreviewZoom::VisibleRect(pan, ZoomedSize(), viewportSize);
-    // The render thread's picture holds the visible part unless a pan went beyond it: then only
-    // the visible part is converted here.
+    // The render thread's picture holds the visible part unless a pan went beyond it.
     // A pan beyond an exact visible area waiting for its margin: the rougher picture kept
     // beside it takes its pixels, once.
     if (!picture.Covers(visible) && around.Covers(visible)) {
@@ -196,7 +196,20 @@ bool CControlImage::UpdateView()
         picture = std::move(merged);
         around = SViewPicture();
     }
-    QImage part = picture.Covers(visible) ? picture.Part(visible) : ViewPicture::Convert(zoomed.Image(), visible);
+    // Else only what the pan uncovered is converted here (scaled from the result while the
+    // zoomed copy the part shown belongs to is still made), the rest copied from the picture,
+    // with a quarter of a viewport around it: the next moves of the drag only copy pixels.
+    if (!picture.Covers(visible)) {
+        const QRect withMargin = visible
+                                     .adjusted(-viewportSize.width() / 4, -viewportSize.height() / 4,
+                                               viewportSize.width() / 4, viewportSize.height() / 4)
+                                     .intersected(QRect(QPoint(0, 0), ZoomedSize()));
+        SViewPicture extended = partSerial ? ViewPicture::Extended(picture, result.Image(), partZoomedSize, withMargin)
+                                           : ViewPicture::Extended(picture, zoomed.Image(), withMargin);
+        ReleasePainted({std::move(picture.Picture)});
+        picture = std::move(extended);
+    }
+    QImage part = picture.Part(visible);
     part.setDevicePixelRatio(PixelRatio());
     ShowPixmap(QPixmap::fromImage(std::move(part)), false);
     UpdateOverlay(false, false);
@@ -271,6 +284,10 @@ bool CControlImage::Showup()
     if (!thread.TakeResult(shown))
         return false;
     // A sharper picture of the same zoomed result keeps the rougher one with its margin beside it.
+    // The whole result of the zoom whose part the view shows keeps the pan it may have moved since.
+    const bool afterPart = partSerial != 0 && shown.Serial == partSerial;
+    partSerial = 0;
+    partZoomedSize = QSize();
     SViewPicture nextAround;
     if (shown.Sharper && zoomed.Image().isValid() && shown.Zoomed.Image().isValid()
         && zoomed.Image().columns() == shown.Zoomed.Image().columns() && zoomed.Image().rows() == shown.Zoomed.Image().rows())
@@ -300,7 +317,9 @@ bool CControlImage::Showup()
     zoom = requestedZoom = shown.Zoom;
     if (shown.Refitted)
         fitZoom = shown.FitZoom;
-    if (!shown.Sharper)
+    if (afterPart)
+        pan = PreviewZoom::ClampPan(pan, ZoomedSize(), viewportSize);
+    else if (!shown.Sharper)
         pan = shown.Pan;
     // The result was made for the size the view had when it was asked for; the view may have
     // been resized (laid out, shown) since.
@@ -317,6 +336,22 @@ bool CControlImage::Showup()
         RequestFit();
     }
     return true;
+}
+
+void CControlImage::ShowupPart()
+{
+    SPreviewPart shown;
+    if (!imageShown || !thread.TakePart(shown))
+        return;
+    ReleasePainted({std::move(picture.Picture), std::move(around.Picture)});
+    picture = std::move(shown.Picture);
+    around = SViewPicture();
+    partSerial = shown.Serial;
+    partZoomedSize = shown.ZoomedSize;
+    pan = shown.Pan;
+    zoom = requestedZoom = shown.Zoom;
+    UpdateView();
+    emit UpdateZoomPercent(RoundHalfUp(zoom));
 }
 
 void CControlImage::OnNoResult(quint64 serial, int reason)
@@ -505,6 +540,8 @@ void CControlImage::ShowPixmap(const QPixmap& pixmap, bool isPlaceholder)
 
 QSize CControlImage::ZoomedSize() const
 {
+    if (partSerial)
+        return partZoomedSize;
     const Magick::Image& image = zoomed.Image();
     return image.isValid() ? QSize(int(image.columns()), int(image.rows())) : QSize();
 }
@@ -515,6 +552,8 @@ void CControlImage::ReleasePictures()
     QList<QImage> painted{std::move(picture.Picture), std::move(around.Picture)};
     result.Reset();
     zoomed.Reset();
+    partSerial = 0;
+    partZoomedSize = QSize();
     picture = SViewPicture();
     around = SViewPicture();
     QThreadPool::globalInstance()->start([images = std::move(images), painted = std::move(painted)]() mutable {

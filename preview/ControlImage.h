@@ -122,6 +122,8 @@ public slots:
 
 private slots:
     void OnNoResult(quint64 serial, int reason);
+    // The visible part of a zoom is ready before its whole result: paint it.
+    void ShowupPart();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -165,6 +167,10 @@ private:
     // the margin), the rougher picture with a margin shown before it: a pan beyond picture
     // takes its pixels there instead of converting on the window's thread.
     SViewPicture around;
+    // While picture is the visible part of a zoom whose whole result is still made: its request
+    // and the size of its zoomed copy (zoomed is still the one before).
+    quint64 partSerial = 0;
+    QSize partZoomedSize;
     QString resultPath;             // the photo the result was made from
     QSize photoSize;                // the size of photoSizePath, learnt from its last result
     QString photoSizePath;

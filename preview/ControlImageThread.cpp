@@ -30,6 +30,10 @@ constexpr qint64 DecodeWaitMs = 20000;
 // How long a wish for a copy stays the latest before its read starts: photos passed over at a
 // key's repeat are not read (the read cannot be stopped, and a render waits for it).
 constexpr qint64 CopySettleMs = 100;
+// The exact area's margin waits this long after the visible area: steps clicked in a row do not
+// wait for a margin of a step already left (its filters look at the abort flag between steps).
+constexpr int MarginSettleMs = 400;
+constexpr int MarginPollMs = 20;
 
 // The records a render applies, and what they do to the photo's size.
 struct SActiveChain
@@ -154,8 +158,11 @@ void CControlImageThread::ClearImages()
         work.Status().Abort = true;
     }
     request.Path.clear();
+    exactParts.Clear();
     copyWish = SPreviewRequest();
     results.Clear();
+    hasPart = false;
+    partTakenSize = QSize();
 }
 
 void CControlImageThread::SetFilters(const QList<SFilterRecord>& filters)
@@ -174,6 +181,44 @@ bool CControlImageThread::PeekResult(SPreviewResult& out) const
 {
     QMutexLocker locker(&lock);
     return results.Peek(out);
+}
+
+bool CControlImageThread::TakePart(SPreviewPart& out)
+{
+    QMutexLocker locker(&lock);
+    if (!hasPart || part.Serial != request.Serial)
+        return false;
+    out = part;
+    partTakenSize = part.ZoomedSize;
+    hasPart = false;
+    part = SPreviewPart();
+    return true;
+}
+
+bool CControlImageThread::PublishPart(const SPreviewRequest& job, SViewPicture picture, QSize zoomedSize, QPoint pan,
+                                      double zoom, bool exact)
+{
+    if (picture.Picture.isNull())
+        return false;
+    picture.Picture.setDevicePixelRatio(job.PixelRatio);
+    SPreviewPart displaced;
+    {
+        QMutexLocker locker(&lock);
+        if (request.Serial != job.Serial || shownSerial == job.Serial || cancel || stop
+            || (!exact && exactPartSerial == job.Serial))
+            return false;
+        if (exact)
+            exactPartSerial = job.Serial;
+        displaced = std::move(part);
+        part.Picture = std::move(picture);
+        part.ZoomedSize = zoomedSize;
+        part.Pan = pan;
+        part.Zoom = zoom;
+        part.Serial = job.Serial;
+        hasPart = true;
+    }
+    emit ShowPart();
+    return true;
 }
 
 void CControlImageThread::ShowStatus(SProgressStatus* status)
@@ -371,6 +416,8 @@ void CControlImageThread::PrefilterWish(const SPreviewRequest& wish)
 
 void CControlImageThread::FullSizeMade(quint64 serial)
 {
+    // Zooms beyond the copy take the full-size result from now on.
+    exactParts.Clear();
     {
         QMutexLocker locker(&lock);
         fullSizeNew = true;
@@ -651,21 +698,42 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     const bool exactAreas = copyScaledUp && source.Image().depth() <= 8;
     const SImageProperties photo = source.GetImageInfo();
     const QSize expectedSize = CZoomedCopy::SizeFor(size, zoom);
-    const QPoint expectedPan = PreviewZoom::RecentredPan(job.Pan, PresentZoomedSize(), expectedSize, job.Viewport,
+    // The size the view's pan refers to, before a part of this zoom reaches it.
+    const QSize previousSize = PresentZoomedSize();
+    const QPoint expectedPan = PreviewZoom::RecentredPan(job.Pan, previousSize, expectedSize, job.Viewport,
                                                          zoom, fitZoom);
     // Set when the first area is not wanted any more; the future waits for its thread at the end.
     std::atomic<bool> firstDropped{false};
     std::future<SViewPicture> firstExact;
     if (exactAreas && zoom > 0)
         firstExact = StartExactArea(job, photo, size, expectedSize, expectedPan, &firstDropped);
+    // A zoomed copy of which the view gets a part anyway shows that part first, scaled alone:
+    // the whole copy takes a few tenths of a second at 50 MP (seconds on a busy machine). Not
+    // for a step that scales a halved copy, which is small.
+    const bool atFullSize = source.Image().isValid() && int(source.Image().columns()) == size.width()
+                            && int(source.Image().rows()) == size.height();
+    if (zoom > 0 && job.Zoom > 0 && !(atFullSize && PreviewZoom::HalvingsForZoom(zoom, 3) > 0)) {
+        SViewPicture first = ViewPicture::PartForView(source.Image(), expectedSize, expectedPan, job.Viewport);
+        if (!first.Picture.isNull() && !IsAborted(job))
+            PublishPart(job, std::move(first), expectedSize, expectedPan, zoom, !copyScaledUp);
+    }
     QPoint pan;
     const bool ok = source.Image().isValid() && zoom > 0
-                    && ZoomCopy(source, size, zoom, fitZoom, job, pan, true);
+                    && ZoomCopy(source, size, zoom, fitZoom, job, pan, true, previousSize);
     Outcome outcome = Outcome::NoResult;
+    // The visible area's exact pixels made while the copy was scaled up are shown with it.
+    const bool firstStillFits = pan == expectedPan && zoomed.Size() == expectedSize;
+    SViewPicture exactWithCopy;
+    bool firstTaken = false;
+    if (ok && firstExact.valid() && firstStillFits
+        && firstExact.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        exactWithCopy = firstExact.get();
+        firstTaken = true;
+    }
     if (ok) {
         if (IsAborted(job))
             outcome = Outcome::Aborted;
-        else if (Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, sharper))
+        else if (Publish(job, source, size, factor, pan, zoom, fitZoom, refitted, sharper, std::move(exactWithCopy)))
             outcome = Outcome::Shown;
         else
             outcome = Outcome::Aborted;
@@ -676,11 +744,11 @@ CControlImageThread::Outcome CControlImageThread::ThreadOpZoom(const SPreviewReq
     // full-size result, where the filters allow a crop.
     if (outcome == Outcome::Shown && exactAreas) {
         // Made for another pan or size than the copy scaled up took: made again here.
-        if (pan != expectedPan || zoomed.Size() != expectedSize) {
+        if (!firstStillFits) {
             firstDropped = true;
             firstExact = std::future<SViewPicture>();
         }
-        ShowExactAreas(job, firstExact, photo, source, size, factor, pan, zoom, fitZoom, refitted);
+        ShowExactAreas(job, firstExact, firstTaken, photo, source, size, factor, pan, zoom, fitZoom, refitted);
     }
     firstDropped = true;
     status.Done = true;
@@ -693,9 +761,14 @@ std::future<SViewPicture> CControlImageThread::StartExactArea(const SPreviewRequ
                                                               const std::atomic<bool>* dropped)
 {
     return std::async(std::launch::async, [this, job, photo, full, zoomedSize, pan, dropped] {
-        return ExactVisibleArea::Make(job, photo, full, zoomedSize, pan, ExactVisibleArea::VisibleOnly,
-                                      ExactAreaWaiting(job), [this, job, dropped] { return *dropped || IsAborted(job); },
-                                      &work.Status().Abort);
+        SViewPicture exact = ExactVisibleArea::Make(job, photo, full, zoomedSize, pan, ExactVisibleArea::VisibleOnly,
+                                                    ExactAreaWaiting(job),
+                                                    [this, job, dropped] { return *dropped || IsAborted(job); },
+                                                    &work.Status().Abort, &exactParts);
+        // Shown at once, before the copy scaled up is whole.
+        if (!exact.Picture.isNull() && !*dropped)
+            PublishPart(job, exact, zoomedSize, pan, job.Zoom, true);
+        return exact;
     });
 }
 
@@ -710,18 +783,24 @@ std::function<bool()> CControlImageThread::ExactAreaWaiting(const SPreviewReques
     };
 }
 
-void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, const SImageProperties& photo,
-                                         const CImageManager& source, QSize full, double factor, QPoint pan,
-                                         double zoom, double fitZoom, bool refitted)
+void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, bool firstShown,
+                                         const SImageProperties& photo, const CImageManager& source, QSize full,
+                                         double factor, QPoint pan, double zoom, double fitZoom, bool refitted)
 {
     const std::function<bool()> waiting = ExactAreaWaiting(job);
     for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
+        if (margins == &ExactVisibleArea::VisibleOnly && firstShown)
+            continue;
+        if (margins == &ExactVisibleArea::WithMargin) {
+            for (int waited = 0; waited < MarginSettleMs && !IsAborted(job); waited += MarginPollMs)
+                QThread::msleep(MarginPollMs);
+        }
         SViewPicture exact;
         if (margins == &ExactVisibleArea::VisibleOnly && first.valid())
             exact = first.get();
         else
             exact = ExactVisibleArea::Make(job, photo, full, zoomed.Size(), pan, *margins, waiting,
-                                           [this, &job] { return IsAborted(job); }, &work.Status().Abort);
+                                           [this, &job] { return IsAborted(job); }, &work.Status().Abort, &exactParts);
         if (exact.Picture.isNull() || !Publish(job, source, full, factor, pan, zoom, fitZoom, refitted, true, std::move(exact)))
             break;
         emit Show();
@@ -731,18 +810,20 @@ void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future
 QSize CControlImageThread::PresentZoomedSize() const
 {
     QMutexLocker locker(&lock);
+    if (partTakenSize.isValid())
+        return partTakenSize;
     if (!results.HasResult())
         return QSize();
     return QSize(int(results.Present().Zoomed.Image().columns()), int(results.Present().Zoomed.Image().rows()));
 }
 
 bool CControlImageThread::ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
-                                   const SPreviewRequest& job, QPoint& pan, bool useHalves)
+                                   const SPreviewRequest& job, QPoint& pan, bool useHalves, std::optional<QSize> previous)
 {
-    const QSize previous = PresentZoomedSize();
+    const QSize from = previous ? *previous : PresentZoomedSize();
     if (!zoomed.Make(source, full, zoom, useHalves))
         return false;
-    pan = PreviewZoom::RecentredPan(job.Pan, previous, zoomed.Size(), job.Viewport, zoom, fitZoom);
+    pan = PreviewZoom::RecentredPan(job.Pan, from, zoomed.Size(), job.Viewport, zoom, fitZoom);
     return true;
 }
 
@@ -757,11 +838,16 @@ bool CControlImageThread::Publish(const SPreviewRequest& job, const CImageManage
     if (!picture.Picture.isNull())
         picture.Picture.setDevicePixelRatio(job.PixelRatio);
     // Declared before the lock: the results displaced are freed after it is let go.
+    SPreviewPart displacedPart;
     std::optional<CPreviewResults::SDisplaced> displaced;
     QMutexLocker locker(&lock);
     if (request.Serial != job.Serial || cancel || stop)
         return false;
     shownSerial = job.Serial;
+    hasPart = false;
+    partTakenSize = QSize();
+    displacedPart = std::move(part);
+    part = SPreviewPart();
     SPreviewResult facts;
     facts.FullSize = full;
     facts.Factor = factor;

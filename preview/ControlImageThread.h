@@ -3,6 +3,7 @@
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "preview/DimmedBackdrop.h"
+#include "preview/ExactPartKeep.h"
 #include "preview/FilterStages.h"
 #include "preview/FullSizeRender.h"
 #include "preview/PreviewRequest.h"
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <optional>
 
 class CUserProfile;
 class CFormatsEnum;
@@ -75,6 +77,9 @@ public:
     bool TakeResult(SPreviewResult& out) const;
     // The same without taking it for the view's (checks and benchmarks).
     bool PeekResult(SPreviewResult& out) const;
+    // The visible part of the latest zoom, handed over before its whole result (ShowPart);
+    // false when there is none or the whole result, or a newer request, came since.
+    bool TakePart(SPreviewPart& out);
     // The abort flag of the running operation (the owners' cancel sets it with Cancel).
     SProgressStatus& Status() { return work.Status(); }
     // True while the full-size result for zooms is made in the background.
@@ -86,6 +91,8 @@ public:
 signals:
     // A result is ready: TakeResult has it.
     void Show();
+    // The visible part of a zoom is ready before its whole result: TakePart has it.
+    void ShowPart();
     // A document that needs Ghostscript could not be read (extension as spelled in its name).
     void SignalDisplayGSMessage(QString extension);
     // The operation of request serial ended without a result and will not run again.
@@ -121,9 +128,11 @@ private:
                       QSize copySize, double factor);
     // Scales source by zoom (a percentage of full, the full-size result's size) into zoomed
     // and recentres the pan; false when there is nothing to scale or scaling fails.
-    // A zoom step (useHalves) may scale a halved copy of the result (CZoomedCopy).
+    // A zoom step (useHalves) may scale a halved copy of the result (CZoomedCopy). previous:
+    // the zoomed size the request's pan refers to (none: the result handed over last).
     bool ZoomCopy(const CImageManager& source, QSize full, double zoom, double fitZoom,
-                  const SPreviewRequest& job, QPoint& pan, bool useHalves = false);
+                  const SPreviewRequest& job, QPoint& pan, bool useHalves = false,
+                  std::optional<QSize> previous = std::nullopt);
     // Starts making, on a thread of its own, the exact pixels of the visible area alone (see
     // ExactVisibleArea) for job zoomed to zoomedSize at pan, while the copy is scaled up here;
     // it stops early once dropped is set (which must outlive the future).
@@ -132,13 +141,15 @@ private:
     // Whether the exact area waits on for the decoded photo: until the full-size result of job
     // is kept, for a while.
     std::function<bool()> ExactAreaWaiting(const SPreviewRequest& job) const;
-    // The zoomed size of the result handed over last (none: empty).
+    // The zoomed size the view's pan refers to: of the result handed over last, or of the part
+    // the view took since (none: empty).
     QSize PresentZoomedSize() const;
     // Hands over the visible area's exact pixels after the copy scaled up: first (waited for;
     // invalid: made here), then with a margin.
-    void ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, const SImageProperties& photo,
-                        const CImageManager& source, QSize full, double factor, QPoint pan, double zoom,
-                        double fitZoom, bool refitted);
+    // firstShown: the first went with the copy scaled up.
+    void ShowExactAreas(const SPreviewRequest& job, std::future<SViewPicture>& first, bool firstShown,
+                        const SImageProperties& photo, const CImageManager& source, QSize full, double factor,
+                        QPoint pan, double zoom, double fitZoom, bool refitted);
     // True when the job is to stop: a newer request, a cancel, a stop or the abort flag.
     bool IsAborted(const SPreviewRequest& job);
     // True when next renders what the wish being prefiltered is for (under lock).
@@ -147,6 +158,11 @@ private:
     bool Publish(const SPreviewRequest& job, const CImageManager& result, QSize full,
                  double factor, QPoint pan, double zoom, double fitZoom, bool refitted,
                  bool sharper = false, SViewPicture exact = SViewPicture());
+    // Hands over the visible part of job's zoom before its whole result; false when a newer
+    // request or the whole result came first, or (not exact: of the copy scaled up) the exact
+    // pixels did.
+    bool PublishPart(const SPreviewRequest& job, SViewPicture picture, QSize zoomedSize, QPoint pan, double zoom,
+                     bool exact);
     void SetStatusText(const QString& text);
 
     CUserProfile* settings;
@@ -162,6 +178,11 @@ private:
     bool fullSizeNew = false;       // the background has kept a full-size result since
     bool prefiltering = false;      // a wish's filters run (PrefilterWish)
     quint64 shownSerial = 0;        // the serial of the last result handed over
+    SPreviewPart part;              // the visible part of the latest zoom, before its result
+    bool hasPart = false;
+    quint64 exactPartSerial = 0;    // the request whose exact part was handed over
+    QSize partTakenSize;            // the view took a part of a zoomed copy of this size since
+                                    // the last result: its pan refers to that size
     SPreviewRequest prefiltered;    // that wish
 
     // Written under lock, read anywhere.
@@ -177,6 +198,9 @@ private:
     bool keptZoomRefitted = false;  // a render again for a kept zoom: that zoom was a fit
     double copyZoomAtLeast = 0;     // a render again for a zoom makes a copy of at least this zoom
     bool quiet = false;             // a wish's filters run: no progress on the status bar
+
+    // The last exact part made for a zoom beyond the copy, for the steps after it (any thread).
+    CExactPartKeep exactParts;
 
     // The full-size result for zooms beyond a working copy, made on a thread of its own.
     CFullSizeRender* fullSize;

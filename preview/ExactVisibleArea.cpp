@@ -21,6 +21,9 @@ namespace {
 // are read as soon as the decode is done, while the cache copies it in).
 constexpr int CachePollMs = 20;
 
+// Full-size pixels made beyond an exact area on each side, for the zoom steps after it.
+constexpr int SparePixels = 8;
+
 // The full-size result as the view shows it: the filters' result, laid centred on the darkened
 // photo when the chain has an active resize and its result fits on the photo (as the full-size
 // render lays it).
@@ -96,6 +99,17 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
     return true;
 }
 
+// shownArea with SparePixels more on each side within the full-size result, where the filters
+// make that exactly too; else shownArea.
+QRect Spared(const SShown& shown, const QRect& shownArea, QSize full)
+{
+    const QRect spare =
+        shownArea.adjusted(-SparePixels, -SparePixels, SparePixels, SparePixels).intersected(QRect(QPoint(0, 0), full));
+    const QRect madeArea = MadeArea(shown, spare);
+    QList<QRect> areas;
+    return madeArea.isEmpty() || VisibleAreaPlan::Areas(shown.Filters, madeArea, areas) ? spare : shownArea;
+}
+
 }
 
 namespace ExactVisibleArea {
@@ -108,7 +122,7 @@ QSize FullSize(const SPreviewRequest& job, QSize photo)
 
 SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSize full, QSize zoomed, QPoint pan,
                   const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
-                  const std::atomic<bool>* abort)
+                  const std::atomic<bool>* abort, CExactPartKeep* keep)
 {
     SViewPicture made;
     const QSize photo(int(facts.Width), int(facts.Height));
@@ -140,18 +154,30 @@ SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSi
         LogDebug("ExactVisibleArea::Make", "- the whole result: the visible area needs the frame picture");
         return made;
     }
-    // A JPEG whose parts decode on their own is read from its file while the whole photo is
-    // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
-    CIMImageCache* cache = CIMImageCache::GetInstance();
-    const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
-    while (!fromFile && !cache->HasAreas(job.Path)) {
-        if (stopped() || !waiting())
-            return made;
-        QThread::msleep(CachePollMs);
-    }
     Magick::Image part;
-    if (stopped() || !ShownPart(job, shown, shownArea, fromFile ? &facts : nullptr, abort, part) || stopped())
-        return made;
+    if (!keep || !keep->Cut(job, full, shownArea, part)) {
+        // A JPEG whose parts decode on their own is read from its file while the whole photo is
+        // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
+        while (!fromFile && !cache->HasAreas(job.Path)) {
+            if (stopped() || !waiting())
+                return made;
+            QThread::msleep(CachePollMs);
+        }
+        // Kept with a few pixels to spare: a step back to this zoom may land its pan a pixel
+        // away, and still finds its area in the part kept.
+        const QRect spare = keep ? Spared(shown, shownArea, full) : shownArea;
+        if (stopped() || !ShownPart(job, shown, spare, fromFile ? &facts : nullptr, abort, part) || stopped())
+            return made;
+        if (keep)
+            keep->Keep(job, full, spare, part);
+        if (spare != shownArea) {
+            part.crop(Magick::Geometry(size_t(shownArea.width()), size_t(shownArea.height()), shownArea.x() - spare.x(),
+                                       shownArea.y() - spare.y()));
+            part.page(Magick::Geometry(0, 0, 0, 0));
+        }
+    }
     if (zoomed != full) {
         Magick::Image scaled;
         if (!RegionScale::Scale(part, shownArea.topLeft(), full, zoomed, area, scaled))

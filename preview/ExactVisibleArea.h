@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ImageProperties.h"
+#include "preview/ExactPartKeep.h"
 #include "preview/PreviewRequest.h"
 #include "preview/ViewPicture.h"
 
@@ -32,9 +33,10 @@ QSize FullSize(const SPreviewRequest& job, QSize photo);
 // parts are read as soon as the decode cache starts copying it in; a JPEG that allows it is
 // decoded part by part from its file without waiting), stopping once stopped() says
 // so (abort stops the render). A null picture when the chain or that part cannot be made
-// exactly, or the photo is not decoded.
+// exactly, or the photo is not decoded. A part that keep (when given) holds is cut from it;
+// a part made is kept there.
 SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSize full, QSize zoomed, QPoint pan,
                   const QList<double>& margins, const std::function<bool()>& waiting, const std::function<bool()>& stopped,
-                  const std::atomic<bool>* abort);
+                  const std::atomic<bool>* abort, CExactPartKeep* keep = nullptr);
 
 } // namespace ExactVisibleArea

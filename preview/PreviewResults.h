@@ -26,6 +26,18 @@ struct SPreviewResult
     bool Sharper = false;
 };
 
+// The visible part of a zoom, in its final pixels, handed over before the whole zoomed copy is
+// made: the view paints it at once, and takes the whole result of the same request (Serial)
+// when it follows.
+struct SPreviewPart
+{
+    SViewPicture Picture;
+    QSize ZoomedSize;           // the size of the zoomed copy the part belongs to
+    QPoint Pan;
+    double Zoom = 0;
+    quint64 Serial = 0;
+};
+
 // The hand-over of a preview's results from its render thread to the view. The result
 // published before the present one is kept until the view has taken the present one and so
 // let go of it, to be freed on the render thread, not on the window's.

@@ -35,6 +35,18 @@ QImage Convert(const Magick::Image& zoomed, const QRect& area);
 // What the render thread hands over with a result shown at pan in a viewport (device pixels),
 // for a screen of pixelRatio (so that the view need not make a copy to set it).
 SViewPicture ForView(const Magick::Image& zoomed, QPoint pan, QSize viewport, double pixelRatio = 1);
+// The visible part of zoomed (of size zoomedSize) at pan, made from source (the picture
+// zoomed is source scaled to zoomedSize) before zoomed is: the same pixels, the scale of that
+// part alone. Null when ForView would convert zoomed whole (it is small) or the part cannot be
+// scaled on its own.
+SViewPicture PartForView(const Magick::Image& source, QSize zoomedSize, QPoint pan, QSize viewport,
+                         double pixelRatio = 1);
+// A picture of visible: the pixels picture holds, the rest converted from zoomed (a pan beyond
+// picture converts only what it uncovers).
+SViewPicture Extended(const SViewPicture& picture, const Magick::Image& zoomed, const QRect& visible);
+// The same while zoomed is still made: the rest scaled from source (zoomed is source scaled to
+// zoomedSize), black where that fails.
+SViewPicture Extended(const SViewPicture& picture, const Magick::Image& source, QSize zoomedSize, const QRect& visible);
 
 // picture's pixels (an exact visible area, made before its margin) copied over a copy of
 // around (a rougher picture of the same zoomed result with a margin: the copy scaled up it was

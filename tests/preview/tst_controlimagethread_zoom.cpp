@@ -159,8 +159,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
         QMutexLocker locker(&lock);
         // The fit, the copy scaled up, maybe the visible area exact (alone, then with half a
-        // viewport around it), the full-size result.
-        QCOMPARE(results.size(), exactFirst ? 5 : 3);
+        // viewport around it; the first goes with the copy when it is made by then), the
+        // full-size result.
+        QVERIFY(exactFirst ? results.size() == 4 || results.size() == 5 : results.size() == 3);
         const SPreviewResult& copy = results.at(1);
         QCOMPARE(copy.Factor, shown.Factor);
         QVERIFY(!copy.Sharper);
@@ -169,12 +170,14 @@ private slots:
         if (exactFirst) {
             const QRect visible = PreviewZoom::VisibleRect(copy.Pan, copy.FullSize, QSize(400, 300));
             const QList<QRect> shownAreas{visible, visible.adjusted(-200, -150, 200, 150)};
+            const int alone = results.size() == 4 ? 1 : 2;
             for (int i = 0; i < 2; ++i) {
-                const SPreviewResult& area = results.at(2 + i);
+                const int at = i == 0 ? alone : results.size() - 2;
+                const SPreviewResult& area = results.at(at);
                 // Still made on the copy, before the full-size result.
                 QCOMPARE(area.Factor, shown.Factor);
                 QCOMPARE(area.Serial, copy.Serial);
-                QVERIFY(area.Sharper);
+                QCOMPARE(area.Sharper, at != 1);
                 const SViewPicture& exact = area.Picture;
                 QVERIFY(!exact.Picture.isNull());
                 QCOMPARE(exact.Area, shownAreas.at(i).intersected(QRect(QPoint(0, 0), copy.FullSize)));
@@ -184,7 +187,7 @@ private slots:
             }
             // Read from the file while the background was still busy with the other view.
             if (!decoded)
-                QVERIFY2(!cachedWhenShown.at(2), "the visible area waited for the whole decode");
+                QVERIFY2(!cachedWhenShown.at(alone), "the visible area waited for the whole decode");
         }
         QVERIFY(r.seen.ends.isEmpty());
     }

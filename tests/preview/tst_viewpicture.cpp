@@ -1,5 +1,6 @@
 #include "PreviewTestPhotos.h"
 #include "PreviewViewHost.h"
+#include "engine/BandedScale.h"
 #include "engine/PreviewPicture.h"
 #include "preview/ControlImage.h"
 #include "preview/PreviewZoom.h"
@@ -243,6 +244,80 @@ private slots:
             return area.isNull() ? SViewPicture() : SViewPicture{QImage(area.size(), QImage::Format_RGB32), area};
         };
         QCOMPARE(ViewPicture::AroundSharper(made(shown), made(kept), made(next)).Area, around);
+    }
+
+    // A pan beyond the picture: what it holds is copied, only the rest converted (or black
+    // while the zoomed copy is not made yet).
+    void extendedTakesWhatThePictureHolds_data()
+    {
+        QTest::addColumn<QRect>("held");
+        QTest::addColumn<QRect>("visible");
+        QTest::newRow("a few columns to the right") << QRect(400, 300, 800, 600) << QRect(408, 300, 800, 600);
+        QTest::newRow("down and to the left") << QRect(400, 300, 800, 600) << QRect(350, 420, 400, 300);
+        QTest::newRow("around it") << QRect(600, 450, 200, 150) << QRect(500, 400, 400, 300);
+        QTest::newRow("apart") << QRect(0, 0, 400, 300) << QRect(1000, 800, 400, 300);
+    }
+    void extendedTakesWhatThePictureHolds()
+    {
+        QFETCH(QRect, held);
+        QFETCH(QRect, visible);
+        Magick::Image image;
+        image.read(photo.toStdString());
+        const SViewPicture picture{ViewPicture::Convert(image, held), held};
+        const QImage expected = ViewPicture::Convert(image, visible);
+        const SViewPicture extended = ViewPicture::Extended(picture, image, visible);
+        QCOMPARE(extended.Area, visible);
+        QVERIFY(extended.Picture == expected);
+
+        // Before the zoomed copy is made: the rest scaled from the picture it is made of.
+        Magick::Image source(image);
+        QVERIFY(BandedScale::Scale(source, QSize(1000, 750), 2));
+        Magick::Image zoomed(source);
+        QVERIFY(BandedScale::Scale(zoomed, QSize(1600, 1200), 2));
+        const SViewPicture scaled = ViewPicture::Extended(picture, source, QSize(1600, 1200), visible);
+        QCOMPARE(scaled.Area, visible);
+        QVERIFY(scaled.Picture == ViewPicture::Extended(picture, zoomed, visible).Picture);
+        // Black where there is nothing to scale.
+        const SViewPicture black = ViewPicture::Extended(picture, Magick::Image(), QSize(1600, 1200), visible);
+        for (int y = 0; y < visible.height(); ++y)
+            for (int x = 0; x < visible.width(); ++x) {
+                const QRgb shown = black.Picture.pixel(x, y);
+                const QRgb want = held.contains(visible.topLeft() + QPoint(x, y)) ? expected.pixel(x, y) : qRgb(0, 0, 0);
+                if (shown != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    // The part handed over before the zoomed copy is the very part of that copy the view gets.
+    void partForViewIsThePartOfTheCopy_data()
+    {
+        QTest::addColumn<QSize>("zoomed");
+        QTest::addColumn<QPoint>("pan");
+        QTest::addColumn<bool>("part");
+        QTest::newRow("scaled up") << QSize(4000, 3000) << QPoint(1800, 1350) << true;
+        QTest::newRow("scaled up, odd size, at a corner") << QSize(3333, 2501) << QPoint(2933, 0) << true;
+        QTest::newRow("scaled down") << QSize(1131, 848) << QPoint(365, 274) << true;
+        QTest::newRow("small: converted whole") << QSize(800, 600) << QPoint(200, 150) << false;
+    }
+    void partForViewIsThePartOfTheCopy()
+    {
+        QFETCH(QSize, zoomed);
+        QFETCH(QPoint, pan);
+        QFETCH(bool, part);
+        Magick::Image image;
+        image.read(photo.toStdString());
+        const QSize viewport(400, 300);
+        const SViewPicture made = ViewPicture::PartForView(image, zoomed, pan, viewport, 2);
+        QCOMPARE(!made.Picture.isNull(), part);
+        if (!part)
+            return;
+        Magick::Image whole(image);
+        QVERIFY(BandedScale::Scale(whole, zoomed, 2));
+        QCOMPARE(QSize(int(whole.columns()), int(whole.rows())), zoomed);
+        const QRect visible = PreviewZoom::VisibleRect(pan, zoomed, viewport);
+        QCOMPARE(made.Area, visible);
+        QVERIFY(made.Picture == ViewPicture::Convert(whole, visible));
+        QCOMPARE(made.Picture.devicePixelRatio(), 2.0);
     }
 
     void viewShowsTheSamePixels()

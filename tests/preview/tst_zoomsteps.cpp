@@ -26,12 +26,20 @@ namespace {
 // (Qt's own look for a late pass): three times this stays within the test's time limit.
 constexpr int FullSizeWaitMs = 60000;
 
-// A started render thread that keeps every result it hands over, in its own order.
+QSize ZoomedSize(const SPreviewResult& result)
+{
+    return QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
+}
+
+// A started render thread that keeps every result and every part handed over before a
+// result, in its own order.
 struct SRendering
 {
     // Before the thread: they outlive it.
     QMutex lock;
     QList<SPreviewResult> results;
+    QList<SPreviewPart> parts;
+    QList<int> resultsBeforePart;   // per part: how many results had been handed over
     CControlImageThread thread;
     SRendering()
     {
@@ -42,6 +50,14 @@ struct SRendering
                 results.append(result);
             }
         }, Qt::DirectConnection);
+        QObject::connect(&thread, &CControlImageThread::ShowPart, &thread, [this] {
+            SPreviewPart part;
+            if (thread.TakePart(part)) {
+                QMutexLocker locker(&lock);
+                parts.append(part);
+                resultsBeforePart.append(int(results.size()));
+            }
+        }, Qt::DirectConnection);
         thread.start();
     }
     QList<SPreviewResult> Results()
@@ -49,12 +65,40 @@ struct SRendering
         QMutexLocker locker(&lock);
         return results;
     }
+    // The results of one request.
+    QList<SPreviewResult> Results(quint64 serial)
+    {
+        QList<SPreviewResult> of;
+        for (const SPreviewResult& result : Results())
+            if (result.Serial == serial)
+                of.append(result);
+        return of;
+    }
+    QList<SPreviewPart> Parts()
+    {
+        QMutexLocker locker(&lock);
+        return parts;
+    }
     int Count() { return int(Results().size()); }
 };
 
-QSize ZoomedSize(const SPreviewResult& result)
+// Whether results (of one zoom) hand over, before the full-size result, the visible area in
+// exact pixels alone and then with a margin around it (half or a quarter of a viewport); the
+// copy scaled up may carry the first already.
+bool HasExactAreas(const QList<SPreviewResult>& results, QSize viewport)
 {
-    return QSize(int(result.Zoomed.Image().columns()), int(result.Zoomed.Image().rows()));
+    if (results.isEmpty())
+        return false;
+    const QRect visible = PreviewZoom::VisibleRect(results.first().Pan, ZoomedSize(results.first()), viewport);
+    bool alone = false;
+    bool withMargin = false;
+    for (const SPreviewResult& result : results) {
+        if (result.Factor == 1.0)
+            continue;
+        alone = alone || result.Picture.Area == visible;
+        withMargin = withMargin || (result.Sharper && result.Picture.Area.contains(visible) && result.Picture.Area != visible);
+    }
+    return alone && withMargin;
 }
 
 // The photo at path in the decode cache, as a full-size render leaves it once it has read it.
@@ -128,29 +172,29 @@ private slots:
         QVERIFY(shown.Factor < 0.5);
         const QSize viewport(400, 300);
         const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
-        r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        const quint64 zoomSerial = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
         // The copy scaled up, the visible area exact, then with half a viewport around it.
-        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 4, FullSizeWaitMs);
-        const SPreviewResult atFull = r.Results().at(3);
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(zoomSerial), viewport), FullSizeWaitMs);
+        const SPreviewResult atFull = r.Results(zoomSerial).last();
+        QVERIFY(atFull.Sharper);
         QCOMPARE(atFull.Zoom, 100.0);
         QCOMPARE(atFull.Factor, shown.Factor);
-        QVERIFY(atFull.Sharper);
 
         COpenCounter reads(photo);
         QVERIFY(reads.IsValid());
         const int applied = WorkingCopy::Applied();
         const double step = PreviewZoom::ZoomOutStep(100, shown.FitZoom);
-        r.thread.RequestZoom(step, shown.FitZoom, atFull.Pan, viewport);
-        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 5, FullSizeWaitMs);
-        const SPreviewResult stepped = r.Results().at(4);
+        const quint64 stepSerial = r.thread.RequestZoom(step, shown.FitZoom, atFull.Pan, viewport);
+        // Its visible area exact at once, alone and with its margin, still before the full-size result.
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(stepSerial), viewport), FullSizeWaitMs);
+        const QList<SPreviewResult> beforeFull = r.Results(stepSerial);
+        const SPreviewResult stepped = beforeFull.first();
         QCOMPARE(stepped.Zoom, step);
         QVERIFY2(stepped.Factor == shown.Factor,
                  qPrintable(QStringLiteral("the step rendered a copy of factor %1").arg(stepped.Factor)));
         QCOMPARE(stepped.FullSize, atFull.FullSize);
         QCOMPARE(ZoomedSize(stepped), CZoomedCopy::SizeFor(atFull.FullSize, step));
         QVERIFY(!stepped.Sharper);
-        // Its visible area exact at once, alone and with its margin, still before the full-size result.
-        QTRY_VERIFY_WITH_TIMEOUT(r.Count() >= 7, FullSizeWaitMs);
         QCOMPARE(reads.Count(), 0);
         QCOMPARE(WorkingCopy::Applied(), applied);
 
@@ -161,22 +205,135 @@ private slots:
             return all.last().Factor == 1.0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
-        const QList<SPreviewResult> all = r.Results();
-        QCOMPARE(all.size(), 8);
+        const QList<SPreviewResult> all = r.Results(stepSerial);
+        QCOMPARE(all.size(), beforeFull.size() + 1);
         const SPreviewResult& full = all.last();
         QCOMPARE(full.Zoom, step);
-        QCOMPARE(full.Serial, stepped.Serial);
         QCOMPARE(full.FullSize, stepped.FullSize);
-        for (int i = 5; i < 7; ++i) {
-            const SPreviewResult& area = all.at(i);
+        // The exact areas: the one the copy scaled up carried, if any, and the sharper ones.
+        int exactAreas = 0;
+        for (const SPreviewResult& area : beforeFull) {
+            if (area.Picture.Area.size() != viewport && !area.Sharper)
+                continue;
+            ++exactAreas;
             QCOMPARE(area.Zoom, step);
             QCOMPARE(area.Factor, shown.Factor);
-            QVERIFY(area.Sharper);
             QVERIFY(!area.Picture.Picture.isNull());
             const QImage whole = ViewPicture::Convert(full.Zoomed.Image(), area.Picture.Area);
             QVERIFY2(whole == area.Picture.Picture, "the step's area shown first is not the full-size result's");
         }
+        QCOMPARE(exactAreas, 2);
+        // The parts handed over before the step's first result: the copy scaled up, then maybe
+        // the exact area; each the very pixels of a later result.
+        for (const SPreviewPart& part : r.Parts()) {
+            if (part.Serial != stepSerial)
+                continue;
+            QCOMPARE(part.ZoomedSize, ZoomedSize(stepped));
+            QCOMPARE(part.Pan, stepped.Pan);
+            // The copy scaled up's part, or the exact one's.
+            const QImage rough = ViewPicture::Convert(stepped.Zoomed.Image(), part.Picture.Area);
+            const QImage exact = ViewPicture::Convert(full.Zoomed.Image(), part.Picture.Area);
+            QVERIFY2(rough == part.Picture.Picture || exact == part.Picture.Picture, "a part is not the zoomed copy's");
+        }
         QCOMPARE(reads.Count(), 0);
+    }
+
+    // A zoom back to the place of the exact area made last, its pan a pixel away (as a step out
+    // and back in may land it), is cut from that area: the photo is neither read nor decoded
+    // again, and the pixels are the same.
+    void zoomBackCutsTheExactAreaKept()
+    {
+        CIMImageCache* cache = CIMImageCache::GetInstance();
+        SRendering other;
+        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
+        other.thread.RequestRender(Request(busyPhoto, {shadow, shadow, shadow}));
+        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
+        QVERIFY(DecodedInTheCache(photo));
+
+        SRendering r;
+        const QSize viewport(400, 300);
+        r.thread.RequestRender(Request(photo, {}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
+        const SPreviewResult shown = r.Results().first();
+        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+        const quint64 first = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(first), viewport), FullSizeWaitMs);
+        const SPreviewResult exact = r.Results(first).last();
+
+        // The photo leaves the decode cache: an area made anew would be read from the file.
+        QVERIFY(DecodedInTheCache(busyPhoto));
+        COpenCounter reads(photo);
+        QVERIFY(reads.IsValid());
+        const quint64 again = r.thread.RequestZoom(100, shown.FitZoom, exact.Pan + QPoint(1, 1), viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(again), viewport), FullSizeWaitMs);
+        QCOMPARE(reads.Count(), 0);
+        for (const SPreviewResult& result : r.Results(again)) {
+            if (result.Picture.Area.size() != viewport && !result.Sharper)
+                continue;
+            const QRect area = result.Picture.Area;
+            QVERIFY(exact.Picture.Area.contains(area) || area.size() != viewport);
+            if (exact.Picture.Area.contains(area))
+                QVERIFY2(exact.Picture.Part(area) == result.Picture.Picture, "the area cut is not the area made");
+        }
+    }
+
+    // A step from the full-size result shows its visible part with a margin at once, scaled
+    // alone, before the whole zoomed copy is made: the same pixels the whole copy then has.
+    // Not a step to half the size or less, which scales a halved copy.
+    void stepFromTheFullSizeShowsItsPartFirst_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("partFirst");
+        QTest::newRow("out of 100 %") << double(PreviewZoom::ZoomOutStep(100, 10)) << true;
+        QTest::newRow("in from 100 %") << double(PreviewZoom::ZoomInStep(100)) << true;
+        QTest::newRow("to 50 %") << 50.0 << false;
+    }
+    void stepFromTheFullSizeShowsItsPartFirst()
+    {
+        QFETCH(double, step);
+        QFETCH(bool, partFirst);
+        SRendering r;
+        const QSize viewport(400, 300);
+        r.thread.RequestRender(Request(photo, {}));
+        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
+        const SPreviewResult shown = r.Results().first();
+        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+        const quint64 zoomSerial = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        auto fullShown = [&] {
+            const QList<SPreviewResult> all = r.Results(zoomSerial);
+            return !all.isEmpty() && all.last().Factor == 1.0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fullShown(), FullSizeWaitMs);
+        const SPreviewResult atFull = r.Results(zoomSerial).last();
+
+        const int resultsBefore = r.Count();
+        const quint64 stepSerial = r.thread.RequestZoom(step, shown.FitZoom, atFull.Pan, viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.Results(stepSerial).isEmpty(), FullSizeWaitMs);
+        const SPreviewResult stepped = r.Results(stepSerial).first();
+        QCOMPARE(stepped.Factor, 1.0);
+        QCOMPARE(ZoomedSize(stepped), CZoomedCopy::SizeFor(atFull.FullSize, step));
+        QList<SPreviewPart> parts;
+        QList<int> before;
+        {
+            QMutexLocker locker(&r.lock);
+            for (int i = 0; i < r.parts.size(); ++i)
+                if (r.parts.at(i).Serial == stepSerial) {
+                    parts.append(r.parts.at(i));
+                    before.append(r.resultsBeforePart.at(i));
+                }
+        }
+        QCOMPARE(parts.size(), partFirst ? 1 : 0);
+        if (!partFirst)
+            return;
+        const SPreviewPart& part = parts.first();
+        QCOMPARE(before.first(), resultsBefore);
+        QCOMPARE(part.Zoom, step);
+        QCOMPARE(part.ZoomedSize, ZoomedSize(stepped));
+        QCOMPARE(part.Pan, stepped.Pan);
+        QCOMPARE(part.Picture.Area, PreviewZoom::VisibleRect(part.Pan, part.ZoomedSize, viewport));
+        QVERIFY2(ViewPicture::Convert(stepped.Zoomed.Image(), part.Picture.Area) == part.Picture.Picture,
+                 "the part is not the zoomed copy's");
     }
 
     // A zoom asked for as the first result is shown, before its render has wound up, zooms that
