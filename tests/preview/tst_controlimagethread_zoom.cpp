@@ -145,10 +145,17 @@ private slots:
         r.thread.RequestZoom(100, shown.FitZoom, pan, QSize(400, 300));
         // Once the copy scaled up (and the exact areas) are handed over, the other view lets go:
         // its background work is abandoned and this view's full-size result is made next.
-        const int beforeFullSize = exactFirst ? 4 : 2;
+        // The visible area exact may go with the copy scaled up: the last before the full-size
+        // result is the area with its margin.
         auto handedOver = [&] {
             QMutexLocker locker(&lock);
-            return results.size() >= beforeFullSize;
+            if (results.size() < 2)
+                return false;
+            if (!exactFirst)
+                return true;
+            const SPreviewResult& last = results.last();
+            const QRect visible = PreviewZoom::VisibleRect(last.Pan, last.FullSize, QSize(400, 300));
+            return last.Sharper && last.Picture.Area.contains(visible) && last.Picture.Area != visible;
         };
         QTRY_VERIFY_WITH_TIMEOUT(handedOver(), FullSizeWaitMs);
         other.thread.ClearImages();
