@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 #include <zlib.h>
@@ -120,6 +121,72 @@ QString PngRefusal(QFile& in, qint64 size)
     return QString();
 }
 
+// What n codes of an LZW stream can give at most: each code's string is at most one longer than
+// the one before (the first is one pixel) and no longer than the code table, 4096 entries.
+qint64 MostPixels(qint64 codes)
+{
+    const qint64 growing = std::min<qint64>(codes, 4096);
+    return growing * (growing + 1) / 2 + (codes - growing) * 4096;
+}
+
+// Block after block up to the trailer: each picture's data must be able to hold the pixels its
+// descriptor declares. ImageMagick makes the declared picture before it decodes a byte: a GIF
+// of 213 bytes declaring 16000 x 16000 cost 2.5 GB and 6 s, then came out blank.
+QString GifRefusal(QFile& in)
+{
+    uchar screen[7];
+    if (in.read(reinterpret_cast<char*>(screen), 7) != 7)
+        return QString();
+    // The global colour table, when the flag says there is one.
+    if ((screen[4] & 0x80) && !in.seek(in.pos() + 3 * (qint64(2) << (screen[4] & 7))))
+        return QString();
+    auto skipSubBlocks = [&in](qint64& bytes) {
+        for (;;) {
+            char length = 0;
+            if (!in.getChar(&length))
+                return false;
+            if (length == 0)
+                return true;
+            bytes += uchar(length);
+            if (!in.seek(in.pos() + uchar(length)))
+                return false;
+        }
+    };
+    for (;;) {
+        char kind = 0;
+        if (!in.getChar(&kind) || kind == ';')
+            return QString();
+        qint64 bytes = 0;
+        if (kind == '!') {
+            // An extension: its label, then sub-blocks.
+            if (!in.getChar(&kind) || !skipSubBlocks(bytes))
+                return QString();
+            continue;
+        }
+        if (kind != ',')
+            return QString();
+        uchar descriptor[9];
+        if (in.read(reinterpret_cast<char*>(descriptor), 9) != 9)
+            return QString();
+        const qint64 width = descriptor[4] | (descriptor[5] << 8);
+        const qint64 height = descriptor[6] | (descriptor[7] << 8);
+        if ((descriptor[8] & 0x80) && !in.seek(in.pos() + 3 * (qint64(2) << (descriptor[8] & 7))))
+            return QString();
+        char minimumCodeSize = 0;
+        if (!in.getChar(&minimumCodeSize))
+            return QString();
+        const bool whole = skipSubBlocks(bytes);
+        // The shortest code has one bit more than the minimum code size (2 at least).
+        const int shortestCode = std::clamp(int(uchar(minimumCodeSize)), 2, 11) + 1;
+        const qint64 most = MostPixels(bytes * 8 / shortestCode);
+        if (width * height > most)
+            return QStringLiteral("GIF picture of %1 x %2 pixels holds %3 bytes of picture data, at most %4 pixels")
+                .arg(width).arg(height).arg(bytes).arg(most);
+        if (!whole)
+            return QString();
+    }
+}
+
 QString Check(const QByteArray& file)
 {
     QFile in(QFile::decodeName(file));
@@ -127,8 +194,14 @@ QString Check(const QByteArray& file)
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QString();
     const qint64 size = in.size();
-    if (in.read(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n"))
+    const QByteArray head = in.read(8);
+    if (head == QByteArrayLiteral("\x89PNG\r\n\x1a\n"))
         return PngRefusal(in, size);
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
+        // Read through, block after block: buffered.
+        in.close();
+        return in.open(QIODevice::ReadOnly) && in.seek(6) ? GifRefusal(in) : QString();
+    }
     return QString();
 }
 

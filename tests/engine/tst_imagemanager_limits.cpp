@@ -303,6 +303,51 @@ private slots:
                      qPrintable(messages.join('\n')));
     }
 
+    // ImageMagick makes a GIF's declared picture before it decodes a byte: a GIF of 213 bytes
+    // declaring 16000 x 16000 took 2.5 GB and 6 s, then came out blank. A picture whose data
+    // cannot hold its pixels is refused before ImageMagick sees the file; real GIFs, whole or
+    // cut short, are read as before.
+    void gifOfTooLittleDataIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("16000 x 16000 in 180 bytes")
+            << DeclaredSizes::GifPicture(16000, 16000, 180)
+            << "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels";
+        QTest::newRow("4000 x 3000 in 1000 bytes")
+            << DeclaredSizes::GifPicture(4000, 3000, 1000)
+            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 3555111 pixels";
+        QTest::newRow("a photo") << QByteArray("photo") << QString();
+        QTest::newRow("a photo cut to its half") << QByteArray("half") << QString();
+    }
+    void gifOfTooLittleDataIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.gif");
+        if (bytes == "photo" || bytes == "half") {
+            Magick::Image photo;
+            photo.size(Magick::Geometry(320, 240));
+            photo.read("gradient:#204080-#f0c020");
+            photo.write(path.toStdString());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray whole = file.readAll();
+            file.close();
+            WriteFile(path, bytes == "half" ? whole.left(whole.size() / 2) : whole);
+        } else {
+            WriteFile(path, bytes);
+        }
+        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        const bool sound = reason.isEmpty();
+        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
+        CImageManager manager;
+        QCOMPARE(manager.ReadProperties(path), sound);
+        if (sound)
+            QCOMPARE(int(manager.GetImageInfo().Width), 320);
+    }
+
     // libpng inflates compressed text and colour profiles whole, and ImageMagick keeps them,
     // before any pixel limit applies: a 1 MB zTXt chunk of zeros took 1 GB and 3 s inside the
     // ping. Compressed chunks that inflate past 64 MiB together are refused before ImageMagick

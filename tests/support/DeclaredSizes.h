@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // Files of a few hundred bytes whose structure declares far more than they hold: a chunk,
 // strip or section longer than the file, or a picture of hundreds of megapixels. Readers that
 // trust such a size allocate it (and may clear it) before they find the data missing. Each is
@@ -76,6 +77,20 @@ inline QByteArray GifHugeScreen()
     const QByteArray size = LittleEndian16(0xFFFF) + LittleEndian16(0xFFFF);
     return QByteArray("GIF89a", 6) + size + QByteArray("\x80\0\0\0\0\0\xff\xff\xff", 9) + ","
            + LittleEndian16(0) + LittleEndian16(0) + size + QByteArray("\0\x02\x02\x4c\x01\0;", 7);
+}
+
+// A GIF of one picture of width x height (the screen the same) with dataBytes of LZW data in
+// sub-blocks of 255 (minimum code size 2): far too few for the pixels when the picture is large.
+inline QByteArray GifPicture(quint16 width, quint16 height, int dataBytes)
+{
+    const QByteArray size = LittleEndian16(width) + LittleEndian16(height);
+    QByteArray gif = QByteArray("GIF89a", 6) + size + QByteArray("\x80\0\0\0\0\0\xff\xff\xff", 9) + ","
+                     + LittleEndian16(0) + LittleEndian16(0) + size + QByteArray("\0\x02", 2);
+    for (int left = dataBytes; left > 0; left -= 255) {
+        const int block = std::min(left, 255);
+        gif += char(block) + QByteArray(block, '\x4c');
+    }
+    return gif + QByteArray("\0;", 2);
 }
 
 // A WebP whose VP8X canvas is 2^24 x 2^24 (the most it can declare), before the head of a
