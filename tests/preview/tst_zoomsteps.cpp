@@ -130,6 +130,28 @@ class TestZoomSteps : public QObject
         return r;
     }
 
+    // Another view's full-size work holds the background (this view's full-size result waits
+    // behind it), and this view's photo is in the decode cache, as that work leaves it.
+    void BusyBackground(SRendering& other)
+    {
+        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
+        other.thread.RequestRender(Request(busyPhoto, {shadow, shadow, shadow}));
+        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && CIMImageCache::GetInstance()->Key() == busyPhoto,
+                                 FullSizeWaitMs);
+        QVERIFY(DecodedInTheCache(photo));
+    }
+
+    // Renders the photo with filters, then asks 100 % around the middle of the result shown.
+    void ZoomTo100(SRendering& r, const QList<SFilterRecord>& filters, SPreviewResult& shown, quint64& serial)
+    {
+        r.thread.RequestRender(Request(photo, filters));
+        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
+        shown = r.Results().first();
+        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
+        serial = r.thread.RequestZoom(100, shown.FitZoom, pan, QSize(400, 300));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -156,23 +178,19 @@ private slots:
     void stepOutOfAZoomScalesTheCopyUntilTheFullSize()
     {
         QFETCH(QList<SFilterRecord>, filters);
-        CIMImageCache* cache = CIMImageCache::GetInstance();
         SRendering other;
-        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
-        const SPreviewRequest busy = Request(busyPhoto, {shadow, shadow, shadow});
-        other.thread.RequestRender(busy);
-        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
-        QVERIFY(DecodedInTheCache(photo));
+        BusyBackground(other);
+        if (QTest::currentTestFailed())
+            return;
 
         SRendering r;
-        r.thread.RequestRender(Request(photo, filters));
-        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
-        const SPreviewResult shown = r.Results().first();
+        SPreviewResult shown;
+        quint64 zoomSerial = 0;
+        ZoomTo100(r, filters, shown, zoomSerial);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(shown.Factor < 0.5);
         const QSize viewport(400, 300);
-        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
-        const quint64 zoomSerial = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
         // The copy scaled up, the visible area exact, then with half a viewport around it.
         QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(zoomSerial), viewport), FullSizeWaitMs);
         const SPreviewResult atFull = r.Results(zoomSerial).last();
@@ -243,21 +261,18 @@ private slots:
     // again, and the pixels are the same.
     void zoomBackCutsTheExactAreaKept()
     {
-        CIMImageCache* cache = CIMImageCache::GetInstance();
         SRendering other;
-        const SFilterRecord shadow = Filter(FilterId::Shadow, {80, 40, 0, 1});
-        other.thread.RequestRender(Request(busyPhoto, {shadow, shadow, shadow}));
-        QTRY_COMPARE_WITH_TIMEOUT(other.Count(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(other.thread.IsMakingFullSize() && cache->Key() == busyPhoto, FullSizeWaitMs);
-        QVERIFY(DecodedInTheCache(photo));
+        BusyBackground(other);
+        if (QTest::currentTestFailed())
+            return;
 
         SRendering r;
         const QSize viewport(400, 300);
-        r.thread.RequestRender(Request(photo, {}));
-        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
-        const SPreviewResult shown = r.Results().first();
-        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
-        const quint64 first = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        SPreviewResult shown;
+        quint64 first = 0;
+        ZoomTo100(r, {}, shown, first);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(HasExactAreas(r.Results(first), viewport), FullSizeWaitMs);
         const SPreviewResult exact = r.Results(first).last();
 
@@ -295,11 +310,11 @@ private slots:
         QFETCH(bool, partFirst);
         SRendering r;
         const QSize viewport(400, 300);
-        r.thread.RequestRender(Request(photo, {}));
-        QTRY_COMPARE_WITH_TIMEOUT(r.Count(), 1, 10000);
-        const SPreviewResult shown = r.Results().first();
-        const QPoint pan(ZoomedSize(shown).width() / 2 - 200, ZoomedSize(shown).height() / 2 - 150);
-        const quint64 zoomSerial = r.thread.RequestZoom(100, shown.FitZoom, pan, viewport);
+        SPreviewResult shown;
+        quint64 zoomSerial = 0;
+        ZoomTo100(r, {}, shown, zoomSerial);
+        if (QTest::currentTestFailed())
+            return;
         auto fullShown = [&] {
             const QList<SPreviewResult> all = r.Results(zoomSerial);
             return !all.isEmpty() && all.last().Factor == 1.0;
