@@ -30,8 +30,11 @@ constexpr qint64 DecodeWaitMs = 20000;
 // How long a wish for a copy stays the latest before its read starts: photos passed over at a
 // key's repeat are not read (the read cannot be stopped, and a render waits for it).
 constexpr qint64 CopySettleMs = 100;
-// The exact area's margin waits this long after the visible area: steps clicked in a row do not
-// wait for a margin of a step already left (its filters look at the abort flag between steps).
+// An exact area's margin of more full-size pixels than this waits MarginSettleMs after the
+// visible area: steps clicked in a row do not wait for a large margin of a step already left
+// (its filters look at the abort flag between steps; a second at 50 MP 2x). A smaller one is
+// made at once, and the step after it is cut from it.
+constexpr qint64 PromptMarginPixels = 3000000;
 constexpr int MarginSettleMs = 400;
 constexpr int MarginPollMs = 20;
 
@@ -791,7 +794,10 @@ void CControlImageThread::ShowExactAreas(const SPreviewRequest& job, std::future
     for (const QList<double>* margins : {&ExactVisibleArea::VisibleOnly, &ExactVisibleArea::WithMargin}) {
         if (margins == &ExactVisibleArea::VisibleOnly && firstShown)
             continue;
-        if (margins == &ExactVisibleArea::WithMargin) {
+        // The first margin's full-size pixels: the viewport twice over each way, at the zoom.
+        const double scale = 100.0 / zoom;
+        const double marginPixels = 4.0 * job.Viewport.width() * job.Viewport.height() * scale * scale;
+        if (margins == &ExactVisibleArea::WithMargin && marginPixels > double(PromptMarginPixels)) {
             for (int waited = 0; waited < MarginSettleMs && !IsAborted(job); waited += MarginPollMs)
                 QThread::msleep(MarginPollMs);
         }
