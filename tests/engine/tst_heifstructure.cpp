@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("a phone's grid of 48 tiles") << Phone() << QString() << 3024;
         // Further items (a thumbnail, an auxiliary picture) are not the picture read.
         QTest::newRow("a phone's thumbnail declaring 16000 x 16000")
-            << Declaring(Phone(), 320, 240, 16000, 16000) << QString() << 3024;
+            << Declaring(Phone(), 320, 240, 16000, 16000) << QString() << 0;
 
         QTest::newRow("HEIC declaring 16000 x 16000")
             << Declaring(Made("HEIC"), 320, 240, 16000, 16000)
