@@ -30,11 +30,13 @@ quint32 Long(const QByteArray& b, qsizetype at, bool big)
     return big ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
 }
 
+const QByteArray ExifHeader = QByteArrayLiteral("Exif\0\0");
+
 SEntry Find(const QByteArray& block)
 {
     SEntry entry;
-    if (block.startsWith(QByteArrayLiteral("Exif\0\0")))
-        entry.Tiff = 6;
+    if (block.startsWith(ExifHeader))
+        entry.Tiff = ExifHeader.size();
     const qsizetype t = entry.Tiff;
     if (block.size() < t + 8)
         return entry;
@@ -92,10 +94,19 @@ bool ExifOrientation::HasTag(const QByteArray& block)
 
 QByteArray ExifOrientation::WithOrientation(const QByteArray& block, int orientation)
 {
-    const SEntry entry = Find(block);
+    QByteArray fixed = block;
+    // Further "Exif\0\0" headers in front of the TIFF header hide the tag from the rule, not
+    // from readers that skip a header wherever they find one: without them, the tag they find
+    // is the one written here.
+    const qsizetype own = block.startsWith(ExifHeader) ? ExifHeader.size() : 0;
+    qsizetype further = 0;
+    while (block.mid(own + further, ExifHeader.size()) == ExifHeader)
+        further += ExifHeader.size();
+    if (further > 0 && Find(block.left(own) + block.mid(own + further)).At >= 0)
+        fixed = block.left(own) + block.mid(own + further);
+    const SEntry entry = Find(fixed);
     if (entry.At < 0)
         return block;
-    QByteArray fixed = block;
     auto* p = reinterpret_cast<uchar*>(fixed.data()) + entry.At;
     const bool big = entry.BigEndian;
     const auto putShort = [big](uchar* at, quint16 v) {

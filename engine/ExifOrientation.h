@@ -16,8 +16,9 @@ int Read(const QByteArray& block);
 bool HasTag(const QByteArray& block);
 
 // The block with its Orientation tag made one SHORT holding orientation (a tag stored with
-// several values or as a LONG comes out as viewers expect it). A block without the tag, or one
-// whose tag lies outside it, comes back unchanged.
+// several values or as a LONG comes out as viewers expect it). A TIFF header behind the
+// "Exif\0\0" header more than once (Read finds no tag there, some viewers do) comes out behind
+// one. A block without the tag, or one whose tag lies outside it, comes back unchanged.
 QByteArray WithOrientation(const QByteArray& block, int orientation);
 
 }

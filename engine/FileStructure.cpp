@@ -1,5 +1,7 @@
 #include "engine/FileStructure.h"
 
+#include "engine/HeifStructure.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -202,6 +204,8 @@ QString Check(const QByteArray& file)
         in.close();
         return in.open(QIODevice::ReadOnly) && in.seek(6) ? GifRefusal(in) : QString();
     }
+    if (head.mid(4, 4) == "ftyp")
+        return HeifStructure::Refusal(in);
     return QString();
 }
 

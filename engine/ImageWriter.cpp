@@ -190,10 +190,10 @@ void ImageWriter::SetWellFormedOrientation(Magick::Image& image)
         orientation = ExifOrientation::Read(block);
     if (orientation < 1 || orientation > 8)
         orientation = 1;
-    // ImageMagick's write puts the image's orientation into the tag again.
-    if (int(image.orientation()) != orientation && ExifOrientation::HasTag(block))
-        image.orientation(Magick::OrientationType(orientation));
     const QByteArray fixed = ExifOrientation::WithOrientation(block, orientation);
+    // ImageMagick's write puts the image's orientation into the tag again.
+    if (int(image.orientation()) != orientation && ExifOrientation::HasTag(fixed))
+        image.orientation(Magick::OrientationType(orientation));
     if (fixed == block)
         return;
     try {

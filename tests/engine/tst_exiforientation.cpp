@@ -115,6 +115,29 @@ private slots:
         const QSize shown = orientation >= 5 ? QSize(1200, 1800) : QSize(1800, 1200);
         QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), shown);
     }
+
+    // A block is written with the tag a reader finds saying the orientation written: the one
+    // behind a doubled header too, which the rule takes for none (the photo is not turned) and
+    // viewers that skip a header wherever they find one take for a turn.
+    void written_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray header = QByteArrayLiteral("Exif\0\0");
+        QTest::newRow("SHORT 6") << Block("MM", 3, 1, 6) << Block("MM", 3, 1, 1);
+        QTest::newRow("two values") << Block("II", 3, 2, 6) << Block("II", 3, 1, 1);
+        QTest::newRow("no Exif header") << Block("MM", 3, 1, 6).mid(6) << Block("MM", 3, 1, 1).mid(6);
+        QTest::newRow("header twice") << header + Block("MM", 3, 1, 6) << Block("MM", 3, 1, 1);
+        QTest::newRow("header three times, LONG") << header + header + Block("II", 4, 1, 6) << Block("II", 3, 1, 1);
+        QTest::newRow("header twice, no TIFF header") << header + header + QByteArray("XX*\0\0\0\0\x08", 8)
+                                                      << header + header + QByteArray("XX*\0\0\0\0\x08", 8);
+    }
+    void written()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QByteArray, written);
+        QCOMPARE(ExifOrientation::WithOrientation(block, 1), written);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExifOrientation)

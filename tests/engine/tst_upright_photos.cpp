@@ -240,8 +240,9 @@ private slots:
 
     // The orientation a photo is written with is the one of its pixels, read one way by every
     // reader: a tag the rule takes turns the photo and is written as 1; a tag it does not take
-    // (no valid value, several values, an absurd count) leaves the photo as stored, written with
-    // 1. Read both ways (batch and preview), written as a JPEG and as a PNG.
+    // (no valid value, several values, an absurd count, behind a doubled Exif header) leaves the
+    // photo as stored, written with 1. Read both ways (batch and preview), written as a JPEG and
+    // as a PNG.
     void writtenOrientationIsThePixels_data()
     {
         QTest::addColumn<QString>("file");
@@ -249,6 +250,7 @@ private slots:
         QTest::addColumn<QString>("output");
         for (const char* output : {"jpg", "png"}) {
             QTest::addRow("PNG, eXIf behind an Exif header, %s", output) << "exif-header.png" << true << output;
+            QTest::addRow("PNG, eXIf behind two Exif headers, %s", output) << "two-exif-headers.png" << false << output;
             QTest::addRow("JPEG, LONG 0x00060006, %s", output) << "long-invalid.jpg" << false << output;
             QTest::addRow("PNG, count 0xFFFFFFFF, %s", output) << "count-all-ones.png" << false << output;
             QTest::addRow("JPEG, two values, %s", output) << "two-values.jpg" << false << output;
@@ -265,6 +267,8 @@ private slots:
         const QString source = dir.filePath(file);
         if (file == "exif-header.png") {
             WritePngWithExif(source, QByteArrayLiteral("Exif\0\0") + tiff);
+        } else if (file == "two-exif-headers.png") {
+            WritePngWithExif(source, QByteArrayLiteral("Exif\0\0Exif\0\0") + tiff);
         } else if (file == "count-all-ones.png") {
             // The count would put the values elsewhere: the value field then holds an offset,
             // here of the entry's own type (3, a half turn).

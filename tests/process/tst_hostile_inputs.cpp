@@ -245,12 +245,15 @@ QList<SBatch> Batches()
         {"large-picture-few-bytes.gif", Bytes(DeclaredSizes::GifPicture(16000, 16000, 180)), EOutcome::FailedToLoad, {}},
         {"huge-canvas.webp", Bytes(DeclaredSizes::WebpHugeCanvas()), EOutcome::FailedToLoad, {}},
         {"huge-extent.heic", Bytes(DeclaredSizes::Heif(0x7FFFFFFF, 0x7FFFFFFF)), EOutcome::FailedToLoad, {}},
+        {"large-picture-few-bytes.heic", Bytes(DeclaredSizes::Heif(16000, 16000)), EOutcome::FailedToLoad, {}},
         {"huge-picture.psd", Bytes(DeclaredSizes::PsdHugePicture()), EOutcome::FailedToLoad, {}},
         {"huge-sections.psd", Bytes(DeclaredSizes::PsdHugeSections()), EOutcome::FailedToLoad, {}},
     };
     declared.Traced = {{"chunk-past-the-end.png", "PNG chunk tEXt declares 2147483647 bytes, past the end of the file"},
                        {"large-picture-few-bytes.gif",
-                        "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels"}};
+                        "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels"},
+                       {"large-picture-few-bytes.heic",
+                        "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 123 it needs at least"}};
     batches << declared;
 
     // A file copied unchanged is never decoded: the refusal does not stop its copy.
