@@ -53,6 +53,7 @@ CImageManager& CImageManager::operator=(const CImageManager& other)
     sourceIsCMYK = other.sourceIsCMYK;
     sourceProfile = other.sourceProfile;
     reduced = other.reduced;
+    sourceIdentity = other.sourceIdentity;
     // The copied image reports to the other object's status; it must report to ours.
     if (previewMode)
         AttachProgressMonitor(image);
@@ -94,6 +95,8 @@ bool CImageManager::Read(const QString& photoPath)
     pagesMode = false;
     path = photoPath;
     ClearReadState();
+    // Before anything opens the file: a change from here on shows against this.
+    sourceIdentity = Platform::FileIdentity(photoPath);
 
     if (previewMode && cache->CheckAndLoad(photoPath, image, properties)) {
         LogDebug("CImageManager::Read", "- Cache hit");
@@ -183,6 +186,7 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     path = photoPath;
     pages.clear();
     ClearReadState();
+    sourceIdentity = Platform::FileIdentity(photoPath);
 
     if (!PageReader::ReadAll(photoPath, pages)) {
         image = Magick::Image();

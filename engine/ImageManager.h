@@ -4,6 +4,7 @@
 #include "engine/ReducedDecode.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
+#include "platform/FileIdentity.h"
 
 #include <Magick++.h>
 #include <QImage>
@@ -110,6 +111,10 @@ public:
     std::vector<Magick::Image>& Pages() { return pages; }
     const std::vector<Magick::Image>& Pages() const { return pages; }
     QString Path() const { return path; }
+    // The photo's file as the last Read or ReadAllPages found it before anything of it was
+    // opened: a change made since (a file renamed over it, a write in place) shows against it
+    // (see Platform::IsUnchanged). Invalid when the file could not be examined.
+    Platform::SFileIdentity SourceIdentity() const { return sourceIdentity; }
     bool IsPagesMode() const { return pagesMode; }
     bool IsSourceCMYK() const { return sourceIsCMYK; }
     Magick::Blob SourceProfile() const { return sourceProfile; }
@@ -139,6 +144,7 @@ private:
     SProgressStatus status;
     bool sourceIsCMYK = false;
     Magick::Blob sourceProfile;
+    Platform::SFileIdentity sourceIdentity;
     SReducedDecode reduced;
     bool exifTexts = true;
     std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;

@@ -184,7 +184,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return ok;
 }
 
-bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error)
+bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error, SFileIdentity* copied)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -200,6 +200,8 @@ bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error)
         ::close(in);
         return fail(source + QStringLiteral(" is not a regular file"));
     }
+    if (copied)
+        *copied = FileIdentityOf(in);
     if (!out.Open()) {
         ::close(in);
         return fail(out.ErrorString());
@@ -228,10 +230,10 @@ bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error)
     return true;
 }
 
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error, SFileIdentity* copied)
 {
     CAtomicFile out(target);
-    if (!CopyToHiddenFile(source, out, error))
+    if (!CopyToHiddenFile(source, out, error, copied))
         return false;
     if (!out.Commit()) {
         if (error)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -54,11 +56,13 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 // A byte-exact copy of source at target, atomically as above. False (reason in *error) when
 // the source cannot be read whole or the copy cannot be written whole; the old target is then
-// kept.
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+// kept. With copied, the source as it was when it was opened for the copy (see FileIdentity).
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr,
+                        SFileIdentity* copied = nullptr);
 // Its first half: the copy written under out's hidden name, not yet synced nor named (out's
 // Commit does that, on any thread). False (reason in *error, the hidden file removed) when the
 // source cannot be read whole or the copy cannot be written whole.
-bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error = nullptr);
+bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error = nullptr,
+                      SFileIdentity* copied = nullptr);
 
 }

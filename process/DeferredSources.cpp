@@ -1,15 +1,12 @@
 #include "process/DeferredSources.h"
 
-#include "model/Utils.h"
-#include "platform/FileTimes.h"
 #include "platform/SameFile.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "process/SourceRemoval.h"
 
 #include <algorithm>
 
-int DeferredSources::DeleteDelivered(const QList<SDeferredSource>& sources, const CDeliveryReport& report)
+int DeferredSources::DeleteDelivered(const QList<SDeferredSource>& sources, const CDeliveryReport& report,
+                                     QStringList* changed)
 {
     int kept = 0;
     for (const SDeferredSource& s : sources) {
@@ -24,14 +21,17 @@ int DeferredSources::DeleteDelivered(const QList<SDeferredSource>& sources, cons
         if (std::any_of(s.Results.cbegin(), s.Results.cend(),
                         [&s](const QString& r) { return Platform::IsSameFile(r, s.Source); }))
             continue;
-        const QFileInfo info(s.Source);
-        if (!info.exists() && !info.isSymLink())
-            continue;
-        if (!info.isSymLink())
-            Platform::MakeWritable(s.Source);
-        if (!QFile::remove(s.Source)) {
-            LogDebug(QStringLiteral("DeferredSources::DeleteDelivered"), QStringLiteral("! cannot remove ") + s.Source);
+        switch (SourceRemoval::Remove(s.Source, s.Read)) {
+        case SourceRemoval::EResult::Changed:
+            if (changed)
+                changed->append(s.Source);
+            break;
+        case SourceRemoval::EResult::Failed:
             ++kept;
+            break;
+        case SourceRemoval::EResult::Removed:
+        case SourceRemoval::EResult::Gone:
+            break;
         }
     }
     return kept;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FileIdentity.h"
 #include "process/DeliveryReport.h"
 
 #include <QList>
@@ -12,16 +13,19 @@
 struct SDeferredSource
 {
     QString Source;
-    QStringList Results;   // the output file(s) made from it
+    QStringList Results;           // the output file(s) made from it
+    Platform::SFileIdentity Read;  // the source as it was when the run read it
 };
 
 namespace DeferredSources {
 
 // The only place where sources are deleted after their results went somewhere: a source goes
 // when the report counts every one of its results delivered (see DeliveryReport::Delivered),
-// and never when one of them is the source itself. The owner's write bit is added first; a
-// link is removed, its target left alone. Returns how many sources stay because a result of
-// theirs was not delivered or the source could not be removed.
-int DeleteDelivered(const QList<SDeferredSource>& sources, const CDeliveryReport& report);
+// and never when one of them is the source itself; it is removed by SourceRemoval, so a source
+// that changed since it was read stays (its name is added to changed). A link is removed, its
+// target left alone. Returns how many sources stay because a result of theirs was not delivered
+// or the source could not be removed.
+int DeleteDelivered(const QList<SDeferredSource>& sources, const CDeliveryReport& report,
+                    QStringList* changed = nullptr);
 
 }

@@ -299,6 +299,7 @@ bool CProcessThread::LightProcessing()
     CSaveHandOff::MakeWritable(output);
 
     const bool same = Platform::IsSameFile(output, Photo.Path);
+    bool sourceChanged = false;
     if (!same) {
         // A source that waits for its delivery is copied; it goes after the delivery.
         const bool move = Profile->Output.DeleteSource && !DeferSourceDeletion;
@@ -316,7 +317,7 @@ bool CProcessThread::LightProcessing()
             Written = true;
             return true;
         }
-        if (!UnchangedCopy::MoveOver(Photo.Path, output)) {
+        if (!UnchangedCopy::MoveOver(Photo.Path, output, &sourceChanged)) {
             LogFailure(tr(message), Photo.Path, 32);
             return true;
         }
@@ -325,28 +326,30 @@ bool CProcessThread::LightProcessing()
     emit IncProgressOperation();
     emit IncProgressImage();
     // The source itself was not touched when it is the output.
-    if (!same) {
+    if (!same)
         RestoreFileAttributes(output);
-        if (Profile->Output.DeleteSource && DeferSourceDeletion)
-            DeleteOrDeferSource();
-    }
     Written = true;
     ++PhotosWritten;
     LogResult();
+    // Copied across file systems, then saved over before its removal.
+    if (sourceChanged)
+        HandOff.LogSourceChanged(Photo.Path);
     return true;
 }
 
 bool CProcessThread::CopyInBackground(const QString& source, const QString& target, const QString& failure)
 {
-    ImageWriter::SEncodedFile copy = UnchangedCopy::CopyToHidden(source, target);
+    // The copy is what the source's deletion checks against: the source as it was opened for it.
+    Platform::SFileIdentity copied;
+    ImageWriter::SEncodedFile copy = UnchangedCopy::CopyToHidden(source, target, &copied);
     if (!copy.File)
         return false;
     FinishPendingSave();
     const QStringList fresh;   // one target, which keeps any older file when the save fails
     std::vector<ImageWriter::SEncodedFile> files;
     files.push_back(std::move(copy));
-    HandOff.Start({Photo, target, {target}, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
-                   failure, source, 32},
+    HandOff.Start({Photo, target, {target}, fresh, Paths.SourceAttributes, copied,
+                   ResultLogged ? QString() : ResultText(), failure, source, 32},
                   std::move(files));
     ResultLogged = true;
     return true;
@@ -371,9 +374,12 @@ bool CProcessThread::ReadImage()
         ok = Engine.Read(Photo.Path);
     }
     if (ok) {
+        // Only this file may go when the source is deleted.
+        SourceRead = Engine.SourceIdentity();
         emit IncProgressOperation();
         return true;
     }
+    SourceRead = Platform::SFileIdentity();
     Reduced = SReducedDecode();
     if (Formats && Formats->GetFormat(Photo.Extension).NeedsGhostscript)
         emit SignalDisplayGSMessage(Photo.Extension);
@@ -472,8 +478,8 @@ bool CProcessThread::WriteImage()
         return false;
     }
     FinishPendingSave();
-    HandOff.Start({Photo, output, Targets, fresh, Paths.SourceAttributes, ResultLogged ? QString() : ResultText(),
-                   tr("Failed to write"), output, 64},
+    HandOff.Start({Photo, output, Targets, fresh, Paths.SourceAttributes, SourceRead,
+                   ResultLogged ? QString() : ResultText(), tr("Failed to write"), output, 64},
                   std::move(encoded));
     ResultLogged = true;
     return true;

@@ -2,6 +2,7 @@
 #include "engine/ImageManager.h"
 #include "model/ImageRecord.h"
 #include "model/RenameSettings.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileTimes.h"
 #include "process/DeferredSources.h"
 #include "process/ExistingOutput.h"
@@ -32,7 +33,7 @@ class CUserProfile;
 // unchanged when nothing touches its pixels, or reads it, applies the active filters in order
 // and writes the result; then it carries the source's file times over and deletes the source
 // when asked (with an upload or e-mail destination it only lists the source, for after the
-// delivery). The encoded result goes to disk on a thread of the worker's own while the worker
+// delivery), and only while it is the file it read, unchanged (see SourceRemoval). The encoded result goes to disk on a thread of the worker's own while the worker
 // reads the next photo; the rest of the photo's work (file times, the source, the result line)
 // waits until it is safely there, which is before anything of the next photo is logged and
 // before the worker ends. It reads the project model without locks (the modal run dialog keeps
@@ -129,8 +130,6 @@ private:
     void FinishPendingSave() { HandOff.Finish(); }
     void WriteDocument();
     void RestoreFileAttributes(const QString& path) { HandOff.RestoreFileAttributes(path, Paths.SourceAttributes); }
-    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
-    void DeleteOrDeferSource() { HandOff.DeleteOrDeferSource(Photo, Targets); }
 
     QString ResultText() const { return Existing.ResultText(MultiPageSource); }
     void LogResult();
@@ -157,6 +156,7 @@ private:
     int32_t PhotoCounter = 0;
     QStringList Targets;          // the files this photo writes: OutputPath or its page files
     SReducedDecode Reduced;
+    Platform::SFileIdentity SourceRead;   // the photo's file as its read found it
     CPixelShare Pixels;   // taken from Budget for the photo in hand
     QList<SDocumentPage> DocumentPages;
     CSaveHandOff HandOff;

@@ -4,6 +4,7 @@
 #include "model/Utils.h"
 #include "platform/FileNames.h"
 #include "platform/SameFile.h"
+#include "process/SourceRemoval.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,36 +37,44 @@ void CSaveHandOff::Finish()
     for (const QString& target : done.Targets)
         RestoreFileAttributes(target, done.SourceAttributes);
     // Only now is the result safely on disk.
-    if (Profile->Output.DeleteSource)
-        DeleteOrDeferSource(done.Photo, done.Targets);
+    const bool sourceChanged =
+        Profile->Output.DeleteSource && !DeleteOrDeferSource(done.Photo, done.Targets, done.SourceRead);
     Reports.PhotoWritten();
     if (!done.Result.isEmpty())
         Reports.Log(QStringLiteral(" - ") + done.Result + QLatin1Char(' ')
                         + Platform::ReadableName(done.Photo.Path), 2);
+    if (sourceChanged)
+        LogSourceChanged(done.Photo.Path);
 }
 
-void CSaveHandOff::DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets)
+void CSaveHandOff::LogSourceChanged(const QString& source)
+{
+    // A kept photo, not a failure: its result was written.
+    const QString shown = Platform::ReadableName(source);
+    Reports.Log(SourceRemoval::ChangedLine(ElideText(shown, 32, true)), 1);
+    Reports.Log(SourceRemoval::ChangedLine(shown), 2);
+}
+
+bool CSaveHandOff::DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets,
+                                       const Platform::SFileIdentity& read)
 {
     if (!DeferSourceDeletion) {
-        DeleteSource(photo, targets);
-        return;
+        // The save has ended well: its targets are delivered, and the one rule decides.
+        CDeliveryReport saved;
+        saved.Set(targets, EDeliveryOutcome::Confirmed);
+        QStringList changed;
+        ::DeferredSources::DeleteDelivered({{photo.Path, targets, read}}, saved, &changed);
+        return changed.isEmpty();
     }
     for (const QString& target : targets) {
         if (Platform::IsSameFile(target, photo.Path))
-            return;
+            return true;
     }
     if (!DeferredSources)
-        return;
+        return true;
     QMutexLocker lock(OutputsMutex);
-    DeferredSources->append({photo.Path, targets});
-}
-
-void CSaveHandOff::DeleteSource(const SImageRecord& photo, const QStringList& targets)
-{
-    // The save has ended well: its targets are delivered, and the one rule decides.
-    CDeliveryReport saved;
-    saved.Set(targets, EDeliveryOutcome::Confirmed);
-    ::DeferredSources::DeleteDelivered({{photo.Path, targets}}, saved);
+    DeferredSources->append({photo.Path, targets, read});
+    return true;
 }
 
 void CSaveHandOff::RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ImageWriter.h"
 #include "model/ImageRecord.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileTimes.h"
 #include "process/BackgroundSave.h"
 #include "process/DeferredSources.h"
@@ -17,7 +18,8 @@ class CUserProfile;
 
 // A worker's result on its way to disk and what the photo still has to do once it is there:
 // the file times carried over from the source, the source deleted (or listed for after the
-// delivery), the photo counted and its result line logged. One result is in hand at a time;
+// delivery) when it is still the file that was read, the photo counted and its result line
+// logged, followed by a line naming a source kept because it changed during the run. One result is in hand at a time;
 // it is finished before the worker logs anything of the next photo. Everything here runs on
 // the worker's thread and reports through the worker's own calls.
 class CSaveHandOff
@@ -31,6 +33,7 @@ public:
         QStringList Targets;
         QStringList Fresh;                       // targets that no file stood at before
         Platform::SFileStamp SourceAttributes;
+        Platform::SFileIdentity SourceRead;      // the source as the photo's read found it
         QString Result;                          // its result line's text, empty for none
         // The failure line when the save fails: an unchanged copy names its source.
         QString Failure;
@@ -63,13 +66,14 @@ public:
     void Finish();
 
     void RestoreFileAttributes(const QString& path, const Platform::SFileStamp& source);
-    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion).
-    void DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets);
     static void MakeWritable(const QString& path);
+    // The screen and file lines naming a source kept because it changed during the run.
+    void LogSourceChanged(const QString& source);
 
 private:
-    // Deletes the photo's source unless it is one of its targets.
-    void DeleteSource(const SImageRecord& photo, const QStringList& targets);
+    // Deletes the source now, or lists it for after the delivery (DeferSourceDeletion); false
+    // when it was kept because it changed since it was read.
+    bool DeleteOrDeferSource(const SImageRecord& photo, const QStringList& targets, const Platform::SFileIdentity& read);
 
     CUserProfile* Profile;
     CBackgroundSave Saver;

@@ -6,7 +6,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileTimes.h"
+#include "process/SourceRemoval.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,28 +37,30 @@ bool Applies(const CUserProfile& profile, const CListFilters* filters, const SIm
     return !out.WritesSingleDocument() && !profile.FixedSize && profile.Quality >= LIGHT_QUALITY;
 }
 
-bool CopyOver(const QString& source, const QString& target)
+bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied)
 {
     QString why;
-    if (Platform::CopyFileAtomically(source, target, &why))
+    if (Platform::CopyFileAtomically(source, target, &why, copied))
         return true;
     LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
     return false;
 }
 
-ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target)
+ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target, Platform::SFileIdentity* copied)
 {
     auto file = std::make_shared<Platform::CAtomicFile>(target);
     QString why;
-    if (!Platform::CopyToHiddenFile(source, *file, &why)) {
+    if (!Platform::CopyToHiddenFile(source, *file, &why, copied)) {
         LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
         return {};
     }
     return {target, std::move(file)};
 }
 
-bool MoveOver(const QString& source, const QString& target)
+bool MoveOver(const QString& source, const QString& target, bool* sourceChanged)
 {
+    if (sourceChanged)
+        *sourceChanged = false;
     const bool link = QFileInfo(source).isSymLink();
     if (!link && std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
@@ -67,12 +69,12 @@ bool MoveOver(const QString& source, const QString& target)
                  QStringLiteral("! cannot move ") + source + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
-    if (!CopyOver(source, target))
+    Platform::SFileIdentity copied;
+    if (!CopyOver(source, target, &copied))
         return false;
-    if (QFileInfo::exists(source))
-        Platform::MakeWritable(source);
-    if (!QFile::remove(source))
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! cannot remove ") + source);
+    // A source that cannot be removed stays beside its copy (the trace says so).
+    if (SourceRemoval::Remove(source, copied) == SourceRemoval::EResult::Changed && sourceChanged)
+        *sourceChanged = true;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ImageWriter.h"
+#include "platform/FileIdentity.h"
 
 #include <QString>
 
@@ -16,15 +17,20 @@ namespace UnchangedCopy {
 // format kept), one file per photo, no fixed size and a quality at which nothing is lost.
 bool Applies(const CUserProfile& profile, const CListFilters* filters, const SImageRecord& photo);
 
-bool CopyOver(const QString& source, const QString& target);
+// With copied, the source as it was when it was opened for the copy.
+bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied = nullptr);
 
 // Copies the source under a hidden name beside the target, for the background save to sync
-// and name; an empty file when the copy could not be written.
-ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target);
+// and name; an empty file when the copy could not be written. With copied, as CopyOver.
+ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target,
+                                       Platform::SFileIdentity* copied = nullptr);
 
-// A rename replaces the target in one step; across file systems the file is copied over the
-// target first and the source removed only after that succeeded. A source that is a link is
-// copied too: renamed, the link itself would become the output, pointing out of the folder.
-bool MoveOver(const QString& source, const QString& target);
+// A rename replaces the target in one step: the file delivered is the very file that stood at
+// the source's name. Across file systems the file is copied over the target first and the
+// source removed only after that succeeded, and only when it is still the file that was copied
+// (SourceRemoval); one saved over meanwhile is kept and *sourceChanged set. A source that is a
+// link is copied too: renamed, the link itself would become the output, pointing out of the
+// folder.
+bool MoveOver(const QString& source, const QString& target, bool* sourceChanged = nullptr);
 
 }

@@ -8,6 +8,7 @@
 #include "process/CurlUrl.h"
 #include "process/Email.h"
 #include "process/RemoteRename.h"
+#include "process/SourceRemoval.h"
 
 #include <curl/curl.h>
 
@@ -389,8 +390,11 @@ int CUpload::DeleteDeliveredSources(const CDeliveryReport& report, bool noted)
 {
     if (SourcesToDelete.isEmpty())
         return 0;
-    const int kept = DeferredSources::DeleteDelivered(SourcesToDelete, report);
+    QStringList changed;
+    const int kept = DeferredSources::DeleteDelivered(SourcesToDelete, report, &changed);
     SourcesToDelete.clear();
+    for (const QString& source : changed)
+        AddToLog(SourceRemoval::ChangedLine(Platform::ReadableName(source)));
     if (kept == 0 || noted)
         return kept;
     const QString note = tr("Source photos kept because their results were not delivered: %1").arg(kept);

@@ -112,6 +112,7 @@ private:
     void AddToLog(const QString& line);
     void FinishTemporaryFiles(const QStringList& files, const QStringList& uploaded, bool complete, const QString& common);
     // Deletes the sources whose results were all delivered; notes in Log how many stay, unless
-    // the caller says why itself. Returns how many stay.
+    // the caller says why itself, and names each source kept because it changed since it was
+    // read. Returns how many stay because of their results.
     int DeleteDeliveredSources(const CDeliveryReport& report, bool noted = false);
 };

@@ -2097,6 +2097,10 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>Processed</source>
         <translation>Verarbeitet</translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation>Quelldatei behalten, weil sie sich während des Laufs geändert hat: %1</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

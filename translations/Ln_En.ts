@@ -2053,6 +2053,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Processed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProjectFiles</name>

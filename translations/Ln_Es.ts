@@ -2097,6 +2097,10 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>Processed</source>
         <translation>Procesado</translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation>Origen conservado porque cambió durante el proceso: %1</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

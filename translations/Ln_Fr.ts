@@ -2097,6 +2097,10 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
         <source>Processed</source>
         <translation>Traité</translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation>Source conservée car elle a changé pendant le traitement : %1</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

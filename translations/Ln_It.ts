@@ -2097,6 +2097,10 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
         <source>Processed</source>
         <translation>Elaborato</translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation>Originale conservato perché è cambiato durante l&apos;elaborazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

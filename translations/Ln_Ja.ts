@@ -2097,6 +2097,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Processed</source>
         <translation>処理済み</translation>
     </message>
+    <message>
+        <source>Source kept because it changed during the run: %1</source>
+        <translation>処理中に変更されたため元のファイルを残しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

@@ -23,6 +23,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -113,6 +117,47 @@ inline QByteArray Bytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saves other bytes over the photo at path the way editors and sync tools do: a new file renamed
+// over it, or the same file rewritten in place. Either way the new content has as many bytes and
+// the photo's access and modification times are put back, so that only the file itself (renamed
+// over) or its status-change time (in place) tells. Returns the new bytes, empty on failure.
+inline QByteArray SaveOver(const QString& path, bool inPlace)
+{
+    QByteArray bytes = Bytes(path);
+    struct stat before {};
+    if (bytes.size() < 64 || ::stat(QFile::encodeName(path).constData(), &before) != 0)
+        return QByteArray();
+    for (int i = int(bytes.size()) / 2; i < int(bytes.size()) / 2 + 16; ++i)
+        bytes[i] = char(bytes[i] ^ 0x5A);
+    // A file system stamps times from a clock that ticks every few milliseconds: the save comes
+    // a tick after the photo's last change, as any save by a person or a program does.
+    const QString probe = path + ".tick";
+    for (int i = 0; i < 100000; ++i) {
+        struct stat now {};
+        QFile tick(probe);
+        if (!tick.open(QIODevice::WriteOnly) || tick.write("t", 1) != 1)
+            return QByteArray();
+        tick.close();
+        if (::stat(QFile::encodeName(probe).constData(), &now) != 0)
+            return QByteArray();
+        if (now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
+            break;
+    }
+    QFile::remove(probe);
+    const QString written = inPlace ? path : path + ".saving";
+    QFile file(written);
+    // ReadWrite neither truncates nor makes a new file: the same inode gets the new bytes.
+    if (!file.open(inPlace ? QIODevice::ReadWrite : QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QByteArray();
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(written).constData(), times, 0) != 0)
+        return QByteArray();
+    if (!inPlace && std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
+        return QByteArray();
+    return bytes;
 }
 
 inline QSize PixelSize(const QString& path)

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 using namespace ProcessRun;
 
 namespace {
@@ -63,10 +66,13 @@ private:
         return photos;
     }
 
-    static bool Run(SDelivered& out)
+    // processed runs when every worker has ended, before the delivery starts.
+    static bool Run(SDelivered& out, const std::function<void()>& processed = {})
     {
         CBatchRun run;
         QSignalSpy finished(&run, &CBatchRun::Finished);
+        if (processed)
+            QObject::connect(&run, &CBatchRun::ProcessingFinished, &run, processed, Qt::DirectConnection);
         run.Start();
         if (!run.IsFinished() && !finished.wait(60000))
             return false;
@@ -216,6 +222,71 @@ private slots:
         VerifyKept(mail);
         for (const QString& source : mailed)
             QVERIFY(QFileInfo::exists(source));
+    }
+
+    // A photo saved over after the run read it (decoded, or copied as it is) and before its
+    // delivery ended: the result of the old picture is delivered, the new picture stays and the
+    // log names it; the other photo's source goes as usual.
+    void sourceSavedOverBeforeItsRemoval_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<bool>("unchanged");
+        QTest::addColumn<bool>("inPlace");
+        for (const int destination : {2, 3}) {
+            for (const bool unchanged : {false, true}) {
+                for (const bool inPlace : {false, true}) {
+                    QTest::addRow("%s, %s, %s", destination == 2 ? "mail" : "FTP", unchanged ? "unchanged copy" : "resized",
+                                  inPlace ? "written in place" : "renamed over")
+                        << destination << unchanged << inPlace;
+                }
+            }
+        }
+    }
+
+    void sourceSavedOverBeforeItsRemoval()
+    {
+        QFETCH(int, destination);
+        QFETCH(bool, unchanged);
+        QFETCH(bool, inPlace);
+        QTemporaryDir bin;
+        QFile opener(bin.filePath("xdg-email"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        const QString stem = QStringLiteral("saved-%1-%2-%3-").arg(destination).arg(unchanged).arg(inPlace);
+        const QStringList photos = SetUpRun(destination, stem, 2);
+        if (!unchanged)
+            CListFilters::GetInstance()->Filters.append(ResizeFilter(16, 12));
+        const QByteArray before = Bytes(photos.first());
+        QByteArray saved;
+        SDelivered run;
+        const bool ran = Run(run, [&] { saved = SaveOver(photos.first(), inPlace); });
+        qputenv("PATH", m_path);
+        QVERIFY(ran);
+        QVERIFY(!saved.isEmpty());
+        QVERIFY2(!run.Summary.DeliveryFailed, qPrintable(run.Log));
+        QVERIFY2(QFileInfo::exists(photos.first()), "a source saved over before its removal was deleted");
+        QCOMPARE(Bytes(photos.first()), saved);
+        QVERIFY(!QFileInfo::exists(photos.last()));
+        const QString kept = " - Source kept because it changed during the run: ";
+        QVERIFY2(run.Log.contains(kept + photos.first() + "\r\n"), qPrintable(run.Log));
+        QVERIFY2(!run.Log.contains(kept + photos.last()), qPrintable(run.Log));
+        QVERIFY2(!run.Log.contains("Source photos kept because their results were not delivered"), qPrintable(run.Log));
+        // What was delivered is the result of the picture the run read.
+        const QString name = QFileInfo(photos.first()).fileName();
+        QString delivered = m_remote.filePath("up/" + name);
+        if (destination == 2) {
+            const auto mailed = std::find_if(run.Summary.OutputFiles.cbegin(), run.Summary.OutputFiles.cend(),
+                                             [&name](const QString& f) { return QFileInfo(f).fileName() == name; });
+            QVERIFY(mailed != run.Summary.OutputFiles.cend());
+            delivered = *mailed;
+        }
+        if (unchanged)
+            QCOMPARE(Bytes(delivered), before);
+        else
+            QCOMPARE(PixelSize(delivered), QSize(16, 12));
     }
 
     // Every photo fails: nothing is sent, and the log says so rather than a failed upload.

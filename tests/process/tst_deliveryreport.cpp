@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 Q_DECLARE_METATYPE(EDeliveryOutcome)
 
 namespace {
@@ -65,7 +67,7 @@ private slots:
         if (secondNamed)
             report.Set(results.last(), second);
 
-        const int kept = DeferredSources::DeleteDelivered({{source, results}}, report);
+        const int kept = DeferredSources::DeleteDelivered({{source, results, Platform::FileIdentity(source)}}, report);
         QCOMPARE(QFileInfo::exists(source), !deleted);
         QCOMPARE(kept, deleted ? 0 : 1);
     }
@@ -106,11 +108,35 @@ private slots:
         const QStringList spellings{dir.path() + "/./a.jpg", dir.filePath("link.jpg")};
         CDeliveryReport report;
         report.Set(spellings, EDeliveryOutcome::Confirmed);
+        const Platform::SFileIdentity read = Platform::FileIdentity(source);
         for (const QString& result : spellings)
-            DeferredSources::DeleteDelivered({{source, {result}}}, report);
+            DeferredSources::DeleteDelivered({{source, {result}, read}}, report);
         QVERIFY(QFileInfo::exists(source));
-        QCOMPARE(DeferredSources::DeleteDelivered({{source, {}}}, report), 1);
+        QCOMPARE(DeferredSources::DeleteDelivered({{source, {}, read}}, report), 1);
         QVERIFY(QFileInfo::exists(source));
+    }
+
+    // A delivered source saved over since it was read stays, is named as changed and is not
+    // counted among the sources whose results did not arrive; the other one goes.
+    void changedSourceIsNamedAndKept()
+    {
+        QTemporaryDir dir;
+        const QString changed = dir.filePath("changed.jpg");
+        const QString same = dir.filePath("same.jpg");
+        QVERIFY(Make(changed));
+        QVERIFY(Make(same));
+        const QList<SDeferredSource> sources{{changed, {dir.filePath("r0.jpg")}, Platform::FileIdentity(changed)},
+                                             {same, {dir.filePath("r1.jpg")}, Platform::FileIdentity(same)}};
+        // Renamed over: another file, as the same name.
+        QVERIFY(Make(changed + ".new"));
+        QCOMPARE(std::rename(QFile::encodeName(changed + ".new").constData(), QFile::encodeName(changed).constData()), 0);
+        CDeliveryReport report;
+        report.Set({dir.filePath("r0.jpg"), dir.filePath("r1.jpg")}, EDeliveryOutcome::Confirmed);
+        QStringList named;
+        QCOMPARE(DeferredSources::DeleteDelivered(sources, report, &named), 0);
+        QCOMPARE(named, QStringList{changed});
+        QVERIFY(QFileInfo::exists(changed));
+        QVERIFY(!QFileInfo::exists(same));
     }
 };
 

@@ -29,6 +29,8 @@ private slots:
     void unusableOutputFolder();
     void deleteSource_data();
     void deleteSource();
+    void sourceSavedOverDuringTheRun_data();
+    void sourceSavedOverDuringTheRun();
     void fileTimesCarriedOver_data();
     void fileTimesCarriedOver();
     void duplicateNamesAcrossWorkers();
@@ -288,6 +290,51 @@ void TestProcessThread::deleteSource()
     QCOMPARE(PixelSize(output), light ? QSize(32, 24) : QSize(8, 6));
     QCOMPARE(QFileInfo::exists(Src("a.jpg")), sourceKept);
     QCOMPARE(run.FileLinesWith(where == "dest" ? "Processed" : "Processed and replaced"), 1);
+}
+
+void TestProcessThread::sourceSavedOverDuringTheRun_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("a new file renamed over it") << false;
+    QTest::newRow("written in place") << true;
+}
+
+// A photo saved over after the worker read it: its result is the old picture, so the new one is
+// kept, and the log says which source stayed and why; the photo's result still counts, and
+// the next photo's source goes as usual.
+void TestProcessThread::sourceSavedOverDuringTheRun()
+{
+    QFETCH(bool, inPlace);
+    CUserProfile::GetInstance()->Output.DeleteSource = true;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    MakePhoto(Src("a.jpg"));
+    MakePhoto(Src("b.jpg"), 32, 24, "blue");
+    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+
+    CWorkerRun run;
+    run.Create(1);
+    // The first operation is the first photo's read; the save and the removal come after it.
+    QByteArray saved;
+    bool savedOver = false;
+    CProcessThread* worker = run.Workers.front().get();
+    connect(worker, &CProcessThread::IncProgressOperation, worker, [&] {
+        if (!savedOver) {
+            savedOver = true;
+            saved = SaveOver(Src("a.jpg"), inPlace);
+        }
+    }, Qt::DirectConnection);
+    run.Start();
+    QVERIFY(run.Wait());
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(run.Errors(), 0);
+    QCOMPARE(run.Written(), 2);
+    QCOMPARE(PixelSize(Dest("a.jpg")), QSize(8, 6));
+    QVERIFY2(QFileInfo::exists(Src("a.jpg")), "a source saved over during the run was deleted");
+    QCOMPARE(Bytes(Src("a.jpg")), saved);
+    QVERIFY(!QFileInfo::exists(Src("b.jpg")));
+    const QString kept = " - Source kept because it changed during the run: ";
+    QCOMPARE(run.File, (QStringList{" - Processed " + Src("a.jpg"), kept + Src("a.jpg"), " - Processed " + Src("b.jpg")}));
+    QCOMPARE(run.Screen.filter(kept).size(), 1);
 }
 
 void TestProcessThread::fileTimesCarriedOver_data()
