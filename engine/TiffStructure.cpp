@@ -96,6 +96,8 @@ public:
         return true;
     }
 
+    qint64 Size() const { return size; }
+
     // Whether the entry is missing (its default holds) or its values can be read.
     bool Known(const SEntry& entry) const { return !entry.Present || Fits(entry); }
 
@@ -107,8 +109,8 @@ public:
     }
 
     // Bytes of strip or tile data the page holds: each table entry as far as it lies within
-    // the file, all of them no more than the file. The whole file when the table is missing
-    // or unreadable (libtiff then estimates the sizes from the file).
+    // the file, all of them no more than the file. The whole file when the table is missing,
+    // unreadable or holds a size of 0: libtiff then estimates the sizes from the file.
     qint64 DataBytes(const SEntry& offsets, const SEntry& counts)
     {
         if (!counts.Present || !Fits(counts))
@@ -121,6 +123,8 @@ public:
             if (!Values(counts, first, n, length) || (placed && !Values(offsets, first, n, where)))
                 return size;
             for (qint64 i = 0; i < n; ++i) {
+                if (length[i] == 0)
+                    return size;
                 quint64 bytes = length[i];
                 if (placed)
                     bytes = where[i] >= quint64(size) ? 0 : std::min<quint64>(bytes, quint64(size) - where[i]);
@@ -285,7 +289,9 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
     const qint64 needed = Product(width, height) > 0 ? Product(height, rowBits) / 8 : 0;
     const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
     const SEntry& offsets = tiled ? page.TileOffsets : page.StripOffsets;
-    const qint64 bytes = file.DataBytes(offsets, tiled ? page.TileByteCounts : page.StripByteCounts);
+    // libtiff estimates the sizes of uncompressed strips that look too short from the file.
+    const qint64 bytes = compression == 1 ? file.Size()
+                                          : file.DataBytes(offsets, tiled ? page.TileByteCounts : page.StripByteCounts);
     const qint64 most = MostSamples(compression, bytes, rowBytes);
     if (most < 0 || needed <= most)
         return QString();

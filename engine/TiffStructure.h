@@ -11,9 +11,9 @@ namespace TiffStructure {
 // 20000 pixels holds 64 bytes of LZW data, at most 2080 of its 1200000000 bytes of samples");
 // empty when nothing checked here is wrong. Each page of the file's chain of directories (a
 // read of all pages decodes them) must hold strip or tile data enough for its samples at its
-// compression's largest ratio: none 1, PackBits 64, LZW by its code table, Deflate 1032,
-// JPEG 16384 (not arithmetic-coded JPEG, whose ratio has no useful bound), CCITT fax one row
-// a bit. Other compressions are not checked.
+// compression's largest ratio: PackBits 64, LZW by its code table, Deflate 1032, JPEG 16384
+// (not arithmetic-coded JPEG, whose ratio has no useful bound), CCITT fax one row a bit;
+// uncompressed samples must fit in the file. Other compressions are not checked.
 QString Refusal(QIODevice& in);
 
 }
