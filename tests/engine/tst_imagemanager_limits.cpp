@@ -453,6 +453,11 @@ private slots:
             << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 4, QByteArray(114, 0), 1, 1}})
             << "TIFF page 1 of 20000 x 20000 pixels holds 114 bytes of CCITT fax data, at most 2282500 of its 50000000 bytes of samples"
             << false;
+        // A strip size of 0 makes libtiff size the strips from the file.
+        QTest::newRow("TIFF, LZW, strip size 0")
+            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 5, QByteArray()}})
+            << "TIFF page 1 of 20000 x 20000 pixels holds 128 bytes of LZW data, at most 6441 of its 1200000000 bytes of samples"
+            << false;
         QTest::newRow("BigTIFF, LZW") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 5, data}}, true)
                                       << tiff.arg(1).arg("LZW").arg(4656) << false;
         QTest::newRow("TIFF, a sound page, then one of 20000 x 20000")
