@@ -6,11 +6,13 @@
 #include "engine/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "engine/PixelLimits.h"
+#include "support/Animations.h"
 #include "support/DeclaredSizes.h"
 
 #include <magick/resource_.h>
 #include <zlib.h>
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +75,68 @@ QByteArray HugeJpeg(quint16 width, quint16 height)
         }
     }
     return bytes;
+}
+
+// A zlib stream of `bytes` zeros, made without deflating them all: a megabyte of zeros
+// deflated after a full flush gives the same bytes every time, so the stream repeats them.
+QByteArray DeflatedZeros(qint64 bytes)
+{
+    const QByteArray zeros(1 << 20, 0);
+    z_stream z {};
+    deflateInit(&z, 9);
+    const auto deflated = [&z](const QByteArray& in, qsizetype size, int flush) {
+        QByteArray data, out(1 << 16, 0);
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(size);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, flush);
+            data += out.left(out.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+        return data;
+    };
+    QByteArray stream = deflated(zeros, 0, Z_FULL_FLUSH);   // the zlib head
+    const QByteArray megabyte = deflated(zeros, zeros.size(), Z_FULL_FLUSH);
+    for (qint64 left = bytes; left >= zeros.size(); left -= zeros.size())
+        stream += megabyte;
+    stream += deflated(zeros, qsizetype(bytes % zeros.size()), Z_FINISH);
+    deflateEnd(&z);
+    // The check sum of the bytes the stream holds: for zeros, 1 and their count.
+    const quint32 adler = (quint32(bytes % 65521) << 16) | 1u;
+    return stream.left(stream.size() - 4) + BigEndian(adler);
+}
+
+// A PNG of width x height black pixels of one bit, whose picture data holds every row.
+QByteArray BlackBilevelPng(quint32 width, quint32 height)
+{
+    const QByteArray header = BigEndian(width) + BigEndian(height) + QByteArray("\x01\x00\x00\x00\x00", 5);
+    const qint64 rows = qint64(height) * (1 + (width + 7) / 8);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", DeflatedZeros(rows))
+           + PngChunk("IEND", QByteArray());
+}
+
+// An XMP packet of about `bytes` bytes, as a document's history fills one: a list of ids.
+QByteArray XmpPacket(qint64 bytes)
+{
+    QByteArray packet = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                        "<rdf:Description rdf:about=\"\" xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\">"
+                        "<photoshop:DocumentAncestors><rdf:Bag>\n";
+    QRandomGenerator random(39);
+    while (packet.size() < bytes)
+        packet += "<rdf:li>xmp.did:" + QByteArray::number(random.generate64(), 16) + '-'
+                  + QByteArray::number(random.generate(), 16) + "</rdf:li>\n";
+    return packet + "</rdf:Bag></photoshop:DocumentAncestors></rdf:Description></rdf:RDF></x:xmpmeta>\n"
+                    "<?xpacket end=\"w\"?>";
+}
+
+// The structure check's verdict on the file is `reason`, and the readers get no path for it
+// when it is refused.
+void CheckVerdict(const QString& path, const QString& reason)
+{
+    QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+    QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !reason.isEmpty());
 }
 
 QStringList messages;
@@ -157,38 +221,15 @@ class TestImageManagerLimits : public QObject
         bool Compressed = true;
     };
 
-    // A 16 x 16 PNG with the given chunks in front of its picture. A compressed stream of
-    // zeros is made a megabyte at a time, so that no test holds what it inflates to.
+    // A 16 x 16 PNG with the given chunks in front of its picture.
     static QByteArray pngWith(const QList<SCompressedChunk>& chunks)
     {
         const QByteArray header = DeclaredSizes::BigEndian32(16) + DeclaredSizes::BigEndian32(16)
                                   + QByteArray("\x08\x02\x00\x00\x00", 5);
         QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + DeclaredSizes::PngChunk("IHDR", header);
-        const QByteArray zeros(1 << 20, 0);
         for (const SCompressedChunk& chunk : chunks) {
-            QByteArray data = chunk.Head;
-            if (!chunk.Compressed) {
-                data += QByteArray(chunk.Inflated, 'x');
-            } else {
-                z_stream z {};
-                deflateInit(&z, 9);
-                QByteArray out(1 << 16, 0);
-                for (qint64 left = chunk.Inflated; left >= 0; left -= zeros.size()) {
-                    const bool last = left <= zeros.size();
-                    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-                    z.avail_in = uInt(last ? left : zeros.size());
-                    do {
-                        z.next_out = reinterpret_cast<Bytef*>(out.data());
-                        z.avail_out = uInt(out.size());
-                        deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-                        data += out.left(out.size() - qsizetype(z.avail_out));
-                    } while (z.avail_out == 0);
-                    if (last)
-                        break;
-                }
-                deflateEnd(&z);
-            }
-            png += DeclaredSizes::PngChunk(chunk.Type, data);
+            const QByteArray data = chunk.Compressed ? DeflatedZeros(chunk.Inflated) : QByteArray(chunk.Inflated, 'x');
+            png += DeclaredSizes::PngChunk(chunk.Type, chunk.Head + data);
         }
         const QByteArray picture = DeclaredSizes::PngChunk("IDAT", qCompress(QByteArray(16 * 49, 0)).mid(4));
         return png + picture + DeclaredSizes::PngChunk("IEND", QByteArray());
@@ -236,8 +277,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("wide.png");
-        WriteFile(path, HugePng(60000, 30000));
-        QVERIFY(QFileInfo(path).size() < 1000);
+        // Picture data that holds every row: it passes the file's structure.
+        WriteFile(path, BlackBilevelPng(60000, 30000));
+        QVERIFY(QFileInfo(path).size() < 300000);
+        QCOMPARE(FileStructure::Refusal(Encoded(path)), QString());
 
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Collect);
@@ -277,9 +320,10 @@ private slots:
         const QString path = dir.filePath("photo.png");
         WriteFile(path, bytes);
         QVERIFY(QFileInfo(path).size() <= 352);
-        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        CheckVerdict(path, reason);
+        if (QTest::currentTestFailed())
+            return;
         const bool sound = reason.isEmpty();
-        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
 
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Collect);
@@ -305,53 +349,231 @@ private slots:
 
     // ImageMagick makes a GIF's declared picture before it decodes a byte: a GIF of 213 bytes
     // declaring 16000 x 16000 took 2.5 GB and 6 s, then came out blank. A picture whose data
-    // cannot hold its pixels is refused before ImageMagick sees the file; real GIFs, whole or
-    // cut short, are read as before.
+    // cannot hold its pixels is refused before ImageMagick sees the file, when it will be read:
+    // every whole picture, and a picture cut short when it is the first. Real GIFs, whole or
+    // cut short, are read as before: an animation cut inside a later frame was refused, where
+    // its first frame had been read.
     void gifOfTooLittleDataIsRefused_data()
     {
+        QTest::addColumn<int>("frames");    // made by ImageMagick, cut this many bytes (0: whole,
+        QTest::addColumn<int>("cutInto");   // -1: to its half) into this picture's data
+        QTest::addColumn<int>("picture");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("16000 x 16000 in 180 bytes")
-            << DeclaredSizes::GifPicture(16000, 16000, 180)
-            << "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels";
+        QTest::addColumn<int>("pages");     // -1: one or none (the count fails)
+        const QByteArray huge = DeclaredSizes::GifPicture(16000, 16000, 180);
+        // A whole picture of 2 x 2 in front of the one declaring 16000 x 16000.
+        const QByteArray small = "," + QByteArray(4, 0) + DeclaredSizes::LittleEndian16(2)
+                                 + DeclaredSizes::LittleEndian16(2) + QByteArray("\0\x02\x10", 3)
+                                 + QByteArray(16, '\x4c') + QByteArray(1, 0);
+        const QByteArray afterSmall = huge.left(19) + small + huge.mid(19);
+        const QString tooLittle = "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels";
+        QTest::newRow("16000 x 16000 in 180 bytes") << 0 << 0 << 0 << huge << tooLittle << 0;
         QTest::newRow("4000 x 3000 in 1000 bytes")
-            << DeclaredSizes::GifPicture(4000, 3000, 1000)
-            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 3555111 pixels";
-        QTest::newRow("a photo") << QByteArray("photo") << QString();
-        QTest::newRow("a photo cut to its half") << QByteArray("half") << QString();
+            << 0 << 0 << 0 << DeclaredSizes::GifPicture(4000, 3000, 1000)
+            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 3555111 pixels" << 0;
+        QTest::newRow("16000 x 16000 in 180 bytes after a whole picture") << 0 << 0 << 0 << afterSmall << tooLittle << 0;
+        QTest::newRow("16000 x 16000 cut short first") << 0 << 0 << 0 << huge.left(huge.size() - 40) << tooLittle << 0;
+        // Only the first picture is ever read: the count of pages fails on the cut one.
+        QTest::newRow("16000 x 16000 cut short after a whole picture")
+            << 0 << 0 << 0 << afterSmall.left(afterSmall.size() - 40) << QString() << -1;
+        QTest::newRow("a photo") << 1 << 0 << 0 << QByteArray() << QString() << 1;
+        QTest::newRow("a photo cut to its half") << 1 << -1 << 0 << QByteArray() << QString() << -1;
+        QTest::newRow("an animation") << 4 << 0 << 0 << QByteArray() << QString() << 4;
+        QTest::newRow("an animation cut 1 byte into its 4th frame") << 4 << 1 << 3 << QByteArray() << QString() << -1;
+        QTest::newRow("an animation cut 100 bytes into its 2nd frame") << 4 << 100 << 1 << QByteArray() << QString() << -1;
     }
     void gifOfTooLittleDataIsRefused()
     {
+        QFETCH(int, frames);
+        QFETCH(int, cutInto);
+        QFETCH(int, picture);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QFETCH(int, pages);
         QTemporaryDir dir;
         const QString path = dir.filePath("photo.gif");
-        if (bytes == "photo" || bytes == "half") {
-            Magick::Image photo;
-            photo.size(Magick::Geometry(320, 240));
-            photo.read("gradient:#204080-#f0c020");
-            photo.write(path.toStdString());
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray whole = file.readAll();
-            file.close();
-            WriteFile(path, bytes == "half" ? whole.left(whole.size() / 2) : whole);
-        } else {
-            WriteFile(path, bytes);
+        if (frames > 0) {
+            bytes = Animations::Gif(frames, picture, std::max(cutInto, 0));
+            QVERIFY(!bytes.isEmpty());
+            if (cutInto < 0)
+                bytes = bytes.left(bytes.size() / 2);
         }
-        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        WriteFile(path, bytes);
+        CheckVerdict(path, reason);
+        if (QTest::currentTestFailed())
+            return;
         const bool sound = reason.isEmpty();
-        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
         CImageManager manager;
         QCOMPARE(manager.ReadProperties(path), sound);
-        if (sound)
-            QCOMPARE(int(manager.GetImageInfo().Width), 320);
+        const int counted = manager.GetPageCount(path);
+        if (pages >= 0)
+            QCOMPARE(counted, pages);
+        else
+            QVERIFY2(counted <= 1, qPrintable(QString::number(counted)));
+        if (frames > 0 && cutInto >= 0) {
+            // The first picture, whole, is read.
+            QVERIFY(manager.Read(path));
+            QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), QSize(320, 240));
+        }
+    }
+
+    // ImageMagick makes the picture a PNG or TIFF declares before it inflates a row: a PNG of
+    // 69 bytes declaring 20000 x 20000 failed only after 3.1 GB, a TIFF of 236 bytes after 12 s
+    // and 3.1 GB. Picture data that cannot hold the declared rows or samples, at the largest
+    // ratio of the file's compression, is refused before ImageMagick sees the file.
+    void smallFileDeclaringALargePictureIsRefused_data()
+    {
+        using DeclaredSizes::STiffPage;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("readable");   // when not refused
+        const QString png = "PNG picture of 20000 x 20000 pixels holds 12 bytes of picture data, at most 13408 of its %1 bytes of rows";
+        QTest::newRow("PNG") << "photo.png" << DeclaredSizes::PngPicture(20000, 20000) << png.arg(1200020000) << false;
+        QTest::newRow("interlaced PNG") << "photo.png" << DeclaredSizes::PngPicture(20000, 20000, true)
+                                        << png.arg(1200037500) << false;
+        // Within deflate's reach, though the data is short: left to the decoder.
+        QTest::newRow("PNG of 64 x 64") << "photo.png" << DeclaredSizes::PngPicture(64, 64) << QString() << false;
+        const QString tiff = "TIFF page %1 of 20000 x 20000 pixels holds 108 bytes of %2 data, at most %3 of its 1200000000 bytes of samples";
+        const QByteArray data(108, 0);
+        const STiffPage sound {16, 16, 1, QByteArray(16 * 16 * 3, '\x40')};
+        // Uncompressed data is bounded by the file: libtiff sizes strips that look short from it.
+        QTest::newRow("TIFF") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 1, data}})
+                              << tiff.arg(1).arg("uncompressed").arg(236).replace("108 bytes", "236 bytes") << false;
+        QTest::newRow("TIFF, LZW") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 5, data}})
+                                   << tiff.arg(1).arg("LZW").arg(4656) << false;
+        QTest::newRow("TIFF, Deflate") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 8, data}})
+                                       << tiff.arg(1).arg("Deflate").arg(112480) << false;
+        QTest::newRow("TIFF, PackBits") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 32773, data}})
+                                        << tiff.arg(1).arg("PackBits").arg(6912) << false;
+        QTest::newRow("TIFF, JPEG") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 7, data}})
+                                    << tiff.arg(1).arg("JPEG").arg(1769472) << false;
+        QTest::newRow("TIFF, CCITT group 4")
+            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 4, QByteArray(114, 0), 1, 1}})
+            << "TIFF page 1 of 20000 x 20000 pixels holds 114 bytes of CCITT fax data, at most 2282500 of its 50000000 bytes of samples"
+            << false;
+        // A strip size of 0 makes libtiff size the strips from the file.
+        QTest::newRow("TIFF, LZW, strip size 0")
+            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 5, QByteArray()}})
+            << "TIFF page 1 of 20000 x 20000 pixels holds 128 bytes of LZW data, at most 6441 of its 1200000000 bytes of samples"
+            << false;
+        QTest::newRow("BigTIFF, LZW") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 5, data}}, true)
+                                      << tiff.arg(1).arg("LZW").arg(4656) << false;
+        QTest::newRow("TIFF, a sound page, then one of 20000 x 20000")
+            << "photo.tif" << DeclaredSizes::Tiff({sound, {20000, 20000, 5, data}}) << tiff.arg(2).arg("LZW").arg(4656)
+            << false;
+        QTest::newRow("TIFF of 16 x 16") << "photo.tif" << DeclaredSizes::Tiff({sound}) << QString() << true;
+        QTest::newRow("BigTIFF of 16 x 16") << "photo.tif" << DeclaredSizes::Tiff({sound}, true) << QString() << true;
+        // Arithmetic coding has no useful bound: the data is left to the decoder.
+        QTest::newRow("TIFF, arithmetic-coded JPEG")
+            << "photo.tif"
+            << DeclaredSizes::Tiff({{20000, 20000, 7, QByteArray("\xff\xd8\xff\xc9\0\x11\x08", 7) + QByteArray(101, 0)}})
+            << QString() << false;
+        QTest::newRow("TIFF, a compression not bounded here")
+            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34925, data}}) << QString() << false;
+    }
+    void smallFileDeclaringALargePictureIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        WriteFile(path, bytes);
+        if (QTest::currentDataTag() == QLatin1String("PNG") || QTest::currentDataTag() == QLatin1String("TIFF"))
+            QCOMPARE(bytes.size(), name.endsWith(".png") ? 69 : 236);
+        CheckVerdict(path, reason);
+        if (QTest::currentTestFailed())
+            return;
+        const bool sound = reason.isEmpty();
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(Collect);
+        CImageManager manager;
+        const bool read = sound && !readable ? false : manager.Read(path);
+        qInstallMessageHandler(previous);
+        QCOMPARE(read, sound && readable);
+        if (!sound)
+            QVERIFY2(messages.join('\n').contains("! " + reason + ": " + QFileInfo(path).absoluteFilePath()),
+                     qPrintable(messages.join('\n')));
+    }
+
+    // Files an encoder wrote are never refused, however far their data is compressed: flat
+    // colour in every compression ImageMagick writes. CCITT fax comes to the bound at any size
+    // (one bit a row); deflate comes within a few per cent of it at 8000 x 8000, which only the
+    // quick kinds are made at here.
+    void realFilesAreNotRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<QString>("kind");   // flat RGB, bilevel, interlaced, 16 bits
+        QTest::addColumn<int>("side");
+        QTest::newRow("PNG") << "flat.png" << int(Magick::ZipCompression) << "rgb" << 2000;
+        QTest::newRow("PNG, interlaced") << "flat.png" << int(Magick::ZipCompression) << "interlaced" << 2000;
+        QTest::newRow("PNG, 1 bit") << "flat.png" << int(Magick::ZipCompression) << "bilevel" << 2000;
+        QTest::newRow("PNG, 16 bits") << "flat.png" << int(Magick::ZipCompression) << "deep" << 2000;
+        QTest::newRow("TIFF, uncompressed") << "flat.tif" << int(Magick::NoCompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, LZW") << "flat.tif" << int(Magick::LZWCompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, LZW, 1 bit") << "flat.tif" << int(Magick::LZWCompression) << "bilevel" << 2000;
+        QTest::newRow("TIFF, ZIP") << "flat.tif" << int(Magick::ZipCompression) << "rgb" << 8000;
+        QTest::newRow("TIFF, ZIP, 16 bits") << "flat.tif" << int(Magick::ZipCompression) << "deep" << 2000;
+        QTest::newRow("TIFF, PackBits") << "flat.tif" << int(Magick::RLECompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, JPEG") << "flat.tif" << int(Magick::JPEGCompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, CCITT group 4") << "flat.tif" << int(Magick::Group4Compression) << "bilevel" << 2000;
+        QTest::newRow("TIFF, CCITT group 3") << "flat.tif" << int(Magick::FaxCompression) << "bilevel" << 2000;
+        QTest::newRow("GIF") << "flat.gif" << int(Magick::LZWCompression) << "rgb" << 2000;
+    }
+    void realFilesAreNotRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, compression);
+        QFETCH(QString, kind);
+        QFETCH(int, side);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        Magick::Image flat;
+        if (kind == "bilevel") {
+            // Read as two-colour picture from a bitmap of white rows.
+            const QByteArray bitmap = "P4\n" + QByteArray::number(side) + ' ' + QByteArray::number(side) + '\n'
+                                      + QByteArray(qsizetype(side) * ((side + 7) / 8), 0);
+            flat.read(Magick::Blob(bitmap.constData(), size_t(bitmap.size())));
+        } else {
+            flat = Magick::Image(Magick::Geometry(size_t(side), size_t(side)), Magick::Color("#3060a0"));
+            flat.depth(kind == "deep" ? 16 : 8);
+        }
+        if (kind == "interlaced")
+            flat.interlaceType(Magick::PlaneInterlace);
+        flat.compressType(Magick::CompressionType(compression));
+        flat.write(Encoded(path).constData());
+        CheckVerdict(path, QString());
+        if (QTest::currentTestFailed())
+            return;
+        CImageManager manager;
+        QVERIFY(manager.ReadProperties(path));
+        QCOMPARE(int(manager.GetImageInfo().Width), side);
+    }
+
+    void realPhotosAreNotRefused()
+    {
+        QDirIterator photos(TestSupport::dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        int checked = 0;
+        while (photos.hasNext()) {
+            const QString path = photos.next();
+            if (path.contains("/LICENSES/") || path.endsWith(".NOTICE") || path.endsWith(".md") || path.endsWith("LICENSE"))
+                continue;
+            QCOMPARE(FileStructure::Refusal(Encoded(path)), QString());
+            ++checked;
+        }
+        QVERIFY2(checked > 0, "no test photos found");
     }
 
     // libpng inflates compressed text and colour profiles whole, and ImageMagick keeps them,
     // before any pixel limit applies: a 1 MB zTXt chunk of zeros took 1 GB and 3 s inside the
-    // ping. Compressed chunks that inflate past 64 MiB together are refused before ImageMagick
-    // sees the file; a photo's own text and profile are read as before.
+    // ping. Compressed chunks that inflate past 64 MiB together, at more than 64 times their
+    // size, are refused before ImageMagick sees the file; a photo's own text and profile are
+    // read as before, also a large XMP packet, which ImageMagick writes as hex text (34 MiB of
+    // it inflate to 72 MB, 4 times their size: refused when 64 MiB was the limit).
     void compressedChunksInflatingTooFarAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -366,7 +588,14 @@ private slots:
         QTest::newRow("two zTXt of 40 MiB") << pngWith({{"zTXt", "A" + method + method, 40 << 20},
                                                         {"zTXt", "B" + method + method, 40 << 20}})
                                             << tooFar.arg("zTXt");
+        // Its megabyte of data may inflate 64 times its size.
+        const QByteArray bomb = pngWith({{"zTXt", "Comment" + method + method, qint64(1) << 30}});
+        const qint64 bombLength = qFromBigEndian<quint32>(bomb.constData() + 33);
+        QTest::newRow("zTXt of 1 GiB") << bomb
+                                       << QStringLiteral("PNG chunk zTXt inflates the compressed chunks past %1 bytes")
+                                              .arg(std::max(qint64(64) << 20, 64 * bombLength));
         QTest::newRow("zTXt of 1 MiB") << pngWith({{"zTXt", "Comment" + method + method, 1 << 20}}) << QString();
+        QTest::newRow("XMP packet of 34 MiB, written by ImageMagick") << QByteArray("xmp") << QString();
         // Not compressed: the chunk holds what libpng allocates.
         QTest::newRow("iTXt of 80 MiB, not compressed")
             << pngWith({{"iTXt", "Comment" + method + QByteArray("\0\0en\0\0", 6), 80 << 20, false}}) << QString();
@@ -377,12 +606,22 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath("photo.png");
-        WriteFile(path, bytes);
-        QCOMPARE(FileStructure::Refusal(Encoded(path)), reason);
+        if (bytes == "xmp") {
+            Magick::Image photo;
+            photo.size(Magick::Geometry(400, 300));
+            photo.read("gradient:#204080-#f0c020");
+            const QByteArray packet = XmpPacket(qint64(34) << 20);
+            photo.profile("XMP", Magick::Blob(packet.constData(), size_t(packet.size())));
+            photo.write(Encoded(path).constData());
+        } else {
+            WriteFile(path, bytes);
+        }
+        CheckVerdict(path, reason);
+        if (QTest::currentTestFailed())
+            return;
         const bool sound = reason.isEmpty();
-        QCOMPARE(ImageInput::SafeInputPath(path).isEmpty(), !sound);
-        if (bytes.size() > (1 << 20))
-            return;   // the 80 MiB of text is read by ImageMagick as it stands
+        if (QFileInfo(path).size() > (1 << 20))
+            return;   // the many megabytes of text are read by ImageMagick as they stand
         CImageManager manager;
         QCOMPARE(manager.ReadProperties(path), sound);
     }

@@ -8,6 +8,7 @@
 // To add an input, add a row to a batch's Inputs: its name, how to make it, what the run must
 // show. To add a kind of run, add a batch to Batches().
 #include "CommandLineCorpus.h"
+#include "support/Animations.h"
 #include "support/DeclaredSizes.h"
 #include "support/SmallDisk.h"
 #include "support/TestSupport.h"
@@ -120,6 +121,12 @@ Maker Truncated(const char* coder)
     };
 }
 
+// An animation of four frames cut one byte into its last frame.
+Maker CutAnimation()
+{
+    return [](const QByteArray& path, const QByteArray&) { return WriteRaw(path, Animations::Gif(4, 3, 1)); };
+}
+
 Maker Bytes(const QByteArray& bytes)
 {
     return [=](const QByteArray& path, const QByteArray&) { return WriteRaw(path, bytes); };
@@ -196,6 +203,8 @@ QList<SBatch> Batches()
         {"cut-tiff.tif", Truncated("TIFF"), EOutcome::ProcessedOrFailed, {}},
         {"cut-webp.webp", Truncated("WEBP"), EOutcome::ProcessedOrFailed, {}},
         {"cut-gif.gif", Truncated("GIF"), EOutcome::ProcessedOrFailed, {}},
+        // Its first frame is whole: that one is read and written.
+        {"cut-animation.gif", CutAnimation(), EOutcome::Processed, {}},
         {"noise-jpeg.jpg", Noise(1), EOutcome::FailedToLoad, {}},
         {"noise-png.png", Noise(2), EOutcome::FailedToLoad, {}},
         {"noise-tiff.tif", Noise(3), EOutcome::FailedToLoad, {}},
@@ -233,8 +242,10 @@ QList<SBatch> Batches()
     batches << damaged;
 
     // Files of a few hundred bytes that declare gigabytes. libpng allocated and cleared the
-    // 2 GiB the PNG's text chunk declares inside the first ping (45 s to minutes, 2 GB); the
-    // others are refused from their pinged size or fail in their decoder at once.
+    // 2 GiB the PNG's text chunk declares inside the first ping (45 s to minutes, 2 GB);
+    // ImageMagick made the 20000 x 20000 pictures of the PNG of 69 bytes and the TIFF of 236
+    // (3.1 GB each) before it found their data missing. The others are refused from their
+    // pinged size or fail in their decoder at once.
     SBatch declared;
     declared.Name = "few hundred bytes declaring gigabytes, beside a photo";
     declared.Inputs = {
@@ -243,6 +254,9 @@ QList<SBatch> Batches()
         {"strip-past-the-end.tif", Bytes(DeclaredSizes::TiffStripPastTheEnd()), EOutcome::FailedToLoad, {}},
         {"huge-screen.gif", Bytes(DeclaredSizes::GifHugeScreen()), EOutcome::FailedToLoad, {}},
         {"large-picture-few-bytes.gif", Bytes(DeclaredSizes::GifPicture(16000, 16000, 180)), EOutcome::FailedToLoad, {}},
+        {"large-picture-few-bytes.png", Bytes(DeclaredSizes::PngPicture(20000, 20000)), EOutcome::FailedToLoad, {}},
+        {"large-picture-few-bytes.tif", Bytes(DeclaredSizes::Tiff({{20000, 20000, 5, QByteArray(108, 0)}})),
+         EOutcome::FailedToLoad, {}},
         {"huge-canvas.webp", Bytes(DeclaredSizes::WebpHugeCanvas()), EOutcome::FailedToLoad, {}},
         {"huge-extent.heic", Bytes(DeclaredSizes::Heif(0x7FFFFFFF, 0x7FFFFFFF)), EOutcome::FailedToLoad, {}},
         {"large-picture-few-bytes.heic", Bytes(DeclaredSizes::Heif(16000, 16000)), EOutcome::FailedToLoad, {}},
@@ -253,7 +267,11 @@ QList<SBatch> Batches()
                        {"large-picture-few-bytes.gif",
                         "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels"},
                        {"large-picture-few-bytes.heic",
-                        "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 123 it needs at least"}};
+                        "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 123 it needs at least"},
+                       {"large-picture-few-bytes.png", "PNG picture of 20000 x 20000 pixels holds 12 bytes of picture "
+                                                       "data, at most 13408 of its 1200020000 bytes of rows"},
+                       {"large-picture-few-bytes.tif", "TIFF page 1 of 20000 x 20000 pixels holds 108 bytes of LZW "
+                                                       "data, at most 4656 of its 1200000000 bytes of samples"}};
     batches << declared;
 
     // A file copied unchanged is never decoded: the refusal does not stop its copy.

@@ -5,6 +5,7 @@
 // trust such a size allocate it (and may clear it) before they find the data missing. Each is
 // made here from the format's layout, byte for byte, so no stored file is needed.
 #include <QByteArray>
+#include <QList>
 #include <QtEndian>
 
 namespace DeclaredSizes {
@@ -91,6 +92,76 @@ inline QByteArray GifPicture(quint16 width, quint16 height, int dataBytes)
         gif += char(block) + QByteArray(block, '\x4c');
     }
     return gif + QByteArray("\0;", 2);
+}
+
+// A PNG of 69 bytes whose header declares width x height RGB pixels (interlaced on request)
+// and whose picture data is a zlib stream of 12 bytes: far too few for the rows.
+inline QByteArray PngPicture(quint32 width, quint32 height, bool interlaced = false)
+{
+    const QByteArray header = BigEndian32(width) + BigEndian32(height)
+                              + QByteArray("\x08\x02\x00\x00", 4) + char(interlaced ? 1 : 0);
+    const QByteArray rows = qCompress(QByteArray(64, 0)).mid(4);   // Qt's length off
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", rows)
+           + PngChunk("IEND", QByteArray());
+}
+
+// One page of a TIFF: one strip holding Data, chunky samples; a photometric of 2 (RGB) for
+// three samples, else 1 (grey, 0 is black).
+struct STiffPage
+{
+    quint32 Width = 0;
+    quint32 Height = 0;
+    quint16 Compression = 1;
+    QByteArray Data;
+    quint16 Samples = 3;
+    quint16 Bits = 8;
+};
+
+// A little-endian TIFF (BigTIFF on request) of the pages in their order: each page's data,
+// then its bits per sample, then its directory.
+inline QByteArray Tiff(const QList<STiffPage>& pages, bool big = false)
+{
+    const int offsetBytes = big ? 8 : 4;
+    const auto value = [offsetBytes](quint64 v) {
+        QByteArray out(offsetBytes, 0);
+        for (int i = 0; i < offsetBytes; ++i)
+            out[i] = char((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const auto entry = [&](quint16 tag, quint16 type, quint64 count, const QByteArray& inlined) {
+        QByteArray e = LittleEndian16(tag) + LittleEndian16(big && type == 4 ? 16 : type);
+        e += big ? value(count) : LittleEndian32(quint32(count));
+        return e + inlined + QByteArray(offsetBytes - inlined.size(), 0);
+    };
+    const auto number = [&](quint16 tag, quint64 v) { return entry(tag, 4, 1, value(v)); };
+    const auto word = [&](quint16 tag, quint16 v) { return entry(tag, 3, 1, LittleEndian16(v)); };
+    QByteArray tiff = big ? QByteArray("II+\0\x08\0\0\0", 8) : QByteArray("II*\0", 4);
+    // Where the offset of the next directory goes: the header's, then each directory's.
+    qsizetype pointer = tiff.size();
+    tiff += value(0);
+    for (const STiffPage& page : pages) {
+        const quint64 dataAt = quint64(tiff.size());
+        tiff += page.Data;
+        QByteArray bits;
+        for (int s = 0; s < page.Samples; ++s)
+            bits += LittleEndian16(page.Bits);
+        const bool bitsInline = bits.size() <= offsetBytes;
+        const quint64 bitsAt = quint64(tiff.size());
+        if (!bitsInline)
+            tiff += bits;
+        const QList<QByteArray> entries = {
+            number(256, page.Width), number(257, page.Height),
+            entry(258, 3, page.Samples, bitsInline ? bits : value(bitsAt)), word(259, page.Compression),
+            word(262, page.Samples == 3 ? 2 : 1), number(273, dataAt), word(277, page.Samples),
+            number(278, page.Height), number(279, quint64(page.Data.size()))};
+        tiff.replace(pointer, offsetBytes, value(quint64(tiff.size())));
+        tiff += big ? value(quint64(entries.size())) : LittleEndian16(quint16(entries.size()));
+        for (const QByteArray& e : entries)
+            tiff += e;
+        pointer = tiff.size();
+        tiff += value(0);
+    }
+    return tiff;
 }
 
 // A WebP whose VP8X canvas is 2^24 x 2^24 (the most it can declare), before the head of a

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+class QIODevice;
+
+// ImageMagick makes a GIF picture of the size its descriptor declares before it decodes a
+// byte: a GIF of 213 bytes declaring 16000 x 16000 cost 2.5 GB and 6 s, then came out blank.
+namespace GifStructure {
+
+// Why the GIF open in `in`, read from just after its signature, must not reach the decoder
+// ("GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440
+// pixels"); empty when nothing checked here is wrong. Each picture that will be decoded must
+// hold data enough for its pixels: every whole picture (a read of all pages decodes them), and
+// a picture cut short by the end of the file only when it is the first.
+QString Refusal(QIODevice& in);
+
+}
