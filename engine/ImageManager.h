@@ -47,6 +47,9 @@ public:
     bool ReadRAW(const QString& path);
     bool ReadAllPages(const QString& path);
     bool ReadAsPage(const QString& path);
+    // Why the last read failed, in plain words (a refusal of the file, ImageMagick's message);
+    // empty when it succeeded or nothing said why. The text may come from the file itself.
+    QString ReadFailure() const { return readFailure; }
 
     // ---- filters
     bool ApplyFilter(const SFilterRecord& record);
@@ -139,6 +142,7 @@ private:
     SProgressStatus status;
     bool sourceIsCMYK = false;
     Magick::Blob sourceProfile;
+    QString readFailure;
     SReducedDecode reduced;
     bool exifTexts = true;
     std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;
