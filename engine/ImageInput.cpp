@@ -82,7 +82,7 @@ bool ImageInput::NoteGhostscriptFailure(const QByteArray& file)
     return true;
 }
 
-QByteArray ImageInput::SafeInputPath(const QString& path)
+QByteArray ImageInput::SafeInputPath(const QString& path, QString* refusal)
 {
     if (path.isEmpty())
         return QByteArray();
@@ -94,14 +94,15 @@ QByteArray ImageInput::SafeInputPath(const QString& path)
     if (absolute.contains(QChar(0)))
         return QByteArray();
     const QByteArray file = QFile::encodeName(absolute);
-    if (FailedBefore(file, info)) {
-        LogDebug("ImageInput::SafeInputPath",
-                 "! Ghostscript already failed on this file, not tried again: " + absolute);
-        return QByteArray();
-    }
-    const QString refusal = FileStructure::Refusal(file);
-    if (!refusal.isEmpty()) {
-        LogDebug("ImageInput::SafeInputPath", "! " + refusal + ": " + absolute);
+    QString why;
+    if (FailedBefore(file, info))
+        why = QStringLiteral("Ghostscript already failed on this file, not tried again");
+    else
+        why = FileStructure::Refusal(file);
+    if (!why.isEmpty()) {
+        LogDebug("ImageInput::SafeInputPath", "! " + why + ": " + absolute);
+        if (refusal)
+            *refusal = why;
         return QByteArray();
     }
     return file;
@@ -241,28 +242,27 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
     return result;
 }
 
-bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames, const QSize& jpegSize)
+bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames, const QSize& jpegSize, QString* refusal)
 {
     if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
         return true;
     const SPing ping = Ping(file, allFrames, jpegSize);
+    QString why;
     for (const SFrame& frame : ping.Frames) {
         if (!PixelLimits::WithinLimits(double(frame.Width), double(frame.Height))) {
-            LogDebug("ImageInput::WithinPixelLimits",
-                     QStringLiteral("! %1 x %2 pixels exceed the limits (%3 megapixels, %4 a side): ")
-                             .arg(frame.Width).arg(frame.Height)
-                             .arg(PixelLimits::MaxArea() / 1000000).arg(PixelLimits::MaxSide())
-                         + QFile::decodeName(file));
-            return false;
+            why = QStringLiteral("%1 x %2 pixels exceed the limits (%3 megapixels, %4 a side)")
+                      .arg(frame.Width).arg(frame.Height)
+                      .arg(PixelLimits::MaxArea() / 1000000).arg(PixelLimits::MaxSide());
+            break;
         }
     }
-    if (ping.Bytes() > PixelLimits::MemoryBudget()) {
-        LogDebug("ImageInput::WithinPixelLimits",
-                 QStringLiteral("! %1 pages need %2 MiB, more than the %3 MiB of pixel memory: ")
-                         .arg(ping.Frames.size()).arg(ping.Bytes() >> 20)
-                         .arg(PixelLimits::MemoryBudget() >> 20)
-                     + QFile::decodeName(file));
-        return false;
-    }
-    return true;
+    if (why.isEmpty() && ping.Bytes() > PixelLimits::MemoryBudget())
+        why = QStringLiteral("%1 pages need %2 MiB, more than the %3 MiB of pixel memory")
+                  .arg(ping.Frames.size()).arg(ping.Bytes() >> 20).arg(PixelLimits::MemoryBudget() >> 20);
+    if (why.isEmpty())
+        return true;
+    LogDebug("ImageInput::WithinPixelLimits", "! " + why + ": " + QFile::decodeName(file));
+    if (refusal)
+        *refusal = why;
+    return false;
 }

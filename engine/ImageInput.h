@@ -18,8 +18,9 @@ namespace ImageInput {
 // C libraries; empty when the path is anything else, when Ghostscript already failed on
 // this very file (see NoteGhostscriptFailure), or when a size the file declares would make a
 // decoder allocate more than the file holds (FileStructure). Every read and ping of a photo,
-// logo, frame or texture takes its path from here.
-QByteArray SafeInputPath(const QString& path);
+// logo, frame or texture takes its path from here. A file refused for what it is (not for
+// where it is) says why in *refusal, in plain words.
+QByteArray SafeInputPath(const QString& path, QString* refusal = nullptr);
 
 // True when ImageMagick reads the file (by its first bytes, else by its extension) through
 // Ghostscript: PDF, EPS and PostScript documents.
@@ -70,9 +71,10 @@ bool SkippableAppProfiles(const QByteArray& file, QList<JpegHeader::SAppProfile>
 // pixel memory. Decided from a ping, before a read: a few hundred bytes claiming 60000 x 30000
 // pixels would otherwise take many gigabytes before the decoder finds the data missing. A file
 // that cannot be pinged passes (the read then fails with its own message); so do PDF and
-// PostScript files, whose size comes from the rendering density.
+// PostScript files, whose size comes from the rendering density. A refused file says why in
+// *refusal, in plain words.
 bool WithinPixelLimits(const QByteArray& file, bool allFrames = false,
-                       const QSize& jpegSize = QSize());
+                       const QSize& jpegSize = QSize(), QString* refusal = nullptr);
 
 // Gives an image read with the APPn blocks skipped those blocks, and what a read learns from
 // them: the orientation, the resolution and its unit (as ImageMagick's read sets them).

@@ -5,6 +5,7 @@
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
 #include "engine/LeanTurn.h"
+#include "engine/MagickFailure.h"
 #include "engine/MagickReader.h"
 #include "engine/PageReader.h"
 #include "engine/PhotoProperties.h"
@@ -52,6 +53,7 @@ CImageManager& CImageManager::operator=(const CImageManager& other)
     status = other.status;
     sourceIsCMYK = other.sourceIsCMYK;
     sourceProfile = other.sourceProfile;
+    readFailure = other.readFailure;
     reduced = other.reduced;
     sourceIdentity = other.sourceIdentity;
     // The copied image reports to the other object's status; it must report to ours.
@@ -86,6 +88,7 @@ void CImageManager::ClearReadState()
     properties = SImageProperties();
     sourceIsCMYK = false;
     sourceProfile = Magick::Blob();
+    readFailure.clear();
 }
 
 bool CImageManager::Read(const QString& photoPath)
@@ -148,6 +151,7 @@ bool CImageManager::ReadMagick(const QString& photoPath)
     properties = photo.Properties;
     sourceIsCMYK = photo.SourceIsCMYK;
     sourceProfile = photo.SourceProfile;
+    readFailure = photo.Failure;
     return ok;
 }
 
@@ -158,7 +162,8 @@ bool CImageManager::ReadRAW(const QString& photoPath)
     image = Magick::Image();
     const bool halfSize = reduced.RawHalfSize;
     reduced = SReducedDecode();
-    return RawReader::Read(photoPath, settings, previewMode ? &status : nullptr, image, properties, halfSize);
+    return RawReader::Read(photoPath, settings, previewMode ? &status : nullptr, image, properties, halfSize,
+                           &readFailure);
 }
 
 bool CImageManager::ReadProperties(const QString& photoPath)
@@ -188,7 +193,7 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     ClearReadState();
     sourceIdentity = Platform::FileIdentity(photoPath);
 
-    if (!PageReader::ReadAll(photoPath, pages)) {
+    if (!PageReader::ReadAll(photoPath, pages, &readFailure)) {
         image = Magick::Image();
         return false;
     }
@@ -205,6 +210,7 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
         }
     } catch (const std::exception& e) {
         LogDebug("CImageManager::ReadAllPages", QString("! ") + e.what());
+        readFailure = MagickFailure::Reason(e.what(), QByteArray());
         image = Magick::Image();
         return false;
     }

@@ -48,6 +48,9 @@ public:
     bool ReadRAW(const QString& path);
     bool ReadAllPages(const QString& path);
     bool ReadAsPage(const QString& path);
+    // Why the last read failed, in plain words (a refusal of the file, ImageMagick's message);
+    // empty when it succeeded or nothing said why. The text may come from the file itself.
+    QString ReadFailure() const { return readFailure; }
 
     // ---- filters
     bool ApplyFilter(const SFilterRecord& record);
@@ -145,6 +148,7 @@ private:
     bool sourceIsCMYK = false;
     Magick::Blob sourceProfile;
     Platform::SFileIdentity sourceIdentity;
+    QString readFailure;
     SReducedDecode reduced;
     bool exifTexts = true;
     std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/ColorProfiles.h"
 #include "engine/ImageInput.h"
 #include "engine/LeanTurn.h"
+#include "engine/MagickFailure.h"
 #include "engine/PhotoProperties.h"
 #include "engine/ReadOrientation.h"
 #include "engine/UprightPhoto.h"
@@ -41,7 +42,7 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     Magick::Image& image = photo.Image;
     SImageProperties& properties = photo.Properties;
 
-    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    const QByteArray file = ImageInput::SafeInputPath(photoPath, &photo.Failure);
     if (file.isEmpty()) {
         LogDebug("CImageManager::ReadMagick", "! not a readable file: " + photoPath);
         image = Magick::Image();
@@ -49,7 +50,7 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     }
     // A reduced decode needs only the memory of the smaller picture.
     const bool useHint = !previewMode && plan.Hint.isValid();
-    if (!ImageInput::WithinPixelLimits(file, false, useHint ? plan.Hint : QSize())) {
+    if (!ImageInput::WithinPixelLimits(file, false, useHint ? plan.Hint : QSize(), &photo.Failure)) {
         image = Magick::Image();
         return false;
     }
@@ -69,18 +70,23 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     const bool skipApp = !exifTexts && ImageInput::SkippableAppProfiles(file, skipped);
     if (skipApp)
         readImage.defineValue("profile", "skip", "APP");
+    // A warning that leaves no picture is why the read failed.
+    QString warned;
     try {
         readImage.read(file.constData());
     } catch (const Magick::Warning& warning) {
         LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
+        warned = MagickFailure::Reason(warning.what(), file);
     } catch (const std::exception& e) {
         LogDebug("CImageManager::ReadMagick",
                  QString("An unknown error occured while loading the image. ") + e.what());
+        photo.Failure = MagickFailure::Reason(e.what(), file);
         ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
         return false;
     }
     if (!readImage.isValid() || readImage.columns() == 0 || readImage.rows() == 0) {
+        photo.Failure = warned;
         LogDebug("CImageManager::ReadMagick", "An unknown error occured while loading the image.");
         ImageInput::NoteGhostscriptFailure(file);
         image = Magick::Image();
@@ -131,6 +137,7 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     } catch (const std::exception& e) {
         LogDebug("CImageManager::ReadMagick",
                  QString("An unknown error occured while loading the image. ") + e.what());
+        photo.Failure = MagickFailure::Reason(e.what(), file);
         image = Magick::Image();
         return false;
     }

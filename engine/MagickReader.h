@@ -15,6 +15,7 @@ struct SDecodedPhoto
     SImageProperties Properties;
     bool SourceIsCMYK = false;
     Magick::Blob SourceProfile;   // the photo's own ICC profile, if any
+    QString Failure;              // why the read failed, in plain words; empty when nothing said
 };
 
 // Reads the first picture of a file ImageMagick decodes (everything but RAW files): at

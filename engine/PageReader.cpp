@@ -1,14 +1,15 @@
 #include "engine/PageReader.h"
 
 #include "engine/ImageInput.h"
+#include "engine/MagickFailure.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
 
-bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& pages)
+bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& pages, QString* failure)
 {
-    const QByteArray file = ImageInput::SafeInputPath(photoPath);
-    if (file.isEmpty() || file.size() >= 4096 || !ImageInput::WithinPixelLimits(file, true))
+    const QByteArray file = ImageInput::SafeInputPath(photoPath, failure);
+    if (file.isEmpty() || file.size() >= 4096 || !ImageInput::WithinPixelLimits(file, true, QSize(), failure))
         return false;
     // A page list with a damaged page is not written: errors and warnings about damaged image
     // data fail this read. Other warnings (a TIFF tag the coder does not know) only describe
@@ -24,12 +25,17 @@ bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& p
     bool clean = list && !fails(exception->severity);
     if (list && exception->severity != MagickCore::UndefinedException && clean && exception->reason)
         LogDebug("CImageManager::ReadAllPages", QString("Warning: ") + exception->reason);
+    QString why;
+    if (!list || fails(exception->severity))
+        why = MagickFailure::Reason(exception->reason, exception->description, file);
     // ImageMagick 6 keeps decoder warnings (a truncated JPEG) in each frame's own record.
     for (MagickCore::Image* frame = list; frame; frame = frame->next) {
         if (frame->exception.severity == MagickCore::UndefinedException)
             continue;
         const bool damaged = fails(frame->exception.severity);
         clean = clean && !damaged;
+        if (damaged && why.isEmpty())
+            why = MagickFailure::Reason(frame->exception.reason, frame->exception.description, file);
         if (frame->exception.reason)
             LogDebug("CImageManager::ReadAllPages",
                      QString(damaged ? "! " : "Warning: ") + frame->exception.reason);
@@ -37,6 +43,8 @@ bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& p
     if (!clean)
         LogDebug("CImageManager::ReadAllPages",
                  QString("! ") + (exception->reason ? exception->reason : "read failed"));
+    if (failure && (!clean || !list))
+        *failure = why;
     // Every frame becomes an image of its own, in file order.
     while (list) {
         MagickCore::Image* frame = MagickCore::RemoveFirstImageFromList(&list);

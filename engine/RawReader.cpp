@@ -65,15 +65,17 @@ bool RawReader::ReadProperties(const QString& photoPath, SImageProperties& prope
 }
 
 bool RawReader::Read(const QString& photoPath, const CUserProfile* settings, SProgressStatus* progress,
-                     Magick::Image& image, SImageProperties& properties, bool halfSize)
+                     Magick::Image& image, SImageProperties& properties, bool halfSize, QString* failure)
 {
-    if (ImageInput::SafeInputPath(photoPath).isEmpty())
+    if (ImageInput::SafeInputPath(photoPath, failure).isEmpty())
         return false;
     // Refused before LibRaw allocates its buffers for it.
     const QSize size = Size(photoPath);
     if (size.isValid() && !PixelLimits::WithinLimits(size.width(), size.height())) {
-        LogDebug("CImageManager::ReadRAW",
-                 QStringLiteral("! %1 x %2 pixels exceed the limits").arg(size.width()).arg(size.height()));
+        const QString why = QStringLiteral("%1 x %2 pixels exceed the limits").arg(size.width()).arg(size.height());
+        LogDebug("CImageManager::ReadRAW", "! " + why);
+        if (failure)
+            *failure = why;
         return false;
     }
 

@@ -23,8 +23,9 @@ bool ReadProperties(const QString& photoPath, SImageProperties& properties);
 // Decodes the photo with the RAW settings of settings (may be null) into image and fills
 // properties (which start empty). With progress, the decoder reports to it. With halfSize the
 // picture has half the sides (a quick decode for a preview's copy); the properties still give
-// the photo's full size.
+// the photo's full size. A file refused before LibRaw reads it says why in *failure.
 bool Read(const QString& photoPath, const CUserProfile* settings, SProgressStatus* progress,
-          Magick::Image& image, SImageProperties& properties, bool halfSize = false);
+          Magick::Image& image, SImageProperties& properties, bool halfSize = false,
+          QString* failure = nullptr);
 
 }

@@ -23,7 +23,8 @@ struct SFolderVisit
 };
 
 // A walk that left folders out: too deep below Folder, or stopped below Folder because a
-// folder was moved or replaced while it was walked. Root is the folder named to the walk.
+// folder was moved, removed or replaced while it was walked (one Folder listed may be gone
+// when the walk comes to open it). Root is the folder named to the walk.
 struct SWalkCut
 {
     enum class EReason { TooDeep, Moved };

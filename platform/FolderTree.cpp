@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 namespace Platform {
 
 namespace {
+
+std::atomic<FBeforeOpening> beforeOpening {nullptr};
 
 using SFolderId = QPair<quint64, quint64>;   // device, inode
 
@@ -135,13 +138,22 @@ public:
                 m_end = ETreeWalkEnd::TooDeep;
                 continue;
             }
-            const int child = OpenFolder(frame.Fd, name.constData(), O_NOFOLLOW);
-            if (child < 0)
-                continue;
             const qsizetype parentLength = m_path.size();
             if (!m_path.endsWith('/'))
                 m_path += '/';
             m_path += name;
+            if (const FBeforeOpening hook = beforeOpening.load(std::memory_order_relaxed))
+                hook(m_path);
+            const int child = OpenFolder(frame.Fd, name.constData(), O_NOFOLLOW);
+            if (child < 0) {
+                // Listed a moment ago, gone now (renamed, removed, replaced): the folders of the
+                // tree not yet walked may have gone with it, and skipping it would leave them
+                // out without a word.
+                m_path.truncate(parentLength);
+                m_end = ETreeWalkEnd::Moved;
+                m_cutBelow = m_path;
+                return m_end;
+            }
             if (!Enter(child)) {
                 m_path.truncate(parentLength);
                 if (m_end == ETreeWalkEnd::Cancelled)
@@ -232,6 +244,11 @@ private:
 bool IsReadableName(const QByteArray& name)
 {
     return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+void SetBeforeOpeningHook(FBeforeOpening hook)
+{
+    beforeOpening.store(hook, std::memory_order_relaxed);
 }
 
 ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk, QByteArray* cutBelow)

@@ -32,7 +32,8 @@ enum class ETreeWalkEnd {
     Finished,
     Cancelled,
     TooDeep,   // folders deeper than the bound were left out; the rest was walked
-    Moved,     // a folder was moved or replaced while the walk was in it; the walk stopped there
+    Moved,     // a folder was moved, removed or replaced while the walk was in it or before it
+               // could enter it; the walk stopped there
 };
 
 struct STreeWalk
@@ -47,9 +48,16 @@ struct STreeWalk
 // Walks the tree of folder. The named folder that cannot be opened (missing, not a folder) is
 // not visited: Finished with no visit. A walk cut short says below which folder in *cutBelow
 // (its path as in SFolderListing): TooDeep, the first folder at the bound whose subfolders were
-// left out; Moved, the folder the walk could not go back to, whose folders not yet walked
-// (and those of the folders above it) were left out.
+// left out; Moved, the folder the walk could not go back to, or the one that listed a
+// subfolder the walk then could not open, whose folders not yet walked (and those of the
+// folders above it) were left out.
 ETreeWalkEnd WalkFolderTree(const QByteArray& folder, const STreeWalk& walk, QByteArray* cutBelow = nullptr);
+
+// For tests: called on the walk's thread with the path (as in SFolderListing) of each listed
+// subfolder just before the walk opens it, so that a test can move it between the listing and
+// the opening. Null, the cost of one load a folder, unless a test sets it.
+using FBeforeOpening = void (*)(const QByteArray& path);
+void SetBeforeOpeningHook(FBeforeOpening hook);
 
 // True for a name that the program can hold as text and turn back into the same bytes.
 bool IsReadableName(const QByteArray& name);

@@ -4,6 +4,8 @@
 #include "engine/PixelMemory.h"
 #include "model/Utils.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& path,
@@ -11,6 +13,7 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
                                           const QList<SFilterRecord>& filters, const QString& writtenAs,
                                           const std::function<bool()>& stop)
 {
+    Refusal.clear();
     if (!Budget)
         return EResult::Granted;
     QSize size;
@@ -36,12 +39,16 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         // shares: this photo reuses some, the rest would be memory no share counts.
         PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));
         return EResult::Granted;
-    case CPixelBudget::EGrant::TooLarge:
+    case CPixelBudget::EGrant::TooLarge: {
+        // The need rounded up, the budget down: the one always reads larger than the other.
+        const qint64 needMiB = (need + (qint64(1) << 20) - 1) >> 20, budgetMiB = Budget->Total() >> 20;
         LogDebug(QStringLiteral("CProcessThread::ReservePixels"),
-                 QStringLiteral("! needs %1 MiB of pixel memory, the batch may use %2 MiB: ")
-                         .arg(need >> 20).arg(Budget->Total() >> 20)
+                 QStringLiteral("! needs %1 MiB of pixel memory, the batch may use %2 MiB: ").arg(needMiB).arg(budgetMiB)
                      + path);
+        Refusal = QCoreApplication::translate("CPixelShare", "needs %1 MiB of pixel memory, the batch may use %2 MiB")
+                      .arg(needMiB).arg(budgetMiB);
         return EResult::TooLarge;
+    }
     case CPixelBudget::EGrant::Stopped:
         break;
     }

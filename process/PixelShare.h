@@ -25,6 +25,8 @@ public:
     EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
                     bool allPages, const QList<SFilterRecord>& filters, const QString& writtenAs,
                     const std::function<bool()>& stop);
+    // After TooLarge: how much the photo needs and the batch may use, for the photo's log line.
+    QString TooLargeReason() const { return Refusal; }
     // Before the result is encoded: the released pixel blocks kept for reuse give way to the
     // encoder's memory, keeping no more than the budget has room for beside the shares.
     void BeforeWrite();
@@ -34,4 +36,5 @@ public:
 
 private:
     qint64 Held = 0;
+    QString Refusal;
 };

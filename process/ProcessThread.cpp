@@ -10,6 +10,7 @@
 #include "platform/FileNames.h"
 #include "platform/SameFile.h"
 #include "platform/TempFolder.h"
+#include "process/RunLog.h"
 #include "process/UnchangedCopy.h"
 
 #include <QDir>
@@ -258,20 +259,21 @@ void CProcessThread::LogResult()
         emit AppendLog(QStringLiteral(" - ") + text + QLatin1Char(' ') + Platform::ReadableName(Photo.Path), 2);
 }
 
-void CProcessThread::LogFailure(const QString& message, const QString& path, int screenChars)
+void CProcessThread::LogFailure(const QString& message, const QString& path, int screenChars, const QString& reason)
 {
     FinishPendingSave();
-    EmitFailure(message, path, screenChars);
+    EmitFailure(message, path, screenChars, reason);
     ResultLogged = true;
 }
 
-void CProcessThread::EmitFailure(const QString& message, const QString& path, int screenChars)
+void CProcessThread::EmitFailure(const QString& message, const QString& path, int screenChars, const QString& reason)
 {
     // A name may hold line breaks or bytes that are no text: each line names one photo.
     const QString shown = Platform::ReadableName(path);
     const QString head = QStringLiteral(" - ") + message + QLatin1Char(' ');
-    emit AppendLog(head + ElideText(shown, screenChars, true), 1);
-    emit AppendLog(head + shown, 2);
+    const QString why = RunLog::ReasonSuffix(reason);
+    emit AppendLog(head + ElideText(shown, screenChars, true) + why, 1);
+    emit AppendLog(head + shown + why, 2);
     ++ErrorCount;
 }
 
@@ -383,7 +385,7 @@ bool CProcessThread::ReadImage()
     Reduced = SReducedDecode();
     if (Formats && Formats->GetFormat(Photo.Extension).NeedsGhostscript)
         emit SignalDisplayGSMessage(Photo.Extension);
-    LogFailure(tr("Failed to load"), Photo.Path, 32);
+    LogFailure(tr("Failed to load"), Photo.Path, 32, Engine.ReadFailure());
     return false;
 }
 
@@ -402,7 +404,7 @@ bool CProcessThread::ReservePixels()
         return true;
     case CPixelShare::EResult::TooLarge:
         Reduced = SReducedDecode();
-        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        LogFailure(tr("Failed to load"), Photo.Path, 32, Pixels.TooLargeReason());
         return false;
     case CPixelShare::EResult::Stopped:
         break;

@@ -133,9 +133,10 @@ private:
 
     QString ResultText() const { return Existing.ResultText(MultiPageSource); }
     void LogResult();
-    void LogFailure(const QString& message, const QString& path, int screenChars);
+    // reason: why it failed (a refusal, the decoder's message), joined to the photo's lines.
+    void LogFailure(const QString& message, const QString& path, int screenChars, const QString& reason = QString());
     // The failure lines and count of LogFailure, for any photo.
-    void EmitFailure(const QString& message, const QString& path, int screenChars);
+    void EmitFailure(const QString& message, const QString& path, int screenChars, const QString& reason = QString());
     void PostProcessing();
 
     CUserProfile* Profile;

@@ -3,6 +3,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +47,29 @@ QString RunLog::NothingProcessedText(const QDateTime& when, const QStringList& r
     if (!refusedNames.isEmpty())
         text += QStringLiteral("\r\n");
     return text + reason + QLatin1String(Separator);
+}
+
+QString RunLog::ReasonSuffix(const QString& reason)
+{
+    const QString trimmed = reason.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    QString shown;
+    // Names escape the control characters; marks that turn the text's direction go too.
+    for (const QChar c : Platform::ReadableName(trimmed)) {
+        if (c.category() == QChar::Other_Format)
+            shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    if (shown.size() > MaxReasonChars) {
+        qsizetype end = MaxReasonChars;
+        // Never keep half of a surrogate pair.
+        if (shown.at(end).isLowSurrogate())
+            --end;
+        shown = shown.left(end) + QStringLiteral("...");
+    }
+    return QStringLiteral(": ") + shown;
 }
 
 QString RunLog::MainLogPath()

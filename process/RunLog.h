@@ -20,6 +20,12 @@ QString StartText(const QDateTime& when);
 // each photo the project could not take (readable names), the reason, and Separator.
 QString NothingProcessedText(const QDateTime& when, const QStringList& refusedNames, const QString& reason);
 
+// What follows a failure's line when the failure says why: ": " and the reason, made one line
+// (control characters shown escaped, as in names) of at most MaxReasonChars characters, since
+// it may come from the file itself; empty without a reason.
+constexpr int MaxReasonChars = 200;
+QString ReasonSuffix(const QString& reason);
+
 // <Documents>/Glimmerset/Glimmerset.log, the ordinary log (also the "Show log" target).
 QString MainLogPath();
 

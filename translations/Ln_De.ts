@@ -1989,6 +1989,13 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation>benötigt %1 MiB Pixelspeicher, der Stapel darf %2 MiB verwenden</translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

@@ -1945,6 +1945,13 @@ In case there are no filters selected the photos will actually be moved very fas
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

@@ -1989,6 +1989,13 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation>necesita %1 MiB de memoria de píxeles, el lote puede usar %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

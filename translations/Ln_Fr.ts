@@ -1989,6 +1989,13 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation>nécessite %1 Mio de mémoire de pixels, le lot peut en utiliser %2 Mio</translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

@@ -1989,6 +1989,13 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation>richiede %1 MiB di memoria per i pixel, il lotto può usarne %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

@@ -1989,6 +1989,13 @@ In case there are no filters selected the photos will actually be moved very fas
     </message>
 </context>
 <context>
+    <name>CPixelShare</name>
+    <message>
+        <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
+        <translation>%1 MiB のピクセル用メモリーが必要ですが、このバッチで使えるのは %2 MiB です</translation>
+    </message>
+</context>
+<context>
     <name>CProcessController</name>
     <message>
         <source>Glimmerset - Processing</source>

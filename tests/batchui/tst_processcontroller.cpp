@@ -143,7 +143,7 @@ void TestProcessController::hiddenRunCountsAndLog()
     QCOMPARE(m_logWrites, 1);
     QVERIFY(m_logText.startsWith("Process started at "));
     QVERIFY(m_logText.contains("Processing 5 images with 1 graphical filter(s) per image.\r\n\r\n"));
-    QVERIFY(m_logText.contains(" - Failed to load " + photos[2] + "\r\n"));
+    QVERIFY(m_logText.contains(" - Failed to load " + photos[2] + GarbageReason + "\r\n"));
     QCOMPARE(m_logText.count(" - Processed "), 4);
     QVERIFY(m_logText.contains("Warning: Process completed with 1 errors. For details see the log above.\r\n"));
     QVERIFY(m_logText.contains("Time elapsed: "));

@@ -1,4 +1,5 @@
 #include "model/PhotoFolders.h"
+#include "support/FolderOpeningHook.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,8 @@ private slots:
     void cancelEndsTheWalk();
     void deepTreeIsWalkedDownToItsBound();
     void folderMovedDuringTheWalkIsTold();
+    void folderGoneBeforeItIsOpenedIsTold_data();
+    void folderGoneBeforeItIsOpenedIsTold();
     void bindMountedFolderIsWalkedOnce();
 
 private:
@@ -411,6 +414,51 @@ void TestPhotoFolders::folderMovedDuringTheWalkIsTold()
     QCOMPARE(cuts.first().Folder, parent);
     const QString text = PhotoFolders::CutShortText(cuts.first());
     QVERIFY2(text.contains(QStringLiteral("cut short below ") + parent + QStringLiteral(":")), qPrintable(text));
+}
+
+// A folder listed by its parent is gone when the walk comes to open it (renamed, removed or
+// replaced by another thing while the walk was elsewhere): the walk stops below the parent and
+// says so, instead of leaving the folder and everything after it out without a word.
+void TestPhotoFolders::folderGoneBeforeItIsOpenedIsTold_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("renamed") << "rename";
+    QTest::newRow("removed") << "remove";
+    QTest::newRow("replaced by a file") << "file";
+    QTest::newRow("replaced by a link to a folder") << "link";
+}
+
+void TestPhotoFolders::folderGoneBeforeItIsOpenedIsTold()
+{
+    QFETCH(QString, change);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    MakeTree(tmp.path(), {"a/top.jpg", "a/b/one.jpg", "a/b/c/two.jpg", "a/b/c/deeper/three.jpg", "a/b/d/four.jpg",
+                          "a/e/five.jpg"});
+    const QString root = tmp.path() + QStringLiteral("/a");
+    const QString gone = root + QStringLiteral("/b/c");
+    CFolderOpeningHook hook("/a/b/c", [&] {
+        if (change == QLatin1String("rename")) {
+            QVERIFY(QDir().rename(gone, root + QStringLiteral("/b/zz")));
+        } else {
+            QVERIFY(QDir(gone).removeRecursively());
+            if (change == QLatin1String("file"))
+                MakeTree(tmp.path(), {"a/b/c"});
+            else if (change == QLatin1String("link"))
+                QVERIFY(QFile::link(root + QStringLiteral("/e"), gone));
+        }
+    });
+    QList<PhotoFolders::SWalkCut> cuts;
+    PhotoFolders::SWalkControl control;
+    control.CutShort = [&cuts](const PhotoFolders::SWalkCut& cut) { cuts.append(cut); };
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("was moved during the walk")));
+    const QList<PhotoFolders::SFolderVisit> visits = PhotoFolders::WalkFolder(root, true, control);
+    QVERIFY(hook.Ran());
+    QCOMPARE(Flatten(root, visits), QStringLiteral("top.jpg|b/one.jpg"));
+    QCOMPARE(cuts.size(), 1);
+    QCOMPARE(cuts.first().Reason, PhotoFolders::SWalkCut::EReason::Moved);
+    QCOMPARE(cuts.first().Root, root);
+    QCOMPARE(cuts.first().Folder, root + QStringLiteral("/b"));
 }
 
 // A folder of the tree mounted a second time inside it (mount --bind): its photos are listed

@@ -1,5 +1,7 @@
 #include "tst_scripts_support.h"
 
+#include "support/FolderOpeningHook.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@ private slots:
     void symlinkLoopsEndAndListEachFileOnce();
     void linksOutOfTheTreeAreNotFollowed();
     void kernelFileSystemsAreNotSearched();
+    void folderMovedDuringTheSearchIsNoted();
     void namesNotValidUtf8AreListed_data();
     void namesNotValidUtf8AreListed();
 
@@ -198,6 +201,34 @@ void TestScriptsSearch::kernelFileSystemsAreNotSearched()
                            "<Search Path=\"/sys/*\" Subfolders=\"1\" /></Images></Script>"));
     QVERIFY(load(path));
     QVERIFY(CListImages::GetInstance()->Images.isEmpty());
+}
+
+// A folder renamed after its parent listed it and before the search opened it: the photos
+// found before it are taken, and the script's notes say where the search was cut short (the run
+// log and the terminal tell them).
+void TestScriptsSearch::folderMovedDuringTheSearchIsNoted()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char* file : {"/In/p.jpg", "/In/a/q.jpg", "/In/b/r.jpg", "/In/c/s.jpg"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(root + QLatin1String(file)).path()));
+        QVERIFY(writeAll(root + QLatin1String(file), "x"));
+    }
+    const QString path = root + QStringLiteral("/job.gls");
+    QVERIFY(writeAll(path, "<Script Version=\"1\"><Images><Search Path=\"In/*.jpg\" Subfolders=\"1\" /></Images></Script>"));
+    CFolderOpeningHook hook("/In/b", [&root] { QDir().rename(root + QStringLiteral("/In/b"), root + QStringLiteral("/Out")); });
+    CScripts scripts(path);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("was moved during the walk")));
+    QVERIFY(load(path, nullptr, &scripts));
+    QVERIFY(hook.Ran());
+    QStringList paths;
+    for (const SImageRecord& record : CListImages::GetInstance()->Images)
+        paths.append(record.Path.mid(root.size()));
+    QCOMPARE(paths, (QStringList{QStringLiteral("/In/p.jpg"), QStringLiteral("/In/a/q.jpg")}));
+    const QString in = root + QStringLiteral("/In");
+    QCOMPARE(scripts.SearchNotes,
+             QStringList{"The search of " + in + " was cut short below " + in
+                         + ": a folder was moved while it was searched, and the folders not yet searched were left out."});
 }
 
 void TestScriptsSearch::namesNotValidUtf8AreListed_data()

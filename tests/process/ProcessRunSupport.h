@@ -106,6 +106,9 @@ inline void MakePhoto(const QString& path, int w = 32, int h = 24, const char* c
     image.write(QFile::encodeName(path).constData());
 }
 
+// What ImageMagick says of a MakeGarbage photo named .jpg: how its "Failed to load" line ends.
+inline const QString GarbageReason = QStringLiteral(": Not a JPEG file: starts with 0x74 0x68");
+
 inline void MakeGarbage(const QString& path)
 {
     QFile f(path);

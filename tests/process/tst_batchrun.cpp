@@ -1,12 +1,16 @@
 // The batch run without any window: real photos, real workers, the run's signals and answers.
 #include "process/ProcessRunSupport.h"
 
+#include "engine/PixelLimits.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
 #include "process/BatchRun.h"
 #include "process/RunLog.h"
+#include "support/DeclaredSizes.h"
+#include "support/MadePhotos.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -75,6 +79,8 @@ private slots:
     void cleanupTestCase();
 
     void runsAndLogsWithoutWindow();
+    void failedPhotoSaysWhy_data();
+    void failedPhotoSaysWhy();
     void turnedPhotosComeOutUpright();
     void overwriteAnswers_data();
     void overwriteAnswers();
@@ -146,7 +152,7 @@ void TestBatchRun::runsAndLogsWithoutWindow()
 
     // The screen has the header, the failure and the summary, not the per-photo results.
     QCOMPARE(watch.Screen.first(), QString("Processing 5 images with 1 graphical filter(s) per image.\r\n"));
-    QVERIFY(watch.Screen.contains(" - Failed to load " + ElideText(photos[2], 32, true)));
+    QVERIFY(watch.Screen.contains(" - Failed to load " + ElideText(photos[2], 32, true) + GarbageReason));
     QVERIFY(watch.Screen.contains("Warning: Process completed with 1 errors. For details see the log above."));
     QVERIFY(watch.Screen.last().startsWith("Time elapsed: "));
     QVERIFY(watch.Screen.filter(" - Processed ").isEmpty());
@@ -156,13 +162,69 @@ void TestBatchRun::runsAndLogsWithoutWindow()
     QCOMPARE(watch.SavedText, run.RunLogText());
     QVERIFY(watch.SavedText.startsWith("Process started at "));
     QCOMPARE(watch.SavedText.count(" - Processed "), 4);
-    QVERIFY(watch.SavedText.contains(" - Failed to load " + photos[2] + "\r\n"));
+    QVERIFY(watch.SavedText.contains(" - Failed to load " + photos[2] + GarbageReason + "\r\n"));
     QVERIFY(watch.SavedText.endsWith(RunLog::Separator));
     QCOMPARE(ReadAll(RunLog::MainLogPath()), bom + watch.SavedText.toUtf8());
 }
 
 // Photos the camera stored on their side are shrunk (decoded at reduced size), written upright
 // and marked so, on several workers.
+// A photo that fails to load says why on its line of the run log and of the screen: the pixel
+// memory it would need, what is wrong with its structure, or ImageMagick's message.
+void TestBatchRun::failedPhotoSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");       // empty: a photo of 2000 x 1500 pixels
+    QTest::addColumn<int>("budgetMiB");          // 0: the batch's own budget
+    QTest::addColumn<QString>("reason");         // a pattern for the end of the line
+    const QByteArray garbage = QByteArray("this is not a picture at all ").repeated(20);
+
+    QTest::newRow("more than the pixel memory") << "large.png" << QByteArray() << 8
+                                                << ": needs \\d+ MiB of pixel memory, the batch may use 8 MiB";
+    QTest::newRow("PNG chunk past the end") << "cut.png" << DeclaredSizes::PngChunkPastTheEnd("IDAT", 32768) << 0
+                                            << ": PNG chunk IDAT declares 32768 bytes, past the end of the file";
+    QTest::newRow("GIF that cannot hold its pixels")
+        << "few-bytes.gif" << DeclaredSizes::GifPicture(16000, 16000, 180) << 0
+        << ": GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels";
+    // ImageMagick's message without the program's name, the file's name or its source file.
+    QTest::newRow("not a JPEG") << "garbage.jpg" << garbage << 0 << QRegularExpression::escape(GarbageReason);
+    QTest::newRow("not a PNG") << "garbage.png" << garbage << 0 << ": improper image header";
+}
+
+void TestBatchRun::failedPhotoSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, budgetMiB);
+    QFETCH(QString, reason);
+
+    const QString good = Src("good.jpg");
+    MakePhoto(good);
+    const QString failing = Src(name);
+    if (bytes.isEmpty())
+        MakePhoto(failing, 2000, 1500);
+    else
+        QVERIFY(TestSupport::writeFile(failing, bytes));
+    SetPhotos({good, failing});
+    // A filter, so that no photo is copied unchanged without being read.
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+    if (budgetMiB > 0)
+        qputenv(PixelLimits::BudgetVariable, QByteArray::number(budgetMiB));
+    const auto budget = qScopeGuard([] { qunsetenv(PixelLimits::BudgetVariable); });
+
+    CBatchRun run;
+    SWatch watch(run);
+    run.Start();
+    QVERIFY(WaitForEnd(run, 60000));
+    QCOMPARE(run.Summary().Errors, 1);
+    QVERIFY2(watch.SavedText.contains(" - Processed " + good + "\r\n"), qPrintable(watch.SavedText));
+    const QRegularExpression fileLine("\r\n - Failed to load " + QRegularExpression::escape(failing) + reason + "\r\n");
+    QVERIFY2(watch.SavedText.contains(fileLine), qPrintable(watch.SavedText));
+    const QRegularExpression screenLine("^ - Failed to load " + QRegularExpression::escape(ElideText(failing, 32, true))
+                                        + reason + "$");
+    QCOMPARE(watch.Screen.filter(screenLine).size(), 1);
+}
+
 void TestBatchRun::turnedPhotosComeOutUpright()
 {
     CUserProfile::GetInstance()->UseMulticore = true;

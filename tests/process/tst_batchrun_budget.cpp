@@ -134,7 +134,12 @@ void TestBatchRunBudget::photosWaitForMemory()
             QCOMPARE(saved.count(" - Processed " + photos[i] + "\r\n"), 1);
         } else {
             QVERIFY(!QFileInfo::exists(output));
-            QCOMPARE(saved.count(" - Failed to load " + photos[i] + "\r\n"), 1);
+            // The line says why: what the photo would need (rounded up) and the budget.
+            const qint64 needMiB = (Need(1000, 900) + (qint64(1) << 20) - 1) >> 20;
+            QCOMPARE(saved.count(" - Failed to load " + photos[i]
+                                 + QString(": needs %1 MiB of pixel memory, the batch may use %2 MiB\r\n")
+                                       .arg(needMiB).arg(budgetMiB)),
+                     1);
         }
     }
     const SRunSummary s = run.Summary();

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <csignal>
@@ -883,7 +884,17 @@ void TestHostileInputs::corpus()
             outcome = lines.contains(" - Processed " + shown) ? EOutcome::Processed : EOutcome::FailedToLoad;
         const QString what = outcome == EOutcome::FilterFailed ? "Failed to apply '" + b.FailingFilter + "' filter to"
                                                                 : LineText(outcome);
-        const QString line = " - " + what + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
+        QString line = " - " + what + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
+        if (outcome == EOutcome::FailedToLoad) {
+            // Why follows the photo: a traced refusal word for word, else whatever the decoder said.
+            const auto traced = std::find_if(b.Traced.cbegin(), b.Traced.cend(),
+                                             [&input](const auto& entry) { return entry.first == input.Name; });
+            const QStringList said = lines.filter(QRegularExpression("^" + QRegularExpression::escape(line) + "(: .+)?$"));
+            if (traced != b.Traced.cend())
+                line += ": " + traced->second;
+            else if (said.size() == 1)
+                line = said.first();
+        }
         QVERIFY2(lines.count(line) == 1, qPrintable("no single line \"" + line + "\"" + context));
         lines.removeOne(line);
 

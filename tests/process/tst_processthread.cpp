@@ -165,9 +165,9 @@ void TestProcessThread::corruptPhotoDoesNotStopTheBatch()
     QCOMPARE(run.Written(), 2);
     QCOMPARE(run.Images, 2);
     QCOMPARE(run.FileLinesWith("Processed"), 2);
-    QVERIFY(run.File.contains(" - Failed to load " + bad));
-    // The screen line carries the path's last 32 characters in quotes.
-    QCOMPARE(run.Screen, QStringList{" - Failed to load \"..." + bad.right(32) + "\""});
+    QVERIFY(run.File.contains(" - Failed to load " + bad + GarbageReason));
+    // The screen line carries the path's last 32 characters in quotes, and why.
+    QCOMPARE(run.Screen, QStringList{" - Failed to load \"..." + bad.right(32) + "\"" + GarbageReason});
     QCOMPARE(Entries(m_dir.filePath("dest")), (QStringList{"a.jpg", "c.jpg"}));
     QCOMPARE(Bytes(bad), badBytes);
 }
@@ -192,7 +192,7 @@ void TestProcessThread::resultLinesKeepThePhotosOrder()
     QVERIFY(run.Run());
     QStringList expected;
     for (int i = 0; i < photos.size(); ++i)
-        expected << (i == 2 ? " - Failed to load " : " - Processed ") + photos[i];
+        expected << (i == 2 ? " - Failed to load " + photos[i] + GarbageReason : " - Processed " + photos[i]);
     QCOMPARE(run.File, expected);
     QCOMPARE(run.Images, 4);
     QCOMPARE(run.Written(), 4);

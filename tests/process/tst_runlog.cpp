@@ -55,6 +55,8 @@ private slots:
     void monitorIdMustBePlainName_data();
     void monitorIdMustBePlainName();
     void monitorRunLeavesMainLogUntouched();
+    void reasonIsOneSafeLine_data();
+    void reasonIsOneSafeLine();
 
 private:
     CUserProfile* m_profile = nullptr;
@@ -281,6 +283,34 @@ void TestRunLog::monitorRunLeavesMainLogUntouched()
     QCOMPARE(ReadAll(RunLog::MainLogPath()), main);
     QCOMPARE(ReadAll(GetDocumentsFolder() + "/Glimmerset/Monitor/Garden.log"),
              bom + "garden run" + separator);
+}
+
+// A failure's reason may come from the file (a decoder's message quoting it): it stays on its
+// line and is shown as text, however long.
+void TestRunLog::reasonIsOneSafeLine_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("suffix");
+    const QString tooLong = QString(RunLog::MaxReasonChars + 50, QLatin1Char('x'));
+    const QString pairAtTheCut = QString(RunLog::MaxReasonChars - 1, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x93\xB7") + "x";
+
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("blank") << " \t " << QString();
+    QTest::newRow("plain") << "improper image header" << ": improper image header";
+    QTest::newRow("line breaks and escapes") << "one\r\ntwo\x1b[2Jthree\x7f" << ": one\\r\\ntwo\\x1B[2Jthree\\x7F";
+    QTest::newRow("line and paragraph separators") << QString::fromUtf8("a\xE2\x80\xA8" "b\xE2\x80\xA9" "c")
+                                                   << ": a\\u2028b\\u2029c";
+    QTest::newRow("direction marks") << QString::fromUtf8("photo\xE2\x80\xAEgpj.exe") << ": photo\\u202Egpj.exe";
+    QTest::newRow("cut at its limit") << tooLong << ": " + QString(RunLog::MaxReasonChars, QLatin1Char('x')) + "...";
+    QTest::newRow("no half character at the cut")
+        << pairAtTheCut << ": " + QString(RunLog::MaxReasonChars - 1, QLatin1Char('x')) + "...";
+}
+
+void TestRunLog::reasonIsOneSafeLine()
+{
+    QFETCH(QString, reason);
+    QFETCH(QString, suffix);
+    QCOMPARE(RunLog::ReasonSuffix(reason), suffix);
 }
 
 QTEST_GUILESS_MAIN(TestRunLog)

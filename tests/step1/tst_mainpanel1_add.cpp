@@ -4,6 +4,7 @@
 
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
+#include "support/FolderOpeningHook.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace Step1Test;
@@ -34,6 +36,7 @@ private slots:
     void searchFindsWhatAddFolderFound();
     void longWalkShowsProgressAndCancels();
     void walkCutShortSaysWhere();
+    void searchWithAFolderMovedSaysWhere();
     void cancelledDialogsChangeNothing();
     void pasteTakesLocalFilesOnly();
     void pasteWithEmptyClipboardIsOneStep();
@@ -49,6 +52,8 @@ private:
     QString Photo(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
     // Every photo of the project is a row of both views, its ListIndex its row.
     static void CheckViewsMatchProject(CMainPanel1* page);
+    // The driver's step for the message that a walk was cut short: its text into told, then OK.
+    static CModalDriver::Step ReadCutShortMessage(QString& told);
 
     QTemporaryDir m_dir;
 };
@@ -93,6 +98,17 @@ void TestMainPanel1Add::CheckViewsMatchProject(CMainPanel1* page)
         QTRY_COMPARE(page->listImagesDetails->SharedCellData(row, 0, Qt::DisplayRole).toString(),
                      images.at(row).BaseName);
     }
+}
+
+CModalDriver::Step TestMainPanel1Add::ReadCutShortMessage(QString& told)
+{
+    return [&told](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QStringLiteral("messageWalkCutShort"));
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        told = box->text();
+        PressText(QStringLiteral("OK"))(modal);
+    };
 }
 
 void TestMainPanel1Add::addPhotosSortsAndListsRefusedOnce()
@@ -285,13 +301,7 @@ void TestMainPanel1Add::walkCutShortSaysWhere()
     QString told;
     CModalDriver driver;
     driver.Then(ChooseFolder(deep));
-    driver.Then([&told](QWidget* modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("messageWalkCutShort"));
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        told = box->text();
-        PressText(QStringLiteral("OK"))(modal);
-    });
+    driver.Then(ReadCutShortMessage(told));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("more than 256 deep below ")));
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")),
                    QStringLiteral("actionAddFolderWithSubfolders"));
@@ -304,6 +314,48 @@ void TestMainPanel1Add::walkCutShortSaysWhere()
     // The folder is named by its end, which is where it differs from its neighbours.
     QVERIFY2(told.contains(bound.right(60)), qPrintable(told));
     QVERIFY(QDir(deep).removeRecursively());
+}
+
+// Search & Add through a tree one of whose folders is renamed after its parent listed it and
+// before the walk opens it: the photos found before it are added, and a message over the page
+// says the search was cut short below the parent.
+void TestMainPanel1Add::searchWithAFolderMovedSaysWhere()
+{
+    const QString moving = Photo("moving");
+    QVERIFY(CopyPhoto("camera/olympus-c3000.jpg", moving + "/top.jpg"));
+    QVERIFY(CopyPhoto("camera/kodak-dc280-no-iso.jpg", moving + "/a/first.jpg"));
+    QVERIFY(CopyPhoto("camera/sony-hx5v-gps.jpg", moving + "/b/moved.jpg"));
+    QVERIFY(CopyPhoto("camera/sony-hx5v-gps.jpg", moving + "/c/after.jpg"));
+    const auto cleanUp = qScopeGuard([&] {
+        QDir(moving).removeRecursively();
+        QDir(Photo("moved-away")).removeRecursively();
+    });
+    // Runs on the walk's thread.
+    CFolderOpeningHook hook("/moving/b", [&] { QDir().rename(moving + "/b", Photo("moved-away")); });
+
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    QString told;
+    CModalDriver driver;
+    driver.Then([&moving](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), QStringLiteral("Search"));
+        modal->findChild<QLineEdit*>(QStringLiteral("editSearchPath"))->setText(moving);
+        modal->findChild<QComboBox*>(QStringLiteral("comboSearchMask"))->setEditText(QStringLiteral("*.jpg"));
+        auto* subfolders = modal->findChild<QCheckBox*>(QStringLiteral("checkSearchSubfold"));
+        if (!subfolders->isChecked())
+            QTest::mouseClick(subfolders, Qt::LeftButton);
+        Press(QStringLiteral("buttonOK"))(modal);
+    });
+    driver.Then(ReadCutShortMessage(told));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("was moved during the walk")));
+    ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")), QStringLiteral("actionSearchAndAdd"));
+    QTRY_COMPARE(driver.StepsRun(), 2);
+    QTRY_VERIFY(!told.isEmpty());
+    QTRY_VERIFY(!page->findChild<QMessageBox*>(QStringLiteral("messageWalkCutShort")));
+    QVERIFY(hook.Ran());
+    QCOMPARE(ProjectPaths(), (QStringList{moving + "/top.jpg", moving + "/a/first.jpg"}));
+    QCOMPARE(told, "The search of " + moving + " was cut short below " + moving
+                       + ": a folder was moved while it was searched, and the folders not yet searched were left out.");
 }
 
 void TestMainPanel1Add::cancelledDialogsChangeNothing()
