@@ -1909,7 +1909,7 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>O&amp;ptions du format</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>

@@ -1909,7 +1909,7 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Impostazioni</translation>
+        <translation>Opz&amp;ioni formato</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
