@@ -138,7 +138,9 @@ static ShotRegistrar mailWait({"batchui-run-dialog-mail-wait", [] {
                                    MakeProject(4, 320, false);
                                    CUserProfile::GetInstance()->Output.Destination = 2;
                                    InstallWaitingMailClient();
-                                   return static_cast<QWidget*>(new CProcessController);
+                                   auto* dialog = new CProcessController;
+                                   new CStopBeforeClose(dialog);
+                                   return static_cast<QWidget*>(dialog);
                                },
                                2500});
 
