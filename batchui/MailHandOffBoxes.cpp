@@ -22,6 +22,12 @@ std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeSuccessBox(const QString& tex
                                          QMessageBox::Yes | QMessageBox::No);
 }
 
+std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeUnconfirmedBox(const QString& text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, STexts::tr("Not confirmed"), text,
+                                         QMessageBox::Yes | QMessageBox::No);
+}
+
 std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFailureBox(const QString& text)
 {
     return std::make_unique<QMessageBox>(QMessageBox::Warning, STexts::tr("Error"), text, QMessageBox::Ok);
@@ -30,6 +36,11 @@ std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFailureBox(const QString& tex
 bool MailHandOffBoxes::AskDeleteTemporaries(const QString& text)
 {
     return MakeSuccessBox(text)->exec() == QMessageBox::Yes;
+}
+
+bool MailHandOffBoxes::AskDeleteWhenConfirmed(const QString& text)
+{
+    return MakeUnconfirmedBox(text)->exec() == QMessageBox::Yes;
 }
 
 void MailHandOffBoxes::TellFailure(const QString& text)
@@ -41,10 +52,12 @@ void MailHandOffBoxes::Install(CUpload& upload)
 {
     upload.AskDeleteTemporaries = AskDeleteTemporaries;
     upload.TellHandOffFailed = TellFailure;
+    upload.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
 }
 
 void MailHandOffBoxes::Install(CBatchRun& run)
 {
     run.AskDeleteMailFiles = AskDeleteTemporaries;
     run.TellMailFailed = TellFailure;
+    run.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
 }

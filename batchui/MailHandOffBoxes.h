@@ -8,15 +8,20 @@ class CUpload;
 class QMessageBox;
 
 // The message boxes of the mail hand-off: "Success" (information, Yes and No) after the mail
-// client took the message, "Error" (warning, OK) when none did. Both have no parent.
+// client took the message, "Not confirmed" (information, Yes and No) when the mail client
+// still held it, unconfirmed, at the end of the wait, "Error" (warning, OK) when none took it
+// or the mail client failed later. All have no parent.
 namespace MailHandOffBoxes {
 
 // The boxes themselves, not yet shown.
 std::unique_ptr<QMessageBox> MakeSuccessBox(const QString& text);
+std::unique_ptr<QMessageBox> MakeUnconfirmedBox(const QString& text);
 std::unique_ptr<QMessageBox> MakeFailureBox(const QString& text);
 
 // True for Yes: delete the temporary files now.
 bool AskDeleteTemporaries(const QString& text);
+// True for Yes: delete the temporary files once the mail client confirms the message.
+bool AskDeleteWhenConfirmed(const QString& text);
 void TellFailure(const QString& text);
 
 // Gives an uploader, or a run's mail hand-off, both boxes.

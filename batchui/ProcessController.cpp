@@ -100,6 +100,8 @@ void CProcessController::ConnectRun()
     connect(run, &CBatchRun::GhostscriptNotice, this, &CProcessController::ShowGhostscriptNotice);
     connect(run, &CBatchRun::OpenOutputFolder, this, &CProcessController::OpenFolder);
     connect(run, &CBatchRun::ProcessingFinished, this, &CProcessController::ShowProcessingFinished);
+    connect(run, &CBatchRun::MailWaitStarted, this, &CProcessController::ShowMailWait);
+    connect(run, &CBatchRun::MailWaitEnded, this, &CProcessController::ShowMailWaitEnded);
     connect(run, &CBatchRun::UploadStarted, this, &CProcessController::ShowUploadMode);
     connect(run, &CBatchRun::UploadProgress, this, &CProcessController::ShowUploadProgress);
     connect(run, &CBatchRun::UploadFinished, this, &CProcessController::ShowUploadFinished);
@@ -240,6 +242,26 @@ void CProcessController::ShowProcessingFinished()
         ui->progressBar->setValue(ui->progressBar->maximum());
         SetTitlePercent(ui->progressBar->text());
     }
+}
+
+// Until the mail program has answered, the run is not over: the bar is busy and the button
+// cancels the wait.
+void CProcessController::ShowMailWait()
+{
+    TitleBeforeMailWait = windowTitle();
+    BarBeforeMailWait = {ui->progressBar->maximum(), ui->progressBar->value()};
+    setWindowTitle(tr("Waiting for the mail client"));
+    ui->progressBar->setRange(0, 0);
+    ui->buttonOKCancel->setText(tr("Cancel"));
+}
+
+void CProcessController::ShowMailWaitEnded()
+{
+    ui->progressBar->setRange(0, BarBeforeMailWait.first);
+    ui->progressBar->setValue(BarBeforeMailWait.second);
+    if (!TitleBeforeMailWait.isEmpty())
+        setWindowTitle(TitleBeforeMailWait);
+    ui->buttonOKCancel->setText(tr("OK"));
 }
 
 void CProcessController::ShowUploadMode(int files)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class CBatchRun;
 class QTimer;
@@ -69,6 +70,8 @@ private slots:
     void ShowGhostscriptNotice(const QString& extension);
     void OpenFolder(const QString& folder);
     void ShowProcessingFinished();
+    void ShowMailWait();
+    void ShowMailWaitEnded();
     void ShowUploadMode(int files);
     void ShowUploadProgress(int done, int files, int percent, double speed);
     void ShowUploadFinished(int uploaded);
@@ -89,4 +92,7 @@ private:
     QTimer* Timer = nullptr;
     OverwritePrompt Prompt;
     QWidget* HiddenMainWindow = nullptr;
+    // What the mail program's wait replaced for its time.
+    QString TitleBeforeMailWait;
+    std::pair<int, int> BarBeforeMailWait{0, 0};
 };

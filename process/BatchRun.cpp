@@ -32,6 +32,8 @@ CBatchRun::CBatchRun(QObject* parent)
 {
     connect(&Delivery, &CRunDelivery::Line, this, &CBatchRun::AddLine);
     connect(&Delivery, &CRunDelivery::Log, this, &CBatchRun::OnLog);
+    connect(&Delivery, &CRunDelivery::MailWaitStarted, this, &CBatchRun::MailWaitStarted);
+    connect(&Delivery, &CRunDelivery::MailWaitEnded, this, &CBatchRun::MailWaitEnded);
     connect(&Delivery, &CRunDelivery::UploadStarted, this, &CBatchRun::UploadStarted);
     connect(&Delivery, &CRunDelivery::UploadProgress, this, &CBatchRun::UploadProgress);
     connect(&Delivery, &CRunDelivery::UploadEnded, this, &CBatchRun::OnUploadEnded);
@@ -486,6 +488,7 @@ void CBatchRun::StartDelivery(int destination)
     Delivery.TemporaryFolder = RunTempFolder;
     Delivery.AskDeleteMailFiles = AskDeleteMailFiles;
     Delivery.TellMailFailed = TellMailFailed;
+    Delivery.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
     if (destination == 2) {
         Delivery.SendMail(OutputFiles, DeferredSources);
         return;

@@ -96,6 +96,7 @@ public:
     // The mail hand-off's questions (see CUpload), asked on this thread in interactive runs.
     std::function<bool(const QString& text)> AskDeleteMailFiles;
     std::function<void(const QString& text)> TellMailFailed;
+    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
 
     // Silent script runs and HideProcessing: nothing is shown, nobody is asked.
     bool IsHiddenRun() const { return HiddenRun; }
@@ -146,6 +147,10 @@ signals:
     void OpenOutputFolder(const QString& folder);
     // Every worker has ended; the summary lines follow and then the delivery.
     void ProcessingFinished();
+    // The mail hand-off waits for the mail program's answer, which Cancel may end; then it
+    // no longer waits (its questions, if any, come next).
+    void MailWaitStarted();
+    void MailWaitEnded();
     void UploadStarted(int files);
     void UploadProgress(int done, int files, int percent, double speedKBs);
     void UploadFinished(int uploaded);

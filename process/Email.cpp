@@ -3,7 +3,6 @@
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
 #include "platform/TempFolder.h"
-#include "process/EmailHandOff.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -170,9 +169,9 @@ bool CEmail::Compose()
     return true;
 }
 
-EDeliveryOutcome CEmail::Send(const std::atomic<bool>* cancel)
+EDeliveryOutcome CEmail::Send(const std::atomic<bool>* cancel, const MailOpenerEnded& ended)
 {
     if (!Compose())
         return EDeliveryOutcome::Refused;
-    return HandOffMail(Subject, ComposedFile, Attachments, std::chrono::seconds(5), cancel);
+    return HandOffMail(Subject, ComposedFile, Attachments, std::chrono::seconds(5), cancel, ended);
 }

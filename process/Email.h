@@ -1,5 +1,6 @@
 #pragma once
 #include "process/DeliveryReport.h"
+#include "process/EmailHandOff.h"
 
 #include <QObject>
 #include <QString>
@@ -17,9 +18,10 @@ class CEmail : public QObject
 public:
     CEmail();
 
-    // Compose, then hand off (see HandOffMail; cancel ends its wait); Refused when an
-    // attachment cannot be read or the file cannot be written.
-    EDeliveryOutcome Send(const std::atomic<bool>* cancel = nullptr);
+    // Compose, then hand off (see HandOffMail; cancel ends its wait, ended learns the status
+    // of an opener still running after it); Refused when an attachment cannot be read or the
+    // file cannot be written.
+    EDeliveryOutcome Send(const std::atomic<bool>* cancel = nullptr, const MailOpenerEnded& ended = {});
     // Writes the message file only. Nothing is left behind on failure.
     bool Compose();
 

@@ -18,18 +18,23 @@ const QString Name = QStringLiteral("HandOffMail");
 constexpr int CancelPollMs = 50;
 
 // An opener still running is left to run (ending it could end the mail client with it); the
-// application's thread collects its status when it ends.
-void LetRun(std::unique_ptr<QProcess> opener)
+// application's thread collects its status when it ends, and tells `ended` what it says.
+void LetRun(std::unique_ptr<QProcess> opener, EDeliveryOutcome seen = EDeliveryOutcome::Refused,
+            const MailOpenerEnded& ended = {})
 {
     QProcess* running = opener.release();
     QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    if (ended)
+        QObject::connect(running, &QProcess::finished, running, [ended, seen](int code, QProcess::ExitStatus status) {
+            ended(status == QProcess::NormalExit && code == 0 ? seen : EDeliveryOutcome::Refused);
+        });
     if (QCoreApplication* app = QCoreApplication::instance())
         running->moveToThread(app->thread());
 }
 
 // Starts program and waits for its status; `seen` is the outcome of a status 0.
 EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments, EDeliveryOutcome seen,
-                           std::chrono::milliseconds wait, const std::atomic<bool>* cancel)
+                           std::chrono::milliseconds wait, const std::atomic<bool>* cancel, const MailOpenerEnded& ended)
 {
     const QString name = QFileInfo(program).fileName();
     // Stopped while the message was composed: no mail client opens after the user said no.
@@ -55,7 +60,7 @@ EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments,
         }
         if (deadline.hasExpired()) {
             LogDebug(Name, name + QStringLiteral(" still runs: its status is not known"));
-            LetRun(std::move(opener));
+            LetRun(std::move(opener), seen, ended);
             return EDeliveryOutcome::StillRunning;
         }
         opener->waitForFinished(int(std::min<qint64>(CancelPollMs, std::max<qint64>(deadline.remainingTime(), 1))));
@@ -69,14 +74,15 @@ EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments,
 }
 
 EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
-                             std::chrono::milliseconds wait, const std::atomic<bool>* cancel)
+                             std::chrono::milliseconds wait, const std::atomic<bool>* cancel,
+                             const MailOpenerEnded& ended)
 {
     const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (!xdgEmail.isEmpty()) {
         QStringList arguments{QStringLiteral("--subject"), subject};
         for (const QString& file : attachments)
             arguments << QStringLiteral("--attach") << QFileInfo(file).absoluteFilePath();
-        const EDeliveryOutcome outcome = RunOpener(xdgEmail, arguments, EDeliveryOutcome::Confirmed, wait, cancel);
+        const EDeliveryOutcome outcome = RunOpener(xdgEmail, arguments, EDeliveryOutcome::Confirmed, wait, cancel, ended);
         if (outcome != EDeliveryOutcome::NotStarted)
             return outcome;
     }
@@ -85,5 +91,5 @@ EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile,
         LogDebug(Name, QStringLiteral("neither xdg-email nor xdg-open is installed"));
         return EDeliveryOutcome::NotStarted;
     }
-    return RunOpener(xdgOpen, {QFileInfo(messageFile).absoluteFilePath()}, EDeliveryOutcome::Unconfirmed, wait, cancel);
+    return RunOpener(xdgOpen, {QFileInfo(messageFile).absoluteFilePath()}, EDeliveryOutcome::Unconfirmed, wait, cancel, ended);
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 
 // Hands a composed message to the desktop's mail client: xdg-email with one --attach per photo
 // when it is installed, else the message file opened with xdg-open (the opener the desktop
@@ -20,10 +21,13 @@
 //   is Refused;
 // - no opener at all, or none that starts: NotStarted;
 // - an opener still running when the wait ends may hold the message in a mail client started
-//   in the foreground: StillRunning, and it is left to run;
+//   in the foreground: StillRunning, and it is left to run; `ended` then learns, on the
+//   application's thread, what its status says once it ends (Confirmed, Unconfirmed or Refused
+//   as above);
 // - `cancel` set during the wait: Cancelled (the opener is left to run as well); set before
 //   it, Cancelled with no opener started.
 // This blocks the calling thread for up to `wait`: never call it on a window's thread.
+using MailOpenerEnded = std::function<void(EDeliveryOutcome status)>;
 EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
                              std::chrono::milliseconds wait = std::chrono::seconds(5),
-                             const std::atomic<bool>* cancel = nullptr);
+                             const std::atomic<bool>* cancel = nullptr, const MailOpenerEnded& ended = {});

@@ -23,6 +23,7 @@ void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferre
     Mailer.Interactive = Interactive;
     Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
     Mailer.TellHandOffFailed = TellMailFailed;
+    Mailer.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
     if (!TemporaryFolder.isEmpty())
         Mailer.TemporaryFolder = TemporaryFolder;
     Mailer.SourcesToDelete = sources;
@@ -30,11 +31,15 @@ void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferre
     // on a thread of their own, and the questions come back here.
     MailThread.reset(QThread::create([this, outputFiles] { Mailer.HandOffEmail(outputFiles); }));
     connect(MailThread.get(), &QThread::finished, this, &CRunDelivery::OnMailHandedOff, Qt::QueuedConnection);
+    const QString waiting = QStringLiteral("\r\n\r\n") + QCoreApplication::translate("CBatchRun", "Waiting for the mail client...");
+    emit Line(waiting, QStringLiteral("\r\n") + waiting + QStringLiteral("\r\n"));
+    emit MailWaitStarted();
     MailThread->start(QThread::InheritPriority);
 }
 
 void CRunDelivery::OnMailHandedOff()
 {
+    emit MailWaitEnded();
     Mailer.AnswerHandOff();
     DeliveryFailed = Mailer.DeliveryFailed;
     MailCancelled = Mailer.MailOutcome == EDeliveryOutcome::Cancelled;

@@ -33,6 +33,7 @@ public:
     QString TemporaryFolder;   // the run's own, empty for none
     std::function<bool(const QString& text)> AskDeleteMailFiles;
     std::function<void(const QString& text)> TellMailFailed;
+    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
 
     // Hands the results to the mail client on a thread of its own; over at Delivered.
     void SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources);
@@ -65,6 +66,10 @@ signals:
     void Line(const QString& screen, const QString& file);
     // A delivery log line (see CBatchRun's worker lines: 0 both, 1 screen, 2 file).
     void Log(QString msg, int flag);
+    // The mail hand-off waits for the mail program's answer; MailWaitEnded: it no longer
+    // does (its questions, if any, come next).
+    void MailWaitStarted();
+    void MailWaitEnded();
     void UploadStarted(int files);
     void UploadProgress(int done, int files, int percent, double speedKBs);
     // The upload has ended (before its closing lines); the run's delivery is over.

@@ -27,13 +27,16 @@ bool Fail(QString* error, const QString& why)
 
 }
 
+QString RunLog::Stamp(const QDateTime& when)
+{
+    return QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", when.date().year(), when.date().month(),
+                             when.date().day(), when.time().hour(), when.time().minute(), when.time().second());
+}
+
 QString RunLog::StartText(const QDateTime& when)
 {
     // The batch run's own text, translated where the run is.
-    return QCoreApplication::translate("CBatchRun", "Process started at %1")
-               .arg(QString::asprintf("%02d-%02d-%02d, %02d:%02d:%02d", when.date().year(), when.date().month(),
-                                      when.date().day(), when.time().hour(), when.time().minute(),
-                                      when.time().second()))
+    return QCoreApplication::translate("CBatchRun", "Process started at %1").arg(Stamp(when))
            + QStringLiteral(".\r\n\r\n");
 }
 
@@ -157,8 +160,13 @@ bool RunLog::WriteLogFile(const QString& path, const QString& text, QString* err
 
 QStringList RunLog::Save(const QString& runText, const CUserProfile& profile)
 {
+    return SaveTo(runText, TargetFiles(profile));
+}
+
+QStringList RunLog::SaveTo(const QString& runText, const QStringList& paths)
+{
     QStringList failed;
-    for (const QString& path : TargetFiles(profile)) {
+    for (const QString& path : paths) {
         QString why;
         if (!WriteLogFile(path, runText, &why)) {
             LogDebug("RunLog::Save", "! " + path + ": " + why);

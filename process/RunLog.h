@@ -13,6 +13,9 @@ namespace RunLog {
 // Ends every run's text: two line breaks, ten hyphens, two line breaks.
 extern const char* const Separator;
 
+// A time as the log writes it: "2024-05-01, 09:30:00".
+QString Stamp(const QDateTime& when);
+
 // The first line of a run's text, "Process started at 2024-05-01, 09:30:00.", and a blank line.
 QString StartText(const QDateTime& when);
 
@@ -50,5 +53,7 @@ bool WriteLogFile(const QString& path, const QString& text, QString* error = nul
 // every TargetFiles entry. Returns the paths that could not be written (empty when all went
 // well or none applied); the caller shows "Could not save log." for them.
 QStringList Save(const QString& runText, const CUserProfile& profile);
+// The same for the files given (TargetFiles taken earlier).
+QStringList SaveTo(const QString& runText, const QStringList& paths);
 
 }

@@ -8,6 +8,7 @@
 #include "process/CurlUrl.h"
 #include "process/Email.h"
 #include "process/RemoteRename.h"
+#include "process/RunLog.h"
 #include "process/SourceRemoval.h"
 
 #include <curl/curl.h>
@@ -493,7 +494,10 @@ void CUpload::HandOffEmail(const QStringList& files)
     mail.Attachments = present;
     mail.Folder = TemporaryFolder;
 
-    const EDeliveryOutcome outcome = mail.Send(&Abort);
+    // The opener may end while the hand-off is still filling in the watch: it only notes the
+    // status until the hand-off's answer.
+    auto watch = std::make_shared<CMailClientWatch>();
+    const EDeliveryOutcome outcome = mail.Send(&Abort, [watch](EDeliveryOutcome status) { watch->Ended(status); });
     const bool ok = !DeliveryReport::Failed(outcome);
     MailOutcome = outcome;
     DeliveryFailed = !ok;
@@ -504,6 +508,14 @@ void CUpload::HandOffEmail(const QStringList& files)
     if (MailFolder.isEmpty())
         MailFolder = TemporaryFolder;
     KeptFolder = ok || KeepFiles ? QString() : MailFolder;
+    ClientWatch.reset();
+    if (outcome == EDeliveryOutcome::StillRunning) {
+        watch->Message = ComposedMessage;
+        watch->Photos = KeepFiles ? QStringList() : present;
+        watch->PhotoFolder = present.isEmpty() ? QString() : MailFolder;
+        watch->RunFolder = TemporaryFolder == Platform::GlimmersetTempFolder() ? QString() : TemporaryFolder;
+        ClientWatch = watch;
+    }
     // Only a hand-off the mail program confirmed lets the sources of its photos go.
     CDeliveryReport report;
     report.Set(present, outcome);
@@ -543,6 +555,10 @@ void CUpload::AnswerHandOff()
     // A cancelled hand-off ends without a question: the user has just answered one.
     if (MailOutcome == EDeliveryOutcome::Cancelled)
         return;
+    if (MailOutcome == EDeliveryOutcome::StillRunning && ClientWatch) {
+        AnswerStillRunning(unattended);
+        return;
+    }
     if (!DeliveryFailed) {
         if (unattended || !AskDeleteTemporaries)
             return;
@@ -564,4 +580,27 @@ void CUpload::AnswerHandOff()
     if (!ComposedMessage.isEmpty())
         text += QStringLiteral("\n") + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
     TellHandOffFailed(text);
+}
+
+// The mail client may still read the files: the user decides now whether they go, and they go
+// only once the opener confirms the message.
+void CUpload::AnswerStillRunning(bool unattended)
+{
+    bool deleteWanted = false;
+    if (!unattended && AskDeleteWhenConfirmed) {
+        QString text = tr("The message was handed to the mail client, which has not confirmed it yet.");
+        if (!Files.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(QDir::toNativeSeparators(MailFolder));
+        if (!ComposedMessage.isEmpty())
+            text += (Files.isEmpty() ? QStringLiteral("\n\n") : QStringLiteral("\n"))
+                    + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
+        text += QStringLiteral("\n\n")
+                + tr("Delete the temporary files that Glimmerset created once the mail client has confirmed the message?");
+        deleteWanted = AskDeleteWhenConfirmed(text);
+    }
+    const QStringList logFiles = Profile ? RunLog::TargetFiles(*Profile) : QStringList();
+    const QString lines = ClientWatch->Answer(deleteWanted, logFiles, unattended ? nullptr : TellHandOffFailed);
+    if (!lines.isEmpty())
+        HandOffNote += QStringLiteral("\r\n") + lines;
+    MailFilesDeleted = ClientWatch->FilesDeleted();
 }

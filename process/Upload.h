@@ -2,6 +2,7 @@
 #include "process/DeferredSources.h"
 #include "process/DeliveryReport.h"
 #include "process/HostKeyCheck.h"
+#include "process/MailClientWatch.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CUserProfile;
 
@@ -47,8 +49,10 @@ public:
     // whose hand-off was confirmed.
     void HandOffEmail(const QStringList& files);
     // After HandOffEmail, on the thread that owns this object: asks whether to delete the
-    // temporary files (AskDeleteTemporaries), or tells that no mail client took the message
-    // (TellHandOffFailed); after a cancelled hand-off it asks nothing.
+    // temporary files (AskDeleteTemporaries; with an opener still running after the wait,
+    // AskDeleteWhenConfirmed, and they go only once it confirms the message), or tells that
+    // no mail client took the message (TellHandOffFailed); after a cancelled hand-off it asks
+    // nothing.
     void AnswerHandOff();
 
     CUserProfile* Profile;
@@ -78,6 +82,8 @@ public:
     // were kept (empty otherwise).
     EDeliveryOutcome MailOutcome = EDeliveryOutcome::NotStarted;
     QString HandOffNote;
+    // Set by HandOffEmail when the opener still ran after the wait: what its later end does.
+    std::shared_ptr<CMailClientWatch> ClientWatch;
     // Sources to delete once their results are delivered (the run's delete-source choice);
     // those whose results did not all arrive stay.
     QList<SDeferredSource> SourcesToDelete;
@@ -99,6 +105,11 @@ public:
     // the photos are kept. Unset: a trace line only.
     std::function<bool(const QString& text)> AskDeleteTemporaries;
     std::function<void(const QString& text)> TellHandOffFailed;
+    // Asked instead of AskDeleteTemporaries when the opener still ran after the wait (the
+    // message is with the mail client, not confirmed): true deletes the message and the
+    // temporary photos once the opener's 0 arrives. Unset: everything stays. A later failure
+    // of the opener goes to TellHandOffFailed and the run log files.
+    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
 
 signals:
     void ImgUploaded(double speed);
@@ -115,4 +126,6 @@ private:
     // the caller says why itself, and names each source kept because it changed since it was
     // read. Returns how many stay because of their results.
     int DeleteDeliveredSources(const CDeliveryReport& report, bool noted = false);
+    // AnswerHandOff for an opener still running after the wait.
+    void AnswerStillRunning(bool unattended);
 };

@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation>Nichts hochzuladen: kein Foto hat ein Ergebnis.</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation>Warten auf das E-Mail-Programm...</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1536,6 +1540,25 @@ Größe sind, nicht vergrößern</translation>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation>Das E-Mail-Programm wurde am %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation>Das E-Mail-Programm hat die Nachricht bestätigt.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation>Das E-Mail-Programm hat die Nachricht bestätigt: Die temporären Dateien wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation>Das E-Mail-Programm wurde mit einem Fehler beendet: Die Nachricht wurde möglicherweise nicht gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -2041,6 +2064,10 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation>Die Übergabe an das E-Mail-Programm ist nicht abgeschlossen. Vorgang abbrechen?</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation>Warten auf das E-Mail-Programm</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2469,6 +2496,18 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>Falls der Server eine ältere Datei %1 hatte, liegt sie jetzt womöglich unter %2.</translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation>Die Nachricht wurde an das E-Mail-Programm übergeben, das sie noch nicht bestätigt hat.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation>Die temporären Dateien, die Glimmerset angelegt hat, löschen, sobald das E-Mail-Programm die Nachricht bestätigt hat?</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Nicht bestätigt</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1518,6 +1522,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -1997,6 +2020,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2403,6 +2430,18 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

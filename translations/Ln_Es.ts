@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation>Nada que subir: ninguna foto tiene resultado.</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation>Esperando al cliente de correo...</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1536,6 +1540,25 @@ que el tamaño indicado</translation>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation>El cliente de correo terminó el %1.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation>El cliente de correo confirmó el mensaje.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation>El cliente de correo confirmó el mensaje: se eliminaron los archivos temporales.</translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation>El cliente de correo terminó con un error: puede que el mensaje no se haya enviado.</translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -2041,6 +2064,10 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation>La entrega al cliente de correo no ha terminado. ¿Cancelar la operación?</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation>Esperando al cliente de correo</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2469,6 +2496,18 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>Si el servidor tenía un archivo anterior %1, puede que ahora esté en %2.</translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation>El mensaje se entregó al cliente de correo, que aún no lo ha confirmado.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation>¿Eliminar los archivos temporales que creó Glimmerset en cuanto el cliente de correo confirme el mensaje?</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Sin confirmar</translation>
     </message>
 </context>
 <context>

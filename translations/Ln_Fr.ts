@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation>Rien à envoyer : aucune photo n&apos;a de résultat.</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation>En attente du client de messagerie...</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1536,6 +1540,25 @@ que la taille indiquée</translation>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation>Le client de messagerie s&apos;est terminé le %1.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation>Le client de messagerie a confirmé le message.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation>Le client de messagerie a confirmé le message : les fichiers temporaires ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation>Le client de messagerie s&apos;est terminé sur une erreur : le message n&apos;a peut-être pas été envoyé.</translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -1909,7 +1932,7 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>O&amp;ptions du format</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
@@ -2040,6 +2063,10 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
     <message>
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation>La transmission au client de messagerie n&apos;est pas terminée. Interrompre l&apos;opération ?</translation>
+    </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation>En attente du client de messagerie</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2496,18 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>Si le serveur contenait un ancien fichier %1, il se trouve peut-être maintenant dans %2.</translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation>Le message a été transmis au client de messagerie, qui ne l&apos;a pas encore confirmé.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation>Supprimer les fichiers temporaires créés par Glimmerset dès que le client de messagerie aura confirmé le message ?</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Non confirmé</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation>Niente da caricare: nessuna foto ha un risultato.</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation>In attesa del client di posta...</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1536,6 +1540,25 @@ delle dimensioni indicate</translation>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation>Il client di posta è terminato il %1.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation>Il client di posta ha confermato il messaggio.</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation>Il client di posta ha confermato il messaggio: i file temporanei sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation>Il client di posta è terminato con un errore: il messaggio potrebbe non essere stato inviato.</translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -1909,7 +1932,7 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Impostazioni</translation>
+        <translation>Opz&amp;ioni formato</translation>
     </message>
     <message>
         <source>&amp;Create a single multi-page document from all photos (only valid for PDF, TIF, GIF)</source>
@@ -2040,6 +2063,10 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
     <message>
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation>Consegna al client di posta non completata. Interrompere l&apos;operazione?</translation>
+    </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation>In attesa del client di posta</translation>
     </message>
 </context>
 <context>
@@ -2469,6 +2496,18 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>Se il server conteneva un file precedente %1, ora potrebbe trovarsi in %2.</translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation>Il messaggio è stato consegnato al client di posta, che non lo ha ancora confermato.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation>Eliminare i file temporanei creati da Glimmerset non appena il client di posta avrà confermato il messaggio?</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Non confermato</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@
         <source>Nothing to upload: no photo has a result.</source>
         <translation>アップロードするものがありません: 結果のある写真がありません。</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client...</source>
+        <translation>メールソフトの応答を待っています...</translation>
+    </message>
 </context>
 <context>
     <name>CCheckNew</name>
@@ -1536,6 +1540,25 @@ than specified size</source>
     </message>
 </context>
 <context>
+    <name>CMailClientWatch</name>
+    <message>
+        <source>The mail client ended at %1.</source>
+        <translation>メールソフトは %1 に終了しました。</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message.</source>
+        <translation>メールソフトがメッセージを確認しました。</translation>
+    </message>
+    <message>
+        <source>The mail client confirmed the message: the temporary files were deleted.</source>
+        <translation>メールソフトがメッセージを確認しました。一時ファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>The mail client ended with an error: the message may not have been sent.</source>
+        <translation>メールソフトがエラーで終了しました。メッセージは送信されていない可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>CMainPanel1</name>
     <message>
         <source>Name</source>
@@ -2041,6 +2064,10 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Mail hand-off not completed. Abort the operation?</source>
         <translation>メールソフトへの受け渡しが完了していません。操作を中止しますか?</translation>
     </message>
+    <message>
+        <source>Waiting for the mail client</source>
+        <translation>メールソフトの応答待ち</translation>
+    </message>
 </context>
 <context>
     <name>CProcessThread</name>
@@ -2469,6 +2496,18 @@ When you are done select Process.</source>
     <message>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>サーバーに以前の %1 があった場合、現在は %2 にある可能性があります。</translation>
+    </message>
+    <message>
+        <source>The message was handed to the mail client, which has not confirmed it yet.</source>
+        <translation>メッセージはメールソフトに渡しましたが、まだ確認されていません。</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the mail client has confirmed the message?</source>
+        <translation>メールソフトがメッセージを確認したら、Glimmerset が作成した一時ファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>未確認</translation>
     </message>
 </context>
 <context>

@@ -298,17 +298,14 @@ void TestTranslations::chosenLanguageShowsAtTheNextStart()
     const QStringList cutStep3 = CutOff(window->centralWidget());
     QVERIFY2(cutStep3.isEmpty(), qPrintable(QStringLiteral("step 3: ") + cutStep3.join(", ")));
     // The toolbar's step, the page's settings group and the output format's settings button
-    // are three things: the step is named apart from both in every language, and German,
-    // Spanish and Japanese, whose one word would fit all three, name each of them apart.
+    // are three things, named apart in every language (one word would fit all three).
     {
         const auto plain = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&"))); };
         auto* group = window->centralWidget()->findChild<QGroupBox*>(QStringLiteral("groupSettings"));
         auto* button = window->centralWidget()->findChild<QAbstractButton*>(QStringLiteral("buttonFormatSettings"));
         QVERIFY(group && button);
         const QStringList words{plain(pages[2]->text()), plain(group->title()), plain(button->text())};
-        QVERIFY2(words.count(words.at(0)) == 1, qPrintable(words.join(" / ")));
-        if (code == QLatin1String("De") || code == QLatin1String("Es") || code == QLatin1String("Ja"))
-            QVERIFY2(QSet<QString>(words.cbegin(), words.cend()).size() == 3, qPrintable(words.join(" / ")));
+        QVERIFY2(QSet<QString>(words.cbegin(), words.cend()).size() == 3, qPrintable(words.join(" / ")));
     }
     // The dialogs the Step 3 and Step 2 pages and the menus open, each closed again as it comes up.
     const auto openAndClose = [](const QString& what, const std::function<void()>& open) {

@@ -17,10 +17,61 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/types.h>
 
 using namespace ProcessRun;
+
+namespace {
+
+// A stand-in xdg-email on PATH that stays running, as one whose mail client holds the message,
+// until the test ends it with a status.
+class CMailClient
+{
+public:
+    CMailClient() : m_path(qgetenv("PATH"))
+    {
+        QFile opener(m_bin.filePath("xdg-email"));
+        if (opener.open(QIODevice::WriteOnly))
+            opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\n"
+                         "while [ ! -f \"$GS_OPENER_END\" ]; do /bin/sleep 0.05; done\n"
+                         "exit $(/bin/cat \"$GS_OPENER_END\")\n");
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
+        qputenv("GS_OPENER_PID", QFile::encodeName(m_bin.filePath("opener.pid")));
+        qputenv("GS_OPENER_END", QFile::encodeName(m_bin.filePath("opener.end")));
+    }
+    // An opener still running ends with 0 and leaves nothing behind.
+    ~CMailClient()
+    {
+        End(0);
+        qputenv("PATH", m_path);
+    }
+
+    bool Started() const { return QFileInfo::exists(m_bin.filePath("opener.pid")); }
+    // Ends the opener with status (once; later calls do nothing).
+    void End(int status)
+    {
+        const QString end = m_bin.filePath("opener.end");
+        if (QFileInfo::exists(end))
+            return;
+        QFile part(end + ".part");
+        if (part.open(QIODevice::WriteOnly))
+            part.write(QByteArray::number(status));
+        part.close();
+        part.rename(end);
+    }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+};
+
+QString ReadText(const QString& path)
+{
+    return QString::fromUtf8(Bytes(path));
+}
+
+}
 
 class TestProcessController : public QObject
 {
@@ -50,6 +101,9 @@ private slots:
     void failedUploadSaysTheResultsAreKept();
     void uploadEndShowsWhatArrived();
     void cancelDuringMailHandOff();
+    void mailWaitShowsCancelUntilItEnds();
+    void unconfirmedHandOff_data();
+    void unconfirmedHandOff();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -58,6 +112,9 @@ private:
     // Counts the run's log saves and keeps the text saved.
     void Watch(CProcessController& dialog);
     SRunSummary RunToEnd(CProcessController& dialog);
+    // Two photos src/<stem>0.jpg, src/<stem>1.jpg mailed from a run window that shows, their
+    // sources to be deleted once delivered.
+    QStringList MailRun(const QString& stem);
 
     SRunFolders m_run;
     QString m_logText;
@@ -101,6 +158,16 @@ SRunSummary TestProcessController::RunToEnd(CProcessController& dialog)
     if (!dialog.IsFinished())
         finished.wait(30000);
     return dialog.Summary();
+}
+
+QStringList TestProcessController::MailRun(const QString& stem)
+{
+    CUserProfile* p = CUserProfile::GetInstance();
+    p->Output.Destination = 2;
+    p->Output.SaveOnDiskMail = false;
+    p->Output.DeleteSource = true;
+    p->Output.HideProcessing = false;
+    return m_run.Photos(stem, 2);
 }
 
 void TestProcessController::titlePercent_data()
@@ -435,30 +502,13 @@ void TestProcessController::uploadEndShowsWhatArrived()
 // no "Success" or "Error" box after it.
 void TestProcessController::cancelDuringMailHandOff()
 {
-    QTemporaryDir bin;
-    const QString pidFile = bin.filePath("opener.pid");
-    {
-        QFile opener(bin.filePath("xdg-email"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        // A mail client that stays open until the test ends it.
-        opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\nexec /bin/sleep 600\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()));
-    qputenv("GS_OPENER_PID", QFile::encodeName(pidFile));
-    CUserProfile* p = CUserProfile::GetInstance();
-    p->Output.Destination = 2;
-    p->Output.SaveOnDiskMail = false;
-    p->Output.DeleteSource = true;
-    p->Output.HideProcessing = false;
-    const QStringList photos = m_run.Photos("m", 2);
+    CMailClient client;
+    const QStringList photos = MailRun("m");
 
     CProcessController dialog;
     Watch(dialog);
     dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pidFile) && dialog.Run().IsProcessingFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.Started() && dialog.Run().IsProcessingFinished(), 30000);
     QVERIFY(!dialog.IsFinished());
     CModalDriver boxes;
     QString question;
@@ -477,11 +527,6 @@ void TestProcessController::cancelDuringMailHandOff()
         });
     QTest::mouseClick(dialog.findChild<QPushButton*>("buttonOKCancel"), Qt::LeftButton);
     const SRunSummary s = RunToEnd(dialog);
-    const qint64 opener = QString::fromLatin1(Bytes(pidFile)).trimmed().toLongLong();
-    if (opener > 0)
-        ::kill(pid_t(opener), SIGTERM);
-    qputenv("PATH", path);
-    p->Output.DeleteSource = false;
 
     QCOMPARE(question, QString("Mail hand-off not completed. Abort the operation?"));
     QVERIFY(s.Finished);
@@ -493,6 +538,131 @@ void TestProcessController::cancelDuringMailHandOff()
     QVERIFY2(m_logText.contains("Mail hand-off cancelled by the user."), qPrintable(m_logText));
     QVERIFY2(m_logText.contains("The source photos were kept because the hand-off could not be confirmed."), qPrintable(m_logText));
     QVERIFY2(m_logText.contains("The composed message is "), qPrintable(m_logText));
+}
+
+// While the run waits for the mail program's answer it says so: the bar is busy, not full, and
+// the button reads Cancel; once the answer came (here xdg-email's 0 within the wait) the run
+// shows its end: the full bar, its title with 100 % and OK.
+void TestProcessController::mailWaitShowsCancelUntilItEnds()
+{
+    CMailClient client;
+    MailRun("w");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(client.Started() && dialog.Run().IsProcessingFinished(), 30000);
+    auto* button = dialog.findChild<QPushButton*>("buttonOKCancel");
+    auto* bar = dialog.findChild<QProgressBar*>("progressBar");
+    QCOMPARE(button->text(), QString("Cancel"));
+    QCOMPARE(dialog.windowTitle(), QString("Waiting for the mail client"));
+    QCOMPARE(bar->maximum(), 0);
+    QVERIFY2(dialog.ScreenLogText().trimmed().endsWith("Waiting for the mail client..."), qPrintable(dialog.ScreenLogText()));
+
+    CModalDriver boxes;
+    QString title, buttonAtBox;
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        buttonAtBox = button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    client.End(0);
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QCOMPARE(title, QString("Success"));
+    QCOMPARE(buttonAtBox, QString("OK"));
+    QCOMPARE(button->text(), QString("OK"));
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY2(dialog.windowTitle().endsWith("(100%)"), qPrintable(dialog.windowTitle()));
+}
+
+void TestProcessController::unconfirmedHandOff_data()
+{
+    QTest::addColumn<bool>("yes");     // the answer to "Delete ... once the mail client has confirmed"
+    QTest::addColumn<int>("status");   // xdg-email's status after the wait
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("Yes, then confirmed") << true << 0 << "The mail client confirmed the message: the temporary files were deleted.";
+    QTest::newRow("No, then confirmed") << false << 0 << "The mail client confirmed the message.";
+    QTest::newRow("Yes, then failed") << true << 1 << "The mail client ended with an error: the message may not have been sent.";
+}
+
+// xdg-email still runs when the wait ends: the box says that the message is with the mail
+// client but not confirmed, and nothing is deleted while the mail client may read the files.
+// Only its later 0 lets the message and the temporary photos go (when the user said Yes); a
+// later failure keeps them and is told in a box and the run log file. The sources stay.
+void TestProcessController::unconfirmedHandOff()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, status);
+    QFETCH(QString, logLine);
+    CMailClient client;
+    CUserProfile::GetInstance()->WriteRunLog = true;
+    QFile::remove(CBatchRun::MainLogPath());
+    const QStringList photos = MailRun("u");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    CModalDriver boxes;
+    QString title, text;
+    QStringList waiting;   // the results and the message while the box asks
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        waiting = dialog.Run().Summary().OutputFiles;
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QString failure;
+    if (status != 0)
+        boxes.Then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            failure = box->windowTitle() + ": " + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QVERIFY(!s.Interrupted);
+    QVERIFY(!s.DeliveryFailed);
+    QCOMPARE(title, QString("Not confirmed"));
+    QVERIFY2(text.startsWith("The message was handed to the mail client, which has not confirmed it yet."), qPrintable(text));
+    QCOMPARE(waiting.size(), 2);
+    const QString folder = QFileInfo(waiting.first()).absolutePath();
+    QVERIFY2(text.contains("Your photos are kept in " + folder), qPrintable(text));
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    QCOMPARE(messages.size(), 1);
+    const QString message = folder + "/" + messages.first();
+    QVERIFY2(text.contains("The composed message is " + message), qPrintable(text));
+    QVERIFY2(m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
+    // The mail client still runs: whatever the answer, everything is there.
+    QVERIFY(QFileInfo::exists(message));
+    for (const QString& result : waiting)
+        QVERIFY2(QFileInfo::exists(result), qPrintable(result));
+
+    client.End(status);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(logLine), 20000);
+    const QString log = ReadText(CBatchRun::MainLogPath());
+    QVERIFY2(log.indexOf(logLine) < log.indexOf("Process started at"), qPrintable(log));
+    const bool deleted = yes && status == 0;
+    QCOMPARE(QFileInfo::exists(message), !deleted);
+    for (const QString& result : waiting)
+        QCOMPARE(QFileInfo::exists(result), !deleted);
+    if (status != 0) {
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.StepsLeft(), 0, 10000);
+        QVERIFY2(failure.startsWith("Error: The mail client ended with an error: the message may not have been sent."), qPrintable(failure));
+        QVERIFY2(failure.contains("Your photos are kept in " + folder), qPrintable(failure));
+        QVERIFY2(failure.contains("The composed message is " + message), qPrintable(failure));
+        QVERIFY2(log.contains("The composed message is " + message), qPrintable(log));
+    } else {
+        QVERIFY(!log.contains("ended with an error"));
+    }
+    for (const QString& photo : photos)
+        QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though its hand-off was not confirmed in the wait"));
 }
 
 QTEST_MAIN(TestProcessController)

@@ -312,6 +312,8 @@ private slots:
         QCOMPARE(int(result), outcome);
         if (xdgEmail.isEmpty() && xdgOpen.isEmpty())
             return;
+        // An opener left running after the wait may not have written its record yet.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen), 10000);
         const QStringList lines = QString::fromUtf8(readAll(seen)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList arguments = xdgEmail.isEmpty() ? QStringList{message}
                                                          : QStringList{"--subject", "Glimmerset", "--attach", attachment};

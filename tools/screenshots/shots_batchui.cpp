@@ -1,5 +1,5 @@
-// The batch's dialogs: the run dialog (finished, and paused mid-run), the Ghostscript notice,
-// the host-key question and the mail hand-off boxes.
+// The batch's dialogs: the run dialog (finished, paused mid-run, and waiting for the mail
+// client), the Ghostscript notice, the host-key question and the mail hand-off boxes.
 #include "tools/screenshots/Shot.h"
 
 #include "preview/DialogGSWarning.h"
@@ -119,6 +119,31 @@ static ShotRegistrar paused({"batchui-run-dialog-paused", [] {
                              },
                              1500});
 
+// A mail client that keeps the message longer than the picture takes.
+void InstallWaitingMailClient()
+{
+    const QString bin = Folder().path() + QStringLiteral("/bin");
+    QDir().mkpath(bin);
+    QFile opener(bin + QStringLiteral("/xdg-email"));
+    if (opener.open(QIODevice::WriteOnly))
+        opener.write("#!/bin/sh\nexec /bin/sleep 8\n");
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    if (!path.startsWith(QFile::encodeName(bin)))
+        qputenv("PATH", QFile::encodeName(bin) + ":" + path);
+}
+
+static ShotRegistrar mailWait({"batchui-run-dialog-mail-wait", [] {
+                                   MakeProject(4, 320, false);
+                                   CUserProfile::GetInstance()->Output.Destination = 2;
+                                   InstallWaitingMailClient();
+                                   auto* dialog = new CProcessController;
+                                   new CStopBeforeClose(dialog);
+                                   return static_cast<QWidget*>(dialog);
+                               },
+                               2500});
+
 static ShotRegistrar ghostscript({"batchui-ghostscript-notice", [] {
                                       auto* notice = new CDialogGSWarning;
                                       notice->ShouldWarn("pdf");
@@ -143,6 +168,34 @@ static ShotRegistrar mailSuccess({"batchui-mail-success", [] {
                                                   "CUpload", "Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?"))
                                               .release());
                                   }});
+
+// Where a sample run keeps its photos and its message.
+QString KeptLines()
+{
+    const QString folder = QStringLiteral("/tmp/glimmerset-1000/GlimmersetTemp/Run-a1b2c3");
+    return QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(folder) + QLatin1Char('\n')
+           + QCoreApplication::translate("CUpload", "The composed message is %1").arg(folder + "/ComposedEmail-1718000000.eml");
+}
+
+static ShotRegistrar mailUnconfirmed({"batchui-mail-unconfirmed", [] {
+                                          return static_cast<QWidget*>(
+                                              MailHandOffBoxes::MakeUnconfirmedBox(
+                                                  QCoreApplication::translate("CUpload", "The message was handed to the mail client, which has not confirmed it yet.")
+                                                  + "\n\n"
+                                                  + KeptLines()
+                                                  + "\n\n"
+                                                  + QCoreApplication::translate("CUpload", "Delete the temporary files that Glimmerset created once the mail client has confirmed the message?"))
+                                                  .release());
+                                      }});
+
+static ShotRegistrar mailLateError({"batchui-mail-late-error", [] {
+                                        return static_cast<QWidget*>(
+                                            MailHandOffBoxes::MakeFailureBox(
+                                                QCoreApplication::translate("CMailClientWatch", "The mail client ended with an error: the message may not have been sent.")
+                                                + "\n"
+                                                + KeptLines())
+                                                .release());
+                                    }});
 
 static ShotRegistrar mailError({"batchui-mail-error", [] {
                                     return static_cast<QWidget*>(

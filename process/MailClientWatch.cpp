@@ -1,0 +1,83 @@
+#include "process/MailClientWatch.h"
+
+#include "model/Utils.h"
+#include "platform/FileNames.h"
+#include "process/RunLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString Name = QStringLiteral("CMailClientWatch");
+
+}
+
+QString CMailClientWatch::Answer(bool deleteWanted, const QStringList& logFiles, std::function<void(const QString&)> tell)
+{
+    Answered = true;
+    DeleteWanted = deleteWanted;
+    LogFiles = logFiles;
+    Tell = std::move(tell);
+    if (!EndedWith)
+        return QString();
+    const QStringList lines = Act(*EndedWith);
+    if (*EndedWith == EDeliveryOutcome::Refused && Tell)
+        Tell(lines.join(QLatin1Char('\n')));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void CMailClientWatch::Ended(EDeliveryOutcome status)
+{
+    if (EndedWith)
+        return;
+    EndedWith = status;
+    // Until the user has answered, the hand-off's question decides what the end means.
+    if (!Answered)
+        return;
+    const QStringList lines = Act(status);
+    if (lines.isEmpty())
+        return;
+    // The run's own text is saved by now: the end gets an entry of its own.
+    const QString entry = tr("The mail client ended at %1.").arg(RunLog::Stamp(QDateTime::currentDateTime()))
+                          + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"))
+                          + QString::fromLatin1(RunLog::Separator);
+    RunLog::SaveTo(entry, LogFiles);
+    if (status == EDeliveryOutcome::Refused && Tell)
+        Tell(lines.join(QLatin1Char('\n')));
+}
+
+QStringList CMailClientWatch::Act(EDeliveryOutcome status)
+{
+    switch (status) {
+    case EDeliveryOutcome::Confirmed:
+        if (!DeleteWanted) {
+            LogDebug(Name, QStringLiteral("confirmed; the files stay"));
+            return {tr("The mail client confirmed the message.")};
+        }
+        QFile::remove(Message);
+        for (const QString& photo : std::as_const(Photos))
+            QFile::remove(photo);
+        if (!RunFolder.isEmpty())
+            QDir().rmdir(RunFolder);
+        Deleted = true;
+        LogDebug(Name, QStringLiteral("confirmed; deleted ") + Message);
+        return {tr("The mail client confirmed the message: the temporary files were deleted.")};
+    case EDeliveryOutcome::Refused: {
+        LogDebug(Name, QStringLiteral("the mail client failed; kept ") + Message);
+        QStringList lines{tr("The mail client ended with an error: the message may not have been sent.")};
+        if (!PhotoFolder.isEmpty())
+            lines << QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(PhotoFolder));
+        if (!Message.isEmpty())
+            lines << QCoreApplication::translate("CUpload", "The composed message is %1").arg(Platform::ReadableName(Message));
+        return lines;
+    }
+    case EDeliveryOutcome::Unconfirmed:
+    case EDeliveryOutcome::NotStarted:
+    case EDeliveryOutcome::StillRunning:
+    case EDeliveryOutcome::Cancelled:
+        break;
+    }
+    return {};
+}

@@ -1,0 +1,129 @@
+// What becomes of a mail hand-off whose mail client had not answered when the wait ended, once
+// that opener ends: before or after the user's answer, with 0, a failure or the desktop
+// opener's 0. The whole run, with its boxes and a stand-in xdg-email, is tested in batchui.
+#include "process/MailClientWatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString ReadText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+}
+
+class TestMailClientWatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void end_data();
+    void end();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMailClientWatch::end_data()
+{
+    QTest::addColumn<bool>("endsFirst");   // the opener ended while the user was asked
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("yes");         // delete once the mail client has confirmed
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("line");     // what the log says of it; empty: nothing
+    QTest::addColumn<bool>("told");
+    const int confirmed = int(EDeliveryOutcome::Confirmed);
+    const int refused = int(EDeliveryOutcome::Refused);
+    const QString gone = "The mail client confirmed the message: the temporary files were deleted.";
+    const QString kept = "The mail client confirmed the message.";
+    const QString failed = "The mail client ended with an error: the message may not have been sent.";
+    QTest::newRow("0 while asked, Yes") << true << confirmed << true << true << gone << false;
+    QTest::newRow("0 while asked, No") << true << confirmed << false << false << kept << false;
+    QTest::newRow("failure while asked, Yes") << true << refused << true << false << failed << true;
+    QTest::newRow("Yes, then 0") << false << confirmed << true << true << gone << false;
+    QTest::newRow("No, then 0") << false << confirmed << false << false << kept << false;
+    QTest::newRow("Yes, then failure") << false << refused << true << false << failed << true;
+    QTest::newRow("Yes, then the desktop opener's 0") << false << int(EDeliveryOutcome::Unconfirmed) << true << false
+                                                       << QString() << false;
+}
+
+void TestMailClientWatch::end()
+{
+    QFETCH(bool, endsFirst);
+    QFETCH(int, status);
+    QFETCH(bool, yes);
+    QFETCH(bool, deleted);
+    QFETCH(QString, line);
+    QFETCH(bool, told);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    const QString folder = m_dir.filePath("run-" + tag);
+    const QString log = m_dir.filePath("log-" + tag + ".log");
+    QVERIFY(QDir().mkpath(folder));
+    const QString message = folder + "/ComposedEmail-1.eml";
+    const QString photo = folder + "/a.jpg";
+    QVERIFY(WriteFile(message, "message"));
+    QVERIFY(WriteFile(photo, "photo"));
+
+    CMailClientWatch watch;
+    watch.Message = message;
+    watch.Photos = {photo};
+    watch.PhotoFolder = folder;
+    watch.RunFolder = folder;
+    QStringList texts;
+    const auto tell = [&texts](const QString& text) { texts << text; };
+    QString answerLines;
+    if (endsFirst) {
+        watch.Ended(EDeliveryOutcome(status));
+        // Nothing happens before the user has answered.
+        QVERIFY(QFileInfo::exists(message));
+        QVERIFY(texts.isEmpty());
+        answerLines = watch.Answer(yes, {log}, tell);
+        // The run's own log takes the lines: no entry of their own.
+        QVERIFY(!QFileInfo::exists(log));
+    } else {
+        answerLines = watch.Answer(yes, {log}, tell);
+        QCOMPARE(answerLines, QString());
+        QVERIFY(QFileInfo::exists(message));
+        watch.Ended(EDeliveryOutcome(status));
+        // Only the first end counts.
+        watch.Ended(EDeliveryOutcome::Refused);
+    }
+
+    const QString logged = endsFirst ? answerLines : ReadText(log);
+    if (line.isEmpty()) {
+        QCOMPARE(logged, QString());
+    } else {
+        QVERIFY2(logged.contains(line), qPrintable(logged));
+        if (!endsFirst) {
+            QVERIFY2(logged.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + "The mail client ended at "), qPrintable(logged));
+            QVERIFY2(logged.endsWith("\r\n\r\n----------\r\n\r\n"), qPrintable(logged));
+        }
+    }
+    QCOMPARE(QFileInfo::exists(message), !deleted);
+    QCOMPARE(QFileInfo::exists(photo), !deleted);
+    QCOMPARE(QFileInfo::exists(folder), !deleted);
+    QCOMPARE(watch.FilesDeleted(), deleted);
+    QCOMPARE(texts.size(), told ? 1 : 0);
+    if (told) {
+        QVERIFY2(texts.first().startsWith(line), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains("Your photos are kept in " + folder), qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains("The composed message is " + message), qPrintable(texts.first()));
+        QVERIFY2(logged.contains("The composed message is " + message), qPrintable(logged));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMailClientWatch)
+#include "tst_mailclientwatch.moc"
