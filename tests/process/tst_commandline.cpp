@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -201,6 +202,8 @@ private slots:
     void olderFileLeftAsideIsTold();
     void signalEndsRunWithItsLog_data();
     void signalEndsRunWithItsLog();
+    void signalEndsRunThatCannotWindDown_data();
+    void signalEndsRunThatCannotWindDown();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
@@ -748,6 +751,64 @@ void TestCommandLine::signalEndsRunWithItsLog()
     QCOMPARE(qMax(image.width(), image.height()), upload ? 1600 : 200);
     QCOMPARE(ReadAll(photo), source);
     QVERIFY(!QFileInfo::exists(remote + "/up/olympus-c3000.bmp"));
+}
+
+void TestCommandLine::signalEndsRunThatCannotWindDown_data()
+{
+    QTest::addColumn<bool>("secondSignal");
+    QTest::newRow("log written after the wait") << false;
+    QTest::newRow("a second signal ends it at once") << true;
+}
+
+// A server that takes the connection and never answers holds the upload where nothing can
+// break it off: after its wait for the run to wind down the program saves the run log as it
+// stands, with the interrupted line and where the results wait, and ends by the signal. A
+// second signal meanwhile ends it at once, by that signal, with no log.
+void TestCommandLine::signalEndsRunThatCannotWindDown()
+{
+    QFETCH(bool, secondSignal);
+    const QString root = m_dir.filePath(QString("stuck-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 3;
+    options.FtpPort = silent.serverPort();
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+
+    QProcess program;
+    program.setProcessEnvironment(MailJobEnvironment(root, QString()));
+    program.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
+    program.start(m_program, {root + "/job.gls"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections() || program.state() == QProcess::NotRunning, 60000);
+    QVERIFY(program.state() != QProcess::NotRunning);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    if (secondSignal) {
+        // Once the first is being handled: the trace says so.
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT((trace += program.readAllStandardError()).contains("SIGTERM received"), 20000);
+        ::kill(pid_t(program.processId()), SIGTERM);
+    }
+    const bool ended = WaitAndEndOpener(program, QString());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int(SIGTERM));
+    QCOMPARE(QFileInfo::exists(RunLogFile()), !secondSignal);
+    QCOMPARE(ReadAll(photo), ReadAll(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+    if (secondSignal)
+        return;
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    const QRegularExpression told("Uploading to 127\\.0\\.0\\.1\\.\\.\\.\r\nProcess interrupted by SIGTERM\\.\r\n"
+                                  "Your photos are kept in ([^\r\n]+)\r\n\r\n----------\r\n\r\n$");
+    const QRegularExpressionMatch kept = told.match(log);
+    QVERIFY2(kept.hasMatch(), qPrintable(log));
+    QVERIFY(QFileInfo(kept.captured(1) + "/olympus-c3000.jpg").isFile());
+    QVERIFY2(errors.contains("Your photos are kept in " + kept.captured(1)), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
