@@ -44,8 +44,12 @@ void TestTerminationSignals::signalIsToldThroughTheEventLoop_data()
 void TestTerminationSignals::signalIsToldThroughTheEventLoop()
 {
     QFETCH(int, signal);
+    // Whatever this test inherited (a background job may ignore SIGINT), the program's case.
+    struct sigaction inherited {};
     struct sigaction before {};
-    sigaction(signal, nullptr, &before);
+    before.sa_handler = SIG_DFL;
+    sigemptyset(&before.sa_mask);
+    sigaction(signal, &before, &inherited);
     {
         Platform::CTerminationSignals caught;
         QSignalSpy received(&caught, &Platform::CTerminationSignals::Received);
@@ -58,8 +62,8 @@ void TestTerminationSignals::signalIsToldThroughTheEventLoop()
         QCOMPARE(received.first().at(0).toInt(), signal);
     }
     struct sigaction after {};
-    sigaction(signal, nullptr, &after);
-    QVERIFY(after.sa_handler == before.sa_handler);
+    sigaction(signal, &inherited, &after);
+    QVERIFY(after.sa_handler == SIG_DFL);
 }
 
 void TestTerminationSignals::endingsOfAChild_data()
@@ -88,6 +92,8 @@ void TestTerminationSignals::endingsOfAChild()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
         if (ignoredAtStart)
             ::signal(first, SIG_IGN);
         Platform::CTerminationSignals caught;
