@@ -6,6 +6,7 @@
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/TerminationSignals.h"
 #include "process/BatchRun.h"
 #include "process/ProcessCommand.h"
 #include "process/RunLog.h"
@@ -14,17 +15,29 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
 // The exit status of a script run whose upload or mail hand-off failed.
 constexpr int DeliveryFailedStatus = 2;
 
+// How long a run asked to end by a signal may take to wind down (workers stop within a
+// tenth of a second, an upload is broken off at once, the server may be asked what it
+// holds now) before its log is written as it stands.
+constexpr int WindDownMs = 10000;
+
 // Texts meant for a message box go to the terminal instead: there is no window to show.
 void Tell(const QString& text)
 {
     LogDebug("ScriptRun", text);
     QTextStream(stderr) << "glimmerset: " << text << Qt::endl;
+}
+
+// The run log's last line after a signal ended the run.
+QString InterruptedLine(int signal)
+{
+    return QCoreApplication::translate("ScriptRun", "Process interrupted by %1.").arg(Platform::CTerminationSignals::Name(signal));
 }
 
 // The Process command's questions, answered without a window. A folder the script names is
@@ -78,7 +91,12 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 // log say where the results wait). A mail hand-off that was not confirmed (the opener still
 // open after its wait, or the desktop's opener used) keeps the sources and ends with 0; the
 // terminal and the log say so.
-int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes)
+//
+// SIGTERM or SIGINT ends the run as a stop does (an upload broken off, the mail program's
+// answer no longer awaited), and its log says so and where the results wait; *endingSignal
+// is then that signal, with which the program has to end. A run that has not wound down
+// within WindDownMs saves its log as it stands and ends the program here.
+int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes, int* endingSignal)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -88,11 +106,33 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     });
     QEventLoop loop;
     QObject::connect(&run, &CBatchRun::Finished, &loop, &QEventLoop::quit);
+    Platform::CTerminationSignals endRequests;
+    QTimer windDown;
+    windDown.setSingleShot(true);
+    QObject::connect(&windDown, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&endRequests, &Platform::CTerminationSignals::Received, &run, [&run, &windDown](int signal) {
+        LogDebug("ScriptRun", Platform::CTerminationSignals::Name(signal) + " received");
+        run.Interrupt(InterruptedLine(signal));
+        windDown.start(WindDownMs);
+    });
     run.ListNotes(notes);
     run.ListRefusedPhotos(refused);
     run.Start();
     if (!run.IsFinished())
         loop.exec();
+    *endingSignal = endRequests.Caught();
+    if (*endingSignal != 0) {
+        Tell(InterruptedLine(*endingSignal));
+        if (!run.IsFinished()) {
+            // Its threads may hold on for long yet: they end with the program, and the next
+            // start clears what they were writing.
+            LogDebug("ScriptRun", "the run did not wind down in time");
+            const QString kept = run.SaveLogNow();
+            if (!kept.isEmpty())
+                Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(kept));
+            Platform::EndBySignal(*endingSignal);
+        }
+    }
     profile.RunCount += 1;
     // A hand-off that was not confirmed is no failure, but the sources stayed: say why and
     // where everything is.
@@ -115,7 +155,7 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     return DeliveryFailedStatus;
 }
 
-int LoadAndRun(const QString& path)
+int LoadAndRun(const QString& path, int* endingSignal)
 {
     LogDebug("MainWindow::StartLoadingScript", path);
     CUserProfile& profile = *CUserProfile::GetInstance();
@@ -157,7 +197,7 @@ int LoadAndRun(const QString& path)
     QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
     if (reason.isEmpty()) {
         if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))
-            return RunBatch(profile, refused, script.SearchNotes);
+            return RunBatch(profile, refused, script.SearchNotes, endingSignal);
         if (reason.isEmpty())
             reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
     }
@@ -168,12 +208,16 @@ int LoadAndRun(const QString& path)
 
 }
 
-int ScriptRun::Run(const QString& path)
+int ScriptRun::Run(const QString& path, int* endingSignal)
 {
+    *endingSignal = 0;
     StartUp::CreateSingletons();
     StartUp::InitModel();
-    const int status = LoadAndRun(path);
+    const int status = LoadAndRun(path, endingSignal);
     StartUp::DeleteSingletons();
-    LogDebug("ScriptRun::Run", QStringLiteral("exit status %1").arg(status));
+    if (*endingSignal != 0)
+        LogDebug("ScriptRun::Run", "ended by " + Platform::CTerminationSignals::Name(*endingSignal));
+    else
+        LogDebug("ScriptRun::Run", QStringLiteral("exit status %1").arg(status));
     return status;
 }

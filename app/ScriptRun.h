@@ -10,6 +10,9 @@ namespace ScriptRun {
 // is run), 2 when its results were not delivered, otherwise 0, whatever the photos' own
 // failures (they are reported in the run log). A script that names no photo at all ends
 // with 0 and no run log.
-int Run(const QString& path);
+//
+// *endingSignal is 0, or SIGTERM or SIGINT when one of them ended the run (its log says so
+// and where the results wait): the program must then end by that signal (EndBySignal).
+int Run(const QString& path, int* endingSignal);
 
 }

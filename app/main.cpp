@@ -7,6 +7,7 @@
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WriteJournal.h"
 
 #include <QDir>
@@ -70,8 +71,16 @@ int main(int argc, char* argv[])
     SetupFonts();
     RunHooks::Install();
 
-    // A script runs without any window and ends the program by returning here.
-    if (start.Kind() == SStartFile::Script)
-        return ScriptRun::Run(start.FilePath);
+    // A script runs without any window and ends the program by returning here, or, when
+    // SIGTERM or SIGINT ended it, by that signal, as its caller expects.
+    if (start.Kind() == SStartFile::Script) {
+        int endingSignal = 0;
+        const int status = ScriptRun::Run(start.FilePath, &endingSignal);
+        if (endingSignal != 0) {
+            Platform::EndWriteJournal();
+            Platform::EndBySignal(endingSignal);
+        }
+        return status;
+    }
     return RunWindow(start);
 }

@@ -16,7 +16,9 @@
 #include "process/QueuedQuestion.h"
 #include "process/RunLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QMutexLocker>
@@ -391,6 +393,40 @@ void CBatchRun::AbortDelivery()
     Delivery.Abort();
 }
 
+void CBatchRun::Interrupt(const QString& line)
+{
+    InterruptLine = line;
+    Delivery.BreakOff();
+    Stop();
+}
+
+QString CBatchRun::SaveLogNow()
+{
+    if (LogWritten)
+        return QString();
+    AddInterruptLine();
+    // The results that waited for the delivery stay where they are; nobody else will say where.
+    QString kept;
+    if (!RunTempFolder.isEmpty() && !QDir(RunTempFolder).isEmpty()) {
+        kept = Platform::ReadableName(RunTempFolder);
+        const QString line = QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(kept);
+        AddLine(line, QStringLiteral("\r\n") + line);
+    }
+    SaveLog();
+    return kept;
+}
+
+void CBatchRun::AddInterruptLine()
+{
+    if (InterruptLine.isEmpty() || InterruptLineLogged)
+        return;
+    InterruptLineLogged = true;
+    // The log's last line, as the delivery's own last line would be.
+    if (!LogText.isEmpty() && !LogText.endsWith(QStringLiteral("\r\n")))
+        LogText += QStringLiteral("\r\n");
+    AddLine(InterruptLine, InterruptLine);
+}
+
 CBatchRun::ECloseStep CBatchRun::CloseStep() const
 {
     if (IsFinished())
@@ -449,7 +485,8 @@ void CBatchRun::OnWorkerFinished()
 
     AddLine(QString(), QStringLiteral("\r\n"));
     if (Interrupted) {
-        const QString line = tr("Process interrupted by the user.");
+        const QString line = InterruptLine.isEmpty() ? tr("Process interrupted by the user.") : InterruptLine;
+        InterruptLineLogged = true;
         AddLine(line, line + QStringLiteral("\r\n"));
     }
     const QString summary = ErrorCount > 0
@@ -522,6 +559,8 @@ void CBatchRun::SaveLog()
     if (LogWritten)
         return;
     LogWritten = true;
+    // A delivery broken off by Interrupt has written its lines by now.
+    AddInterruptLine();
     LogText += QString::fromLatin1(RunLog::Separator);
     const QStringList failed = RunLog::Save(LogText, *Profile);
     emit LogSaved(LogText, failed);

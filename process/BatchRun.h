@@ -75,6 +75,14 @@ public:
     // Aborts the upload before its next file, or stops waiting for the mail program's answer
     // (the processing is over by then).
     void AbortDelivery();
+    // Ends the run because the program has to end: as Stop, and a file in transfer is broken
+    // off too (its upload fails as a lost connection does, and says where the results wait).
+    // line says why; it closes the run's log, after the delivery's lines.
+    void Interrupt(const QString& line);
+    // The program ends before the run has wound down: the log is saved now as it stands,
+    // closed by the Interrupt line and where the waiting results are. Nothing is written after.
+    // Returns the folder it named (empty for none).
+    QString SaveLogNow();
 
     // What a request to close the run's window means now.
     enum class ECloseStep
@@ -182,6 +190,7 @@ private:
     void StopWorkers();
     void StartDelivery(int destination);
     void SaveLog();
+    void AddInterruptLine();
     void EndDelivery();
 
     CListImages* Images;
@@ -216,6 +225,8 @@ private:
     bool HiddenRun = false;
     bool ThreadLimitSet = false;
     bool KeepOnDisk = true;
+    QString InterruptLine;           // set by Interrupt
+    bool InterruptLineLogged = false;
     QString LogText;
     // Results that are only uploaded or mailed wait in this run's own temporary folder.
     QString RunTempFolder;

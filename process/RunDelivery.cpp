@@ -129,6 +129,12 @@ void CRunDelivery::Abort()
     Mailer.Abort = true;
 }
 
+void CRunDelivery::BreakOff()
+{
+    UploadThread->Uploader.AbortTransfer = true;
+    Abort();
+}
+
 void CRunDelivery::Wait()
 {
     UploadThread->wait();

@@ -44,6 +44,8 @@ public:
     // Aborts the upload before its next file, or ends the wait for the mail program's answer
     // (the sources stay); Wait waits for its thread (and the mail's).
     void Abort();
+    // As Abort, and a file in transfer is broken off too (the program has to end).
+    void BreakOff();
     void Wait();
 
     // SendMail was called: the delivery is the mail hand-off.

@@ -39,6 +39,13 @@ size_t readFromFile(char* buffer, size_t size, size_t count, void* userData)
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
 }
 
+// Breaks off a transfer on AbortTransfer while its data is still being sent; the commands
+// around it (no data) run to their end.
+int breakOffTransfer(void* upload, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent)
+{
+    return static_cast<const CUpload*>(upload)->AbortTransfer && sent < total ? 1 : 0;
+}
+
 // Options both the upload and the test need: credentials, allowed schemes, TLS on FTP when the
 // server offers it, time limits and the SFTP host-key check.
 void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& password, int32_t port, bool useSFTP,
@@ -250,6 +257,9 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFromFile);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, breakOffTransfer);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
     }
 

@@ -58,6 +58,9 @@ public:
     CUserProfile* Profile;
     // Stops an upload before its next file, or ends the wait for the mail program's answer.
     std::atomic<bool> Abort{false};
+    // With Abort: the file whose data is still being sent is broken off too (the upload then
+    // fails as a lost connection makes it fail); one whose data has all gone is renamed into place.
+    std::atomic<bool> AbortTransfer{false};
     QString Log;
     QStringList Files;
     int32_t UploadedCount = 0;

@@ -3345,5 +3345,9 @@ Um mögliche Probleme zu beheben, passen Sie die Einstellungen an und speichern 
         <source>Nothing was processed.</source>
         <translation>Es wurde nichts verarbeitet.</translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation>Verarbeitung durch %1 abgebrochen.</translation>
+    </message>
 </context>
 </TS>

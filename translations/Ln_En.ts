@@ -3206,5 +3206,9 @@ In order to correct any potential problems adjust the settings and save.</source
         <source>Nothing was processed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3345,5 +3345,9 @@ Para corregir posibles problemas, ajuste la configuración y guarde.</translatio
         <source>Nothing was processed.</source>
         <translation>No se ha procesado nada.</translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation>Proceso interrumpido por %1.</translation>
+    </message>
 </context>
 </TS>

@@ -3345,5 +3345,9 @@ Pour corriger d&apos;éventuels problèmes, ajustez les paramètres puis enregis
         <source>Nothing was processed.</source>
         <translation>Rien n&apos;a été traité.</translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation>Traitement interrompu par %1.</translation>
+    </message>
 </context>
 </TS>

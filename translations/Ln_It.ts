@@ -3345,5 +3345,9 @@ Per correggere eventuali problemi regola le impostazioni e salva.</translation>
         <source>Nothing was processed.</source>
         <translation>Non è stato elaborato nulla.</translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation>Elaborazione interrotta da %1.</translation>
+    </message>
 </context>
 </TS>

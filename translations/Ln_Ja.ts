@@ -3345,5 +3345,9 @@ In order to correct any potential problems adjust the settings and save.</source
         <source>Nothing was processed.</source>
         <translation>何も処理されませんでした。</translation>
     </message>
+    <message>
+        <source>Process interrupted by %1.</source>
+        <translation>%1 により処理が中断されました。</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,9 +34,12 @@ struct SScriptOptions
     bool Silent = false;
     int Destination = 1;   // 1 a folder, 2 e-mail (results not kept on disk), 3 FTP
     int FtpPort = 0;       // 3: an FTP server on 127.0.0.1 with the user "glimmer", folder "/up/"
+    int FitPixels = 200;
+    QString Format = "JPG";
 };
 
-// A script that resizes its photos to fit 200 px and writes them as JPEG into output.
+// A script that resizes its photos to fit 200 px (FitPixels) and writes them as JPEG (Format)
+// into output.
 QByteArray ScriptText(const QStringList& photos, const QString& output,
                       const SScriptOptions& options = SScriptOptions())
 {
@@ -52,8 +56,8 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
                 "\t<Images>\n%3\t</Images>\n"
                 "\t<Filters>\n"
                 "\t\t<Filter Id=\"5040\">\n"
-                "\t\t\t<Param Type=\"float\">200</Param>\n"
-                "\t\t\t<Param Type=\"float\">200</Param>\n"
+                "\t\t\t<Param Type=\"float\">%8</Param>\n"
+                "\t\t\t<Param Type=\"float\">%8</Param>\n"
                 "\t\t\t<Param Type=\"float\">1</Param>\n"
                 "\t\t\t<Param Type=\"float\">0</Param>\n"
                 "\t\t\t<Param Type=\"float\">0</Param>\n"
@@ -75,7 +79,7 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
                 "%7"
                 "\t</Properties>\n"
                 "\t<Properties Class=\"Format\">\n"
-                "\t\t<Property Name=\"OutputFormat\">JPG</Property>\n"
+                "\t\t<Property Name=\"OutputFormat\">%9</Property>\n"
                 "\t\t<Property Name=\"Quality\">85</Property>\n"
                 "\t</Properties>\n"
                 "</Script>\n")
@@ -94,7 +98,9 @@ QByteArray ScriptText(const QStringList& photos, const QString& output,
                                "\t\t<Property Name=\"FTPFolder\">/up/</Property>\n"
                                "\t\t<Property Name=\"UseSFTP\">0</Property>\n")
                            .arg(options.FtpPort)
-                           .arg(QString::fromLatin1(QByteArray(FtpPassword).toBase64())));
+                           .arg(QString::fromLatin1(QByteArray(FtpPassword).toBase64())))
+            .arg(options.FitPixels)
+            .arg(options.Format);
     return text.toUtf8();
 }
 
@@ -139,6 +145,34 @@ QString MailJob(const QString& root, const QByteArray& opener)
     return photo;
 }
 
+// A run with no display whose mail program is root/bin/xdg-email, told to write its process
+// id to pidFile.
+QProcessEnvironment MailJobEnvironment(const QString& root, const QString& pidFile)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("PATH", root + "/bin:" + env.value("PATH"));
+    env.insert("GS_OPENER_PID", pidFile);
+    return env;
+}
+
+// Waits for process to end; a mail program that wrote pidFile is ended then, and so is a
+// process still running after a minute. True when it ended by itself.
+bool WaitAndEndOpener(QProcess& process, const QString& pidFile)
+{
+    const bool ended = process.waitForFinished(60000);
+    const qint64 opener = ReadAll(pidFile).trimmed().toLongLong();
+    if (opener > 0)
+        ::kill(pid_t(opener), SIGTERM);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return ended;
+}
+
 }
 
 class TestCommandLine : public QObject
@@ -166,6 +200,10 @@ private slots:
     void valueNoSettingTakesRunsNothing_data();
     void valueNoSettingTakesRunsNothing();
     void olderFileLeftAsideIsTold();
+    void signalEndsRunWithItsLog_data();
+    void signalEndsRunWithItsLog();
+    void signalEndsRunThatCannotWindDown_data();
+    void signalEndsRunThatCannotWindDown();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
@@ -534,24 +572,12 @@ void TestCommandLine::callersPipeClosesWhenProgramExits()
     QVERIFY(QFileInfo::exists(photo));
 
     QProcess caller;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("PATH", root + "/bin:" + env.value("PATH"));
-    env.insert("GS_OPENER_PID", pidFile);
-    caller.setProcessEnvironment(env);
+    caller.setProcessEnvironment(MailJobEnvironment(root, pidFile));
     caller.setWorkingDirectory(root);
     // The shell ends when cat has read the pipe to its end.
     caller.start("/bin/sh", {"-c", "{ \"$0\" \"$1\"; echo \"status=$?\"; } 2>&1 | cat", m_program, root + "/job.gls"});
-    const bool ended = caller.waitForFinished(60000);
+    const bool ended = WaitAndEndOpener(caller, pidFile);
     const qint64 opener = ReadAll(pidFile).trimmed().toLongLong();
-    if (opener > 0)
-        ::kill(pid_t(opener), SIGTERM);
-    if (!ended) {
-        caller.kill();
-        caller.waitForFinished();
-    }
     const QString output = QString::fromLocal8Bit(caller.readAllStandardOutput());
     QVERIFY2(ended, "the caller's pipe stayed open after the program ended");
     QVERIFY(opener > 0);
@@ -632,6 +658,157 @@ void TestCommandLine::olderFileLeftAsideIsTold()
     const QImage sent(remote + "/up/p1.jpg");
     QVERIFY(!sent.isNull());
     QVERIFY(qMax(sent.width(), sent.height()) <= 200);
+}
+
+void TestCommandLine::signalEndsRunWithItsLog_data()
+{
+    QTest::addColumn<bool>("upload");   // else the mail hand-off
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM during an upload") << true << int(SIGTERM);
+    QTest::newRow("SIGINT during an upload") << true << int(SIGINT);
+    QTest::newRow("SIGTERM during the mail wait") << false << int(SIGTERM);
+    QTest::newRow("SIGINT during the mail wait") << false << int(SIGINT);
+}
+
+// A service stopped or Ctrl+C while a script run delivers its results (the sources to be
+// deleted once delivered): the delivery is broken off, the run log ends with the interrupted
+// line and names where the results are kept, they are there whole, no source is deleted, and
+// the program ends by that very signal, as a shell sees it (143, 130).
+void TestCommandLine::signalEndsRunWithItsLog()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, signal);
+    const QString root = m_dir.filePath(QString("signal-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+    const QString pidFile = root + "/opener.pid";
+    QString photo;
+    TestServers::CFtpServer server;
+    const QString remote = root + "/server";
+    if (upload) {
+        QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
+        photo = root + "/photos/olympus-c3000.jpg";
+        QDir().mkpath(root + "/photos");
+        QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+        QVERIFY(QDir().mkpath(remote + "/up"));
+        // A result of some megabytes at this rate is still being sent when the signal comes.
+        server.ReadLimit = 64 * 1024;
+        QVERIFY2(server.Start(remote, "glimmer", FtpPassword), qPrintable(server.Error));
+        SScriptOptions options;
+        options.DeleteSource = true;
+        options.Destination = 3;
+        options.FtpPort = server.Port;
+        options.FitPixels = 1600;
+        options.Format = "BMP";
+        WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    } else {
+        // The mail program, while the run waits for its answer, has the signal sent.
+        photo = MailJob(root, "echo $$ > \"$GS_OPENER_PID\"\nkill -" + QByteArray::number(signal) + " $PPID\nexec sleep 600");
+    }
+    const QByteArray source = ReadAll(photo);
+    QVERIFY(!source.isEmpty());
+
+    QProcess program;
+    program.setProcessEnvironment(MailJobEnvironment(root, pidFile));
+    program.setWorkingDirectory(root);
+    // As started from a terminal, whatever this test inherited.
+    program.setChildProcessModifier([] {
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+    });
+    program.start(m_program, {root + "/job.gls"});
+    QVERIFY(program.waitForStarted());
+    if (upload) {
+        // Sent once part of the result has arrived under its temporary name.
+        const QDir folder(remote + "/up");
+        const auto arriving = [&folder] {
+            for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
+                if (file.size() > 0)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(arriving() || program.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(program.state() != QProcess::NotRunning, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+        ::kill(pid_t(program.processId()), signal);
+    }
+    const bool ended = WaitAndEndOpener(program, pidFile);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
+    QVERIFY2(program.exitStatus() == QProcess::CrashExit && program.exitCode() == signal,
+             qPrintable(QString("status %1 (%2)\n%3").arg(program.exitCode()).arg(program.exitStatus()).arg(errors)));
+    QVERIFY2(errors.contains("Process interrupted by " + name + "."), qPrintable(errors));
+
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    QVERIFY2(log.endsWith("\r\nProcess interrupted by " + name + ".\r\n\r\n----------\r\n\r\n"), qPrintable(log));
+    // The delivery ended through its own failure or cancel path, which says where the results wait.
+    QVERIFY2(log.contains(upload ? "Upload failed." : "Mail hand-off cancelled"), qPrintable(log));
+    const QRegularExpression keptIn(upload ? "The photos that were not uploaded are kept in ([^\r\n]+)"
+                                           : "Your photos are kept in ([^\r\n]+)");
+    const QRegularExpressionMatch kept = keptIn.match(log);
+    QVERIFY2(kept.hasMatch(), qPrintable(log));
+    const QString result = kept.captured(1) + (upload ? "/olympus-c3000.bmp" : "/olympus-c3000.jpg");
+    const QImage image(result);
+    QVERIFY2(!image.isNull(), qPrintable(result));
+    QCOMPARE(qMax(image.width(), image.height()), upload ? 1600 : 200);
+    QCOMPARE(ReadAll(photo), source);
+    QVERIFY(!QFileInfo::exists(remote + "/up/olympus-c3000.bmp"));
+}
+
+void TestCommandLine::signalEndsRunThatCannotWindDown_data()
+{
+    QTest::addColumn<bool>("secondSignal");
+    QTest::newRow("log written after the wait") << false;
+    QTest::newRow("a second signal ends it at once") << true;
+}
+
+// A server that takes the connection and never answers holds the upload where nothing can
+// break it off: after its wait for the run to wind down the program saves the run log as it
+// stands, with the interrupted line and where the results wait, and ends by the signal. A
+// second signal meanwhile ends it at once, by that signal, with no log.
+void TestCommandLine::signalEndsRunThatCannotWindDown()
+{
+    QFETCH(bool, secondSignal);
+    const QString root = m_dir.filePath(QString("stuck-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 3;
+    options.FtpPort = silent.serverPort();
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+
+    QProcess program;
+    program.setProcessEnvironment(MailJobEnvironment(root, QString()));
+    program.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
+    program.start(m_program, {root + "/job.gls"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections() || program.state() == QProcess::NotRunning, 60000);
+    QVERIFY(program.state() != QProcess::NotRunning);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    if (secondSignal) {
+        // Once the first is being handled: the trace says so.
+        QByteArray trace;
+        QTRY_VERIFY_WITH_TIMEOUT((trace += program.readAllStandardError()).contains("SIGTERM received"), 20000);
+        ::kill(pid_t(program.processId()), SIGTERM);
+    }
+    const bool ended = WaitAndEndOpener(program, QString());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int(SIGTERM));
+    QCOMPARE(QFileInfo::exists(RunLogFile()), !secondSignal);
+    QCOMPARE(ReadAll(photo), ReadAll(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+    if (secondSignal)
+        return;
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    const QRegularExpression told("Uploading to 127\\.0\\.0\\.1\\.\\.\\.\r\nProcess interrupted by SIGTERM\\.\r\n"
+                                  "Your photos are kept in ([^\r\n]+)\r\n\r\n----------\r\n\r\n$");
+    const QRegularExpressionMatch kept = told.match(log);
+    QVERIFY2(kept.hasMatch(), qPrintable(log));
+    QVERIFY(QFileInfo(kept.captured(1) + "/olympus-c3000.jpg").isFile());
+    QVERIFY2(errors.contains("Your photos are kept in " + kept.captured(1)), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

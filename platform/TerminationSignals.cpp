@@ -1,0 +1,128 @@
+#include "platform/TerminationSignals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+constexpr int Handled[] = {SIGTERM, SIGINT};
+
+// Shared with the handler, which may touch nothing else.
+volatile sig_atomic_t CaughtSignal = 0;
+int PipeFds[2] = {-1, -1};
+struct sigaction Earlier[2];
+bool Installed[2] = {false, false};
+
+void setDefault(int signal)
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+// Async-signal-safe: sig_atomic_t, write, sigaction and raise only.
+void onSignal(int signal)
+{
+    if (CaughtSignal != 0) {
+        // Asked again while ending: end now. The signal is blocked in its own handler, so it
+        // is delivered, with its default action, as this returns.
+        setDefault(signal);
+        raise(signal);
+        return;
+    }
+    CaughtSignal = signal;
+    const int saved = errno;
+    const char byte = char(signal);
+    [[maybe_unused]] const ssize_t written = ::write(PipeFds[1], &byte, 1);
+    errno = saved;
+}
+
+}
+
+CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
+{
+    CaughtSignal = 0;
+    if (::pipe2(PipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        PipeFds[0] = PipeFds[1] = -1;
+        return;
+    }
+    Notifier = new QSocketNotifier(PipeFds[0], QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, &CTerminationSignals::OnReadable);
+
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : Handled)
+        sigaddset(&action.sa_mask, signal);
+    // Interrupted system calls elsewhere in the program go on as if nothing happened.
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(Handled); ++i) {
+        if (sigaction(Handled[i], nullptr, &Earlier[i]) != 0 || Earlier[i].sa_handler == SIG_IGN)
+            continue;
+        Installed[i] = sigaction(Handled[i], &action, nullptr) == 0;
+    }
+}
+
+CTerminationSignals::~CTerminationSignals()
+{
+    for (size_t i = 0; i < std::size(Handled); ++i) {
+        if (Installed[i])
+            sigaction(Handled[i], &Earlier[i], nullptr);
+        Installed[i] = false;
+    }
+    delete Notifier;
+    for (int& fd : PipeFds) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+}
+
+int CTerminationSignals::Caught() const
+{
+    return CaughtSignal;
+}
+
+QString CTerminationSignals::Name(int signal)
+{
+    switch (signal) {
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    default:
+        return QString::number(signal);
+    }
+}
+
+void CTerminationSignals::OnReadable()
+{
+    char byte = 0;
+    while (::read(PipeFds[0], &byte, 1) == 1) {
+    }
+    // Only the first signal is told: a second one has ended the program already.
+    Notifier->setEnabled(false);
+    emit Received(int(CaughtSignal));
+}
+
+void EndBySignal(int signal)
+{
+    setDefault(signal);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal);
+    // Not reached for SIGTERM and SIGINT, whose default action ends the program.
+    _exit(128 + signal);
+}
+
+}

@@ -1,0 +1,116 @@
+#include "platform/TerminationSignals.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// How a child process ended: "exit N" or "signal N".
+QString Ending(int status)
+{
+    if (WIFEXITED(status))
+        return QStringLiteral("exit %1").arg(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return QStringLiteral("signal %1").arg(WTERMSIG(status));
+    return QStringLiteral("other");
+}
+
+}
+
+class TestTerminationSignals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void signalIsToldThroughTheEventLoop_data();
+    void signalIsToldThroughTheEventLoop();
+    void endingsOfAChild_data();
+    void endingsOfAChild();
+};
+
+void TestTerminationSignals::signalIsToldThroughTheEventLoop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// The signal is only noted by the handler; the owner hears of it from its event loop, and
+// the earlier action is back once the object is gone.
+void TestTerminationSignals::signalIsToldThroughTheEventLoop()
+{
+    QFETCH(int, signal);
+    // Whatever this test inherited (a background job may ignore SIGINT), the program's case.
+    struct sigaction inherited {};
+    struct sigaction before {};
+    before.sa_handler = SIG_DFL;
+    sigemptyset(&before.sa_mask);
+    sigaction(signal, &before, &inherited);
+    {
+        Platform::CTerminationSignals caught;
+        QSignalSpy received(&caught, &Platform::CTerminationSignals::Received);
+        QCOMPARE(caught.Caught(), 0);
+        QCOMPARE(::raise(signal), 0);
+        QCOMPARE(caught.Caught(), signal);
+        QCOMPARE(received.size(), 0);
+        QVERIFY(received.wait(5000));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().at(0).toInt(), signal);
+    }
+    struct sigaction after {};
+    sigaction(signal, &inherited, &after);
+    QVERIFY(after.sa_handler == SIG_DFL);
+}
+
+void TestTerminationSignals::endingsOfAChild_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");   // 0: none
+    QTest::addColumn<bool>("ignoredAtStart");
+    QTest::addColumn<QString>("ending");
+    // The child ends with 0 when the first signal was caught and nothing else happened.
+    QTest::newRow("one signal is only noted") << int(SIGTERM) << 0 << false << "exit 0";
+    QTest::newRow("a second one ends at once") << int(SIGTERM) << int(SIGTERM) << false << QString("signal %1").arg(SIGTERM);
+    QTest::newRow("a second one of another kind") << int(SIGTERM) << int(SIGINT) << false << QString("signal %1").arg(SIGINT);
+    // A background job of a shell ignores SIGINT: it stays ignored, nothing is caught.
+    QTest::newRow("ignored at start stays ignored") << int(SIGINT) << int(SIGINT) << true << "exit 3";
+    // Ending by the signal gives the status a caller expects of it.
+    QTest::newRow("ended by the signal caught") << int(SIGINT) << -1 << false << QString("signal %1").arg(SIGINT);
+}
+
+// Run in a child process, whose ending is what is checked.
+void TestTerminationSignals::endingsOfAChild()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, ignoredAtStart);
+    QFETCH(QString, ending);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        if (ignoredAtStart)
+            ::signal(first, SIG_IGN);
+        Platform::CTerminationSignals caught;
+        ::raise(first);
+        if (caught.Caught() != first)
+            ::_exit(3);
+        if (second > 0)
+            ::raise(second);
+        if (second < 0)
+            Platform::EndBySignal(caught.Caught());
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(Ending(status), ending);
+}
+
+QTEST_GUILESS_MAIN(TestTerminationSignals)
+
+#include "tst_terminationsignals.moc"
