@@ -2459,6 +2459,26 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>If the server held an older %1, it may now be %2.</source>
         <translation>Se il server conteneva un file precedente %1, ora potrebbe trovarsi in %2.</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>Il caricamento di %1 ha lasciato un file nascosto sul server: %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>Il caricamento di %1 potrebbe aver lasciato un file nascosto sul server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto mentre sovrascriveva il file precedente con quel nome.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto durante la scrittura (prima il server non aveva alcun file con quel nome).</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto durante la scrittura (non si sa se prima il server avesse un file con quel nome).</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>
