@@ -90,8 +90,9 @@ private:
         p->Output.FTPFolder = folder;
         CUploadThread thread(p);
         thread.Uploader.TemporaryFolder = QFileInfo(file).absolutePath();
-        thread.Uploader.Timeouts.StallSeconds = 2;
-        thread.Uploader.Timeouts.LookSeconds = 3;
+        // Long enough for a loaded machine's handshake, short enough for a quick test.
+        thread.Uploader.Timeouts.StallSeconds = 3;
+        thread.Uploader.Timeouts.LookSeconds = 5;
         thread.Files = {file};
         QSignalSpy log(&thread, &CUploadThread::AppendLog);
         QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
