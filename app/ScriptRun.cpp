@@ -141,8 +141,8 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
         for (const QString& line : note.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             Tell(line);
     }
-    // Said even when the upload went on: the older file waits under a hidden name.
-    for (const QString& line : run.OlderFilesAside())
+    // Said even when the upload went on: a file on the server is broken or under a hidden name.
+    for (const QString& line : run.ServerLeftovers())
         Tell(line);
     if (!run.DeliveryFailed())
         return 0;

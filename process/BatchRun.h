@@ -119,8 +119,8 @@ public:
     // Why a mail hand-off that was neither confirmed nor failed kept the sources, and where the
     // results and the message are; empty otherwise.
     QString DeliveryNote() const { return Delivery.KeptNote(); }
-    // Lines naming the older files on the server that a broken-off upload left aside.
-    QStringList OlderFilesAside() const { return Delivery.OlderFilesAside(); }
+    // Lines naming the files on the server that the upload left broken or under hidden names.
+    QStringList ServerLeftovers() const { return Delivery.ServerLeftovers(); }
 
     int32_t PhotoCount() const { return Photos; }
     int64_t TotalOperations() const { return TotalOps; }

@@ -36,6 +36,8 @@ SRemoteRename RemoteRename::Plan(bool useSFTP, const QString& folder, const QStr
     plan.TemporaryRelative = subfolder + temporary;
     plan.AsideRelative = subfolder + aside;
     plan.AsidePath = dir + plan.AsideRelative;
+    plan.TemporaryPath = dir + plan.TemporaryRelative;
+    plan.TargetPath = dir + relative;
     if (!useSFTP) {
         // The FTP session stands in the file's folder. Most servers rename onto an existing
         // name; some refuse, and the retry moves the older file aside first.
@@ -45,6 +47,7 @@ SRemoteRename RemoteRename::Plan(bool useSFTP, const QString& folder, const QStr
         plan.Commands = {"RNFR " + temp, "RNTO " + target};
         plan.Retry = {"RNFR " + target, "RNTO " + old, "RNFR " + temp, "RNTO " + target, "*DELE " + old};
         plan.Restore = {"*RNFR " + old, "*RNTO " + target, "*DELE " + temp};
+        plan.RemoveAside = {"*DELE " + old};
         return plan;
     }
     // "/~/" in an SFTP address means the home folder, where the server's relative paths start.
@@ -57,5 +60,6 @@ SRemoteRename RemoteRename::Plan(bool useSFTP, const QString& folder, const QStr
     const QByteArray old = quoted(dir + subfolder + aside);
     plan.Commands = {"*rename " + target + ' ' + old, "rename " + temp + ' ' + target, "*rm " + old};
     plan.Restore = {"*rename " + old + ' ' + target, "*rm " + temp};
+    plan.RemoveAside = {"*rm " + old};
     return plan;
 }

@@ -17,6 +17,9 @@ struct SRemoteRename
     // remote folder ("/" at both ends), the path a user is told when the upload broke off there.
     QString AsideRelative;
     QString AsidePath;
+    // The paths a user is told of the temporary name and of the file's own name.
+    QString TemporaryPath;
+    QString TargetPath;
     // For CURLOPT_POSTQUOTE after the transfer.
     QList<QByteArray> Commands;
     // FTP: when Commands failed, the second try (moving an older file aside first); run
@@ -25,6 +28,9 @@ struct SRemoteRename
     // When the renames failed: the older file back, the temporary one removed. Each step's
     // failure is ignored (the server may refuse it, or there is nothing to undo).
     QList<QByteArray> Restore;
+    // Removes an older file left aside once the new one is in place (its failure ignored); run
+    // after a request in the file's folder.
+    QList<QByteArray> RemoveAside;
 };
 
 namespace RemoteRename {

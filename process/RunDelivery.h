@@ -57,9 +57,9 @@ public:
     // where the results and the message are (the lines the log got); empty otherwise.
     QString KeptNote() const { return Note; }
     QString KeptFolder() const { return Kept; }
-    // Once the upload ended: where older files on the server were left under hidden names
-    // (CUpload::OlderFilesAside); the run's log has these lines too.
-    QStringList OlderFilesAside() const { return UploadThread->Uploader.OlderFilesAside; }
+    // Once the upload ended (also after an abort): the files it left on the server broken or
+    // under hidden names (CUpload::ServerLeftovers); the run's log has these lines too.
+    QStringList ServerLeftovers() const { return UploadThread->Uploader.ServerLeftovers; }
     int32_t FileCount() const { return UploadFiles; }
     int32_t UploadedCount() const { return Uploaded; }
 

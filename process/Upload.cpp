@@ -9,6 +9,7 @@
 #include "process/Email.h"
 #include "process/RemoteRename.h"
 #include "process/RunLog.h"
+#include "process/ServerLeftovers.h"
 #include "process/SourceRemoval.h"
 
 #include <curl/curl.h>
@@ -27,9 +28,6 @@ namespace {
 
 const QString UploadName = QStringLiteral("CUpload::UploadFTP");
 
-// A server that accepts the connection but stops moving data must not hold the run forever.
-constexpr long ConnectTimeoutSeconds = 30;
-constexpr long StallSeconds = 60;
 constexpr long TestTimeoutSeconds = 10;
 
 size_t readFromFile(char* buffer, size_t size, size_t count, void* userData)
@@ -49,7 +47,7 @@ int breakOffTransfer(void* upload, curl_off_t, curl_off_t, curl_off_t total, cur
 // Options both the upload and the test need: credentials, allowed schemes, TLS on FTP when the
 // server offers it, time limits and the SFTP host-key check.
 void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& password, int32_t port, bool useSFTP,
-                      CHostKeyCheck& hostKeys, char* errorBuffer)
+                      const SUploadTimeouts& timeouts, CHostKeyCheck& hostKeys, char* errorBuffer)
 {
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
@@ -61,9 +59,9 @@ void setCommonOptions(CURL* curl, const QByteArray& user, const QByteArray& pass
     curl_easy_setopt(curl, CURLOPT_PORT, long(port > 0 && port < 65536 ? port : 0));
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, timeouts.ConnectSeconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, timeouts.StallSeconds);
     if (useSFTP)
         hostKeys.Install(curl);
     else
@@ -129,16 +127,142 @@ CURLcode runCommands(CURLM* multi, CURL* curl, const QByteArray& folderUrl, cons
     return code;
 }
 
-enum class ERemoteFile { Present, Absent, Unknown };
-
-// Looks for one file on the server (a connection that was lost is opened anew), within the
-// connection test's time: the server may be gone.
-ERemoteFile remoteFile(CURLM* multi, CURL* curl, const QByteArray& url)
+// Looks for one file on the server (a connection that was lost is opened anew), within
+// timeoutSeconds: the server may be gone.
+ERemoteFile remoteFile(CURLM* multi, CURL* curl, const QByteArray& url, long timeoutSeconds)
 {
-    const CURLcode code = runCommands(multi, curl, url, {}, TestTimeoutSeconds);
-    if (code == CURLE_OK)
-        return ERemoteFile::Present;
-    return code == CURLE_REMOTE_FILE_NOT_FOUND ? ERemoteFile::Absent : ERemoteFile::Unknown;
+    const CURLcode code = runCommands(multi, curl, url, {}, timeoutSeconds);
+    const ERemoteFile found = code == CURLE_OK                       ? ERemoteFile::Present
+                              : code == CURLE_REMOTE_FILE_NOT_FOUND ? ERemoteFile::Absent
+                                                                    : ERemoteFile::Unknown;
+    LogDebug(UploadName, QStringLiteral("look for %1: %2")
+                             .arg(QString::fromUtf8(url).section(QLatin1Char('/'), 3),
+                                  found == ERemoteFile::Present  ? QStringLiteral("yes")
+                                  : found == ERemoteFile::Absent ? QStringLiteral("no")
+                                                                 : QStringLiteral("unknown")));
+    return found;
+}
+
+// The bytes of the photo that the last transfer sent.
+curl_off_t bytesSentBy(CURL* curl)
+{
+    curl_off_t sent = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+    return sent;
+}
+
+// Keeps the library's text of a failure while the steps after it reuse the buffer: the trace
+// names the failure itself.
+class CKeptError
+{
+public:
+    explicit CKeptError(char* buffer)
+        : Buffer(buffer)
+    {
+        std::memcpy(Saved, Buffer, sizeof Saved);
+    }
+    ~CKeptError() { std::memcpy(Buffer, Saved, sizeof Saved); }
+    CKeptError(const CKeptError&) = delete;
+    CKeptError& operator=(const CKeptError&) = delete;
+
+private:
+    char* Buffer;
+    char Saved[CURL_ERROR_SIZE];
+};
+
+// One file's places on the server, and the connection that reaches them.
+struct SFileOnServer
+{
+    CURLM* Multi = nullptr;
+    CURL* Curl = nullptr;
+    char* ErrorBuffer = nullptr;
+    long LookSeconds = 0;
+    QString Name;   // the path below the remote folder
+    SRemoteRename Rename;
+    QByteArray FolderUrl;
+    QByteArray TemporaryUrl;
+    QByteArray AsideUrl;
+    QByteArray TargetUrl;
+    // Each step on a new connection: the last one broke off in a way that may have left it
+    // open but silent, and the library would use it again.
+    bool FreshConnections = false;
+
+    ERemoteFile Look(const QByteArray& url) const
+    {
+        curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, long(FreshConnections));
+        const ERemoteFile found = remoteFile(Multi, Curl, url, LookSeconds);
+        curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, 0L);
+        return found;
+    }
+    bool Run(const QList<QByteArray>& commands) const
+    {
+        curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, long(FreshConnections));
+        const CURLcode code = runCommands(Multi, Curl, FolderUrl, commands, LookSeconds);
+        curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, 0L);
+        return code == CURLE_OK;
+    }
+    // The same places, reached on new connections after a failure that was not the server's
+    // plain answer.
+    SFileOnServer AfterFailure(CURLcode code) const
+    {
+        SFileOnServer next = *this;
+        next.FreshConnections = code != CURLE_QUOTE_ERROR && code != CURLE_UPLOAD_FAILED;
+        return next;
+    }
+};
+
+// After the transfer to the temporary name or its renames failed (the connection lost, the
+// server silent or refusing). Where the server still answers it is put back as it was: the
+// older file under its name, the temporary one removed. Then each file that may stay under a
+// hidden name is looked for and named. asideMaybe: the older file may have been moved aside;
+// partMaybe: some of the photo reached the temporary name.
+QStringList leftoversAfterFailure(const SFileOnServer& failed, CURLcode code, bool asideMaybe, bool partMaybe)
+{
+    if (!asideMaybe && !partMaybe)
+        return {};
+    const SFileOnServer file = failed.AfterFailure(code);
+    const CKeptError kept(file.ErrorBuffer);
+    file.Run(file.Rename.Restore);
+    // A server that did not answer one look in time is not asked again: the user learns where
+    // to look all the same.
+    ERemoteFile aside = asideMaybe ? file.Look(file.AsideUrl) : ERemoteFile::Absent;
+    const ERemoteFile part = !partMaybe                       ? ERemoteFile::Absent
+                             : aside == ERemoteFile::Unknown ? ERemoteFile::Unknown
+                                                             : file.Look(file.TemporaryUrl);
+    QStringList lines;
+    for (const QString& line : {ServerLeftovers::OlderFileAside(file.Name, file.Rename.AsidePath, aside),
+                                ServerLeftovers::HiddenUpload(file.Name, file.Rename.TemporaryPath, part)}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// After the new file went into place by renames that may have moved an older one aside: an
+// older file that its removal left (the connection lost there, or the removal refused) is
+// removed on the next connection; the line naming it when it stays or the server is gone.
+QString olderFileLeftAside(const SFileOnServer& file)
+{
+    ERemoteFile aside = file.Look(file.AsideUrl);
+    if (aside == ERemoteFile::Present) {
+        file.Run(file.Rename.RemoveAside);
+        aside = file.Look(file.AsideUrl);
+    }
+    return ServerLeftovers::OlderFileAside(file.Name, file.Rename.AsidePath, aside);
+}
+
+// Stores the open file under its own name. A store that breaks off may leave part of the photo
+// under that name: *note then says so, and whether the server held a file of that name before.
+CURLcode storeUnderOwnName(const SFileOnServer& file, QString* note)
+{
+    const ERemoteFile before = file.Look(file.TargetUrl);
+    file.ErrorBuffer[0] = 0;
+    const CURLcode code = sendFile(file.Multi, file.Curl, file.TargetUrl, {});
+    if (code != CURLE_OK) {
+        const CKeptError kept(file.ErrorBuffer);
+        *note = ServerLeftovers::CutUnderOwnName(file.Rename.TargetPath, before, file.AfterFailure(code).Look(file.TargetUrl));
+    }
+    return code;
 }
 
 // The library's text, with the reason when our host-key check refused the server.
@@ -159,24 +283,6 @@ void aimHostKeys(CHostKeyCheck& hostKeys, const CUpload& upload, const QString& 
     hostKeys.AskTrust = upload.TrustPrompt;
     hostKeys.Host = host.trimmed();
     hostKeys.Port = port;
-}
-
-// After the renames of relative broke off: looks for its older file under the hidden name and
-// returns the line that tells where it is, if anywhere.
-QString olderFileAside(CURLM* multi, CURL* curl, const QByteArray& asideUrl, const QString& relative,
-                       const QString& asidePath)
-{
-    const ERemoteFile aside = remoteFile(multi, curl, asideUrl);
-    LogDebug(UploadName, QStringLiteral("older file aside at %1: %2")
-                             .arg(asidePath, aside == ERemoteFile::Present  ? QStringLiteral("yes")
-                                             : aside == ERemoteFile::Absent ? QStringLiteral("no")
-                                                                            : QStringLiteral("unknown")));
-    if (aside == ERemoteFile::Present)
-        return CUpload::tr("The older %1 on the server is now %2.").arg(relative, asidePath);
-    // The server could not be asked: the user learns where to look all the same.
-    if (aside == ERemoteFile::Unknown)
-        return CUpload::tr("If the server held an older %1, it may now be %2.").arg(relative, asidePath);
-    return QString();
 }
 
 bool startsWithFolder(const QString& path, const QString& folder)
@@ -235,7 +341,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
                         const QStringList& files, const QString& folder, bool useSFTP)
 {
     TemporaryFilesKept = false;
-    OlderFilesAside.clear();
+    ServerLeftovers.clear();
     LogDebug(UploadName, QStringLiteral("FilePaths:"));
     for (const QString& file : files)
         LogDebug(UploadName, file);
@@ -260,7 +366,7 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, breakOffTransfer);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
+        setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, Timeouts, hostKeys, errorBuffer);
     }
 
     LogDebug(UploadName, QStringLiteral("ftpPath: ") + CurlUrl::Build(useSFTP, host, folder));
@@ -306,63 +412,67 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
             complete = false;
             break;
         }
-        const SRemoteRename rename = RemoteRename::Plan(useSFTP, folder, relative, ++index);
         const QString fileFolder = relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
-        const QByteArray folderUrl = CurlUrl::Build(useSFTP, host, folder, fileFolder).toUtf8();
+        SFileOnServer onServer;
+        onServer.Multi = multi;
+        onServer.Curl = curl;
+        onServer.ErrorBuffer = errorBuffer;
+        onServer.LookSeconds = Timeouts.LookSeconds;
+        onServer.Name = relative;
+        onServer.Rename = RemoteRename::Plan(useSFTP, folder, relative, ++index);
+        onServer.FolderUrl = CurlUrl::Build(useSFTP, host, folder, fileFolder).toUtf8();
+        onServer.TemporaryUrl = CurlUrl::Build(useSFTP, host, folder, onServer.Rename.TemporaryRelative).toUtf8();
+        onServer.AsideUrl = CurlUrl::Build(useSFTP, host, folder, onServer.Rename.AsideRelative).toUtf8();
+        onServer.TargetUrl = url.toUtf8();
+        const SRemoteRename& rename = onServer.Rename;
         curl_easy_setopt(curl, CURLOPT_READDATA, &data);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
         CURLcode code = CURLE_OK;
-        QString asideNote;   // where the older file of the name was left, when it was
+        // What this file left on the server broken or under a hidden name.
+        QStringList leftovers;
+        QString cut;
         if (directStore) {
-            code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, relative).toUtf8(), {});
+            code = storeUnderOwnName(onServer, &cut);
         } else {
-            code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, rename.TemporaryRelative).toUtf8(), rename.Commands);
-            // SFTP moves an older file aside in the commands after the transfer (a connection
-            // lost there fails them too), FTP in the retry.
-            bool movedAsideMaybe = useSFTP && code == CURLE_QUOTE_ERROR;
+            code = sendFile(multi, curl, onServer.TemporaryUrl, rename.Commands);
+            const curl_off_t sent = bytesSentBy(curl);
+            bool retried = false;
             if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty()) {
-                code = runCommands(multi, curl, folderUrl, rename.Retry);
-                movedAsideMaybe = code != CURLE_OK;
+                code = runCommands(multi, curl, onServer.FolderUrl, rename.Retry);
+                retried = true;
             }
-            char failure[CURL_ERROR_SIZE];
-            std::memcpy(failure, errorBuffer, sizeof failure);
-            if (code == CURLE_QUOTE_ERROR) {
-                // The file is on the server but not in place: the server is left as it was.
+            // SFTP moves an older file aside in the commands after the whole transfer, FTP in
+            // the retry.
+            const bool asideMaybe = retried || (useSFTP && st.st_size > 0 && sent >= curl_off_t(st.st_size));
+            if (code == CURLE_QUOTE_ERROR)
                 LogDebug(UploadName, QStringLiteral("rename refused: ") + QString::fromUtf8(errorBuffer));
-                runCommands(multi, curl, folderUrl, rename.Restore);
-            }
-            // A connection lost between moving the older file aside and renaming the new one in
-            // (and not back for the move back), or a refused move back, leaves the older file
-            // under a hidden name: the user is told which, so that nobody has to look for it.
-            if (movedAsideMaybe) {
-                asideNote = olderFileAside(multi, curl, CurlUrl::Build(useSFTP, host, folder, rename.AsideRelative).toUtf8(),
-                                           relative, rename.AsidePath);
-                if (!asideNote.isEmpty())
-                    OlderFilesAside.append(asideNote);
-            }
-            // The trace names the failure itself, not that of the steps after it.
-            std::memcpy(errorBuffer, failure, sizeof failure);
+            if (code != CURLE_OK)
+                leftovers = leftoversAfterFailure(onServer, code, asideMaybe, sent > 0);
+            else if (asideMaybe)
+                leftovers << olderFileLeftAside(onServer);
             if (code == CURLE_QUOTE_ERROR) {
                 // An FTP account that may store but not rename (a drop box) gets the files under
                 // their own names, as a plain store does; the rest of the run's go that way at once.
                 if (!useSFTP && data.seek(0)) {
                     directStore = true;
-                    errorBuffer[0] = 0;
-                    code = sendFile(multi, curl, CurlUrl::Build(useSFTP, host, folder, relative).toUtf8(), {});
+                    code = storeUnderOwnName(onServer, &cut);
                 }
             }
         }
+        leftovers << cut;
         if (code != CURLE_OK) {
             const QString text = curlError(code, hostKeys);
             LogDebug(UploadName, text + (errorBuffer[0] ? QStringLiteral(" (") + QString::fromUtf8(errorBuffer) + QLatin1Char(')') : QString()));
-            Log += text;
-            AddToLog(asideNote);
+            AddToLog(text);
+            for (const QString& line : std::as_const(leftovers))
+                NoteServerLeftover(line);
             data.close();
             complete = false;
             break;
         }
-        AddToLog(asideNote);
+        for (const QString& line : std::as_const(leftovers))
+            NoteServerLeftover(line);
         ++UploadedCount;
         uploaded.append(file);
         bytesSent += st.st_size;
@@ -386,6 +496,15 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     if (!KeepFiles)
         FinishTemporaryFiles(files, uploaded, complete, common);
     emit UploadFinished(UploadedCount, Log);
+}
+
+void CUpload::NoteServerLeftover(const QString& line)
+{
+    if (line.isEmpty())
+        return;
+    LogDebug(UploadName, line);
+    ServerLeftovers.append(line);
+    AddToLog(line);
 }
 
 void CUpload::AddToLog(const QString& line)
@@ -470,7 +589,7 @@ QString CUpload::TestFolder(const QString& host, const QString& user, const QStr
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
     aimHostKeys(hostKeys, *this, host, port);
-    setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, hostKeys, errorBuffer);
+    setCommonOptions(curl, userBytes, passwordBytes, port, useSFTP, Timeouts, hostKeys, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TestTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, TestTimeoutSeconds);

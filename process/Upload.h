@@ -15,6 +15,16 @@
 
 class CUserProfile;
 
+// How long an upload waits for the server, in seconds.
+struct SUploadTimeouts
+{
+    long ConnectSeconds = 30;
+    // A server that accepts the connection but stops moving data must not hold the run forever.
+    long StallSeconds = 60;
+    // Each look at the server and each clean-up on it after a failure: the server may be gone.
+    long LookSeconds = 10;
+};
+
 // Delivers a run's results: sends them to an FTP or SFTP server (keeping their folder layout
 // below their common folder), tests the connection settings, hands them to the mail client,
 // and removes the temporary results afterwards unless they are kept on disk.
@@ -41,6 +51,9 @@ public:
     QString CommonPath(const QStringList& files, const QString& temporaryFolder) const;
     // Deletes every file named in Files; failures are ignored.
     void DeleteTemporaryFiles();
+    // The one place that records a file left on the server broken or under a hidden name: the
+    // line goes to ServerLeftovers, Log and the trace; an empty one is left out.
+    void NoteServerLeftover(const QString& line);
     // The mail hand-off: HandOffEmail, then AnswerHandOff on the thread that owns this object.
     void SendEmail(const QStringList& files);
     // Composes the message with the files attached and hands it to the mail client (see
@@ -61,6 +74,7 @@ public:
     // With Abort: the file whose data is still being sent is broken off too (the upload then
     // fails as a lost connection makes it fail); one whose data has all gone is renamed into place.
     std::atomic<bool> AbortTransfer{false};
+    SUploadTimeouts Timeouts;
     QString Log;
     QStringList Files;
     int32_t UploadedCount = 0;
@@ -71,10 +85,10 @@ public:
     // KeptFolder then names where the results wait (empty when they are kept on disk anyway).
     bool DeliveryFailed = false;
     QString KeptFolder;
-    // Set by UploadFTP: a line for each older file on the server that an upload broken off
-    // between its renames left under a hidden name ("The older p1.jpg on the server is now
-    // /up/.glimmerset-10009-1.old."); Log holds them too.
-    QStringList OlderFilesAside;
+    // Set by UploadFTP: a line for each file the upload left on the server broken or under a
+    // hidden name ("The older p1.jpg on the server is now /up/.glimmerset-10009-1.old."), also
+    // after an abort; Log holds them too (NoteServerLeftover writes both).
+    QStringList ServerLeftovers;
     // Set by HandOffEmail: where the mailed photos wait, and the message file (empty when none
     // was written); set by AnswerHandOff: the user had them deleted.
     QString MailFolder;

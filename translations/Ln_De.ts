@@ -2509,6 +2509,26 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>Not confirmed</source>
         <translation>Nicht bestätigt</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>Das Hochladen von %1 hat eine versteckte Datei auf dem Server hinterlassen: %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>Das Hochladen von %1 hat womöglich eine versteckte Datei auf dem Server hinterlassen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>%1 auf dem Server ist womöglich unvollständig: Das Hochladen brach ab, während die ältere Datei dieses Namens überschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>%1 auf dem Server ist womöglich unvollständig: Das Hochladen brach beim Schreiben ab (der Server hatte zuvor keine Datei dieses Namens).</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>%1 auf dem Server ist womöglich unvollständig: Das Hochladen brach beim Schreiben ab (ob der Server zuvor eine Datei dieses Namens hatte, ist nicht bekannt).</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -2509,6 +2509,26 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>Not confirmed</source>
         <translation>Sin confirmar</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>La subida de %1 dejó un archivo oculto en el servidor: %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>Puede que la subida de %1 haya dejado un archivo oculto en el servidor: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>%1 en el servidor puede estar incompleto: la subida se interrumpió mientras se sobrescribía el archivo anterior con ese nombre.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>%1 en el servidor puede estar incompleto: la subida se interrumpió durante la escritura (el servidor no tenía antes ningún archivo con ese nombre).</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>%1 en el servidor puede estar incompleto: la subida se interrumpió durante la escritura (no se sabe si el servidor tenía antes un archivo con ese nombre).</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

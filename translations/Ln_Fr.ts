@@ -2509,6 +2509,26 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>Not confirmed</source>
         <translation>Non confirmé</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>L&apos;envoi de %1 a laissé un fichier caché sur le serveur : %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>L&apos;envoi de %1 a peut-être laissé un fichier caché sur le serveur : %2.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>%1 sur le serveur est peut-être incomplet : l&apos;envoi s&apos;est interrompu pendant que l&apos;ancien fichier de ce nom était remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>%1 sur le serveur est peut-être incomplet : l&apos;envoi s&apos;est interrompu pendant l&apos;écriture (le serveur n&apos;avait auparavant aucun fichier de ce nom).</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>%1 sur le serveur est peut-être incomplet : l&apos;envoi s&apos;est interrompu pendant l&apos;écriture (on ne sait pas si le serveur avait auparavant un fichier de ce nom).</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -2509,6 +2509,26 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>Not confirmed</source>
         <translation>Non confermato</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>Il caricamento di %1 ha lasciato un file nascosto sul server: %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>Il caricamento di %1 potrebbe aver lasciato un file nascosto sul server: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto mentre sovrascriveva il file precedente con quel nome.</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto durante la scrittura (prima il server non aveva alcun file con quel nome).</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto durante la scrittura (non si sa se prima il server avesse un file con quel nome).</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

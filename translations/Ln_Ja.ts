@@ -2509,6 +2509,26 @@ When you are done select Process.</source>
         <source>Not confirmed</source>
         <translation>未確認</translation>
     </message>
+    <message>
+        <source>The upload of %1 left a hidden file on the server: %2.</source>
+        <translation>%1 のアップロードにより、サーバーに隠しファイルが残りました: %2。</translation>
+    </message>
+    <message>
+        <source>The upload of %1 may have left a hidden file on the server: %2.</source>
+        <translation>%1 のアップロードにより、サーバーに隠しファイルが残っている可能性があります: %2。</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written over the older file of that name.</source>
+        <translation>サーバー上の %1 は不完全な可能性があります: 同じ名前の以前のファイルを上書き中にアップロードが中断しました。</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).</source>
+        <translation>サーバー上の %1 は不完全な可能性があります: 書き込み中にアップロードが中断しました (サーバーには以前この名前のファイルはありませんでした)。</translation>
+    </message>
+    <message>
+        <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
+        <translation>サーバー上の %1 は不完全な可能性があります: 書き込み中にアップロードが中断しました (サーバーに以前この名前のファイルがあったかは不明です)。</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

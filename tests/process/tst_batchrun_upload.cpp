@@ -127,6 +127,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(Remote("a.jpg")));
         QVERIFY(!QFile(KnownHosts()).exists() || QFile(KnownHosts()).size() == 0);
     }
+
+    // The connection is lost once the new photo is in place, as the older file moved aside is
+    // being removed, and the server is gone: the upload completed, but the run log and the run
+    // name the hidden file that may still hold the older photo.
+    void olderFileLeftAtRemovalIsNamed()
+    {
+        SetUpRun(false);
+        const QString folder = m_server.Remote + "/up/";
+        QVERIFY(QDir().mkpath(folder));
+        m_server.own(folder);
+        {
+            QFile older(Remote("a.jpg"));
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("an older photo");
+        }
+        m_server.own(Remote("a.jpg"));
+        TestServers::CCutProxy proxy;
+        QVERIFY(proxy.Start(m_server.Port));
+        QDir().mkpath(QFileInfo(KnownHosts()).absolutePath());
+        {
+            QFile known(KnownHosts());
+            QVERIFY(known.open(QIODevice::WriteOnly));
+            known.write(m_server.KnownHostsLine("host_a", proxy.Port));
+        }
+        proxy.CutBefore = [&folder] {
+            const QDir dir(folder);
+            return !dir.entryList({".glimmerset-*.old"}, QDir::Files | QDir::Hidden).isEmpty()
+                   && dir.entryList({".glimmerset-*.part"}, QDir::Files | QDir::Hidden).isEmpty();
+        };
+        proxy.DropAfterCut = -1;
+        CUserProfile::GetInstance()->Output.FTPPort = QString::number(proxy.Port);
+
+        CBatchRun run;
+        QSignalSpy finished(&run, &CBatchRun::Finished);
+        run.Start();
+        QVERIFY(finished.wait(30000));
+        QVERIFY(proxy.Cut);
+        QCOMPARE(run.Summary().Uploaded, 1);
+        QVERIFY(!run.DeliveryFailed());
+        const QStringList aside = QDir(folder).entryList({".glimmerset-*.old"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        const QString line = "If the server held an older a.jpg, it may now be " + folder + aside.first() + ".";
+        QCOMPARE(run.ServerLeftovers(), QStringList{line});
+        const QString log = run.RunLogText();
+        QVERIFY2(log.contains("Upload completed."), qPrintable(log));
+        QVERIFY2(log.contains(line), qPrintable(log));
+        QFile::remove(folder + aside.first());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBatchRunUpload)

@@ -204,11 +204,16 @@ private slots:
     void signalEndsRunWithItsLog();
     void signalEndsRunThatCannotWindDown_data();
     void signalEndsRunThatCannotWindDown();
+    void storeBrokenOffUnderOwnNameIsTold();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
     int Run(const QString& argument, const QString& folder);
     void SeedSettings();
+    // A script in m_dir/name that uploads p1.jpg (a camera photo) to server, which this starts
+    // (set it up first) on the folder "server" there, whose "/up/" holds an older p1.jpg.
+    // Returns the folder; empty when the server did not start.
+    QString PrepareUploadOverOlder(const QString& name, TestServers::CFtpServer& server);
     void CheckSettingsNotWrittenBack(int launches);
 
     QString m_program;
@@ -627,25 +632,34 @@ void TestCommandLine::valueNoSettingTakesRunsNothing()
     QVERIFY(!QFileInfo::exists(RunLogFile()));
 }
 
+QString TestCommandLine::PrepareUploadOverOlder(const QString& name, TestServers::CFtpServer& server)
+{
+    const QString root = m_dir.filePath(name);
+    const QString photo = root + "/photos/p1.jpg";
+    QDir().mkpath(root + "/photos");
+    if (!QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo))
+        return QString();
+    WriteFile(root + "/server/up/p1.jpg", "an older photo");
+    if (!server.Start(root + "/server", "glimmer", FtpPassword))
+        return QString();
+    SScriptOptions options;
+    options.Destination = 3;
+    options.FtpPort = server.Port;
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    return root;
+}
+
 void TestCommandLine::olderFileLeftAsideIsTold()
 {
     // An FTP server lets the older p1.jpg be moved aside and then refuses to rename it back:
     // the new photo goes in under its name, and the terminal and the run log name the hidden
     // file that holds the older one.
     QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
-    const QString root = m_dir.filePath("older-aside");
-    const QString photo = root + "/photos/p1.jpg";
-    QDir().mkpath(root + "/photos");
-    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
-    const QString remote = root + "/server";
-    WriteFile(remote + "/up/p1.jpg", "an older photo");
     TestServers::CFtpServer server;
     server.RenameRule = "keep-aside";
-    QVERIFY2(server.Start(remote, "glimmer", FtpPassword), qPrintable(server.Error));
-    SScriptOptions options;
-    options.Destination = 3;
-    options.FtpPort = server.Port;
-    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    const QString root = PrepareUploadOverOlder("older-aside", server);
+    QVERIFY2(!root.isEmpty(), qPrintable(server.Error));
+    const QString remote = root + "/server";
 
     const int status = Run(root + "/job.gls", root);
     QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
@@ -809,6 +823,29 @@ void TestCommandLine::signalEndsRunThatCannotWindDown()
     QVERIFY2(kept.hasMatch(), qPrintable(log));
     QVERIFY(QFileInfo(kept.captured(1) + "/olympus-c3000.jpg").isFile());
     QVERIFY2(errors.contains("Your photos are kept in " + kept.captured(1)), qPrintable(errors));
+}
+
+void TestCommandLine::storeBrokenOffUnderOwnNameIsTold()
+{
+    // An FTP server that renames nothing gets the photo under its own name, over an older
+    // p1.jpg, and the connection is lost after 2,048 bytes of it: the terminal and the run log
+    // say that p1.jpg on the server may be incomplete, and the run fails.
+    QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
+    TestServers::CFtpServer server;
+    server.Permissions = "elradmwMT";   // everything but renaming
+    server.CutStore = "p1.jpg:2048";
+    const QString root = PrepareUploadOverOlder("store-cut", server);
+    QVERIFY2(!root.isEmpty(), qPrintable(server.Error));
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 2, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    const QString told = "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.";
+    QVERIFY2(m_stderr.contains(told), qPrintable(m_stderr));
+    QVERIFY2(m_stderr.contains("Upload failed."), qPrintable(m_stderr));
+    QCOMPARE(QFileInfo(root + "/server/up/p1.jpg").size(), 2048);
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()));
+    QVERIFY2(log.contains(told), qPrintable(log));
+    QVERIFY(QFileInfo::exists(root + "/photos/p1.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -75,6 +75,12 @@ private slots:
         QCOMPARE(plan.Retry, retry);
         QCOMPARE(plan.Restore, restore);
         QCOMPARE(plan.AsidePath, asidePath);
+        // The older file's removal is the last step of the renames that moved it aside, and the
+        // temporary and own names are told in the folder the older file is told in.
+        QCOMPARE(plan.RemoveAside, QList<QByteArray>{(sftp ? commands : retry).last()});
+        const QString shownFolder = asidePath.left(asidePath.lastIndexOf(QLatin1Char('/')) + 1);
+        QCOMPARE(plan.TemporaryPath, shownFolder + sentTo.mid(sentTo.lastIndexOf(QLatin1Char('/')) + 1));
+        QCOMPARE(plan.TargetPath, shownFolder + relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1));
     }
 };
 

@@ -112,6 +112,16 @@ private:
         return p;
     }
 
+    // Uploads files to folder on the server at port (a server of the test's own) with up, made
+    // for that server; returns the log the upload ended with.
+    QString uploadTo(CUpload& up, int port, const QStringList& files, const QString& folder)
+    {
+        up.TemporaryFolder = m_local->path();
+        QSignalSpy finished(&up, &CUpload::UploadFinished);
+        up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(Password), port, files, folder, false);
+        return finished.size() == 1 ? finished.first().at(1).toString() : QStringLiteral("no single end");
+    }
+
     void uploadDirect(CUpload& up, const QStringList& files, const QString& folder, const QString& password = Password)
     {
         up.TemporaryFolder = m_local->path();
@@ -289,9 +299,90 @@ private slots:
         QCOMPARE(readAll(folder.filePath(QStringLiteral("first.jpg"))), m_content.value(files.at(0)));
         QVERIFY2(!QFileInfo::exists(folder.filePath(QStringLiteral("large.jpg"))), "a part of the photo under its own name");
         QCOMPARE(readAll(files.at(1)), large);
-        QVERIFY(log.first().at(0).toString().contains(QDir::toNativeSeparators(m_local->path())));
-        // Broken off before any rename: no older file is said to be aside.
-        QCOMPARE(thread.Uploader.OlderFilesAside, QStringList());
+        const QString text = log.first().at(0).toString();
+        QVERIFY(text.contains(QDir::toNativeSeparators(m_local->path())));
+        // Broken off before any rename: no older file is said to be aside, but the part that
+        // arrived under the hidden name is named, as the server could not be asked to remove it.
+        const QString part = QStringLiteral("The upload of large.jpg may have left a hidden file on the server: /stopped/.glimmerset-%1-2.part.")
+                                 .arg(QCoreApplication::applicationPid());
+        QCOMPARE(thread.Uploader.ServerLeftovers, QStringList{part});
+        QVERIFY2(text.contains(part), qPrintable(text));
+    }
+
+    // The connection is lost while a photo is sent under its hidden name, before any rename.
+    // A server that answers again has the part removed on the next connection; one that is
+    // gone leaves it, and the log names it.
+    void partLeftBeforeRename_data()
+    {
+        QTest::addColumn<bool>("serverGone");
+        QTest::newRow("server answers again") << false;
+        QTest::newRow("server gone") << true;
+    }
+
+    void partLeftBeforeRename()
+    {
+        QFETCH(bool, serverGone);
+        QTemporaryDir remote;
+        TestServers::CFtpServer server;
+        server.CutStore = QStringLiteral(".glimmerset-*.part:4096") + (serverGone ? QStringLiteral(":exit") : QString());
+        QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
+        const QStringList files = makeFiles({QStringLiteral("p1.jpg")});
+        CUpload up(profile(QStringLiteral("/up/"), Password, server.Port));
+        const QString log = uploadTo(up, server.Port, files, QStringLiteral("/up/"));
+        QVERIFY(up.DeliveryFailed);
+        QCOMPARE(readAll(files.first()), m_content.value(files.first()));
+        const QString part = QStringLiteral("/up/.glimmerset-%1-1.part").arg(QCoreApplication::applicationPid());
+        if (serverGone) {
+            QCOMPARE(QFileInfo(remote.path() + part).size(), 4096);
+            const QString note = QStringLiteral("The upload of p1.jpg may have left a hidden file on the server: %1.").arg(part);
+            QCOMPARE(up.ServerLeftovers, QStringList{note});
+            QVERIFY2(log.contains(note), qPrintable(log));
+        } else {
+            QCOMPARE(remoteTemporaries(remote.path()), QStringList());
+            QCOMPARE(up.ServerLeftovers, QStringList());
+        }
+    }
+
+    // A server that refuses renames (a file locked there is enough) gets the run's files under
+    // their own names. The connection is lost while the second is stored: its name on the
+    // server holds part of it, and the log says so and whether the server held a file of that
+    // name before. The photo counts as not delivered, and its result stays.
+    void storeUnderOwnNameBrokenOff_data()
+    {
+        QTest::addColumn<bool>("heldBefore");
+        QTest::addColumn<bool>("serverGone");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("over an older file") << true << false
+            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.";
+        QTest::newRow("over an older file, server gone") << true << true
+            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.";
+        QTest::newRow("new name, server gone") << false << true
+            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).";
+    }
+
+    void storeUnderOwnNameBrokenOff()
+    {
+        QFETCH(bool, heldBefore);
+        QFETCH(bool, serverGone);
+        QFETCH(QString, said);
+        QTemporaryDir remote;
+        QVERIFY(QDir().mkpath(remote.filePath("up")));
+        if (heldBefore)
+            QVERIFY(writeBytes(remote.filePath("up/p1.jpg"), "an older photo"));
+        TestServers::CFtpServer server;
+        server.Permissions = QStringLiteral("elradmwMT");   // everything but renaming
+        server.CutStore = QStringLiteral("p1.jpg:4096") + (serverGone ? QStringLiteral(":exit") : QString());
+        QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
+        const QStringList files = makeFiles({QStringLiteral("a.jpg"), QStringLiteral("p1.jpg")});
+        CUpload up(profile(QStringLiteral("/up/"), Password, server.Port));
+        const QString log = uploadTo(up, server.Port, files, QStringLiteral("/up/"));
+        QVERIFY(up.DeliveryFailed);
+        QCOMPARE(up.UploadedCount, 1);
+        QCOMPARE(readAll(remote.filePath("up/a.jpg")), m_content.value(files.at(0)));
+        QCOMPARE(QFileInfo(remote.filePath("up/p1.jpg")).size(), 4096);
+        QCOMPARE(readAll(files.at(1)), m_content.value(files.at(1)));
+        QCOMPARE(up.ServerLeftovers, QStringList{said});
+        QVERIFY2(log.contains(said), qPrintable(log));
     }
 
     // The third of five files meets a folder the user may not write: two count, the error
@@ -393,24 +484,26 @@ private slots:
             }
             QMap<QString, QByteArray> sent = m_content;
             CUpload up(profile(QStringLiteral("/box/"), Password, server.Port));
-            up.TemporaryFolder = m_local->path();
-            QSignalSpy finished(&up, &CUpload::UploadFinished);
-            up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(Password), server.Port, files, QStringLiteral("/box/"), false);
-            QCOMPARE(finished.size(), 1);
-            QVERIFY2(!up.DeliveryFailed, qPrintable(finished.first().at(1).toString()));
+            const QString log = uploadTo(up, server.Port, files, QStringLiteral("/box/"));
+            QVERIFY2(!up.DeliveryFailed, qPrintable(log));
             QCOMPARE(up.UploadedCount, 3);
             for (const QString& file : files)
                 QCOMPARE(readAll(remote.filePath("box/" + QFileInfo(file).fileName())), sent.value(file));
             QVERIFY2(remoteTemporaries(remote.path()).size() <= temporariesLeft * (run + 1),
                      qPrintable(remoteTemporaries(remote.path()).join(", ")));
+            // A temporary name the account could not remove is named.
+            const QStringList named{QStringLiteral("The upload of p.jpg left a hidden file on the server: /box/.glimmerset-%1-1.part.")
+                                        .arg(QCoreApplication::applicationPid())};
+            QCOMPARE(up.ServerLeftovers, temporariesLeft > 0 ? named : QStringList());
+            QVERIFY2(temporariesLeft == 0 || log.contains(named.first()), qPrintable(log));
         }
     }
 
     // A server that refuses RNTO onto an existing name lets the older file be moved aside, then
     // refuses to rename it back (and the new one in), or closes the connection right after the
-    // move aside. The older file waits under the hidden name, and the log names that file.
-    // Refused: the new photo is stored under its name, as on a drop box. Closed: the new photo
-    // is not delivered and is kept.
+    // move aside. Refused: the older file waits under the hidden name, the log names that file,
+    // and the new photo is stored under its name, as on a drop box. Closed: the next connection
+    // puts the older file back; the new photo is not delivered and is kept.
     void olderFileLeftAsideIsNamed_data()
     {
         QTest::addColumn<QString>("rule");
@@ -431,19 +524,21 @@ private slots:
         const QStringList files = makeFiles({QStringLiteral("p1.jpg")});
         const QByteArray photo = m_content.value(files.first());
         CUpload up(profile(QStringLiteral("/up/"), Password, server.Port));
-        up.TemporaryFolder = m_local->path();
-        QSignalSpy finished(&up, &CUpload::UploadFinished);
-        up.UploadFTP(QStringLiteral("127.0.0.1"), User, Base64Encode(Password), server.Port, files, QStringLiteral("/up/"), false);
-        QCOMPARE(finished.size(), 1);
-        const QString log = finished.first().at(1).toString();
+        const QString log = uploadTo(up, server.Port, files, QStringLiteral("/up/"));
         QVERIFY2(up.DeliveryFailed == !delivered, qPrintable(log));
         const QString aside = QStringLiteral("/up/.glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
+        QCOMPARE(readAll(files.first()), delivered ? QByteArray() : photo);
+        if (!delivered) {
+            QCOMPARE(readAll(remote.filePath("up/p1.jpg")), QByteArray("an older photo"));
+            QCOMPARE(remoteTemporaries(remote.path()), QStringList());
+            QCOMPARE(up.ServerLeftovers, QStringList());
+            return;
+        }
         QCOMPARE(readAll(remote.path() + aside), QByteArray("an older photo"));
         const QString note = QStringLiteral("The older p1.jpg on the server is now %1.").arg(aside);
-        QCOMPARE(up.OlderFilesAside, QStringList{note});
+        QCOMPARE(up.ServerLeftovers, QStringList{note});
         QVERIFY2(log.contains(note), qPrintable(log));
-        QCOMPARE(readAll(remote.filePath("up/p1.jpg")), delivered ? photo : QByteArray());
-        QCOMPARE(readAll(files.first()), delivered ? QByteArray() : photo);
+        QCOMPARE(readAll(remote.filePath("up/p1.jpg")), photo);
     }
 
     // With the results kept on disk nothing local is removed, even after a complete upload.

@@ -67,6 +67,48 @@ private:
         return true;
     }
 
+    struct SProxiedUpload
+    {
+        bool Ended = false;
+        QString Log;   // the one log text the upload ended with
+        bool Failed = false;
+        int Uploaded = 0;
+        QStringList Leftovers;
+    };
+
+    // Uploads file to folder through proxy (started here in front of the server, its key known
+    // to the client), with time-outs of a few seconds, and waits for the end.
+    SProxiedUpload uploadThroughProxy(TestServers::CCutProxy& proxy, const QString& folder, const QString& file)
+    {
+        SProxiedUpload result;
+        if (!proxy.Start(m_server.Port) || !writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"), proxy.Port))) {
+            result.Log = QStringLiteral("no proxy");
+            return result;
+        }
+        CUserProfile* p = profile(true);
+        p->Output.FTPPort = QString::number(proxy.Port);
+        p->Output.FTPFolder = folder;
+        CUploadThread thread(p);
+        thread.Uploader.TemporaryFolder = QFileInfo(file).absolutePath();
+        // Long enough for a loaded machine's handshake, short enough for a quick test.
+        thread.Uploader.Timeouts.StallSeconds = 3;
+        thread.Uploader.Timeouts.LookSeconds = 5;
+        thread.Files = {file};
+        QSignalSpy log(&thread, &CUploadThread::AppendLog);
+        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
+        thread.start();
+        if (!finished.wait(60000)) {
+            result.Log = QStringLiteral("the upload did not end");
+            return result;
+        }
+        result.Ended = log.size() == 1;
+        result.Log = result.Ended ? log.first().at(0).toString() : QStringLiteral("not one log text");
+        result.Failed = thread.Uploader.DeliveryFailed;
+        result.Uploaded = finished.first().at(0).toInt();
+        result.Leftovers = thread.Uploader.ServerLeftovers;
+        return result;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,68 +187,111 @@ private slots:
         // Not delivered: the result is kept.
         QCOMPARE(QFileInfo::exists(file), !delivered);
         // The older file was never moved aside: nobody is sent looking for it.
-        QCOMPARE(up.OlderFilesAside, QStringList());
+        QCOMPARE(up.ServerLeftovers, QStringList());
         QVERIFY2(restarted, qPrintable(m_server.Error));
     }
 
-    // The connection is lost after the older file was moved aside, before the new one is
-    // renamed in. A server that answers again gets the older file back; otherwise the log names
-    // the hidden file that holds it: plainly when the server answers the look for it, as a
-    // place to look when it is gone.
+    // The connection is lost, or the server stops answering, after the older file was moved
+    // aside, before the new one is renamed in. A server that answers again gets the older file
+    // back and loses the hidden part; otherwise the log names the hidden files: plainly when the
+    // server answers the look for them, as places to look when it is gone.
     void connectionLostBetweenRenames_data()
     {
+        QTest::addColumn<bool>("stall");
         QTest::addColumn<int>("dropAfterCut");   // later connections dropped (-1: all)
         QTest::addColumn<bool>("putBack");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("server answers again") << 0 << true << QString();
-        QTest::newRow("server back after the move back") << 1 << false << "The older p1.jpg on the server is now %1.";
-        QTest::newRow("server gone") << -1 << false << "If the server held an older p1.jpg, it may now be %1.";
+        QTest::addColumn<QStringList>("said");   // %1: the hidden older file, %2: the hidden part
+        const QStringList gone{QStringLiteral("If the server held an older p1.jpg, it may now be %1."),
+                               QStringLiteral("The upload of p1.jpg may have left a hidden file on the server: %2.")};
+        QTest::newRow("server answers again") << false << 0 << true << QStringList();
+        QTest::newRow("server back after the move back") << false << 1 << false
+            << QStringList{QStringLiteral("The older p1.jpg on the server is now %1."),
+                           QStringLiteral("The upload of p1.jpg left a hidden file on the server: %2.")};
+        QTest::newRow("server gone") << false << -1 << false << gone;
+        QTest::newRow("server stops answering, then answers again") << true << 0 << true << QStringList();
+        QTest::newRow("server stops answering for good") << true << -1 << false << gone;
     }
 
     void connectionLostBetweenRenames()
     {
+        QFETCH(bool, stall);
         QFETCH(int, dropAfterCut);
         QFETCH(bool, putBack);
-        QFETCH(QString, said);
+        QFETCH(QStringList, said);
         const QString folder = m_server.Remote + QStringLiteral("/lost %1/").arg(QTest::currentDataTag());
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
         QVERIFY(placeOlderAndNew(folder, file));
 
         TestServers::CCutProxy proxy;
-        QVERIFY(proxy.Start(m_server.Port));
-        QVERIFY(writeFile(knownHosts(), m_server.KnownHostsLine(QStringLiteral("host_a"), proxy.Port)));
         // The client sends its next request once the server answered the last: what comes after
         // the older file went aside is the rename that would bring the new one in.
         proxy.CutBefore = [&folder] { return !QDir(folder).entryList({QStringLiteral(".glimmerset-*.old")}, QDir::Files | QDir::Hidden).isEmpty(); };
         proxy.DropAfterCut = dropAfterCut;
-
-        CUserProfile* p = profile(true);
-        p->Output.FTPPort = QString::number(proxy.Port);
-        p->Output.FTPFolder = folder;
-        CUploadThread thread(p);
-        thread.Uploader.TemporaryFolder = local.path();
-        thread.Files = {file};
-        QSignalSpy log(&thread, &CUploadThread::AppendLog);
-        QSignalSpy finished(&thread, &CUploadThread::UploadThreadFinished);
-        thread.start();
-        QVERIFY(finished.wait(60000));
+        proxy.Stall = stall;
+        const SProxiedUpload upload = uploadThroughProxy(proxy, folder, file);
+        QVERIFY2(upload.Ended, qPrintable(upload.Log));
         QVERIFY(proxy.Cut);
-        QVERIFY(thread.Uploader.DeliveryFailed);
+        QVERIFY(upload.Failed);
         const QString aside = folder + QStringLiteral(".glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
+        const QString part = folder + QStringLiteral(".glimmerset-%1-1.part").arg(QCoreApplication::applicationPid());
         QCOMPARE(readAll(putBack ? folder + QStringLiteral("p1.jpg") : aside), QByteArray("another photo"));
         QCOMPARE(QFileInfo::exists(putBack ? aside : folder + QStringLiteral("p1.jpg")), false);
-        QCOMPARE(log.size(), 1);
-        const QString text = log.first().at(0).toString();
-        if (said.isEmpty()) {
-            QCOMPARE(thread.Uploader.OlderFilesAside, QStringList());
-            QVERIFY2(!text.contains(QStringLiteral(".old")), qPrintable(text));
-        } else {
-            QCOMPARE(thread.Uploader.OlderFilesAside, QStringList{said.arg(aside)});
-            QVERIFY2(text.contains(said.arg(aside)), qPrintable(text));
-        }
+        QCOMPARE(QFileInfo::exists(part), !putBack);
+        QStringList lines;
+        for (const QString& line : std::as_const(said))
+            lines << QString(line).replace(QStringLiteral("%1"), aside).replace(QStringLiteral("%2"), part);
+        QCOMPARE(upload.Leftovers, lines);
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(upload.Log.contains(line), qPrintable(upload.Log));
+        if (lines.isEmpty())
+            QVERIFY2(!upload.Log.contains(QStringLiteral(".glimmerset-")), qPrintable(upload.Log));
         // Not delivered: the result is kept.
         QCOMPARE(readAll(file), QByteArray(30000, 'n'));
+    }
+
+    // The connection is lost once the new file is in place, as the hidden older file is being
+    // removed. The photo is delivered; a server that answers again has the older file removed
+    // on the next connection, and where it is gone the log says where the older file may be.
+    void connectionLostAtRemovalOfOlder_data()
+    {
+        QTest::addColumn<int>("dropAfterCut");
+        QTest::newRow("server answers again") << 0;
+        QTest::newRow("server gone") << -1;
+    }
+
+    void connectionLostAtRemovalOfOlder()
+    {
+        QFETCH(int, dropAfterCut);
+        const QString folder = m_server.Remote + QStringLiteral("/removal %1/").arg(QTest::currentDataTag());
+        QTemporaryDir local;
+        const QString file = local.path() + QStringLiteral("/p1.jpg");
+        QVERIFY(placeOlderAndNew(folder, file));
+
+        TestServers::CCutProxy proxy;
+        // The older file is aside and the new one renamed in: the next request removes the older.
+        proxy.CutBefore = [&folder] {
+            const QDir dir(folder);
+            return !dir.entryList({QStringLiteral(".glimmerset-*.old")}, QDir::Files | QDir::Hidden).isEmpty()
+                   && dir.entryList({QStringLiteral(".glimmerset-*.part")}, QDir::Files | QDir::Hidden).isEmpty();
+        };
+        proxy.DropAfterCut = dropAfterCut;
+        const SProxiedUpload upload = uploadThroughProxy(proxy, folder, file);
+        QVERIFY2(upload.Ended, qPrintable(upload.Log));
+        QVERIFY(proxy.Cut);
+        QVERIFY(!upload.Failed);
+        QCOMPARE(upload.Uploaded, 1);
+        QCOMPARE(readAll(folder + QStringLiteral("p1.jpg")), QByteArray(30000, 'n'));
+        const QString aside = folder + QStringLiteral(".glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
+        if (dropAfterCut == 0) {
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p1.jpg")});
+            QCOMPARE(upload.Leftovers, QStringList());
+        } else {
+            QCOMPARE(readAll(aside), QByteArray("another photo"));
+            const QString line = QStringLiteral("If the server held an older p1.jpg, it may now be %1.").arg(aside);
+            QCOMPARE(upload.Leftovers, QStringList{line});
+            QVERIFY2(upload.Log.contains(line), qPrintable(upload.Log));
+        }
     }
 
     // The host-key policy: which keys go on, when the user is asked, what is recorded.

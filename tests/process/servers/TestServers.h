@@ -98,6 +98,8 @@ public:
             env.insert(QStringLiteral("FTP_NO_RENAME_ONTO_EXISTING"), QStringLiteral("1"));
         if (!RenameRule.isEmpty())
             env.insert(QStringLiteral("FTP_RENAME_RULE"), RenameRule);
+        if (!CutStore.isEmpty())
+            env.insert(QStringLiteral("FTP_CUT_STORE"), CutStore);
         m_process.setProcessEnvironment(env);
         m_process.start(python, QStringList{serverScript(QStringLiteral("ftp_server.py")), root, user, password} + readOnly);
         QByteArray seen;
@@ -140,6 +142,9 @@ public:
     bool RefuseRenameOntoExisting = false;
     // Before Start: "keep-aside" or "close-after-aside" (see ftp_server.py), or empty.
     QString RenameRule;
+    // Before Start: "PATTERN:BYTES" ends the session once an upload to a matching name holds
+    // BYTES, "PATTERN:BYTES:exit" ends the server then (see ftp_server.py); empty: never.
+    QString CutStore;
     int Port = 0;
     QString Error;
 
@@ -331,8 +336,9 @@ private:
 
 // A TCP relay on 127.0.0.1 in front of a test server, run by the test's event loop (the
 // client runs on another thread). It cuts the first connection at a moment the test chooses,
-// as a lost network does; of the later connections it drops the first DropAfterCut on
-// arrival (-1: it stops listening, the server is gone) and relays the rest.
+// as a lost network does, or with Stall holds it open and passes nothing on either way from
+// then, as a server that stops answering; of the later connections it drops the first
+// DropAfterCut on arrival (-1: it stops listening, the server is gone) and relays the rest.
 class CCutProxy : public QObject
 {
 public:
@@ -351,6 +357,7 @@ public:
 
     // Asked before each piece the client sends is passed on; true cuts the connection there.
     std::function<bool()> CutBefore;
+    bool Stall = false;
     int DropAfterCut = 0;
     bool Cut = false;
     int Port = 0;
@@ -374,17 +381,26 @@ private:
             client->abort();
             server->abort();
         };
-        QObject::connect(client, &QTcpSocket::readyRead, this, [this, client, server, end] {
+        auto stalled = std::make_shared<bool>(false);
+        QObject::connect(client, &QTcpSocket::readyRead, this, [this, client, server, end, stalled] {
+            if (*stalled)
+                return;
             if (!Cut && CutBefore && CutBefore()) {
                 Cut = true;
-                end();
+                if (Stall)
+                    *stalled = true;
+                else
+                    end();
                 if (DropAfterCut < 0)
                     m_listener.close();
                 return;
             }
             server->write(client->readAll());
         });
-        QObject::connect(server, &QTcpSocket::readyRead, this, [client, server] { client->write(server->readAll()); });
+        QObject::connect(server, &QTcpSocket::readyRead, this, [client, server, stalled] {
+            if (!*stalled)
+                client->write(server->readAll());
+        });
         QObject::connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::disconnectFromHost);
         QObject::connect(server, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
     }

@@ -11,7 +11,11 @@ FTP_RENAME_RULE changes one more rule, RNTO onto an existing name refused as wel
 "keep-aside": a hidden upload file (".glimmerset-*") may not be renamed, so that an older file
 moved aside can be renamed neither back nor over; "close-after-aside": the control connection
 closes right after a file was renamed to a hidden ".old" name, as a connection lost there.
+FTP_CUT_STORE="PATTERN:BYTES[:exit]" ends the session once BYTES of an upload to a name that
+matches PATTERN (a shell pattern on the file name) have arrived, leaving the file cut there; with
+":exit" the whole server ends at that moment, as one that is switched off.
 """
+import fnmatch
 import os
 import sys
 import threading
@@ -45,6 +49,34 @@ class NoRenameOntoExisting(FTPHandler):
         return result
 
 
+def cutting_dtp(base, rule):
+    """A data channel class that cuts uploads as FTP_CUT_STORE says."""
+    parts = rule.split(":")
+    pattern, limit = parts[0], int(parts[1])
+    ends_server = len(parts) > 2 and parts[2] == "exit"
+
+    class CuttingDTPHandler(base):
+        def cuts(self):
+            return (self.receive and self.file_obj is not None
+                    and fnmatch.fnmatch(os.path.basename(self.file_obj.name), pattern))
+
+        def handle_read(self):
+            if not self.cuts():
+                return base.handle_read(self)
+            self.ac_in_buffer_size = max(1, min(65536, limit - self.tot_bytes_received))
+            base.handle_read(self)
+            if self.tot_bytes_received >= limit:
+                self.file_obj.flush()
+                if ends_server:
+                    os._exit(0)
+                self.cmd_channel.close()
+
+        # pyftpdlib binds the read event to its own handle_read.
+        handle_read_event = handle_read
+
+    return CuttingDTPHandler
+
+
 def main():
     root, user, password = sys.argv[1:4]
     authorizer = DummyAuthorizer()
@@ -65,6 +97,9 @@ def main():
         dtp = ThrottledDTPHandler
         dtp.read_limit = read_limit
         handler.dtp_handler = dtp
+    cut_rule = os.environ.get("FTP_CUT_STORE")
+    if cut_rule:
+        handler.dtp_handler = cutting_dtp(handler.dtp_handler, cut_rule)
     server = FTPServer(("127.0.0.1", 0), handler)
     print("PORT %d" % server.address[1], flush=True)
 
