@@ -48,6 +48,12 @@
 #
 #   bench/preview_bench.sh [BUILD_FOLDER] [SECONDS]
 #
+# BENCH_BEFORE (another build folder) runs each case of part 2 with that build too, in turn with
+# this one (which goes first alternates by round), and prints its figures beside; BENCH_CPUS
+# (a taskset list, e.g. 0-3) pins every run to those cores. Each run's wall and CPU time (user
+# and system, /usr/bin/time) and each action's CPU time (the whole process's, from the click
+# until the picture settled: the background work it set off included) are printed beside the
+# times; the peak memory is given as the range of the runs' largest resident sizes.
 # BENCH_DRAG=0 leaves out part 1, BENCH_SEQUENCE=0 part 2, BENCH_SUMMARY_ONLY=1 prints the
 # figures of the last run's samples again (in $BENCH_WORK/sequence); BENCH_SIZES (default "24 50") and
 # BENCH_RATIOS (default "1 2") choose the cases. PREVIEW_BENCH_STACKS=MS samples the GUI thread's
@@ -111,82 +117,123 @@ for size in $sizes; do
 done
 
 samples=$work/sequence
+before=${BENCH_BEFORE:+$(cd "$BENCH_BEFORE" && pwd)}
+if [ -n "$before" ] && [ ! -x "$before/bin/preview_bench" ]; then
+    echo "preview_bench not built in $before" >&2
+    exit 1
+fi
+pin=()
+[ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
+[ -x /usr/bin/time ] || install_packages time
 # BENCH_SUMMARY_ONLY=1 prints the figures of the samples an earlier run left.
 [ "${BENCH_SUMMARY_ONLY:-0}" = 1 ] && rounds=0
 [ "$rounds" -gt 0 ] && rm -rf "$samples"
 mkdir -p "$samples"
 echo "== photographer's sequence: ${sizes// / and } MP, view 800 x 600 at ${ratios// / and }x," \
-     "$rounds rounds of $repeat, $(getconf _NPROCESSORS_ONLN) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+     "$rounds rounds of $repeat, $(getconf _NPROCESSORS_ONLN) cores${BENCH_CPUS:+ (runs on $BENCH_CPUS)}," \
+     "load $(cut -d' ' -f1-3 /proc/loadavg)${before:+, beside $before}"
+
+# run_case BUILD CASE SIZE RATIO SUFFIX: one run of the sequence, its samples to CASE$SUFFIX.txt
+# with the run's wall and CPU time.
+run_case() {
+    local bin=$1 case=$2 size=$3 ratio=$4 out=$samples/$2$5 start elapsed user sys
+    # Each run starts as a first start of the program: settings of its own.
+    rm -rf "$work/home-sequence"
+    mkdir -p "$work/home-sequence/.config"
+    start=$(date +%s%3N)
+    if ! HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
+        GLIMMERSET_DATA=$bin/bin/Data /usr/bin/time -f "%U %S" -o "$out.time" "${pin[@]}" \
+        "$bin/bin/preview_bench" --sequence "$work/photos/camera_${size}mp_a.jpg" \
+        "$work/photos/camera_${size}mp_b.jpg" "$repeat" >> "$out.txt" 2>> "$out.log"; then
+        echo "the sequence failed for $case with $bin (see $out.log)" >&2
+        exit 1
+    fi
+    elapsed=$(( $(date +%s%3N) - start ))
+    read -r user sys < "$out.time"
+    awk -v w="$elapsed" -v u="$user" -v s="$sys" 'BEGIN { printf "info run %d %d\n", w, (u + s) * 1000 }' >> "$out.txt"
+    echo "   round $round, $size MP at ${ratio}x$5: $(( elapsed / 1000 )) s, load $(cut -d' ' -f1 /proc/loadavg)"
+}
+
 for round in $(seq 1 "$rounds"); do
     for size in $sizes; do
         for ratio in $ratios; do
             case=${size}mp_${ratio}x
-            # Each run starts as a first start of the program: settings of its own.
-            rm -rf "$work/home-sequence"
-            mkdir -p "$work/home-sequence/.config"
-            start=$(date +%s)
-            if ! HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
-                "$bench" --sequence "$work/photos/camera_${size}mp_a.jpg" "$work/photos/camera_${size}mp_b.jpg" \
-                "$repeat" >> "$samples/$case.txt" 2>> "$samples/$case.log"; then
-                echo "the sequence failed for $case (see $samples/$case.log)" >&2
-                exit 1
-            fi
-            echo "   round $round, $size MP at ${ratio}x: $(( $(date +%s) - start )) s, load $(cut -d' ' -f1 /proc/loadavg)"
+            # The peer goes first every other round: neither build always meets the other's leftovers.
+            if [ -n "$before" ] && [ $((round % 2)) = 0 ]; then run_case "$before" "$case" "$size" "$ratio" .before; fi
+            run_case "$build" "$case" "$size" "$ratio" ""
+            if [ -n "$before" ] && [ $((round % 2)) = 1 ]; then run_case "$before" "$case" "$size" "$ratio" .before; fi
         done
     done
 done
 
 echo "== figures (ms; median and 95th percentile of the shown times beyond the action's wait, the" \
-     "longest GUI block of all repetitions), load $(cut -d' ' -f1-3 /proc/loadavg)"
+     "longest GUI block of all repetitions, the median CPU time of the action), load $(cut -d' ' -f1-3 /proc/loadavg)"
 misses=$samples/misses.txt
 : > "$misses"
+# summary FILE LABEL MISSES: the figures of one build's samples of a case (misses noted when MISSES is given)
+summary() {
+    awk -v label="$2" -v misses="${3:-}" '
+        function sorted_at(list, n, q,    a, i, j, t, k) {
+            for (i = 1; i <= n; ++i) a[i] = list[i]
+            for (i = 2; i <= n; ++i) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; --j) a[j + 1] = a[j]; a[j + 1] = t }
+            k = q == 0.5 ? 0 : int(n * q + 0.999999)
+            if (q == 0.5) return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+            return a[k < 1 ? 1 : k]
+        }
+        $1 == "sample" {
+            if (!($2 in count)) order[++actions] = $2
+            shown = $3 < 0 ? 60000 : $3
+            times[$2, ++count[$2]] = shown
+            if (NF >= 5) cpu[$2, ++cpus[$2]] = $5
+            if ($4 > block[$2]) block[$2] = $4
+        }
+        $1 == "info" && $2 == "peak-memory" { peaks[++runs] = $3 }
+        $1 == "info" && $2 == "run" { walls[++timed] = $3; runcpu[timed] = $4 }
+        $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
+        END {
+            for (i = 1; i <= actions; ++i) {
+                a = order[i]
+                n = count[a]
+                for (j = 1; j <= n; ++j) list[j] = times[a, j]
+                med = sorted_at(list, n, 0.5); p95 = sorted_at(list, n, 0.95)
+                cpuText = ""
+                if (cpus[a] > 0) {
+                    for (j = 1; j <= cpus[a]; ++j) clist[j] = cpu[a, j]
+                    cpuText = sprintf("  CPU %6.0f", sorted_at(clist, cpus[a], 0.5))
+                }
+                # The wait the program makes before this action renders.
+                wait = 0
+                if (a == "dialog-text-value") wait = 1000
+                if (a == "dialog-value" || a ~ /^page-/ || a ~ /^strip-/ || a ~ /^step1-/) wait = 500
+                if (a == "dialog-ok") wait = 2000
+                med -= wait; p95 -= wait
+                goalMed = 300; goalP95 = 500
+                if (a ~ /-new$/) goalP95 = 600
+                if (a == "zoom-100") goalMed = goalP95 = 1000
+                if (a == "zoom-step") goalMed = goalP95 = 100
+                if (a == "pan") goalMed = goalP95 = -1
+                miss = ""
+                if (goalMed >= 0 && med > goalMed) miss = miss sprintf(" median %.0f > %d", med, goalMed)
+                if (goalP95 >= 0 && p95 > goalP95) miss = miss sprintf(" p95 %.0f > %d", p95, goalP95)
+                if (block[a] > 50) miss = miss sprintf(" block %.0f > 50", block[a])
+                goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
+                printf "  %-17s %-17s n=%-3d wait %4d  beyond: median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)%s  %s\n", \
+                    label, a, n, wait, med, p95, goal, block[a], cpuText, misses == "" ? "" : miss == "" ? "met" : "MISSED"
+                if (miss != "" && misses != "") print label " " a ":" miss >> misses
+            }
+            lo = hi = peaks[1]
+            for (j = 2; j <= runs; ++j) { if (peaks[j] < lo) lo = peaks[j]; if (peaks[j] > hi) hi = peaks[j] }
+            for (j = 1; j <= timed; ++j) { wl[j] = walls[j]; cl[j] = runcpu[j] }
+            printf "  %-17s view %s, peak memory %d-%d MiB (%.2f-%.2f GiB) in %d runs", label, view, lo, hi, lo / 1024, hi / 1024, runs
+            if (timed > 0) printf ", a run: wall %.1f s, CPU %.1f s (medians)", sorted_at(wl, timed, 0.5) / 1000, sorted_at(cl, timed, 0.5) / 1000
+            printf "\n"
+        }' "$1"
+}
 for size in $sizes; do
     for ratio in $ratios; do
         case=${size}mp_${ratio}x
-        awk -v label="$size MP ${ratio}x" -v misses="$misses" '
-            function sorted_at(list, n, q,    a, i, j, t, k) {
-                for (i = 1; i <= n; ++i) a[i] = list[i]
-                for (i = 2; i <= n; ++i) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; --j) a[j + 1] = a[j]; a[j + 1] = t }
-                k = q == 0.5 ? 0 : int(n * q + 0.999999)
-                if (q == 0.5) return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-                return a[k < 1 ? 1 : k]
-            }
-            $1 == "sample" {
-                if (!($2 in count)) order[++actions] = $2
-                shown = $3 < 0 ? 60000 : $3
-                times[$2, ++count[$2]] = shown
-                if ($4 > block[$2]) block[$2] = $4
-            }
-            $1 == "info" && $2 == "peak-memory" { if ($3 > peak) peak = $3 }
-            $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
-            END {
-                for (i = 1; i <= actions; ++i) {
-                    a = order[i]
-                    n = count[a]
-                    for (j = 1; j <= n; ++j) list[j] = times[a, j]
-                    med = sorted_at(list, n, 0.5); p95 = sorted_at(list, n, 0.95)
-                    # The wait the program makes before this action renders.
-                    wait = 0
-                    if (a == "dialog-text-value") wait = 1000
-                    if (a == "dialog-value" || a ~ /^page-/ || a ~ /^strip-/ || a ~ /^step1-/) wait = 500
-                    if (a == "dialog-ok") wait = 2000
-                    med -= wait; p95 -= wait
-                    goalMed = 300; goalP95 = 500
-                    if (a ~ /-new$/) goalP95 = 600
-                    if (a == "zoom-100") goalMed = goalP95 = 1000
-                    if (a == "zoom-step") goalMed = goalP95 = 100
-                    if (a == "pan") goalMed = goalP95 = -1
-                    miss = ""
-                    if (goalMed >= 0 && med > goalMed) miss = miss sprintf(" median %.0f > %d", med, goalMed)
-                    if (goalP95 >= 0 && p95 > goalP95) miss = miss sprintf(" p95 %.0f > %d", p95, goalP95)
-                    if (block[a] > 50) miss = miss sprintf(" block %.0f > 50", block[a])
-                    goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
-                    printf "  %-10s %-17s n=%-3d wait %4d  beyond: median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)  %s\n", \
-                        label, a, n, wait, med, p95, goal, block[a], miss == "" ? "met" : "MISSED"
-                    if (miss != "") print label " " a ":" miss >> misses
-                }
-                printf "  %-10s view %s, peak memory %d MiB\n", label, view, peak
-            }' "$samples/$case.txt"
+        summary "$samples/$case.txt" "$size MP ${ratio}x" "$misses"
+        if [ -s "$samples/$case.before.txt" ]; then summary "$samples/$case.before.txt" "$size MP ${ratio}x before"; fi
     done
 done
 if [ -s "$misses" ]; then

@@ -5,10 +5,12 @@
 // page; Undo and Redo on the page; other photos chosen in the Step 2 strip and in Step 1, shown
 // before and not. Each timed action prints
 //
-//   sample ACTION SHOWN_MS LONGEST_BLOCK_MS
+//   sample ACTION SHOWN_MS LONGEST_BLOCK_MS CPU_MS
 //
 // SHOWN_MS: from the click until the view painted its new picture (-1: not within a minute);
-// LONGEST_BLOCK_MS: the longest time the GUI thread did not answer meanwhile. The widgets are
+// LONGEST_BLOCK_MS: the longest time the GUI thread did not answer meanwhile; CPU_MS: the
+// process's CPU time (user and system, all threads) from the click until the picture settled,
+// the background work the action set off included. The widgets are
 // found by their object names and driven with clicks and keys as a person drives them.
 #include "bench/preview_bench_sequence.h"
 #include "bench/preview_bench_support.h"
@@ -43,6 +45,7 @@
 #include <QTextStream>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +61,15 @@ constexpr int SwitchQuietMs = 2500;
 // machine): the first zoom to 100 % waits this long for a later picture, so that its picture,
 // which later zooms are compared with, is the full-size one.
 constexpr int FullSizeQuietMs = 12000;
+
+// The process's CPU time so far (all threads, user and system), in ms.
+double CpuMs()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 QTextStream& Out()
 {
@@ -230,6 +242,7 @@ private:
     CWatchdog watchdog;
     QImage fullSizeReference;
     int round = 0;
+    double okCpu = 0;   // CPU time at the dialog's OK
 };
 
 void CSequence::Time(const char* name, CShownWatch& watch, const std::function<void()>& act, int quietMs,
@@ -237,10 +250,11 @@ void CSequence::Time(const char* name, CShownWatch& watch, const std::function<v
 {
     watch.Begin();
     watchdog.Start();
+    const double cpu = CpuMs();
     act();
     const double shown = watch.Settle(quietMs, ActionTimeoutMs, reference);
     watchdog.Stop();
-    Out() << QString::asprintf("sample %s %.1f %.1f\n", name, shown, watchdog.LongestMs());
+    Out() << QString::asprintf("sample %s %.1f %.1f %.0f\n", name, shown, watchdog.LongestMs(), CpuMs() - cpu);
     Out().flush();
     BlockStacks::Report(QLatin1String(name));
 }
@@ -371,11 +385,12 @@ void CSequence::ZoomAndPan()
     QElapsedTimer clock;
     clock.start();
     watchdog.Start();
+    const double cpu = CpuMs();
     const double lastMove = PanDrag(-160, clock);
     const double shown = pageWatch->Settle(QuietMs, ActionTimeoutMs);
     watchdog.Stop();
-    Out() << QString::asprintf("sample pan %.1f %.1f\n", shown < 0 ? shown : std::max(0.0, shown - lastMove),
-                               watchdog.LongestMs());
+    Out() << QString::asprintf("sample pan %.1f %.1f %.0f\n", shown < 0 ? shown : std::max(0.0, shown - lastMove),
+                               watchdog.LongestMs(), CpuMs() - cpu);
     BlockStacks::Report(QStringLiteral("pan"));
     Settle();
     Await(*pageWatch, [&] { QTest::mouseClick(toFit, Qt::LeftButton); });
@@ -420,11 +435,12 @@ void CSequence::EditInDialog()
         // The page's stop watch starts at the click; the page is waited for once the dialog has gone.
         pageWatch->Begin();
         watchdog.Start();
+        okCpu = CpuMs();
         QTest::mouseClick(Child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     const double shown = pageWatch->Settle(QuietMs, ActionTimeoutMs);
     watchdog.Stop();
-    Out() << QString::asprintf("sample dialog-ok %.1f %.1f\n", shown, watchdog.LongestMs());
+    Out() << QString::asprintf("sample dialog-ok %.1f %.1f %.0f\n", shown, watchdog.LongestMs(), CpuMs() - okCpu);
     Out().flush();
     BlockStacks::Report(QStringLiteral("dialog-ok"));
 }

@@ -74,68 +74,22 @@ bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& phot
     canvas.backgroundColor(values.TransparentBackground != 0 ? PixelAccess::ToColor(255, 255, 255, 0)
                                                              : PixelAccess::ColorFromValue(values.BackgroundColour));
     canvas.erase();
+    // A photo whose page is set already is laid as it is: the repage of a shared picture would
+    // copy all its pixels first.
     Magick::Image laid(photo);
-    laid.repage();
+    const MagickCore::RectangleInfo& page = photo.constImage()->page;
+    if (page.width != 0 || page.height != 0 || page.x != 0 || page.y != 0)
+        laid.repage();
     const QPoint at = photoArea.topLeft() - step.Kept.topLeft() + step.At - part.topLeft();
     canvas.composite(laid, at.x(), at.y(), Magick::OverCompositeOp);
     return true;
 }
 
-// Reads a part of the photo, with the photo's properties.
-using PhotoArea = std::function<bool(const QRect& area, Magick::Image& photo, SImageProperties& properties)>;
-
-// area of plan's result from a crop of the photo that read gives, made whole on this thread.
-bool Band(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
-          Magick::Image& out, const std::atomic<bool>* abort)
-{
-    QList<QRect> areas;
-    if (!VisibleAreaPlan::Areas(plan, area, areas))
-        return false;
-    Magick::Image photo;
-    SImageProperties properties;
-    if (!read(areas.first(), photo, properties))
-        return false;
-    if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
-        return false;
-    return VisibleAreaRender::FromPhoto(photo, properties, path, plan, area, out, abort);
-}
-
-// The same, a tall area in bands side by side: each band is a part of its own, with the same
-// pixels.
-bool InBands(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
-             Magick::Image& out, const std::atomic<bool>* abort)
-{
-    const QList<QRect> bands = VisibleAreaRender::Bands(area, std::max(1, QThread::idealThreadCount() / 2));
-    if (bands.size() == 1)
-        return Band(read, path, plan, area, out, abort);
-    std::vector<Magick::Image> parts(size_t(bands.size()));
-    std::vector<std::future<bool>> made;
-    for (int i = 0; i < bands.size(); ++i)
-        made.push_back(std::async(std::launch::async, [&, i] {
-            return Band(read, path, plan, bands.at(i), parts[size_t(i)], abort);
-        }));
-    bool ok = true;
-    for (std::future<bool>& band : made)
-        ok = band.get() && ok;
-    if (!ok)
-        return false;
-    try {
-        Magick::appendImages(&out, parts.begin(), parts.end(), true);
-        out.repage();
-        return int(out.columns()) == area.width() && int(out.rows()) == area.height();
-    } catch (const std::exception& e) {
-        LogDebug("VisibleAreaRender::InBands", QString("! ") + e.what());
-        return false;
-    }
-}
-
-} // namespace
-
-namespace VisibleAreaRender {
-
-bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
-               const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
-               const std::atomic<bool>* abort)
+// What FromPhoto makes, drawing on crop itself (the part of the photo the plan starts from, or
+// the whole photo, cropped here): a picture that is crop's alone is not copied first.
+bool OnPhoto(Magick::Image& crop, const SImageProperties& properties, const QString& path,
+             const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
+             const std::atomic<bool>* abort)
 {
     QList<QRect> areas;
     if (!VisibleAreaPlan::Areas(plan, area, areas))
@@ -143,9 +97,8 @@ bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, c
     auto aborted = [abort] { return abort && abort->load(); };
     try {
         // The photo's part: a crop of the photo handed in.
-        Magick::Image crop(photo);
-        if (int(photo.columns()) != areas.first().width() || int(photo.rows()) != areas.first().height()) {
-            if (int(photo.columns()) != plan.Photo.width() || int(photo.rows()) != plan.Photo.height())
+        if (int(crop.columns()) != areas.first().width() || int(crop.rows()) != areas.first().height()) {
+            if (int(crop.columns()) != plan.Photo.width() || int(crop.rows()) != plan.Photo.height())
                 return false;
             crop.crop(Magick::Geometry(size_t(areas.first().width()), size_t(areas.first().height()),
                                        areas.first().x(), areas.first().y()));
@@ -189,6 +142,67 @@ bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, c
         LogDebug("VisibleAreaRender::FromPhoto", QString("! ") + e.what());
         return false;
     }
+}
+
+// Reads a part of the photo, with the photo's properties.
+using PhotoArea = std::function<bool(const QRect& area, Magick::Image& photo, SImageProperties& properties)>;
+
+// area of plan's result from a crop of the photo that read gives, made whole on this thread.
+bool Band(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+          Magick::Image& out, const std::atomic<bool>* abort)
+{
+    QList<QRect> areas;
+    if (!VisibleAreaPlan::Areas(plan, area, areas))
+        return false;
+    Magick::Image photo;
+    SImageProperties properties;
+    if (!read(areas.first(), photo, properties))
+        return false;
+    if (properties.Width != plan.Photo.width() || properties.Height != plan.Photo.height())
+        return false;
+    // The part read is this band's own: the steps draw on it.
+    return OnPhoto(photo, properties, path, plan, area, out, abort);
+}
+
+// The same, a tall area in bands side by side: each band is a part of its own, with the same
+// pixels.
+bool InBands(const PhotoArea& read, const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,
+             Magick::Image& out, const std::atomic<bool>* abort)
+{
+    const QList<QRect> bands = VisibleAreaRender::Bands(area, std::max(1, QThread::idealThreadCount() / 2));
+    if (bands.size() == 1)
+        return Band(read, path, plan, area, out, abort);
+    std::vector<Magick::Image> parts(size_t(bands.size()));
+    std::vector<std::future<bool>> made;
+    for (int i = 0; i < bands.size(); ++i)
+        made.push_back(std::async(std::launch::async, [&, i] {
+            return Band(read, path, plan, bands.at(i), parts[size_t(i)], abort);
+        }));
+    bool ok = true;
+    for (std::future<bool>& band : made)
+        ok = band.get() && ok;
+    if (!ok)
+        return false;
+    try {
+        Magick::appendImages(&out, parts.begin(), parts.end(), true);
+        out.repage();
+        return int(out.columns()) == area.width() && int(out.rows()) == area.height();
+    } catch (const std::exception& e) {
+        LogDebug("VisibleAreaRender::InBands", QString("! ") + e.what());
+        return false;
+    }
+}
+
+} // namespace
+
+namespace VisibleAreaRender {
+
+bool FromPhoto(const Magick::Image& photo, const SImageProperties& properties, const QString& path,
+               const VisibleAreaPlan::SPlan& plan, const QRect& area, Magick::Image& out,
+               const std::atomic<bool>* abort)
+{
+    Magick::Image crop(photo);
+    return OnPhoto(crop, properties, path, plan, area, out, abort);
 }
 
 bool FromCache(const QString& path, const VisibleAreaPlan::SPlan& plan, const QRect& area,

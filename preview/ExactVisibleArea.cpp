@@ -70,23 +70,26 @@ QRect MadeArea(const SShown& shown, const QRect& shownArea)
 bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& shownArea,
                const SImageProperties* fromFile, const std::atomic<bool>* abort, Magick::Image& part)
 {
+    const QRect madeArea = MadeArea(shown, shownArea);
+    // The filters' result is opaque (VisibleAreaRender refuses a part that is not): where it
+    // covers the whole area, the darkened photo beneath shows nowhere and is not read.
+    const bool backdropShows = shown.Backdrop && madeArea.translated(shown.Placed) != shownArea;
     // The backdrop's part is read beside the filters' part: from the file, a decode of its own.
     // Without a thread to be had, it is read when asked for.
     Magick::Image photo;
     SImageProperties properties;
     std::future<bool> backdrop;
-    if (shown.Backdrop)
+    if (backdropShows)
         backdrop = std::async(std::launch::async | std::launch::deferred, [&] {
             return fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
                             : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
         });
-    const QRect madeArea = MadeArea(shown, shownArea);
     Magick::Image made;
     if (!madeArea.isEmpty()
         && !(fromFile ? VisibleAreaRender::FromFile(job.Path, *fromFile, shown.Filters, madeArea, made, abort)
                       : VisibleAreaRender::FromCache(job.Path, shown.Filters, madeArea, made, abort)))
         return false;
-    if (!shown.Backdrop) {
+    if (!backdropShows) {
         part = made;
         return true;
     }

@@ -1,0 +1,86 @@
+// The exact visible area of a zoom beyond the working copy: the very pixels of the full-size
+// result the view shows, made with no more work than the area needs. A resize is shown laid
+// on the darkened photo; where its result covers the whole area, the darkened photo is not read.
+#include "PreviewTestPhotos.h"
+#include "engine/ImageManager.h"
+#include "preview/DimmedBackdrop.h"
+#include "preview/ExactVisibleArea.h"
+#include "preview/ViewPicture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PreviewTest;
+
+class TestExactVisibleArea : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString photo;   // 2000 x 1500
+    const QList<SFilterRecord> halved{Filter(FilterId::Resize, {50, 50, 1, 0, 1, 0})};
+
+    // The full-size result as the background's render makes it: the resized photo laid in the
+    // middle of the darkened photo.
+    Magick::Image FullSize(SImageProperties& facts) const
+    {
+        CImageManager engine;
+        engine.SetPreviewMode(true);
+        Magick::Image dimmed;
+        if (!engine.Read(photo) || !DimmedBackdrop::Make(engine.Image(), dimmed))
+            return Magick::Image();
+        facts = engine.GetImageInfo();
+        for (const SFilterRecord& record : halved)
+            if (!engine.ApplyFilter(record))
+                return Magick::Image();
+        return DimmedBackdrop::Place(engine.Image(), dimmed) ? dimmed : Magick::Image();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpEngine();
+        QVERIFY(dir.isValid());
+        photo = dir.filePath("photo.jpg");
+        QVERIFY(MakePhoto(photo, 2000, 1500));
+    }
+
+    void darkenedPhotoReadOnlyWhereItShows_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("backdrops");
+        // The resized result, 1000 x 750, lies at (500, 375) on the 2000 x 1500 photo.
+        QTest::newRow("inside the resized result") << QRect(800, 600, 400, 300) << 0;
+        QTest::newRow("at its very edges") << QRect(500, 375, 1000, 750) << 0;
+        QTest::newRow("across its edge") << QRect(300, 200, 400, 300) << 1;
+        QTest::newRow("beside it") << QRect(0, 0, 400, 300) << 1;
+    }
+
+    void darkenedPhotoReadOnlyWhereItShows()
+    {
+        QFETCH(QRect, area);
+        QFETCH(int, backdrops);
+        SImageProperties facts;
+        const Magick::Image full = FullSize(facts);
+        QVERIFY(full.isValid());
+        const QSize size(int(full.columns()), int(full.rows()));
+        QCOMPARE(size, QSize(2000, 1500));
+        SPreviewRequest job;
+        job.Path = photo;
+        job.Filters = halved;
+        job.Viewport = area.size();
+        job.Zoom = 100;
+        job.FitZoom = 20;
+        const int before = DimmedBackdrop::Made();
+        const SViewPicture made = ExactVisibleArea::Make(
+            job, facts, size, size, area.topLeft(), ExactVisibleArea::VisibleOnly, [] { return true; },
+            [] { return false; }, nullptr);
+        QVERIFY(!made.Picture.isNull());
+        QCOMPARE(made.Area, area);
+        QVERIFY2(made.Picture == ViewPicture::Convert(full, area), "the area is not the full-size result's");
+        QCOMPARE(DimmedBackdrop::Made() - before, backdrops);
+    }
+};
+
+QTEST_MAIN(TestExactVisibleArea)
+#include "tst_exactvisiblearea.moc"
