@@ -301,6 +301,8 @@ void TestMainPanel1Add::walkCutShortSaysWhere()
     QString told;
     CModalDriver driver;
     driver.Then(ChooseFolder(deep));
+    // On a busy machine the walk lasts long enough for its progress window to come up first.
+    driver.PassOver(QStringLiteral("progressFolderWalk"));
     driver.Then(ReadCutShortMessage(told));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("more than 256 deep below ")));
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")),
@@ -346,6 +348,8 @@ void TestMainPanel1Add::searchWithAFolderMovedSaysWhere()
             QTest::mouseClick(subfolders, Qt::LeftButton);
         Press(QStringLiteral("buttonOK"))(modal);
     });
+    // On a busy machine the walk lasts long enough for its progress window to come up first.
+    driver.PassOver(QStringLiteral("progressFolderWalk"));
     driver.Then(ReadCutShortMessage(told));
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("was moved during the walk")));
     ChooseFromMenu(page->findChild<QPushButton*>(QStringLiteral("buttonAdd")), QStringLiteral("actionSearchAndAdd"));

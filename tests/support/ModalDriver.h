@@ -24,6 +24,9 @@ public:
     }
 
     void Then(Step step) { Pending.append(std::move(step)); }
+    // A window that may or may not come up on the way (a progress window that shows only when
+    // the work takes long on a busy machine) is left alone instead of taking the next step.
+    void PassOver(const QString& objectName) { Passed.append(objectName); }
     int StepsRun() const { return Ran; }
     int StepsLeft() const { return int(Pending.size()); }
 
@@ -34,7 +37,8 @@ private:
         if (Last && !Last->isVisible())
             Last = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == Last || Pending.isEmpty() || !modal->isVisible())
+        if (!modal || modal == Last || Pending.isEmpty() || !modal->isVisible()
+            || Passed.contains(modal->objectName()))
             return;
         Last = modal;
         Step step = Pending.takeFirst();
@@ -60,6 +64,7 @@ private:
 
     QTimer Timer;
     QList<Step> Pending;
+    QStringList Passed;
     QPointer<QWidget> Last;
     int Ran = 0;
 };
