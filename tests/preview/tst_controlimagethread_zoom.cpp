@@ -134,6 +134,12 @@ private slots:
         }, Qt::DirectConnection);
         r.thread.RequestRender(Request(wholePhoto, filters, 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        // The count goes up in the thread's other receiver, which may run before this one.
+        const auto taken = [&] {
+            QMutexLocker locker(&lock);
+            return results.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(taken() > 0, 10000);
         SPreviewResult shown;
         {
             QMutexLocker locker(&lock);
