@@ -132,6 +132,8 @@ void CRunDelivery::Abort()
 void CRunDelivery::BreakOff()
 {
     UploadThread->Uploader.AbortTransfer = true;
+    // The mail log then tells an interruption, not a user's cancel.
+    Mailer.AbortTransfer = true;
     Abort();
 }
 

@@ -657,7 +657,8 @@ void CUpload::HandOffEmail(const QStringList& files)
         HandOffNote = tr("The message is with the mail client.");
         break;
     case EDeliveryOutcome::Cancelled:
-        HandOffNote = tr("Mail hand-off cancelled by the user.");
+        HandOffNote = AbortTransfer ? tr("Mail hand-off interrupted before the mail client confirmed it.")
+                                    : tr("Mail hand-off cancelled by the user.");
         break;
     case EDeliveryOutcome::Confirmed:
     case EDeliveryOutcome::Refused:

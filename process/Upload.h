@@ -73,6 +73,7 @@ public:
     std::atomic<bool> Abort{false};
     // With Abort: the file whose data is still being sent is broken off too (the upload then
     // fails as a lost connection makes it fail); one whose data has all gone is renamed into place.
+    // A mail hand-off ended so is told as interrupted, not as cancelled by the user.
     std::atomic<bool> AbortTransfer{false};
     SUploadTimeouts Timeouts;
     QString Log;

@@ -2529,6 +2529,10 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation>%1 auf dem Server ist womöglich unvollständig: Das Hochladen brach beim Schreiben ab (ob der Server zuvor eine Datei dieses Namens hatte, ist nicht bekannt).</translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation>Übergabe an das E-Mail-Programm unterbrochen, bevor das E-Mail-Programm sie bestätigte.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -2464,6 +2464,10 @@ When you are done select Process.</source>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

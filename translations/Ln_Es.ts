@@ -2529,6 +2529,10 @@ Cuando termine, seleccione «Procesar».</translation>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation>%1 en el servidor puede estar incompleto: la subida se interrumpió durante la escritura (no se sabe si el servidor tenía antes un archivo con ese nombre).</translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation>Entrega al cliente de correo interrumpida antes de que el cliente la confirmara.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -2529,6 +2529,10 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation>%1 sur le serveur est peut-être incomplet : l&apos;envoi s&apos;est interrompu pendant l&apos;écriture (on ne sait pas si le serveur avait auparavant un fichier de ce nom).</translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation>Transmission au client de messagerie interrompue avant sa confirmation.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

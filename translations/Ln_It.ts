@@ -2529,6 +2529,10 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation>%1 sul server potrebbe essere incompleto: il caricamento si è interrotto durante la scrittura (non si sa se prima il server avesse un file con quel nome).</translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation>Consegna al client di posta interrotta prima che il client la confermasse.</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

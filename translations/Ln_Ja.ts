@@ -2529,6 +2529,10 @@ When you are done select Process.</source>
         <source>%1 on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).</source>
         <translation>サーバー上の %1 は不完全な可能性があります: 書き込み中にアップロードが中断しました (サーバーに以前この名前のファイルがあったかは不明です)。</translation>
     </message>
+    <message>
+        <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation>メールソフトが確認する前に、メールソフトへの受け渡しが中断されました。</translation>
+    </message>
 </context>
 <context>
     <name>CWizardStart</name>

@@ -754,7 +754,9 @@ void TestCommandLine::signalEndsRunWithItsLog()
     const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
     QVERIFY2(log.endsWith("\r\nProcess interrupted by " + name + ".\r\n\r\n----------\r\n\r\n"), qPrintable(log));
     // The delivery ended through its own failure or cancel path, which says where the results wait.
-    QVERIFY2(log.contains(upload ? "Upload failed." : "Mail hand-off cancelled"), qPrintable(log));
+    QVERIFY2(log.contains(upload ? "Upload failed." : "Mail hand-off interrupted before the mail client confirmed it."),
+             qPrintable(log));
+    QVERIFY2(!log.contains("cancelled by the user"), qPrintable(log));
     const QRegularExpression keptIn(upload ? "The photos that were not uploaded are kept in ([^\r\n]+)"
                                            : "Your photos are kept in ([^\r\n]+)");
     const QRegularExpressionMatch kept = keptIn.match(log);
