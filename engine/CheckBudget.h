@@ -35,8 +35,8 @@ private:
     bool spent = false;
 };
 
-// What the last structure check of this thread read, for tests and benches: the bytes and
-// items it charged. Set by FileStructure after each check.
+// What a structure check read, for tests and benches: the bytes and items it charged. A check
+// fills it when it is given one.
 struct SCheckWork
 {
     qint64 FileSize = 0;
