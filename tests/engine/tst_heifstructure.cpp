@@ -3,8 +3,11 @@
 // size box said 16000 x 16000 3.95 GB and 18.7 s. A file whose declared size differs from its
 // coded picture's, or whose data cannot hold it, is refused before ImageMagick sees it; real
 // files (ImageMagick's own, a phone's tile grid) are read as before.
+#include "HeifFiles.h"
 #include "ImageManagerTestSupport.h"
+#include "engine/CheckBudget.h"
 #include "engine/FileStructure.h"
+#include "engine/HeifCodecHeaders.h"
 #include "engine/HeifStructure.h"
 #include "engine/ImageInput.h"
 #include "support/DeclaredSizes.h"
@@ -28,6 +31,152 @@ QByteArray Made(const char* coder, bool odd = false)
     Magick::Blob blob;
     picture.write(&blob);
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
+// A square of side x side in grey as ImageMagick writes it with the coder.
+QByteArray Grey(const char* coder, int side)
+{
+    Magick::Image picture;
+    picture.size(Magick::Geometry(side, side));
+    picture.read("xc:#808080");
+    picture.magick(coder);
+    Magick::Blob blob;
+    picture.write(&blob);
+    return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
+// A real HEVC picture of 64 x 64: its configuration box and its data.
+struct STile
+{
+    QByteArray Config;
+    QByteArray Data;
+};
+
+const STile& Tile()
+{
+    static const STile tile = [] {
+        const QByteArray heic = Grey("HEIC", 64);
+        return STile {HeifFiles::FirstBox(heic, "hvcC"), HeifFiles::FirstBody(heic, "mdat")};
+    }();
+    return tile;
+}
+
+// Bits written first to last, and the bytes of a NAL unit with emulation prevention bytes.
+class CBitWriter
+{
+public:
+    void Bit(bool one) { bits.append(one); }
+    void Bits(quint64 value, int count)
+    {
+        for (int i = count - 1; i >= 0; --i)
+            Bit((value >> i) & 1);
+    }
+    void Golomb(quint64 value)
+    {
+        int length = 0;
+        while ((value + 1) >> (length + 1))
+            ++length;
+        Bits(0, length);
+        Bits(value + 1, length + 1);
+    }
+    QList<bool> bits;
+};
+
+QList<bool> BitsOf(const QByteArray& bytes)
+{
+    QList<bool> bits;
+    for (const char c : bytes)
+        for (int i = 7; i >= 0; --i)
+            bits.append((uchar(c) >> i) & 1);
+    return bits;
+}
+
+QByteArray Escaped(const QByteArray& payload)
+{
+    QByteArray out;
+    int zeros = 0;
+    for (const char c : payload) {
+        if (zeros >= 2 && uchar(c) <= 3) {
+            out.append(char(3));
+            zeros = 0;
+        }
+        out.append(c);
+        zeros = c == 0 ? zeros + 1 : 0;
+    }
+    return out;
+}
+
+// The tile's sequence parameter set made to code width x height (one sub-layer, as x265
+// writes it) and followed by padding bytes, its configuration box remade around it.
+QByteArray ConfigCoding(quint32 width, quint32 height, int padding = 0)
+{
+    const QByteArray config = Tile().Config;
+    QByteArray out = config.mid(8, 23);
+    int at = 8 + 23;
+    for (int array = 0; array < uchar(config.at(8 + 22)); ++array) {
+        const int type = uchar(config.at(at)) & 63;
+        const int units = qFromBigEndian<quint16>(config.constData() + at + 1);
+        out += config.mid(at, 3);
+        at += 3;
+        for (int u = 0; u < units; ++u) {
+            const int length = qFromBigEndian<quint16>(config.constData() + at);
+            QByteArray nal = config.mid(at + 2, length);
+            at += 2 + length;
+            if (type == 33) {
+                const QList<bool> bits = BitsOf(HeifCodecHeaders::Unescaped(nal));
+                CBitWriter writer;
+                int read = 0;
+                const auto copy = [&](int count) {
+                    for (int i = 0; i < count; ++i)
+                        writer.Bit(bits[read++]);
+                };
+                const auto golomb = [&]() {
+                    int zeros = 0;
+                    while (!bits[read + zeros])
+                        ++zeros;
+                    quint64 value = 0;
+                    for (int i = 0; i <= zeros; ++i)
+                        value = (value << 1) | bits[read + zeros + i];
+                    read += 2 * zeros + 1;
+                    return value - 1;
+                };
+                copy(16 + 4 + 3 + 1 + 96);
+                writer.Golomb(golomb());
+                const quint64 chroma = golomb();
+                writer.Golomb(chroma);
+                if (chroma == 3)
+                    copy(1);
+                golomb();
+                golomb();
+                writer.Golomb(width);
+                writer.Golomb(height);
+                // The rest up to its stop bit, then the stop bit and the byte's end.
+                int last = int(bits.size()) - 1;
+                while (!bits[last])
+                    --last;
+                copy(last - read);
+                writer.Bit(true);
+                while (writer.bits.size() % 8)
+                    writer.Bit(false);
+                QByteArray payload;
+                for (qsizetype i = 0; i < writer.bits.size(); i += 8) {
+                    int byte = 0;
+                    for (int k = 0; k < 8; ++k)
+                        byte = (byte << 1) | writer.bits[i + k];
+                    payload.append(char(byte));
+                }
+                nal = Escaped(payload) + QByteArray(padding, '\x55');
+            }
+            out += HeifFiles::BigEndian16(quint16(nal.size())) + nal;
+        }
+    }
+    return HeifFiles::Box("hvcC", out);
+}
+
+// One coded picture (item 1) of the tile, declaring width x height.
+HeifFiles::SItem TileItem(quint16 id = 1)
+{
+    return {id, "hvc1", Tile().Data, false, {1, 2}, {}};
 }
 
 QByteArray Phone()
@@ -98,7 +247,7 @@ private slots:
             << "HEIF item 1 declares 16000 x 16000 pixels, its AV1 pictures are at most 320 x 240" << 0;
         QTest::newRow("276 bytes declaring 16000 x 16000")
             << DeclaredSizes::Heif(16000, 16000)
-            << "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 123 it needs at least" << 0;
+            << "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 245 it needs at least" << 0;
         QTest::newRow("a phone's grid declaring 16000 x 16000")
             << Declaring(Phone(), 4032, 3024, 16000, 16000)
             << "HEIF grid item 49 declares 16000 x 16000 pixels, its grid 4032 x 3024" << 0;
@@ -115,11 +264,65 @@ private slots:
         QByteArray video = DeclaredSizes::Heif(16000, 16000);
         video.replace(8, 16, QByteArray("isom\0\0\0\0isomiso2", 16));
         QTest::newRow("not a HEIF brand") << video << QString() << 0;
+        // The least data is a very loose bound: 12 bytes for 4000 x 3000.
+        QTest::newRow("4000 x 3000 in 32 bytes") << DeclaredSizes::Heif(4000, 3000) << QString() << 0;
+
+        // Every kind of picture the decoder reads is bounded; a file the check cannot finish is
+        // refused.
         QByteArray overlay = DeclaredSizes::Heif(16000, 16000);
         overlay.replace(overlay.indexOf("hvc1"), 4, "iovl");
-        QTest::newRow("primary item an overlay") << overlay << QString() << 0;
-        // The least data is a very loose bound: 6 bytes for 4000 x 3000.
-        QTest::newRow("4000 x 3000 in 32 bytes") << DeclaredSizes::Heif(4000, 3000) << QString() << 0;
+        QTest::newRow("primary item an overlay of nothing")
+            << overlay << "HEIF overlay item 1 has no overlay this program reads" << 0;
+        QByteArray unknown = DeclaredSizes::Heif(16000, 16000);
+        unknown.replace(unknown.indexOf("hvc1"), 4, "jpeg");
+        QTest::newRow("primary item of a type not read")
+            << unknown << "HEIF item 1 is of type \"jpeg\", not a picture the decoder reads" << 0;
+        const QList<QByteArray> tileProperties = {Tile().Config, HeifFiles::Ispe(64, 64)};
+        const auto overlayOf = [&](quint16 width, quint16 height) {
+            HeifFiles::SFile file;
+            file.Primary = 2;
+            file.Properties = tileProperties + QList<QByteArray> {HeifFiles::Ispe(width, height)};
+            file.Items = {TileItem(), {2, "iovl", HeifFiles::OverlayData(width, height, {{0, 0}}), true, {3}, {1}}};
+            return HeifFiles::Make(file);
+        };
+        QTest::newRow("an overlay of 64 x 64 over its tile") << overlayOf(64, 64) << QString() << 64;
+        QTest::newRow("an overlay of 16000 x 16000 over one 64 x 64 tile")
+            << overlayOf(16000, 16000) << "HEIF overlay item 2 of 16000 x 16000 pixels has inputs covering 4096 of them" << 0;
+        const auto identityOf = [&](quint32 width, quint32 height) {
+            HeifFiles::SFile file;
+            file.Primary = 2;
+            file.Properties = tileProperties + QList<QByteArray> {HeifFiles::Ispe(width, height)};
+            file.Items = {TileItem(), {2, "iden", QByteArray(), false, {3}, {1}}};
+            return HeifFiles::Make(file);
+        };
+        QTest::newRow("an identity of its 64 x 64 tile") << identityOf(64, 64) << QString() << 64;
+        QTest::newRow("an identity of 16000 x 16000 from a 64 x 64 tile")
+            << identityOf(16000, 16000) << "HEIF derived item 2 declares 16000 x 16000 pixels, its source item 1 is 64 x 64" << 0;
+        HeifFiles::SFile honest;
+        honest.Properties = {ConfigCoding(16000, 16000), HeifFiles::Ispe(16000, 16000)};
+        const QByteArray slice = Tile().Data.mid(4, 196).leftJustified(196, '\0');
+        honest.Items = {{1, "hvc1", DeclaredSizes::BigEndian32(196) + slice, false, {1, 2}, {}}};
+        QTest::newRow("a sequence parameter set coding 16000 x 16000 and 200 bytes of data")
+            << HeifFiles::Make(honest)
+            << "HEIF item 1 of 16000 x 16000 pixels holds 200 bytes of HEVC data, fewer than the 245 it needs at least" << 0;
+        QByteArray freeBoxes = Declaring(Made("HEIC"), 320, 240, 16000, 16000);
+        for (int i = 0; i < 64; ++i)
+            freeBoxes.insert(freeBoxes.indexOf("meta") - 4, HeifFiles::Box("free", QByteArray()));
+        QTest::newRow("HEIC declaring 16000 x 16000 after 64 boxes")
+            << freeBoxes << "HEIF item 1 declares 16000 x 16000 pixels, its HEVC picture is 320 x 240" << 0;
+        HeifFiles::SFile largeMeta;
+        largeMeta.Properties = tileProperties;
+        largeMeta.Items = {TileItem()};
+        largeMeta.InMeta = HeifFiles::Box("free", QByteArray(17 << 20, 0));
+        QTest::newRow("a meta box of 17 MiB")
+            << HeifFiles::Make(largeMeta) << "the HEIF file's meta box holds 17.0 MiB, more than the 16 MiB a photo's meta box needs" << 0;
+        QTest::newRow("no meta box")
+            << HeifFiles::Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + HeifFiles::Box("mdat", QByteArray(64, 0))
+            << "the HEIF file has no meta box" << 0;
+
+        // Real files of a larger size still read (8000 x 8000 in the HEIF bench: minutes to make).
+        QTest::newRow("HEIC of 1024 x 1024 in grey by ImageMagick") << Grey("HEIC", 1024) << QString() << 1024;
+        QTest::newRow("AVIF of 1024 x 1024 in grey by ImageMagick") << Grey("AVIF", 1024) << QString() << 1024;
     }
     void refusal()
     {
@@ -144,6 +347,57 @@ private slots:
             QVERIFY(manager.Read(path));
             QCOMPARE(int(manager.Image().columns()), width);
         }
+    }
+
+    // Files that name one part many times: the check reads each byte of the file a few times
+    // at most, however often a tile, a property or a parameter set is named.
+    void work_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+
+        // 255 rows of 256 tiles, each the one tile, whose properties are listed 400 times over
+        // before its own.
+        HeifFiles::SFile repeated;
+        repeated.Properties = {Tile().Config, HeifFiles::Ispe(64, 64), HeifFiles::Box("free", QByteArray())};
+        QList<quint16> listed(400 * 255, 3);
+        listed << 1 << 2;
+        repeated.Items = {{1, "hvc1", Tile().Data, false, listed, {}},
+                          {2, "grid", HeifFiles::GridData(255, 256, 16384, 16320), true, {}, QList<quint16>(65280, 1)}};
+        repeated.Primary = 2;
+        QTest::newRow("a grid naming one tile 65,280 times") << HeifFiles::Make(repeated) << QString();
+
+        // 65,280 tiles, each an item of its own, sharing one parameter set of 60 KB.
+        HeifFiles::SFile shared;
+        shared.Properties = {ConfigCoding(64, 64, 60000), HeifFiles::Ispe(64, 64)};
+        QList<quint16> tiles;
+        for (quint16 id = 1; id <= 65280; ++id) {
+            shared.Items.append(TileItem(id));
+            tiles.append(id);
+        }
+        shared.Items.append({65281, "grid", HeifFiles::GridData(255, 256, 16384, 16320), true, {}, tiles});
+        shared.Primary = 65281;
+        QTest::newRow("65,280 tiles sharing one parameter set") << HeifFiles::Make(shared) << QString();
+
+        // The meta box after 100,000 empty boxes.
+        HeifFiles::SFile late;
+        late.Properties = {Tile().Config, HeifFiles::Ispe(64, 64)};
+        late.Items = {TileItem()};
+        for (int i = 0; i < 100000; ++i)
+            late.BeforeMeta += HeifFiles::Box("free", QByteArray());
+        QTest::newRow("a meta box after 100,000 boxes") << HeifFiles::Make(late) << QString();
+    }
+    void work()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        SCheckWork work;
+        QCOMPARE(HeifStructure::Refusal(buffer, &work), reason);
+        QCOMPARE(work.FileSize, qint64(bytes.size()));
+        QVERIFY2(work.BytesRead <= 2 * work.FileSize, qPrintable(QString::number(work.BytesRead)));
+        QVERIFY2(work.ItemsVisited <= 2 * work.FileSize, qPrintable(QString::number(work.ItemsVisited)));
     }
 };
 

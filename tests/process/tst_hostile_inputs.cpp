@@ -268,7 +268,7 @@ QList<SBatch> Batches()
                        {"large-picture-few-bytes.gif",
                         "GIF picture of 16000 x 16000 pixels holds 180 bytes of picture data, at most 115440 pixels"},
                        {"large-picture-few-bytes.heic",
-                        "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 123 it needs at least"},
+                        "HEIF item 1 of 16000 x 16000 pixels holds 32 bytes of HEVC data, fewer than the 245 it needs at least"},
                        {"large-picture-few-bytes.png", "PNG picture of 20000 x 20000 pixels holds 12 bytes of picture "
                                                        "data, at most 13408 of its 1200020000 bytes of rows"},
                        {"large-picture-few-bytes.tif", "TIFF page 1 of 20000 x 20000 pixels holds 108 bytes of LZW "
