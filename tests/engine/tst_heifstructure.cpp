@@ -45,18 +45,29 @@ QByteArray Grey(const char* coder, int side)
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
 }
 
-// A real HEVC picture of 64 x 64: its configuration box and its data.
+// A real picture of 64 x 64: its configuration box and its data.
 struct STile
 {
     QByteArray Config;
     QByteArray Data;
 };
 
+// In HEVC, as ImageMagick writes it.
 const STile& Tile()
 {
     static const STile tile = [] {
         const QByteArray heic = Grey("HEIC", 64);
         return STile {HeifFiles::FirstBox(heic, "hvcC"), HeifFiles::FirstBody(heic, "mdat")};
+    }();
+    return tile;
+}
+
+// In AV1.
+const STile& Av1Tile()
+{
+    static const STile tile = [] {
+        const QByteArray avif = Grey("AVIF", 64);
+        return STile {HeifFiles::FirstBox(avif, "av1C"), HeifFiles::FirstBody(avif, "mdat")};
     }();
     return tile;
 }
@@ -278,26 +289,34 @@ private slots:
         QTest::newRow("primary item of a type not read")
             << unknown << "HEIF item 1 is of type \"jpeg\", not a picture the decoder reads" << 0;
         const QList<QByteArray> tileProperties = {Tile().Config, HeifFiles::Ispe(64, 64)};
-        const auto overlayOf = [&](quint16 width, quint16 height) {
+        // The derived picture (item 2) of the type over a 64 x 64 tile (item 1), declaring
+        // width x height.
+        const auto derived = [](const STile& tile, const char* type, quint16 width, quint16 height) {
             HeifFiles::SFile file;
             file.Primary = 2;
-            file.Properties = tileProperties + QList<QByteArray> {HeifFiles::Ispe(width, height)};
-            file.Items = {TileItem(), {2, "iovl", HeifFiles::OverlayData(width, height, {{0, 0}}), true, {3}, {1}}};
+            file.Properties = {tile.Config, HeifFiles::Ispe(64, 64), HeifFiles::Ispe(width, height)};
+            const bool overlay = QByteArray(type) == "iovl";
+            const QByteArray data = overlay ? HeifFiles::OverlayData(width, height, {{0, 0}}) : QByteArray();
+            file.Items = {{1, &tile == &Tile() ? "hvc1" : "av01", tile.Data, false, {1, 2}, {}},
+                          {2, type, data, overlay, {3}, {1}}};
             return HeifFiles::Make(file);
         };
-        QTest::newRow("an overlay of 64 x 64 over its tile") << overlayOf(64, 64) << QString() << 64;
+        QTest::newRow("an overlay of 64 x 64 over its tile") << derived(Tile(), "iovl", 64, 64) << QString() << 64;
         QTest::newRow("an overlay of 16000 x 16000 over one 64 x 64 tile")
-            << overlayOf(16000, 16000) << "HEIF overlay item 2 of 16000 x 16000 pixels has inputs covering 4096 of them" << 0;
-        const auto identityOf = [&](quint32 width, quint32 height) {
-            HeifFiles::SFile file;
-            file.Primary = 2;
-            file.Properties = tileProperties + QList<QByteArray> {HeifFiles::Ispe(width, height)};
-            file.Items = {TileItem(), {2, "iden", QByteArray(), false, {3}, {1}}};
-            return HeifFiles::Make(file);
-        };
-        QTest::newRow("an identity of its 64 x 64 tile") << identityOf(64, 64) << QString() << 64;
+            << derived(Tile(), "iovl", 16000, 16000)
+            << "HEIF overlay item 2 of 16000 x 16000 pixels has inputs covering 4096 of them" << 0;
+        QTest::newRow("an identity of its 64 x 64 tile") << derived(Tile(), "iden", 64, 64) << QString() << 64;
         QTest::newRow("an identity of 16000 x 16000 from a 64 x 64 tile")
-            << identityOf(16000, 16000) << "HEIF derived item 2 declares 16000 x 16000 pixels, its source item 1 is 64 x 64" << 0;
+            << derived(Tile(), "iden", 16000, 16000)
+            << "HEIF derived item 2 declares 16000 x 16000 pixels, its source item 1 is 64 x 64" << 0;
+        QTest::newRow("an AVIF overlay of 64 x 64 over its tile") << derived(Av1Tile(), "iovl", 64, 64) << QString() << 64;
+        QTest::newRow("an AVIF overlay of 16000 x 16000 over one 64 x 64 tile")
+            << derived(Av1Tile(), "iovl", 16000, 16000)
+            << "HEIF overlay item 2 of 16000 x 16000 pixels has inputs covering 4096 of them" << 0;
+        QTest::newRow("an AVIF identity of its 64 x 64 tile") << derived(Av1Tile(), "iden", 64, 64) << QString() << 64;
+        QTest::newRow("an AVIF identity of 16000 x 16000 from a 64 x 64 tile")
+            << derived(Av1Tile(), "iden", 16000, 16000)
+            << "HEIF derived item 2 declares 16000 x 16000 pixels, its source item 1 is 64 x 64" << 0;
         HeifFiles::SFile honest;
         honest.Properties = {ConfigCoding(16000, 16000), HeifFiles::Ispe(16000, 16000)};
         const QByteArray slice = Tile().Data.mid(4, 196).leftJustified(196, '\0');
@@ -320,7 +339,8 @@ private slots:
             << HeifFiles::Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + HeifFiles::Box("mdat", QByteArray(64, 0))
             << "the HEIF file has no meta box" << 0;
 
-        // Real files of a larger size still read (8000 x 8000 in the HEIF bench: minutes to make).
+        // Real files of a larger size still read (ImageMagick takes minutes to write 2048 x 2048 HEVC
+        // on a busy machine; 8000 x 8000 is left out).
         QTest::newRow("HEIC of 1024 x 1024 in grey by ImageMagick") << Grey("HEIC", 1024) << QString() << 1024;
         QTest::newRow("AVIF of 1024 x 1024 in grey by ImageMagick") << Grey("AVIF", 1024) << QString() << 1024;
     }
