@@ -32,11 +32,11 @@ constexpr int MostDerivations = 8;
 // The fewest bytes a picture of each codec is coded in, far below what any encoder writes so
 // that no real file is refused. A still picture is intra-coded, and each HEVC block of 64 x 64
 // spends at least one plain bit on its prediction mode: a 32nd of a bit a block is asked for.
-// The flattest pictures written here take 2.4 to 2.9 bytes a block (ImageMagick's grey 1024 x
-// 1024 and 2048 x 2048 through x265; 38 KB at 8000 x 8000), over 600 times this floor; noise
-// 2,000 bytes a block. AV1's blocks are up to 128 x 128 and its coder codes a near-certain
-// symbol in two ten-thousandths of a bit: a 2048th of a bit a block, about a thousandth of what
-// ImageMagick's grey 8000 x 8000 through libaom takes (570 bytes in all).
+// The flattest HEVC pictures written here take 1.2 bytes a block (ImageMagick's grey 1024 x
+// 1024 at quality 1 through x265), 300 times this floor; 2.5 at its default quality up to
+// 4096 x 4096, noise 2,000, a phone's tiles 400. AV1's blocks are up to 128 x 128 and its coder
+// codes a near-certain symbol in two ten-thousandths of a bit: a 2048th of a bit a block,
+// 2,000 times below the 0.13 bytes a block of ImageMagick's grey 8000 x 8000 through libaom.
 struct SCodec
 {
     const char* Name;
