@@ -190,10 +190,15 @@ HeifFiles::SItem TileItem(quint16 id = 1)
     return {id, "hvc1", Tile().Data, false, {1, 2}, {}};
 }
 
+QByteArray Data(const char* name)
+{
+    QFile file(TestSupport::dataFile(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray Phone()
 {
-    QFile file(TestSupport::dataFile("other/iphone13-tile-grid.heic"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Data("other/iphone13-tile-grid.heic");
 }
 
 // The bytes with the first size box ("ispe") of width x height made to declare another size.
@@ -339,10 +344,12 @@ private slots:
             << HeifFiles::Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + HeifFiles::Box("mdat", QByteArray(64, 0))
             << "the HEIF file has no meta box" << 0;
 
-        // Real files of a larger size still read (ImageMagick takes minutes to write 2048 x 2048 HEVC
-        // on a busy machine; 8000 x 8000 is left out).
+        // Real files of a larger size still read.
         QTest::newRow("HEIC of 1024 x 1024 in grey by ImageMagick") << Grey("HEIC", 1024) << QString() << 1024;
         QTest::newRow("AVIF of 1024 x 1024 in grey by ImageMagick") << Grey("AVIF", 1024) << QString() << 1024;
+        // Stored, as they take minutes to write: checked, not decoded here.
+        QTest::newRow("AVIF of 8000 x 8000 in grey by ImageMagick") << Data("other/grey-8000x8000.avif") << QString() << 0;
+        QTest::newRow("HEIC of 4096 x 4096 in grey by ImageMagick") << Data("other/grey-4096x4096.heic") << QString() << 0;
     }
     void refusal()
     {
