@@ -371,7 +371,12 @@ private slots:
         QTest::newRow("16000 x 16000 in 180 bytes") << 0 << 0 << 0 << huge << tooLittle << 0;
         QTest::newRow("4000 x 3000 in 1000 bytes")
             << 0 << 0 << 0 << DeclaredSizes::GifPicture(4000, 3000, 1000)
-            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 3555111 pixels" << 0;
+            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 2730666 pixels" << 0;
+        // Past the table's growth, 12-bit codes of at most 4096 pixels each: 11 KB of data hold
+        // 30 megapixels at most, where codes of 3 bits each once let 110 pass.
+        QTest::newRow("6000 x 5000 in 10900 bytes")
+            << 0 << 0 << 0 << DeclaredSizes::GifPicture(6000, 5000, 10900)
+            << "GIF picture of 6000 x 5000 pixels holds 10900 bytes of picture data, at most 29764266 pixels" << 0;
         QTest::newRow("16000 x 16000 in 180 bytes after a whole picture") << 0 << 0 << 0 << afterSmall << tooLittle << 0;
         QTest::newRow("16000 x 16000 cut short first") << 0 << 0 << 0 << huge.left(huge.size() - 40) << tooLittle << 0;
         // Only the first picture is ever read: the count of pages fails on the cut one.
