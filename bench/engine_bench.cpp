@@ -4,6 +4,7 @@
 //
 //   engine_bench [--reduced] [--threads N] OUTPUT_FOLDER PHOTO...
 //   engine_bench --tag-orientation N PHOTO     (bench set-up: stores EXIF Orientation N)
+//   engine_bench --structure FOLDER [FILE...]  (times the PNG and TIFF structure checks)
 //
 // --reduced lets the batch's reduced JPEG decoding plan each read and swaps in the planned
 // Resize record, as a batch worker does. One line per photo, then a "total" line that
@@ -15,6 +16,8 @@
 // Decoded size of a photo: its full-size pixels as ImageMagick holds them after decoding
 // (columns x rows x sizeof(PixelPacket): 8 bytes a pixel in this Q16 build). The 8-bit RGBA
 // size (4 bytes a pixel) is printed beside it.
+
+#include "engine_bench_structure.h"
 
 #include "engine/ImageManager.h"
 #include "engine/ImageWriter.h"
@@ -142,6 +145,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[0] == "--tag-orientation")
         return TagOrientation(args[1].toInt(), args[2]);
+    if (args.size() >= 2 && args[0] == "--structure")
+        return EngineBenchStructure::TimeChecks(args[1], args.mid(2));
 
     const bool reduced = args.removeAll("--reduced") > 0;
     int threads = 1;

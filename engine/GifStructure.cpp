@@ -64,9 +64,13 @@ QString GifStructure::Refusal(QIODevice& in)
         // first picture is ever read: an animation cut inside its last frame is read as before.
         if (!whole && !first)
             return QString();
-        // The shortest code has one bit more than the minimum code size (2 at least).
+        // The shortest code has one bit more than the minimum code size (2 at least). And no
+        // code gives more than 4096 pixels for its 12 bits: a code gives at most one pixel more
+        // than the codes read since the table was last cleared, and the table's growth widens
+        // the codes, to 12 bits by its 4096th entry.
         const int shortestCode = std::clamp(int(uchar(minimumCodeSize)), 2, 11) + 1;
-        const qint64 most = DecoderBounds::MostLzwSymbols(bytes * 8 / shortestCode);
+        const qint64 most = std::min(DecoderBounds::MostLzwSymbols(bytes * 8 / shortestCode),
+                                     DecoderBounds::Product(bytes, 8 * 4096) / 12);
         if (width * height > most)
             return QStringLiteral("GIF picture of %1 x %2 pixels holds %3 bytes of picture data, at most %4 pixels")
                 .arg(width).arg(height).arg(bytes).arg(most);

@@ -1,5 +1,6 @@
 #include "engine/PngStructure.h"
 
+#include "engine/CheckBudget.h"
 #include "engine/DecoderBounds.h"
 
 #include <QIODevice>
@@ -21,6 +22,8 @@ constexpr qint64 BaseInflated = qint64(64) << 20;
 constexpr qint64 MostRatio = 64;
 constexpr qint64 MostInflated = qint64(512) << 20;
 constexpr qint64 ReadPiece = 64 << 10;
+// Bytes of the file read at once for the heads of the chunks.
+constexpr qint64 HeadWindow = 256 << 10;
 
 // What the compressed chunks may inflate to together, `compressed` bytes of them.
 qint64 InflatedLimit(qint64 compressed)
@@ -168,31 +171,75 @@ QString RowsRefusal(const SHeader& header, qint64 bytes)
         .arg(header.Width).arg(header.Height).arg(bytes).arg(most).arg(rows);
 }
 
+
+// The eight bytes in front of each chunk (length and type), read a window of the file at a time:
+// a file of millions of empty chunks costs a few hundred reads instead of two calls a chunk.
+class CChunkHeads
+{
+public:
+    CChunkHeads(QIODevice& in, CCheckBudget& budget) : in(in), budget(budget) {}
+
+    // The head of the chunk at `at`; false when the file ends first or the budget is spent.
+    bool Read(qint64 at, char* head)
+    {
+        if (at < start || at + 8 > start + window.size()) {
+            if (!in.seek(at))
+                return false;
+            window = in.read(HeadWindow);
+            start = at;
+            if (!budget.ReadBytes(window.size()))
+                return false;
+        }
+        if (at + 8 > start + window.size())
+            return false;
+        std::memcpy(head, window.constData() + (at - start), 8);
+        return true;
+    }
+
+private:
+    QIODevice& in;
+    CCheckBudget& budget;
+    QByteArray window;
+    qint64 start = 0;
+};
+
 }
 
 // Chunk after chunk (length, type, data, checksum) up to IEND: each must end within the file,
 // the compressed ones must not inflate too far together, and the picture data must be able to
-// hold the rows. Only the eight bytes in front of each chunk are read, the header, and the
-// data of compressed chunks.
-QString PngStructure::Refusal(QIODevice& in)
+// hold the rows. Only the heads of the chunks are read, the header, and the data of compressed
+// chunks, within a budget of work in proportion to the file's size.
+QString PngStructure::Refusal(QIODevice& in, SCheckWork* work)
 {
     const qint64 size = in.size();
+    CCheckBudget budget(size);
+    const auto done = [&](const QString& refusal) {
+        if (work)
+            *work = {size, budget.BytesRead(), budget.ItemsVisited()};
+        return budget.Spent() ? budget.Refusal(QStringLiteral("PNG")) : refusal;
+    };
+    CChunkHeads heads(in, budget);
     qint64 at = 8;
     qint64 inflated = 0;
     qint64 compressed = 0;
     qint64 pictureBytes = 0;
     SHeader header;
-    while (size - at >= 8) {
+    while (size - at >= 8 && budget.Visit()) {
         char head[8];
-        if (!in.seek(at) || in.read(head, 8) != 8)
+        if (!heads.Read(at, head))
             break;
         const quint32 length = qFromBigEndian<quint32>(head);
         const qint64 end = at + 12 + qint64(length);
         if (end > size)
-            return QStringLiteral("PNG chunk %1 declares %2 bytes, past the end of the file")
-                .arg(ChunkType(head + 4)).arg(length);
+            return done(QStringLiteral("PNG chunk %1 declares %2 bytes, past the end of the file")
+                            .arg(ChunkType(head + 4)).arg(length));
         const char* type = head + 4;
         if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        int names = 0, bytes = 0, laterNames = 0;
+        const bool inflates = CompressedLayout(type, names, bytes, laterNames);
+        if ((inflates || (std::memcmp(type, "IHDR", 4) == 0 && at == 8))
+            && (!budget.ReadBytes(inflates ? length : 13) || !in.seek(at + 8)))
             break;
         if (std::memcmp(type, "IHDR", 4) == 0 && at == 8)
             header = ReadHeader(in, length);
@@ -200,13 +247,13 @@ QString PngStructure::Refusal(QIODevice& in)
             pictureBytes += length;
         // The limit counts this chunk's whole length, so that a bomb stops early.
         const qint64 limit = InflatedLimit(compressed + length);
-        if (AddInflated(in, type, length, limit, inflated))
+        if (inflates && AddInflated(in, type, length, limit, inflated))
             compressed += length;
         if (inflated > limit)
-            return QStringLiteral("PNG chunk %1 inflates the compressed chunks past %2 bytes")
-                .arg(ChunkType(type)).arg(limit);
+            return done(QStringLiteral("PNG chunk %1 inflates the compressed chunks past %2 bytes")
+                            .arg(ChunkType(type)).arg(limit));
         at = end;
     }
     // Also for a file cut inside a chunk's head: the decoder reads the rows there are.
-    return RowsRefusal(header, pictureBytes);
+    return done(RowsRefusal(header, pictureBytes));
 }

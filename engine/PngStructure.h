@@ -2,6 +2,7 @@
 #include <QString>
 
 class QIODevice;
+struct SCheckWork;
 
 // Sizes a PNG declares that its decoder trusts before it reads what they announce. libpng
 // allocates and clears a chunk's declared length before it reads the chunk, inflates
@@ -14,7 +15,9 @@ namespace PngStructure {
 // wrong. Each chunk must end within the file; the compressed text and profile chunks (zTXt,
 // iTXt, iCCP) must not inflate past 64 MiB together unless they inflate at most 64 times
 // their own size, and never past 512 MiB; the picture data (IDAT) must be able to hold the
-// rows the header declares at deflate's largest ratio.
-QString Refusal(QIODevice& in);
+// rows the header declares at deflate's largest ratio. The check reads each byte of the file a
+// bounded number of times; a file that needs more work is refused. `work`, when given, tells
+// what the check read.
+QString Refusal(QIODevice& in, SCheckWork* work = nullptr);
 
 }

@@ -1,7 +1,9 @@
 #include "engine/TiffStructure.h"
 
+#include "engine/CheckBudget.h"
 #include "engine/DecoderBounds.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QSet>
 #include <QtEndian>
@@ -13,8 +15,6 @@ namespace {
 using DecoderBounds::Product;
 using DecoderBounds::Sum;
 
-// Pages looked at: far more than a document holds, few enough to read at once.
-constexpr int MostPages = 10000;
 // Entries of a strip or tile table read at a time.
 constexpr qint64 TablePiece = 4096;
 // A JPEG stream names its coding before this many bytes.
@@ -35,18 +35,32 @@ struct SPage
 {
     SEntry Width, Height, BitsPerSample, Compression, Photometric, SamplesPerPixel;
     SEntry StripOffsets, StripByteCounts, TileOffsets, TileByteCounts;
+    SEntry RowsPerStrip, TileWidth, TileLength, JpegStream;
 };
+
+// A strip or tile table as its two entries name it: pages that share one are summed once.
+QByteArray TableKey(const SEntry& offsets, const SEntry& counts)
+{
+    QByteArray key;
+    for (const SEntry* entry : {&offsets, &counts}) {
+        key += QByteArray::number(entry->Present) + ':' + QByteArray::number(entry->Type) + ':'
+               + QByteArray::number(entry->Count) + ':'
+               + QByteArray(reinterpret_cast<const char*>(entry->Value), sizeof entry->Value) + ';';
+    }
+    return key;
+}
 
 class CTiffFile
 {
 public:
-    explicit CTiffFile(QIODevice& in) : in(in), size(in.size()) {}
+    CTiffFile(QIODevice& in, CCheckBudget& budget) : in(in), size(in.size()), budget(budget) {}
 
     // The header: byte order, classic or BigTIFF, and where the first directory is.
     bool Open(quint64& firstDirectory)
     {
         uchar head[16] = {};
         const qint64 got = in.seek(0) ? in.read(reinterpret_cast<char*>(head), 16) : -1;
+        budget.ReadBytes(got);
         if (got < 8)
             return false;
         bigEndian = head[0] == 'M';
@@ -72,6 +86,8 @@ public:
             return false;
         const qint64 after = qint64(entries) * entryBytes;
         const int offsetBytes = bigTiff ? 8 : 4;
+        if (!budget.Visit(qint64(entries) + 1) || !budget.ReadBytes(countBytes + after + offsetBytes))
+            return false;
         const QByteArray table = in.read(after + offsetBytes);
         if (table.size() < after)
             return false;
@@ -86,9 +102,13 @@ public:
             case 262: page.Photometric = entry; break;
             case 273: page.StripOffsets = entry; break;
             case 277: page.SamplesPerPixel = entry; break;
+            case 278: page.RowsPerStrip = entry; break;
             case 279: page.StripByteCounts = entry; break;
+            case 322: page.TileWidth = entry; break;
+            case 323: page.TileLength = entry; break;
             case 324: page.TileOffsets = entry; break;
             case 325: page.TileByteCounts = entry; break;
+            case 513: page.JpegStream = entry; break;
             default: break;
             }
         }
@@ -111,7 +131,45 @@ public:
     // Bytes of strip or tile data the page holds: each table entry as far as it lies within
     // the file, all of them no more than the file. The whole file when the table is missing,
     // unreadable or holds a size of 0: libtiff then estimates the sizes from the file.
+    // A table already summed for another page is not read again.
     qint64 DataBytes(const SEntry& offsets, const SEntry& counts)
+    {
+        const QByteArray key = TableKey(offsets, counts);
+        const auto known = summed.constFind(key);
+        if (known != summed.constEnd())
+            return *known;
+        const qint64 total = SumTable(offsets, counts);
+        summed.insert(key, total);
+        return total;
+    }
+
+    // Whether the JPEG stream at `offset` is arithmetic-coded: its frame header says so. Each
+    // stream is looked at once.
+    bool ArithmeticJpeg(quint64 offset)
+    {
+        const auto known = arithmetic.constFind(offset);
+        if (known != arithmetic.constEnd())
+            return *known;
+        const bool coded = ReadArithmeticJpeg(offset);
+        arithmetic.insert(offset, coded);
+        return coded;
+    }
+
+    // The plane a JBIG stream at `offset` declares in its header: rows of whole bytes, or 0
+    // when there is no header there.
+    qint64 JbigPlaneBytes(quint64 offset)
+    {
+        uchar head[20];
+        if (offset >= quint64(size) || !budget.ReadBytes(sizeof head) || !in.seek(qint64(offset))
+            || in.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head))
+            return 0;
+        const qint64 width = qFromBigEndian<quint32>(head + 4);
+        const qint64 height = qFromBigEndian<quint32>(head + 8);
+        return Product(height, width / 8 + (width % 8 != 0));
+    }
+
+private:
+    qint64 SumTable(const SEntry& offsets, const SEntry& counts)
     {
         if (!counts.Present || !Fits(counts))
             return size;
@@ -134,10 +192,10 @@ public:
         return std::min(total, size);
     }
 
-    // Whether the JPEG stream at `offset` is arithmetic-coded: its frame header says so.
-    bool ArithmeticJpeg(quint64 offset)
+    bool ReadArithmeticJpeg(quint64 offset)
     {
-        if (offset >= quint64(size) || !in.seek(qint64(offset)))
+        if (offset >= quint64(size) || !budget.ReadBytes(std::min<qint64>(JpegHead, size - qint64(offset)))
+            || !in.seek(qint64(offset)))
             return false;
         const QByteArray head = in.read(JpegHead);
         const auto* data = reinterpret_cast<const uchar*>(head.constData());
@@ -166,7 +224,6 @@ public:
         return false;
     }
 
-private:
     quint16 U16(const uchar* p) const { return bigEndian ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p); }
     quint32 U32(const uchar* p) const { return bigEndian ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p); }
     quint64 U64(const uchar* p) const { return bigEndian ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p); }
@@ -212,7 +269,7 @@ private:
         if (inside) {
             raw = QByteArray(reinterpret_cast<const char*>(entry.Value) + first * bytes, n * bytes);
         } else {
-            if (!in.seek(qint64(Where(entry) + first * bytes)))
+            if (!budget.ReadBytes(n * bytes) || !in.seek(qint64(Where(entry) + first * bytes)))
                 return false;
             raw = in.read(n * bytes);
             if (raw.size() != n * bytes)
@@ -227,12 +284,28 @@ private:
 
     QIODevice& in;
     const qint64 size;
+    CCheckBudget& budget;
     bool bigEndian = false;
     bool bigTiff = false;
+    QHash<QByteArray, qint64> summed;
+    QHash<quint64, bool> arithmetic;
 };
 
+// ZSTD's densest block: a run of one byte repeated for a whole block of 128 KiB, from a block
+// head of three bytes and the byte. No compression here makes more of a byte.
+constexpr qint64 ZstdRatio = 32768;
+// LZMA's densest symbol repeats the last match at its longest, 273 bytes, for 14 range-coded
+// decisions, each at a probability of 2017/2048 at most (0.022 bits): 0.3 bits, about 7,100
+// bytes a byte.
+constexpr qint64 LzmaRatio = 8192;
+// WebP: one picture a strip or tile, of at most 16384 pixels a side, from a picture head of
+// five bytes at least. Lossless WebP codes a picture of one colour in a few bytes whatever
+// its size, so no ratio bounds it.
+constexpr qint64 WebpSide = 16384;
+constexpr qint64 WebpStreamBytes = 5;
+
 // What a compression can make of `bytes` bytes at most, in bytes of samples (rows of
-// `rowBytes` for fax); -1 when it is not bounded here.
+// `rowBytes` for fax). A compression not bounded here may make as much as the densest one.
 qint64 MostSamples(quint64 compression, qint64 bytes, qint64 rowBytes)
 {
     switch (compression) {
@@ -245,15 +318,19 @@ qint64 MostSamples(quint64 compression, qint64 bytes, qint64 rowBytes)
     case 8:
     case 32946:   // Deflate
         return DecoderBounds::MostInflated(bytes);
-    case 7:   // JPEG: one bit at least for an 8 x 8 block, chroma at a sixteenth, samples of 16 bits
+    case 6:
+    case 7:   // JPEG, old or new: one bit at least for an 8 x 8 block, chroma at a sixteenth,
+              // samples of 16 bits
         return Product(bytes, 16384);
     case 2:
     case 3:
     case 4:
     case 32771:   // CCITT fax: one bit at least a row
         return Product(Sum(Product(bytes, 8), 1), rowBytes);
+    case 34925:
+        return Product(bytes, LzmaRatio);
     default:
-        return -1;
+        return Product(bytes, ZstdRatio);
     }
 }
 
@@ -265,9 +342,43 @@ QString CompressionName(quint64 compression)
     case 5: return QStringLiteral("LZW");
     case 8:
     case 32946: return QStringLiteral("Deflate");
+    case 6: return QStringLiteral("old-style JPEG");
     case 7: return QStringLiteral("JPEG");
-    default: return QStringLiteral("CCITT fax");
+    case 2:
+    case 3:
+    case 4:
+    case 32771: return QStringLiteral("CCITT fax");
+    case 34925: return QStringLiteral("LZMA");
+    case 50000: return QStringLiteral("ZSTD");
+    case 50001: return QStringLiteral("WebP");
+    case 34661: return QStringLiteral("JBIG");
+    default: return QStringLiteral("compression %1").arg(compression);
     }
+}
+
+// Bytes of samples a page in WebP holds at most: libtiff decodes each strip or tile as one
+// picture of the strip's or tile's size, and none wider or taller than WebP's side.
+qint64 MostWebpSamples(CTiffFile& file, const SPage& page, qint64 bytes, qint64 pixelBits)
+{
+    const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
+    const qint64 height = qint64(file.First(page.Height, 0));
+    const qint64 partWidth = qint64(tiled ? file.First(page.TileWidth, 0) : file.First(page.Width, 0));
+    const qint64 partHeight = qint64(tiled ? file.First(page.TileLength, 0)
+                                           : std::min<quint64>(file.First(page.RowsPerStrip, quint64(height)), quint64(height)));
+    if (partWidth > WebpSide || partHeight > WebpSide)
+        return 0;
+    const qint64 rowBits = Product(partWidth, pixelBits);
+    return Product(Product(bytes / WebpStreamBytes, partHeight), rowBits / 8 + (rowBits % 8 != 0));
+}
+
+// Bytes of samples a page in JBIG holds at most: libtiff decodes a page of one strip only, the
+// plane its stream's header declares.
+qint64 MostJbigSamples(CTiffFile& file, const SPage& page)
+{
+    const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
+    if (tiled || !page.StripOffsets.Present || page.StripOffsets.Count != 1)
+        return 0;
+    return file.JbigPlaneBytes(file.First(page.StripOffsets, quint64(-1)));
 }
 
 QString PageRefusal(CTiffFile& file, const SPage& page, int number)
@@ -292,10 +403,15 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
     // libtiff estimates the sizes of uncompressed strips that look too short from the file.
     const qint64 bytes = compression == 1 ? file.Size()
                                           : file.DataBytes(offsets, tiled ? page.TileByteCounts : page.StripByteCounts);
-    const qint64 most = MostSamples(compression, bytes, rowBytes);
-    if (most < 0 || needed <= most)
+    const qint64 most = compression == 50001 ? MostWebpSamples(file, page, bytes, pixelBits)
+                        : compression == 34661 ? MostJbigSamples(file, page)
+                                               : MostSamples(compression, bytes, rowBytes);
+    if (needed <= most)
         return QString();
-    if (compression == 7 && file.ArithmeticJpeg(file.First(offsets, quint64(-1))))
+    // An old-style JPEG's stream may stand apart from its strips.
+    const quint64 stream = compression == 6 && page.JpegStream.Present ? file.First(page.JpegStream, quint64(-1))
+                                                                       : file.First(offsets, quint64(-1));
+    if ((compression == 6 || compression == 7) && file.ArithmeticJpeg(stream))
         return QString();
     return QStringLiteral("TIFF page %1 of %2 x %3 pixels holds %4 bytes of %5 data, at most %6 of its %7 bytes of samples")
         .arg(number).arg(width).arg(height).arg(bytes).arg(CompressionName(compression)).arg(most).arg(needed);
@@ -303,24 +419,30 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
 
 }
 
-QString TiffStructure::Refusal(QIODevice& in)
+QString TiffStructure::Refusal(QIODevice& in, SCheckWork* work)
 {
-    CTiffFile file(in);
+    CCheckBudget budget(in.size());
+    CTiffFile file(in, budget);
+    const auto done = [&](const QString& refusal) {
+        if (work)
+            *work = {in.size(), budget.BytesRead(), budget.ItemsVisited()};
+        return budget.Spent() ? budget.Refusal(QStringLiteral("TIFF")) : refusal;
+    };
     quint64 directory = 0;
     if (!file.Open(directory))
-        return QString();
-    // The chain of pages, each directory once.
+        return done(QString());
+    // The chain of pages, each directory once, all of them: a read of all pages decodes them.
     QSet<quint64> seen;
-    for (int number = 1; directory != 0 && number <= MostPages && !seen.contains(directory); ++number) {
+    for (int number = 1; directory != 0 && !seen.contains(directory) && !budget.Spent(); ++number) {
         seen.insert(directory);
         SPage page;
         quint64 next = 0;
         if (!file.ReadPage(directory, page, next))
-            return QString();
+            return done(QString());
         const QString refusal = PageRefusal(file, page, number);
         if (!refusal.isEmpty())
-            return refusal;
+            return done(refusal);
         directory = next;
     }
-    return QString();
+    return done(QString());
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QIODevice;
+struct SCheckWork;
 
 // ImageMagick makes a TIFF page of the size its directory declares before libtiff decodes a
 // strip: a TIFF of 236 bytes declaring 20000 x 20000 took 3.1 GB and 12 s, then failed.
@@ -12,8 +13,12 @@ namespace TiffStructure {
 // empty when nothing checked here is wrong. Each page of the file's chain of directories (a
 // read of all pages decodes them) must hold strip or tile data enough for its samples at its
 // compression's largest ratio: PackBits 64, LZW by its code table, Deflate 1032, JPEG 16384
-// (not arithmetic-coded JPEG, whose ratio has no useful bound), CCITT fax one row a bit;
-// uncompressed samples must fit in the file. Other compressions are not checked.
-QString Refusal(QIODevice& in);
+// (not arithmetic-coded JPEG, whose ratio has no useful bound; old-style JPEG alike), CCITT fax
+// one row a bit, LZMA 8192, WebP one picture of at most 16384 a side a strip or tile, JBIG the
+// plane its header declares, any other compression 32768 (ZSTD's); uncompressed samples must
+// fit in the file. The check reads each table once, however many pages share it, and all of it
+// within a budget of work in proportion to the file's size: a file that needs more is refused.
+// `work`, when given, tells what the check read.
+QString Refusal(QIODevice& in, SCheckWork* work = nullptr);
 
 }

@@ -371,7 +371,12 @@ private slots:
         QTest::newRow("16000 x 16000 in 180 bytes") << 0 << 0 << 0 << huge << tooLittle << 0;
         QTest::newRow("4000 x 3000 in 1000 bytes")
             << 0 << 0 << 0 << DeclaredSizes::GifPicture(4000, 3000, 1000)
-            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 3555111 pixels" << 0;
+            << "GIF picture of 4000 x 3000 pixels holds 1000 bytes of picture data, at most 2730666 pixels" << 0;
+        // Past the table's growth, 12-bit codes of at most 4096 pixels each: 11 KB of data hold
+        // 30 megapixels at most, where codes of 3 bits each once let 110 pass.
+        QTest::newRow("6000 x 5000 in 10900 bytes")
+            << 0 << 0 << 0 << DeclaredSizes::GifPicture(6000, 5000, 10900)
+            << "GIF picture of 6000 x 5000 pixels holds 10900 bytes of picture data, at most 29764266 pixels" << 0;
         QTest::newRow("16000 x 16000 in 180 bytes after a whole picture") << 0 << 0 << 0 << afterSmall << tooLittle << 0;
         QTest::newRow("16000 x 16000 cut short first") << 0 << 0 << 0 << huge.left(huge.size() - 40) << tooLittle << 0;
         // Only the first picture is ever read: the count of pages fails on the cut one.
@@ -470,8 +475,26 @@ private slots:
             << "photo.tif"
             << DeclaredSizes::Tiff({{20000, 20000, 7, QByteArray("\xff\xd8\xff\xc9\0\x11\x08", 7) + QByteArray(101, 0)}})
             << QString() << false;
-        QTest::newRow("TIFF, a compression not bounded here")
-            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34925, data}}) << QString() << false;
+        // Every compression libtiff reads is bounded: ZSTD by a block of one byte repeated, LZMA by
+        // its longest repeated match, old-style JPEG as JPEG, WebP by a picture of at most 16384
+        // a side a strip, JBIG by the plane its header declares (here none).
+        QTest::newRow("TIFF, ZSTD") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 50000, data}})
+                                    << tiff.arg(1).arg("ZSTD").arg(108 * 32768) << false;
+        QTest::newRow("TIFF, LZMA") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34925, data}})
+                                    << tiff.arg(1).arg("LZMA").arg(108 * 8192) << false;
+        QTest::newRow("TIFF, old-style JPEG") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 6, data}})
+                                              << tiff.arg(1).arg("old-style JPEG").arg(108 * 16384) << false;
+        QTest::newRow("TIFF, WebP") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 50001, data}})
+                                    << tiff.arg(1).arg("WebP").arg(0) << false;
+        // Lossless WebP codes a strip of one colour in a few bytes, whatever its size: within
+        // WebP's side the pixel limits decide.
+        QTest::newRow("TIFF, WebP, 16000 x 16000 in one strip")
+            << "photo.tif" << DeclaredSizes::Tiff({{16000, 16000, 50001, data}}) << QString() << false;
+        QTest::newRow("TIFF, JBIG") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34661, data}})
+                                    << tiff.arg(1).arg("JBIG").arg(0) << false;
+        QTest::newRow("TIFF, a compression no ratio is known for")
+            << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34887, data}})
+            << tiff.arg(1).arg("compression 34887").arg(108 * 32768) << false;
     }
     void smallFileDeclaringALargePictureIsRefused()
     {
@@ -507,7 +530,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("compression");
-        QTest::addColumn<QString>("kind");   // flat RGB, bilevel, interlaced, 16 bits
+        QTest::addColumn<QString>("kind");   // flat RGB, bilevel, grey, interlaced, 16 bits, lossless
         QTest::addColumn<int>("side");
         QTest::newRow("PNG") << "flat.png" << int(Magick::ZipCompression) << "rgb" << 2000;
         QTest::newRow("PNG, interlaced") << "flat.png" << int(Magick::ZipCompression) << "interlaced" << 2000;
@@ -522,6 +545,15 @@ private slots:
         QTest::newRow("TIFF, JPEG") << "flat.tif" << int(Magick::JPEGCompression) << "rgb" << 2000;
         QTest::newRow("TIFF, CCITT group 4") << "flat.tif" << int(Magick::Group4Compression) << "bilevel" << 2000;
         QTest::newRow("TIFF, CCITT group 3") << "flat.tif" << int(Magick::FaxCompression) << "bilevel" << 2000;
+        QTest::newRow("TIFF, ZSTD") << "flat.tif" << int(Magick::ZstdCompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, ZSTD, 1 bit") << "flat.tif" << int(Magick::ZstdCompression) << "bilevel" << 2000;
+        QTest::newRow("TIFF, ZSTD, grey") << "flat.tif" << int(Magick::ZstdCompression) << "grey" << 2000;
+        QTest::newRow("TIFF, LZMA") << "flat.tif" << int(Magick::LZMACompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, LZMA, 1 bit") << "flat.tif" << int(Magick::LZMACompression) << "bilevel" << 2000;
+        QTest::newRow("TIFF, LZMA, grey") << "flat.tif" << int(Magick::LZMACompression) << "grey" << 2000;
+        QTest::newRow("TIFF, LZMA, 16 bits") << "flat.tif" << int(Magick::LZMACompression) << "deep" << 2000;
+        QTest::newRow("TIFF, WebP") << "flat.tif" << int(Magick::WebPCompression) << "rgb" << 2000;
+        QTest::newRow("TIFF, WebP, lossless") << "flat.tif" << int(Magick::WebPCompression) << "lossless" << 2000;
         QTest::newRow("GIF") << "flat.gif" << int(Magick::LZWCompression) << "rgb" << 2000;
     }
     void realFilesAreNotRefused()
@@ -539,9 +571,13 @@ private slots:
                                       + QByteArray(qsizetype(side) * ((side + 7) / 8), 0);
             flat.read(Magick::Blob(bitmap.constData(), size_t(bitmap.size())));
         } else {
-            flat = Magick::Image(Magick::Geometry(size_t(side), size_t(side)), Magick::Color("#3060a0"));
+            flat = Magick::Image(Magick::Geometry(size_t(side), size_t(side)), Magick::Color(kind == "grey" ? "white" : "#3060a0"));
             flat.depth(kind == "deep" ? 16 : 8);
         }
+        if (kind == "grey")
+            flat.type(Magick::GrayscaleType);
+        if (kind == "lossless")
+            flat.defineValue("webp", "lossless", "true");
         if (kind == "interlaced")
             flat.interlaceType(Magick::PlaneInterlace);
         flat.compressType(Magick::CompressionType(compression));
