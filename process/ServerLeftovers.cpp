@@ -2,6 +2,23 @@
 
 #include <QCoreApplication>
 
+SLeftoverChances ServerLeftovers::Chances(const STransferSeen& seen)
+{
+    SLeftoverChances chances;
+    // The server makes the hidden name when it opens it, before the first byte; a store it
+    // refused at once made nothing.
+    chances.Part = seen.Sent > 0 || seen.DataRead || (seen.StoreAsked && !seen.StoreRefused);
+    // SFTP moves an older file aside in the commands after the whole photo went (an empty
+    // photo has gone whole once its data was read); FTP only in the renames' retry.
+    chances.Aside = seen.Sftp ? seen.DataRead && seen.Sent >= seen.Size : seen.AsideAsked;
+    return chances;
+}
+
+ERemoteFile ServerLeftovers::Told(ERemoteFile look, bool folderListed)
+{
+    return look == ERemoteFile::Absent && !folderListed ? ERemoteFile::Unknown : look;
+}
+
 QString ServerLeftovers::OlderFileAside(const QString& name, const QString& asidePath, ERemoteFile aside)
 {
     switch (aside) {

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,11 +31,47 @@ const QString UploadName = QStringLiteral("CUpload::UploadFTP");
 
 constexpr long TestTimeoutSeconds = 10;
 
+// The photo being sent, and what its transfer was seen to do: the server makes the hidden name
+// before the first byte arrives, so a transfer lost before any byte may leave it empty.
+struct STransferWatch
+{
+    QFile* File = nullptr;
+    QByteArray StoreCommand;   // FTP: "STOR " and the hidden name
+    QByteArray AsideCommand;   // FTP: the rename that moves an older file aside
+    bool DataRead = false;
+    bool StoreAsked = false;
+    bool AsideAsked = false;
+
+    // For the next file: nothing seen yet.
+    void Start(QFile* file, const SRemoteRename& rename)
+    {
+        File = file;
+        StoreCommand = "STOR " + rename.TemporaryRelative.mid(rename.TemporaryRelative.lastIndexOf(QLatin1Char('/')) + 1).toUtf8();
+        AsideCommand = rename.Retry.value(1);
+        DataRead = StoreAsked = AsideAsked = false;
+    }
+};
+
 size_t readFromFile(char* buffer, size_t size, size_t count, void* userData)
 {
-    auto* file = static_cast<QFile*>(userData);
-    const qint64 read = file->read(buffer, static_cast<qint64>(size * count));
+    auto* watch = static_cast<STransferWatch*>(userData);
+    watch->DataRead = true;
+    const qint64 read = watch->File->read(buffer, static_cast<qint64>(size * count));
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+// Notes the FTP commands that may leave a file under a hidden name, as they go to the server.
+int watchCommands(CURL*, curl_infotype type, char* data, size_t size, void* userData)
+{
+    if (type != CURLINFO_HEADER_OUT)
+        return 0;
+    auto* watch = static_cast<STransferWatch*>(userData);
+    const QByteArray line = QByteArray::fromRawData(data, qsizetype(size)).trimmed();
+    if (line == watch->StoreCommand)
+        watch->StoreAsked = true;
+    else if (!watch->AsideCommand.isEmpty() && line == watch->AsideCommand)
+        watch->AsideAsked = true;
+    return 0;
 }
 
 // Breaks off a transfer on AbortTransfer while its data is still being sent; the commands
@@ -143,6 +180,22 @@ ERemoteFile remoteFile(CURLM* multi, CURL* curl, const QByteArray& url, long tim
     return found;
 }
 
+// Lists folderUrl (names only, which are not kept) within timeoutSeconds; the handle is set
+// back for the next upload.
+CURLcode listFolder(CURLM* multi, CURL* curl, const QByteArray& folderUrl, long timeoutSeconds)
+{
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    const CURLcode code = sendFile(multi, curl, folderUrl, {});
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, nullptr);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 0L);
+    curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    return code;
+}
+
 // The bytes of the photo that the last transfer sent.
 curl_off_t bytesSentBy(CURL* curl)
 {
@@ -183,6 +236,10 @@ struct SFileOnServer
     QByteArray TemporaryUrl;
     QByteArray AsideUrl;
     QByteArray TargetUrl;
+    bool Sftp = false;
+    // FTP folders (their URLs) that the server let this upload list: a look that found no file
+    // there tells the file is absent.
+    QSet<QByteArray>* ListedFolders = nullptr;
     // Each step on a new connection: the last one broke off in a way that may have left it
     // open but silent, and the library would use it again.
     bool FreshConnections = false;
@@ -192,7 +249,24 @@ struct SFileOnServer
         curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, long(FreshConnections));
         const ERemoteFile found = remoteFile(Multi, Curl, url, LookSeconds);
         curl_easy_setopt(Curl, CURLOPT_FRESH_CONNECT, 0L);
-        return found;
+        // An FTP server answers 550 both for a file that is not there and for a look it does
+        // not allow (a drop box): only a folder it lets us list tells which.
+        if (found != ERemoteFile::Absent || Sftp)
+            return found;
+        return ServerLeftovers::Told(found, FolderListed());
+    }
+    // Whether the server lets the file's folder be listed; a listing granted once is not asked
+    // for again in the run.
+    bool FolderListed() const
+    {
+        if (ListedFolders && ListedFolders->contains(FolderUrl))
+            return true;
+        const bool listed = listFolder(Multi, Curl, FolderUrl, LookSeconds) == CURLE_OK;
+        LogDebug(UploadName, QStringLiteral("list %1: %2").arg(QString::fromUtf8(FolderUrl).section(QLatin1Char('/'), 3),
+                                                               listed ? QStringLiteral("yes") : QStringLiteral("refused")));
+        if (listed && ListedFolders)
+            ListedFolders->insert(FolderUrl);
+        return listed;
     }
     bool Run(const QList<QByteArray>& commands) const
     {
@@ -215,7 +289,7 @@ struct SFileOnServer
 // server silent or refusing). Where the server still answers it is put back as it was: the
 // older file under its name, the temporary one removed. Then each file that may stay under a
 // hidden name is looked for and named. asideMaybe: the older file may have been moved aside;
-// partMaybe: some of the photo reached the temporary name.
+// partMaybe: the server may have made the temporary name, empty or not (ServerLeftovers::Chances).
 QStringList leftoversAfterFailure(const SFileOnServer& failed, CURLcode code, bool asideMaybe, bool partMaybe)
 {
     if (!asideMaybe && !partMaybe)
@@ -359,8 +433,16 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CHostKeyCheck hostKeys;
     aimHostKeys(hostKeys, *this, host, port);
+    STransferWatch watch;
+    QSet<QByteArray> listedFolders;
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFromFile);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &watch);
+        // The library hands each command it sends to this callback only when verbose; nothing
+        // is printed.
+        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, watchCommands);
+        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &watch);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, breakOffTransfer);
@@ -424,8 +506,10 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
         onServer.TemporaryUrl = CurlUrl::Build(useSFTP, host, folder, onServer.Rename.TemporaryRelative).toUtf8();
         onServer.AsideUrl = CurlUrl::Build(useSFTP, host, folder, onServer.Rename.AsideRelative).toUtf8();
         onServer.TargetUrl = url.toUtf8();
+        onServer.Sftp = useSFTP;
+        onServer.ListedFolders = &listedFolders;
         const SRemoteRename& rename = onServer.Rename;
-        curl_easy_setopt(curl, CURLOPT_READDATA, &data);
+        watch.Start(&data, rename);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(st.st_size));
         errorBuffer[0] = 0;
         CURLcode code = CURLE_OK;
@@ -436,20 +520,22 @@ void CUpload::UploadFTP(const QString& host, const QString& user, const QString&
             code = storeUnderOwnName(onServer, &cut);
         } else {
             code = sendFile(multi, curl, onServer.TemporaryUrl, rename.Commands);
-            const curl_off_t sent = bytesSentBy(curl);
-            bool retried = false;
-            if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty()) {
+            STransferSeen seen;
+            seen.Sftp = useSFTP;
+            seen.Size = st.st_size;
+            seen.Sent = bytesSentBy(curl);
+            seen.DataRead = watch.DataRead;
+            seen.StoreAsked = watch.StoreAsked;
+            seen.StoreRefused = code == CURLE_UPLOAD_FAILED && seen.Sent == 0;
+            if (code == CURLE_QUOTE_ERROR && !rename.Retry.isEmpty())
                 code = runCommands(multi, curl, onServer.FolderUrl, rename.Retry);
-                retried = true;
-            }
-            // SFTP moves an older file aside in the commands after the whole transfer, FTP in
-            // the retry.
-            const bool asideMaybe = retried || (useSFTP && st.st_size > 0 && sent >= curl_off_t(st.st_size));
+            seen.AsideAsked = watch.AsideAsked;
+            const SLeftoverChances chances = ServerLeftovers::Chances(seen);
             if (code == CURLE_QUOTE_ERROR)
                 LogDebug(UploadName, QStringLiteral("rename refused: ") + QString::fromUtf8(errorBuffer));
             if (code != CURLE_OK)
-                leftovers = leftoversAfterFailure(onServer, code, asideMaybe, sent > 0);
-            else if (asideMaybe)
+                leftovers = leftoversAfterFailure(onServer, code, chances.Aside, chances.Part);
+            else if (chances.Aside)
                 leftovers << olderFileLeftAside(onServer);
             if (code == CURLE_QUOTE_ERROR) {
                 // An FTP account that may store but not rename (a drop box) gets the files under

@@ -309,22 +309,27 @@ private slots:
         QVERIFY2(text.contains(part), qPrintable(text));
     }
 
-    // The connection is lost while a photo is sent under its hidden name, before any rename.
+    // The connection is lost while a photo is sent under its hidden name, before any rename,
+    // or as the store is asked for, before any byte: the server has made the hidden name, empty.
     // A server that answers again has the part removed on the next connection; one that is
     // gone leaves it, and the log names it.
     void partLeftBeforeRename_data()
     {
         QTest::addColumn<bool>("serverGone");
-        QTest::newRow("server answers again") << false;
-        QTest::newRow("server gone") << true;
+        QTest::addColumn<int>("cutAt");   // the bytes that arrived
+        QTest::newRow("server answers again") << false << 4096;
+        QTest::newRow("server gone") << true << 4096;
+        QTest::newRow("empty, server answers again") << false << 0;
+        QTest::newRow("empty, server gone") << true << 0;
     }
 
     void partLeftBeforeRename()
     {
         QFETCH(bool, serverGone);
+        QFETCH(int, cutAt);
         QTemporaryDir remote;
         TestServers::CFtpServer server;
-        server.CutStore = QStringLiteral(".glimmerset-*.part:4096") + (serverGone ? QStringLiteral(":exit") : QString());
+        server.CutStore = QStringLiteral(".glimmerset-*.part:%1").arg(cutAt) + (serverGone ? QStringLiteral(":exit") : QString());
         QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
         const QStringList files = makeFiles({QStringLiteral("p1.jpg")});
         CUpload up(profile(QStringLiteral("/up/"), Password, server.Port));
@@ -333,7 +338,8 @@ private slots:
         QCOMPARE(readAll(files.first()), m_content.value(files.first()));
         const QString part = QStringLiteral("/up/.glimmerset-%1-1.part").arg(QCoreApplication::applicationPid());
         if (serverGone) {
-            QCOMPARE(QFileInfo(remote.path() + part).size(), 4096);
+            QVERIFY(QFileInfo::exists(remote.path() + part));
+            QCOMPARE(QFileInfo(remote.path() + part).size(), cutAt);
             const QString note = QStringLiteral("The upload of p1.jpg may have left a hidden file on the server: %1.").arg(part);
             QCOMPARE(up.ServerLeftovers, QStringList{note});
             QVERIFY2(log.contains(note), qPrintable(log));
@@ -346,31 +352,41 @@ private slots:
     // A server that refuses renames (a file locked there is enough) gets the run's files under
     // their own names. The connection is lost while the second is stored: its name on the
     // server holds part of it, and the log says so and whether the server held a file of that
-    // name before. The photo counts as not delivered, and its result stays.
+    // name before. The photo counts as not delivered, and its result stays. A drop box (it may
+    // store but neither list, read, rename nor delete) answers 550 to any look into the folder:
+    // what it held under the name, and whether the first photo's hidden name stays there, is
+    // then not known, and the log says so.
     void storeUnderOwnNameBrokenOff_data()
     {
+        QTest::addColumn<QString>("permissions");
         QTest::addColumn<bool>("heldBefore");
         QTest::addColumn<bool>("serverGone");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("over an older file") << true << false
-            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.";
-        QTest::newRow("over an older file, server gone") << true << true
-            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.";
-        QTest::newRow("new name, server gone") << false << true
-            << "/up/p1.jpg on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before).";
+        QTest::addColumn<QStringList>("said");   // %1: the first photo's hidden name
+        const QString everythingButRenaming = QStringLiteral("elradmwMT");
+        const QString dropBox = QStringLiteral("ew");
+        const QString over = QStringLiteral("/up/p1.jpg on the server may be incomplete: the upload broke off while it was written over the older file of that name.");
+        const QString notKnown = QStringLiteral("/up/p1.jpg on the server may be incomplete: the upload broke off while it was written (whether the server held a file of that name before is not known).");
+        const QString hiddenLeft = QStringLiteral("The upload of a.jpg may have left a hidden file on the server: %1.");
+        QTest::newRow("over an older file") << everythingButRenaming << true << false << QStringList{over};
+        QTest::newRow("over an older file, server gone") << everythingButRenaming << true << true << QStringList{over};
+        QTest::newRow("new name, server gone") << everythingButRenaming << false << true
+            << QStringList{"/up/p1.jpg on the server may be incomplete: the upload broke off while it was written (the server held no file of that name before)."};
+        QTest::newRow("drop box, new name") << dropBox << false << false << QStringList{hiddenLeft, notKnown};
+        QTest::newRow("drop box, over an older file") << dropBox << true << false << QStringList{hiddenLeft, notKnown};
     }
 
     void storeUnderOwnNameBrokenOff()
     {
+        QFETCH(QString, permissions);
         QFETCH(bool, heldBefore);
         QFETCH(bool, serverGone);
-        QFETCH(QString, said);
+        QFETCH(QStringList, said);
         QTemporaryDir remote;
         QVERIFY(QDir().mkpath(remote.filePath("up")));
         if (heldBefore)
             QVERIFY(writeBytes(remote.filePath("up/p1.jpg"), "an older photo"));
         TestServers::CFtpServer server;
-        server.Permissions = QStringLiteral("elradmwMT");   // everything but renaming
+        server.Permissions = permissions;
         server.CutStore = QStringLiteral("p1.jpg:4096") + (serverGone ? QStringLiteral(":exit") : QString());
         QVERIFY2(server.Start(remote.path(), User, Password), qPrintable(server.Error));
         const QStringList files = makeFiles({QStringLiteral("a.jpg"), QStringLiteral("p1.jpg")});
@@ -381,8 +397,16 @@ private slots:
         QCOMPARE(readAll(remote.filePath("up/a.jpg")), m_content.value(files.at(0)));
         QCOMPARE(QFileInfo(remote.filePath("up/p1.jpg")).size(), 4096);
         QCOMPARE(readAll(files.at(1)), m_content.value(files.at(1)));
-        QCOMPARE(up.ServerLeftovers, QStringList{said});
-        QVERIFY2(log.contains(said), qPrintable(log));
+        const QString part = QStringLiteral("/up/.glimmerset-%1-1.part").arg(QCoreApplication::applicationPid());
+        QStringList lines;
+        for (const QString& line : std::as_const(said))
+            lines << QString(line).replace(QStringLiteral("%1"), part);
+        QCOMPARE(up.ServerLeftovers, lines);
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(log.contains(line), qPrintable(log));
+        // A hidden name that is named stays on the server, whole.
+        if (lines.size() > 1)
+            QCOMPARE(readAll(remote.path() + part), m_content.value(files.at(0)));
     }
 
     // The third of five files meets a folder the user may not write: two count, the error

@@ -57,10 +57,10 @@ private:
         return p;
     }
 
-    // An older p1.jpg ("another photo") in folder on the server, and the new one at file.
-    bool placeOlderAndNew(const QString& folder, const QString& file)
+    // An older p1.jpg ("another photo") in folder on the server, and the new one of bytes at file.
+    bool placeOlderAndNew(const QString& folder, const QString& file, int bytes = 30000)
     {
-        if (!writeFile(folder + QStringLiteral("p1.jpg"), "another photo") || !writeFile(file, QByteArray(30000, 'n')))
+        if (!writeFile(folder + QStringLiteral("p1.jpg"), "another photo") || !writeFile(file, QByteArray(bytes, 'n')))
             return false;
         m_server.own(folder);
         m_server.own(folder + QStringLiteral("p1.jpg"));
@@ -194,26 +194,32 @@ private slots:
     // The connection is lost, or the server stops answering, after the older file was moved
     // aside, before the new one is renamed in. A server that answers again gets the older file
     // back and loses the hidden part; otherwise the log names the hidden files: plainly when the
-    // server answers the look for them, as places to look when it is gone.
+    // server answers the look for them, as places to look when it is gone. An empty photo's
+    // hidden files are found as any other.
     void connectionLostBetweenRenames_data()
     {
+        QTest::addColumn<int>("bytes");          // the new photo's
         QTest::addColumn<bool>("stall");
         QTest::addColumn<int>("dropAfterCut");   // later connections dropped (-1: all)
         QTest::addColumn<bool>("putBack");
         QTest::addColumn<QStringList>("said");   // %1: the hidden older file, %2: the hidden part
         const QStringList gone{QStringLiteral("If the server held an older p1.jpg, it may now be %1."),
                                QStringLiteral("The upload of p1.jpg may have left a hidden file on the server: %2.")};
-        QTest::newRow("server answers again") << false << 0 << true << QStringList();
-        QTest::newRow("server back after the move back") << false << 1 << false
-            << QStringList{QStringLiteral("The older p1.jpg on the server is now %1."),
-                           QStringLiteral("The upload of p1.jpg left a hidden file on the server: %2.")};
-        QTest::newRow("server gone") << false << -1 << false << gone;
-        QTest::newRow("server stops answering, then answers again") << true << 0 << true << QStringList();
-        QTest::newRow("server stops answering for good") << true << -1 << false << gone;
+        const QStringList named{QStringLiteral("The older p1.jpg on the server is now %1."),
+                                QStringLiteral("The upload of p1.jpg left a hidden file on the server: %2.")};
+        QTest::newRow("server answers again") << 30000 << false << 0 << true << QStringList();
+        QTest::newRow("server back after the move back") << 30000 << false << 1 << false << named;
+        QTest::newRow("server gone") << 30000 << false << -1 << false << gone;
+        QTest::newRow("server stops answering, then answers again") << 30000 << true << 0 << true << QStringList();
+        QTest::newRow("server stops answering for good") << 30000 << true << -1 << false << gone;
+        QTest::newRow("empty photo, server answers again") << 0 << false << 0 << true << QStringList();
+        QTest::newRow("empty photo, server back after the move back") << 0 << false << 1 << false << named;
+        QTest::newRow("empty photo, server gone") << 0 << false << -1 << false << gone;
     }
 
     void connectionLostBetweenRenames()
     {
+        QFETCH(int, bytes);
         QFETCH(bool, stall);
         QFETCH(int, dropAfterCut);
         QFETCH(bool, putBack);
@@ -221,7 +227,7 @@ private slots:
         const QString folder = m_server.Remote + QStringLiteral("/lost %1/").arg(QTest::currentDataTag());
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
-        QVERIFY(placeOlderAndNew(folder, file));
+        QVERIFY(placeOlderAndNew(folder, file, bytes));
 
         TestServers::CCutProxy proxy;
         // The client sends its next request once the server answered the last: what comes after
@@ -238,6 +244,8 @@ private slots:
         QCOMPARE(readAll(putBack ? folder + QStringLiteral("p1.jpg") : aside), QByteArray("another photo"));
         QCOMPARE(QFileInfo::exists(putBack ? aside : folder + QStringLiteral("p1.jpg")), false);
         QCOMPARE(QFileInfo::exists(part), !putBack);
+        if (!putBack)
+            QCOMPARE(QFileInfo(part).size(), bytes);
         QStringList lines;
         for (const QString& line : std::as_const(said))
             lines << QString(line).replace(QStringLiteral("%1"), aside).replace(QStringLiteral("%2"), part);
@@ -247,26 +255,32 @@ private slots:
         if (lines.isEmpty())
             QVERIFY2(!upload.Log.contains(QStringLiteral(".glimmerset-")), qPrintable(upload.Log));
         // Not delivered: the result is kept.
-        QCOMPARE(readAll(file), QByteArray(30000, 'n'));
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(readAll(file), QByteArray(bytes, 'n'));
     }
 
     // The connection is lost once the new file is in place, as the hidden older file is being
     // removed. The photo is delivered; a server that answers again has the older file removed
-    // on the next connection, and where it is gone the log says where the older file may be.
+    // on the next connection, and where it is gone the log says where the older file may be;
+    // also after an empty photo.
     void connectionLostAtRemovalOfOlder_data()
     {
+        QTest::addColumn<int>("bytes");   // the new photo's
         QTest::addColumn<int>("dropAfterCut");
-        QTest::newRow("server answers again") << 0;
-        QTest::newRow("server gone") << -1;
+        QTest::newRow("server answers again") << 30000 << 0;
+        QTest::newRow("server gone") << 30000 << -1;
+        QTest::newRow("empty photo, server answers again") << 0 << 0;
+        QTest::newRow("empty photo, server gone") << 0 << -1;
     }
 
     void connectionLostAtRemovalOfOlder()
     {
+        QFETCH(int, bytes);
         QFETCH(int, dropAfterCut);
         const QString folder = m_server.Remote + QStringLiteral("/removal %1/").arg(QTest::currentDataTag());
         QTemporaryDir local;
         const QString file = local.path() + QStringLiteral("/p1.jpg");
-        QVERIFY(placeOlderAndNew(folder, file));
+        QVERIFY(placeOlderAndNew(folder, file, bytes));
 
         TestServers::CCutProxy proxy;
         // The older file is aside and the new one renamed in: the next request removes the older.
@@ -281,7 +295,8 @@ private slots:
         QVERIFY(proxy.Cut);
         QVERIFY(!upload.Failed);
         QCOMPARE(upload.Uploaded, 1);
-        QCOMPARE(readAll(folder + QStringLiteral("p1.jpg")), QByteArray(30000, 'n'));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("p1.jpg")));
+        QCOMPARE(readAll(folder + QStringLiteral("p1.jpg")), QByteArray(bytes, 'n'));
         const QString aside = folder + QStringLiteral(".glimmerset-%1-1.old").arg(QCoreApplication::applicationPid());
         if (dropAfterCut == 0) {
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p1.jpg")});

@@ -143,7 +143,8 @@ public:
     // Before Start: "keep-aside" or "close-after-aside" (see ftp_server.py), or empty.
     QString RenameRule;
     // Before Start: "PATTERN:BYTES" ends the session once an upload to a matching name holds
-    // BYTES, "PATTERN:BYTES:exit" ends the server then (see ftp_server.py); empty: never.
+    // BYTES, "PATTERN:BYTES:exit" ends the server then (see ftp_server.py); BYTES 0 ends it as
+    // the store is asked for, the file made empty; empty: never.
     QString CutStore;
     int Port = 0;
     QString Error;

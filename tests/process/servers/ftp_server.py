@@ -13,7 +13,8 @@ moved aside can be renamed neither back nor over; "close-after-aside": the contr
 closes right after a file was renamed to a hidden ".old" name, as a connection lost there.
 FTP_CUT_STORE="PATTERN:BYTES[:exit]" ends the session once BYTES of an upload to a name that
 matches PATTERN (a shell pattern on the file name) have arrived, leaving the file cut there; with
-":exit" the whole server ends at that moment, as one that is switched off.
+":exit" the whole server ends at that moment, as one that is switched off. With BYTES 0 the
+session ends as the store is asked for: the file is made, empty, and no reply goes out.
 """
 import fnmatch
 import os
@@ -77,6 +78,25 @@ def cutting_dtp(base, rule):
     return CuttingDTPHandler
 
 
+def cutting_store(base, rule):
+    """A command handler that ends the session on a store FTP_CUT_STORE names with 0 bytes."""
+    parts = rule.split(":")
+    pattern = parts[0]
+    ends_server = len(parts) > 2 and parts[2] == "exit"
+
+    class CuttingStoreHandler(base):
+        def ftp_STOR(self, file, mode="w"):
+            if not fnmatch.fnmatch(os.path.basename(file), pattern):
+                return base.ftp_STOR(self, file, mode)
+            open(file, "wb").close()
+            if ends_server:
+                os._exit(0)
+            self.close()
+            return None
+
+    return CuttingStoreHandler
+
+
 def main():
     root, user, password = sys.argv[1:4]
     authorizer = DummyAuthorizer()
@@ -88,6 +108,10 @@ def main():
     if os.environ.get("FTP_NO_RENAME_ONTO_EXISTING") or os.environ.get("FTP_RENAME_RULE"):
         handler = NoRenameOntoExisting
         handler.rule = os.environ.get("FTP_RENAME_RULE", "")
+    cut_rule = os.environ.get("FTP_CUT_STORE")
+    cut_at_store = cut_rule and int(cut_rule.split(":")[1]) == 0
+    if cut_at_store:
+        handler = cutting_store(handler, cut_rule)
     handler.authorizer = authorizer
     handler.passive_ports = None
     # A refused login is answered at once: pyftpdlib's default 3 s pause only slows the tests.
@@ -97,8 +121,7 @@ def main():
         dtp = ThrottledDTPHandler
         dtp.read_limit = read_limit
         handler.dtp_handler = dtp
-    cut_rule = os.environ.get("FTP_CUT_STORE")
-    if cut_rule:
+    if cut_rule and not cut_at_store:
         handler.dtp_handler = cutting_dtp(handler.dtp_handler, cut_rule)
     server = FTPServer(("127.0.0.1", 0), handler)
     print("PORT %d" % server.address[1], flush=True)
