@@ -917,9 +917,10 @@ void TestCommandLine::signalAtAPointOfTheRun()
     const QString root = m_dir.filePath(QString("point-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     const QString name = SignalName(signal);
     QStringList photos;
-    for (const char* folder : {"tree/a", "tree/b", "tree/c"}) {
-        QVERIFY(QDir().mkpath(root + "/" + folder));
-        photos.append(root + "/" + folder + "/olympus-c3000.jpg");
+    // Each of its own name, so that no result is written over another.
+    for (const char* folder : {"a", "b", "c"}) {
+        QVERIFY(QDir().mkpath(root + "/tree/" + folder));
+        photos.append(root + "/tree/" + folder + "/" + folder + ".jpg");
         QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photos.last()));
     }
     QByteArray script = ScriptText(point == "search" ? QStringList() : photos, root + "/output");
