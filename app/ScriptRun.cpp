@@ -183,7 +183,8 @@ int LoadAndRun(const QString& path, const Platform::CTerminationSignals& endRequ
     // The defaults the Step 2 page sets up at start, for a script without naming options.
     ResetStep2Naming(profile);
     CScripts script(path);
-    script.VersionWarningHandler = Tell;
+    // One line on the terminal, where a line break would be shown escaped.
+    script.VersionWarningHandler = [](const QString& text) { Tell(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
     // A signal ends a Search walk before its next folder.
     script.Cancel = Platform::CTerminationSignals::CaughtFlag();
     Platform::WaitForSignalAt("load");
