@@ -6,6 +6,7 @@
 #include "model/Scripts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 #include "platform/TerminationSignals.h"
 #include "process/BatchRun.h"
 #include "process/ProcessCommand.h"
@@ -31,7 +32,7 @@ constexpr int WindDownMs = 10000;
 void Tell(const QString& text)
 {
     LogDebug("ScriptRun", text);
-    QTextStream(stderr) << "glimmerset: " << text << Qt::endl;
+    QTextStream(stderr) << "glimmerset: " << Platform::ReadableLine(text) << Qt::endl;
 }
 
 // The run log's last line after a signal ended the run.
@@ -67,11 +68,10 @@ SProcessPrompts UnattendedPrompts(QString* reason)
 }
 
 // A run that processes nothing still leaves its log: the photos that were refused and why
-// nothing was done.
+// nothing was done (the caller tells the reason on the terminal).
 void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& refused, const QStringList& notes,
                              const QString& reason)
 {
-    Tell(reason);
     // A search cut short may be why nothing was found.
     const QString told = notes.isEmpty() ? reason : notes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + reason;
     const QString text = RunLog::NothingProcessedText(QDateTime::currentDateTime(), refused, told);
@@ -92,11 +92,13 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 // open after its wait, or the desktop's opener used) keeps the sources and ends with 0; the
 // terminal and the log say so.
 //
-// SIGTERM or SIGINT ends the run as a stop does (an upload broken off, the mail program's
-// answer no longer awaited), and its log says so and where the results wait; *endingSignal
-// is then that signal, with which the program has to end. A run that has not wound down
-// within WindDownMs saves its log as it stands and ends the program here.
-int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes, int* endingSignal)
+// A termination signal caught by endRequests ends the run as a stop does (an upload broken
+// off, the mail program's answer no longer awaited), and its log ends with the interrupted
+// line after where the results wait; the caller then ends the program by that signal. A run
+// that has not wound down within WindDownMs saves its log as it stands and ends the program
+// here.
+int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes,
+             const Platform::CTerminationSignals& endRequests)
 {
     profile.Output.HideProcessing = true;
     CBatchRun run;
@@ -106,32 +108,37 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     });
     QEventLoop loop;
     QObject::connect(&run, &CBatchRun::Finished, &loop, &QEventLoop::quit);
-    Platform::CTerminationSignals endRequests;
     QTimer windDown;
     windDown.setSingleShot(true);
     QObject::connect(&windDown, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&endRequests, &Platform::CTerminationSignals::Received, &run, [&run, &windDown](int signal) {
+    bool interrupted = false;
+    const auto interrupt = [&run, &windDown, &interrupted](int signal) {
+        if (interrupted)
+            return;
+        interrupted = true;
         LogDebug("ScriptRun", Platform::CTerminationSignals::Name(signal) + " received");
         run.Interrupt(InterruptedLine(signal));
         windDown.start(WindDownMs);
-    });
+    };
+    QObject::connect(&endRequests, &Platform::CTerminationSignals::Received, &run, interrupt);
     run.ListNotes(notes);
     run.ListRefusedPhotos(refused);
     run.Start();
+    Platform::WaitForSignalAt("run");
+    // One that came before the event loop runs stops the workers before their end is heard of.
+    if (const int signal = endRequests.Caught(); signal != 0)
+        interrupt(signal);
     if (!run.IsFinished())
         loop.exec();
-    *endingSignal = endRequests.Caught();
-    if (*endingSignal != 0) {
-        Tell(InterruptedLine(*endingSignal));
-        if (!run.IsFinished()) {
-            // Its threads may hold on for long yet: they end with the program, and the next
-            // start clears what they were writing.
-            LogDebug("ScriptRun", "the run did not wind down in time");
-            const QString kept = run.SaveLogNow();
-            if (!kept.isEmpty())
-                Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(kept));
-            Platform::EndBySignal(*endingSignal);
-        }
+    if (const int signal = endRequests.Caught(); signal != 0 && !run.IsFinished()) {
+        // Its threads may hold on for long yet: they end with the program, and the next
+        // start clears what they were writing.
+        LogDebug("ScriptRun", "the run did not wind down in time");
+        const QString kept = run.SaveLogNow();
+        if (!kept.isEmpty())
+            Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(kept));
+        Tell(InterruptedLine(signal));
+        Platform::EndBySignal(signal);
     }
     profile.RunCount += 1;
     // A hand-off that was not confirmed is no failure, but the sources stayed: say why and
@@ -144,18 +151,29 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     // Said even when the upload went on: a file on the server is broken or under a hidden name.
     for (const QString& line : run.ServerLeftovers())
         Tell(line);
-    if (!run.DeliveryFailed())
-        return 0;
-    QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");
-    if (profile.Output.Destination == 2)
-        text = QCoreApplication::translate("CUpload", "Could not open default mail client.");
-    Tell(text);
-    if (!run.KeptFolder().isEmpty())
-        Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(run.KeptFolder()));
-    return DeliveryFailedStatus;
+    int status = 0;
+    if (run.DeliveryFailed()) {
+        QString text = QCoreApplication::translate("CBatchRun", "Upload failed.");
+        if (profile.Output.Destination == 2)
+            text = QCoreApplication::translate("CUpload", "Could not open default mail client.");
+        Tell(text);
+        if (!run.KeptFolder().isEmpty())
+            Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(run.KeptFolder()));
+        status = DeliveryFailedStatus;
+    }
+    Platform::WaitForSignalAt("run end");
+    return status;
 }
 
-int LoadAndRun(const QString& path, int* endingSignal)
+// The run log of a script whose load a signal cut short: the photos it refused so far, and
+// the interrupted line last.
+void SaveInterruptedLoadLog(const CUserProfile& profile, const CScripts& script, int signal)
+{
+    LogDebug("ScriptRun", Platform::CTerminationSignals::Name(signal) + " received while the script was loaded");
+    SaveNothingProcessedLog(profile, script.RefusedNames(), script.SearchNotes, InterruptedLine(signal));
+}
+
+int LoadAndRun(const QString& path, const Platform::CTerminationSignals& endRequests)
 {
     LogDebug("MainWindow::StartLoadingScript", path);
     CUserProfile& profile = *CUserProfile::GetInstance();
@@ -165,8 +183,17 @@ int LoadAndRun(const QString& path, int* endingSignal)
     // The defaults the Step 2 page sets up at start, for a script without naming options.
     ResetStep2Naming(profile);
     CScripts script(path);
-    script.VersionWarningHandler = Tell;
-    if (!script.Load()) {
+    // One line on the terminal, where a line break would be shown escaped.
+    script.VersionWarningHandler = [](const QString& text) { Tell(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
+    // A signal ends a Search walk before its next folder.
+    script.Cancel = Platform::CTerminationSignals::CaughtFlag();
+    Platform::WaitForSignalAt("load");
+    const bool loaded = script.Load();
+    if (const int signal = endRequests.Caught(); signal != 0) {
+        SaveInterruptedLoadLog(profile, script, signal);
+        return 1;
+    }
+    if (!loaded) {
         Tell(QCoreApplication::translate("CProjectFiles", "Could not load script.") + " " + path);
         Tell(script.LoadError);
         return 1;
@@ -197,11 +224,12 @@ int LoadAndRun(const QString& path, int* endingSignal)
     QString reason = ProcessCommand::ScriptCannotRun(photos, profile);
     if (reason.isEmpty()) {
         if (ProcessCommand::CheckBeforeRun(false, photos, profile, UnattendedPrompts(&reason)))
-            return RunBatch(profile, refused, script.SearchNotes, endingSignal);
+            return RunBatch(profile, refused, script.SearchNotes, endRequests);
         if (reason.isEmpty())
             reason = QCoreApplication::translate("ScriptRun", "Nothing was processed.");
     }
     // A script that cannot run anything is refused, and says so in its log.
+    Tell(reason);
     SaveNothingProcessedLog(profile, refused, script.SearchNotes, reason);
     return 1;
 }
@@ -210,14 +238,24 @@ int LoadAndRun(const QString& path, int* endingSignal)
 
 int ScriptRun::Run(const QString& path, int* endingSignal)
 {
-    *endingSignal = 0;
-    StartUp::CreateSingletons();
-    StartUp::InitModel();
-    const int status = LoadAndRun(path, endingSignal);
-    StartUp::DeleteSingletons();
-    if (*endingSignal != 0)
+    int status = 0;
+    {
+        // From the script's load to the end of the run a signal is told in the run log.
+        const Platform::CTerminationSignals endRequests;
+        StartUp::CreateSingletons();
+        StartUp::InitModel();
+        status = LoadAndRun(path, endRequests);
+        StartUp::DeleteSingletons();
+    }
+    // The signals' earlier actions are back, so one that comes from now on ends the program by
+    // itself; one that came before, however late, ends it here.
+    *endingSignal = Platform::CTerminationSignals::Caught();
+    if (*endingSignal != 0) {
+        // The terminal's last line, as in the run log.
+        Tell(InterruptedLine(*endingSignal));
         LogDebug("ScriptRun::Run", "ended by " + Platform::CTerminationSignals::Name(*endingSignal));
-    else
+    } else {
         LogDebug("ScriptRun::Run", QStringLiteral("exit status %1").arg(status));
+    }
     return status;
 }

@@ -11,8 +11,9 @@ namespace ScriptRun {
 // failures (they are reported in the run log). A script that names no photo at all ends
 // with 0 and no run log.
 //
-// *endingSignal is 0, or SIGTERM or SIGINT when one of them ended the run (its log says so
-// and where the results wait): the program must then end by that signal (EndBySignal).
+// *endingSignal is 0, or SIGTERM, SIGINT or SIGHUP when one of them came while the script was
+// loaded or run (its log ends with the interrupted line, after where the results wait, unless
+// the log was saved before it came): the program must then end by that signal (EndBySignal).
 int Run(const QString& path, int* endingSignal);
 
 }

@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
     RunHooks::Install();
 
     // A script runs without any window and ends the program by returning here, or, when
-    // SIGTERM or SIGINT ended it, by that signal, as its caller expects.
+    // a termination signal came during it, by that signal, as its caller expects.
     if (start.Kind() == SStartFile::Script) {
         int endingSignal = 0;
         const int status = ScriptRun::Run(start.FilePath, &endingSignal);

@@ -3,6 +3,7 @@
 #include "engine/ExifOrientation.h"
 #include "engine/JpegHeader.h"
 #include "model/Utils.h"
+#include "platform/FileNames.h"
 
 #include <Magick++.h>
 #include <libexif/exif-data.h>
@@ -41,13 +42,13 @@ bool CExifThumbReader::Load(const QString& path)
     QFile file(QFileInfo(path).absoluteFilePath());
     if (path.isEmpty() || path.size() >= 512 || !QFileInfo(path).isFile()
         || !file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "can't open '%s'\n", name.constData());
+        std::fprintf(stderr, "can't open '%s'\n", qUtf8Printable(Platform::ReadableName(name)));
         return false;
     }
     // libexif's loader also takes bare EXIF blocks, so the JPEG marker is checked here.
     const QByteArray head = file.read(2);
     if (head.size() != 2 || uint8_t(head[0]) != 0xFF || uint8_t(head[1]) != 0xD8) {
-        std::fprintf(stderr, "Not JPEG: %s\n", name.constData());
+        std::fprintf(stderr, "Not JPEG: %s\n", qUtf8Printable(Platform::ReadableName(name)));
         return false;
     }
     ExifLoader* loader = exif_loader_new();

@@ -14,6 +14,9 @@ QString MagickFailure::Reason(const char* text, const QByteArray& file)
     if (!file.isEmpty()) {
         message.replace(" `" + file + "'", "");
         message.replace("`" + file + "'", "");
+        // libtiff puts the file's name in front of its own message.
+        if (message.startsWith(file + ": "))
+            message.remove(0, file.size() + 2);
     }
     return QString::fromUtf8(message.trimmed());
 }

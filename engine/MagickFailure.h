@@ -4,7 +4,8 @@
 
 // Why ImageMagick could not read a file, in the words a person reads in the run log: its
 // message without the program's name in front, the file's name (the line names the photo
-// already) and the place in ImageMagick's source behind.
+// already; libtiff's "<file>: " in front of its message too) and the place in ImageMagick's
+// source behind.
 namespace MagickFailure {
 
 // From a Magick++ exception's text ("glimmerset: improper image header `/p/a.png' @

@@ -1,5 +1,7 @@
 #include "model/Utils.h"
 
+#include "platform/FileNames.h"
+
 #include <QTime>
 
 // Latin-1 form of a line: every character outside Latin-1 becomes one "?" (a surrogate pair
@@ -28,6 +30,8 @@ void LogDebug(const QString& name, const QString& text)
     line += name;
     if (!text.isEmpty())
         line += QStringLiteral(". ") + text;
+    // The text may hold names: one line whatever they hold, escaped as the run log escapes them.
+    line = Platform::ReadableLine(line);
     // Qt reads "%s" as UTF-8, so the Latin-1 text is handed over in its UTF-8 form; an "é"
     // then reaches the output intact instead of as a replacement character.
     qDebug("%s", qUtf8Printable(toLatin1Text(line)));

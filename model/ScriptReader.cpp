@@ -108,7 +108,7 @@ bool CScriptReader::Read(SScriptContents& contents)
         if (!properties.isEmpty())
             ScriptProperties::ParseScript(properties.item(0), contents);
         ParseImages(images.item(0), contents);
-        CScriptSearch(m_filePath).AddFiles(images.item(0), contents);
+        CScriptSearch(m_filePath, Cancel).AddFiles(images.item(0), contents);
     }
 
     const QDomNodeList filters = document.elementsByTagName(QStringLiteral("Filters"));

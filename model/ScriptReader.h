@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class CFiltersEnum;
@@ -24,6 +25,8 @@ public:
 
     // Called while reading a file whose Version is not this program's.
     std::function<void()> OtherVersion;
+    // Ends the Search entries' walks (CScriptSearch).
+    const std::atomic<bool>* Cancel = nullptr;
 
 private:
     void ParseFilters(const QDomNode& filters, SScriptContents& contents) const;

@@ -4,6 +4,7 @@
 #include "model/ScriptContents.h"
 #include "model/ScriptValues.h"
 #include "model/Utils.h"
+#include "platform/TerminationSignals.h"
 
 #include <QDir>
 #include <QDomElement>
@@ -11,14 +12,15 @@
 
 // A relative folder is found next to the script. It is resolved against the script's folder
 // instead of changing the process's current folder, which other threads share.
-CScriptSearch::CScriptSearch(const QString& scriptPath)
+CScriptSearch::CScriptSearch(const QString& scriptPath, const std::atomic<bool>* cancel)
     : m_scriptFolder(QFileInfo(scriptPath).absolutePath())
+    , m_cancel(cancel)
 {
 }
 
 void CScriptSearch::AddFiles(const QDomNode& images, SScriptContents& contents) const
 {
-    for (QDomNode node = images.firstChild(); !node.isNull(); node = node.nextSibling()) {
+    for (QDomNode node = images.firstChild(); !node.isNull() && !Cancelled(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (element.isNull() || element.tagName() != QLatin1String("Search"))
             continue;
@@ -37,6 +39,9 @@ void CScriptSearch::AddFiles(const QDomNode& images, SScriptContents& contents) 
 
         const QString root = QDir::cleanPath(m_scriptFolder.absoluteFilePath(folder));
         PhotoFolders::SWalkControl control;
+        control.Cancel = m_cancel;
+        // Where the tests of the whole program send a signal during a walk.
+        control.Progress = [](int, int) { Platform::WaitForSignalAt("search"); };
         control.CutShort = [&contents](const PhotoFolders::SWalkCut& cut) {
             contents.SearchNotes.append(PhotoFolders::CutShortText(cut));
         };

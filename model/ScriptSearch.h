@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QString>
 
+#include <atomic>
+
 class QDomNode;
 struct SScriptContents;
 
@@ -10,13 +12,17 @@ struct SScriptContents;
 class CScriptSearch
 {
 public:
-    // A relative folder in an entry is taken next to the script at scriptPath.
-    explicit CScriptSearch(const QString& scriptPath);
+    // A relative folder in an entry is taken next to the script at scriptPath. Once *cancel
+    // is set (when given), a walk ends before its next folder and no further entry is walked.
+    explicit CScriptSearch(const QString& scriptPath, const std::atomic<bool>* cancel = nullptr);
 
     // Adds the files of every Search child of images to contents' photos, the names it
     // cannot turn into paths to its unreadable names, and a note for each walk cut short.
     void AddFiles(const QDomNode& images, SScriptContents& contents) const;
 
 private:
+    bool Cancelled() const { return m_cancel && m_cancel->load(); }
+
     const QDir m_scriptFolder;
+    const std::atomic<bool>* const m_cancel;
 };

@@ -38,6 +38,7 @@ bool CScripts::Load()
 {
     CScriptReader reader(m_filePath, FormatVersion, *m_profile);
     reader.OtherVersion = [this] { ShowVersionWarning(); };
+    reader.Cancel = Cancel;
     SScriptContents contents;
     const bool usable = reader.Read(contents);
     LoadError = reader.Error;

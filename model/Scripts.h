@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 
 class CListImages;
@@ -53,6 +54,9 @@ public:
     // entry may name the same file): the photos of the file that the project left out.
     QStringList RefusedNames() const;
 
+    // Once set, ends a Search entry's walk before its next folder and skips the entries after
+    // it (the load goes on with what was found).
+    const std::atomic<bool>* Cancel = nullptr;
     // Shows the version warning for this reader; when unset, the default handler does, and
     // without that the warning becomes a trace line.
     std::function<void(const QString& text)> VersionWarningHandler;

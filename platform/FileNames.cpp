@@ -53,6 +53,27 @@ QString Hex(const char* prefix, uint value, int digits)
     return QLatin1String(prefix) + QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
 }
 
+// One character of a readable name or line: a line break or tab as "\n", "\r", "\t", any other
+// control character as "\x01" or "\u0085", the line and paragraph separators and every format
+// character (the marks that turn the text's direction, joiners, the byte order mark) as
+// "\u202E", past U+FFFF as "\U000E0001"; anything else as it is.
+void AppendReadable(QString& shown, char32_t code)
+{
+    if (code == '\n')
+        shown += QStringLiteral("\\n");
+    else if (code == '\r')
+        shown += QStringLiteral("\\r");
+    else if (code == '\t')
+        shown += QStringLiteral("\\t");
+    else if (code < 0x20 || code == 0x7F)
+        shown += Hex("\\x", uint(code), 2);
+    else if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029
+             || QChar::category(code) == QChar::Other_Format)
+        shown += code > 0xFFFF ? Hex("\\U", uint(code), 8) : Hex("\\u", uint(code), 4);
+    else
+        shown += QString::fromUcs4(&code, 1);
+}
+
 }
 
 QString ReadableName(const QByteArray& bytes)
@@ -66,20 +87,8 @@ QString ReadableName(const QByteArray& bytes)
             shown += Hex("\\x", uchar(bytes.at(at)), 2);
         else if (code == '\\')
             shown += QStringLiteral("\\\\");
-        else if (code == '\n')
-            shown += QStringLiteral("\\n");
-        else if (code == '\r')
-            shown += QStringLiteral("\\r");
-        else if (code == '\t')
-            shown += QStringLiteral("\\t");
-        else if (code < 0x20 || code == 0x7F)
-            shown += Hex("\\x", uint(code), 2);
-        else if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029)
-            shown += Hex("\\u", uint(code), 4);
-        else {
-            const char32_t character = char32_t(code);
-            shown += QString::fromUcs4(&character, 1);
-        }
+        else
+            AppendReadable(shown, char32_t(code));
         at += length;
     }
     return shown;
@@ -88,6 +97,16 @@ QString ReadableName(const QByteArray& bytes)
 QString ReadableName(const QString& path)
 {
     return ReadableName(QFile::encodeName(path));
+}
+
+QString ReadableLine(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    // A lone surrogate becomes U+FFFD, which is shown as it is.
+    for (const char32_t code : text.toUcs4())
+        AppendReadable(shown, code);
+    return shown;
 }
 
 QList<SUnreadableEntry> UnreadableEntries(const QString& folder)

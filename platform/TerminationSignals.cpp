@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
@@ -12,13 +13,16 @@ namespace Platform {
 
 namespace {
 
-constexpr int Handled[] = {SIGTERM, SIGINT};
+constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr size_t HandledCount = std::size(Handled);
 
 // Shared with the handler, which may touch nothing else.
 volatile sig_atomic_t CaughtSignal = 0;
+std::atomic<bool> CaughtAny{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler sets it");
 int PipeFds[2] = {-1, -1};
-struct sigaction Earlier[2];
-bool Installed[2] = {false, false};
+struct sigaction Earlier[HandledCount];
+bool Installed[HandledCount] = {};
 
 void setDefault(int signal)
 {
@@ -39,7 +43,14 @@ void onSignal(int signal)
         return;
     }
     CaughtSignal = signal;
+    CaughtAny.store(true, std::memory_order_relaxed);
     const int saved = errno;
+    if (signal == SIGHUP) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, nullptr);
+    }
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(PipeFds[1], &byte, 1);
     errno = saved;
@@ -50,6 +61,7 @@ void onSignal(int signal)
 CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
 {
     CaughtSignal = 0;
+    CaughtAny.store(false);
     if (::pipe2(PipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         PipeFds[0] = PipeFds[1] = -1;
         return;
@@ -64,7 +76,7 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
         sigaddset(&action.sa_mask, signal);
     // Interrupted system calls elsewhere in the program go on as if nothing happened.
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(Handled); ++i) {
+    for (size_t i = 0; i < HandledCount; ++i) {
         if (sigaction(Handled[i], nullptr, &Earlier[i]) != 0 || Earlier[i].sa_handler == SIG_IGN)
             continue;
         Installed[i] = sigaction(Handled[i], &action, nullptr) == 0;
@@ -73,7 +85,7 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
 
 CTerminationSignals::~CTerminationSignals()
 {
-    for (size_t i = 0; i < std::size(Handled); ++i) {
+    for (size_t i = 0; i < HandledCount; ++i) {
         if (Installed[i])
             sigaction(Handled[i], &Earlier[i], nullptr);
         Installed[i] = false;
@@ -86,9 +98,14 @@ CTerminationSignals::~CTerminationSignals()
     }
 }
 
-int CTerminationSignals::Caught() const
+int CTerminationSignals::Caught()
 {
     return CaughtSignal;
+}
+
+const std::atomic<bool>* CTerminationSignals::CaughtFlag()
+{
+    return &CaughtAny;
 }
 
 QString CTerminationSignals::Name(int signal)
@@ -98,6 +115,8 @@ QString CTerminationSignals::Name(int signal)
         return QStringLiteral("SIGTERM");
     case SIGINT:
         return QStringLiteral("SIGINT");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
     default:
         return QString::number(signal);
     }
@@ -121,8 +140,18 @@ void EndBySignal(int signal)
     sigaddset(&set, signal);
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     raise(signal);
-    // Not reached for SIGTERM and SIGINT, whose default action ends the program.
+    // Not reached for the signals handled here, whose default action ends the program.
     _exit(128 + signal);
+}
+
+void WaitForSignalAt(const char* point)
+{
+    if (qgetenv("GLIMMERSET_SIGNAL_AT") != point)
+        return;
+    std::fprintf(stderr, "glimmerset: waiting for a signal at %s\n", point);
+    std::fflush(stderr);
+    for (int waited = 0; CaughtSignal == 0 && waited < 6000; ++waited)
+        ::usleep(10000);
 }
 
 }

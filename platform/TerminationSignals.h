@@ -2,17 +2,22 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class QSocketNotifier;
 
 namespace Platform {
 
-// SIGTERM and SIGINT (a service being stopped, Ctrl+C in a terminal), caught for as long as
-// an object of this class lives, so that the program can end what it is doing and say so
-// before it ends. The handler only notes the signal and writes a byte to a pipe; Received
-// then comes on the owner's thread, from its event loop. A second signal before the program
-// ends (the first still being handled) ends it at once, by that signal. A signal that was
-// ignored when the object was made (a shell starts a background job with SIGINT ignored)
-// stays ignored. One object at a time; destroying it puts the earlier actions back.
+// SIGTERM, SIGINT and SIGHUP (a service being stopped, Ctrl+C in a terminal, the terminal or
+// the ssh session closed), caught for as long as an object of this class lives, so that the
+// program can end what it is doing and say so before it ends. The handler only notes the
+// signal and writes a byte to a pipe; Received then comes on the owner's thread, from its
+// event loop. A second signal before the program ends (the first still being handled) ends it
+// at once, by that signal. A signal that was ignored when the object was made (a shell starts
+// a background job with SIGINT ignored, nohup ignores SIGHUP) stays ignored. Once SIGHUP is
+// caught, SIGPIPE is ignored: the terminal may be gone, and writing to what read from it must
+// not end the program before it has said how its work ended. One object at a time; destroying
+// it puts the earlier actions back.
 class CTerminationSignals : public QObject
 {
     Q_OBJECT
@@ -21,10 +26,14 @@ public:
     explicit CTerminationSignals(QObject* parent = nullptr);
     ~CTerminationSignals() override;
 
-    // The first signal caught so far, 0 for none (also before Received has come).
-    int Caught() const;
+    // The first signal caught so far, 0 for none (also before Received has come, and still
+    // after the object is gone, until the next one is made).
+    static int Caught();
+    // Set by the handler together with Caught, for work that can be asked to end by a flag
+    // (a folder walk).
+    static const std::atomic<bool>* CaughtFlag();
 
-    // "SIGTERM", "SIGINT", or the number.
+    // "SIGTERM", "SIGINT", "SIGHUP", or the number.
     static QString Name(int signal);
 
 signals:
@@ -39,5 +48,11 @@ private:
 // Ends the program by signal, with the status a caller sees for it (a shell's 128 + its
 // number): its default action is put back and it is raised. Does not return.
 [[noreturn]] void EndBySignal(int signal);
+
+// For tests of the program as a whole: when the environment variable GLIMMERSET_SIGNAL_AT
+// names point, says so on stderr ("glimmerset: waiting for a signal at <point>") and waits,
+// for at most a minute, until an object of CTerminationSignals has caught a signal. Nothing
+// otherwise.
+void WaitForSignalAt(const char* point);
 
 }

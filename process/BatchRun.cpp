@@ -484,15 +484,19 @@ void CBatchRun::OnWorkerFinished()
     emit ProcessingFinished();
 
     AddLine(QString(), QStringLiteral("\r\n"));
-    if (Interrupted) {
-        const QString line = InterruptLine.isEmpty() ? tr("Process interrupted by the user.") : InterruptLine;
-        InterruptLineLogged = true;
+    // A run that the program had to end did not complete: no summary, and its Interrupt line
+    // comes last (SaveLog).
+    const bool endedByProgram = Interrupted && !InterruptLine.isEmpty();
+    if (Interrupted && !endedByProgram) {
+        const QString line = tr("Process interrupted by the user.");
         AddLine(line, line + QStringLiteral("\r\n"));
     }
-    const QString summary = ErrorCount > 0
-        ? tr("Warning: Process completed with %1 errors. For details see the log above.").arg(ErrorCount)
-        : tr("Process completed without errors.");
-    AddLine(summary, summary + QStringLiteral("\r\n"));
+    if (!endedByProgram) {
+        const QString summary = ErrorCount > 0
+            ? tr("Warning: Process completed with %1 errors. For details see the log above.").arg(ErrorCount)
+            : tr("Process completed without errors.");
+        AddLine(summary, summary + QStringLiteral("\r\n"));
+    }
     const QString elapsed = tr("Time elapsed") + QStringLiteral(": ") + BatchRules::ElapsedText(ElapsedMs());
     AddLine(elapsed, elapsed);
 

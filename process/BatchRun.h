@@ -77,7 +77,8 @@ public:
     void AbortDelivery();
     // Ends the run because the program has to end: as Stop, and a file in transfer is broken
     // off too (its upload fails as a lost connection does, and says where the results wait).
-    // line says why; it closes the run's log, after the delivery's lines.
+    // line says why; it closes the run's log, after the delivery's lines. A run whose
+    // processing it cuts short has no summary line: it did not complete.
     void Interrupt(const QString& line);
     // The program ends before the run has wound down: the log is saved now as it stands,
     // closed by the Interrupt line and where the waiting results are. Nothing is written after.

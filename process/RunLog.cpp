@@ -57,14 +57,8 @@ QString RunLog::ReasonSuffix(const QString& reason)
     const QString trimmed = reason.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    QString shown;
-    // Names escape the control characters; marks that turn the text's direction go too.
-    for (const QChar c : Platform::ReadableName(trimmed)) {
-        if (c.category() == QChar::Other_Format)
-            shown += QStringLiteral("\\u") + QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        else
-            shown += c;
-    }
+    // Escaped as names are: control characters and marks that turn the text's direction.
+    QString shown = Platform::ReadableName(trimmed);
     if (shown.size() > MaxReasonChars) {
         qsizetype end = MaxReasonChars;
         // Never keep half of a surrogate pair.

@@ -212,6 +212,13 @@ void TestUtils::logDebug_data()
     QTest::newRow("pair is one character") << QStringLiteral("A::B") << QStringLiteral("x\U0001F600y")
                                            << QStringLiteral(" A::B. x?y");
     QTest::newRow("name outside latin-1") << QStringLiteral("\u20ac::B") << QString() << QStringLiteral(" ?::B");
+    // A photo's name may hold anything: the trace line stays one line, escaped as names are.
+    QTest::newRow("line break in a name") << QStringLiteral("A::B") << QStringLiteral("/p/bad\n - Processed FAKE-B.jpg")
+                                          << QStringLiteral(" A::B. /p/bad\\n - Processed FAKE-B.jpg");
+    QTest::newRow("escape and return") << QStringLiteral("A::B") << QStringLiteral("a\x1b[2Jb\rc")
+                                       << QStringLiteral(" A::B. a\\x1B[2Jb\\rc");
+    QTest::newRow("direction marks") << QStringLiteral("A::B") << QStringLiteral("a\u202eb\u200fc\u2066d")
+                                     << QStringLiteral(" A::B. a\\u202Eb\\u200Fc\\u2066d");
 }
 
 void TestUtils::logDebug()

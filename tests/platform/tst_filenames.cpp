@@ -16,6 +16,8 @@ class TestFileNames : public QObject
 private slots:
     void readableName_data();
     void readableName();
+    void readableLine_data();
+    void readableLine();
     void unreadableEntries();
 };
 
@@ -34,6 +36,11 @@ void TestFileNames::readableName_data()
     QTest::newRow("cut sequence at the end") << QByteArray("a\xC3") << "a\\xC3";
     QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF" "b") << "a\\xC0\\xAFb";
     QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << "a\\xED\\xA0\\x80";
+    // Marks that turn the text's direction would show a name other than the file's.
+    QTest::newRow("right-to-left override") << QByteArray("photo\xE2\x80\xAEgpj.exe") << "photo\\u202Egpj.exe";
+    QTest::newRow("right-to-left mark") << QByteArray("a\xE2\x80\x8F" "b.jpg") << "a\\u200Fb.jpg";
+    QTest::newRow("left-to-right isolate") << QByteArray("a\xE2\x81\xA6" "b.jpg") << "a\\u2066b.jpg";
+    QTest::newRow("format character past U+FFFF") << QByteArray("a\xF3\xA0\x80\x81.jpg") << "a\\U000E0001.jpg";
 }
 
 void TestFileNames::readableName()
@@ -42,6 +49,27 @@ void TestFileNames::readableName()
     QFETCH(QString, shown);
     QCOMPARE(Platform::ReadableName(bytes), shown);
     QVERIFY(!Platform::ReadableName(bytes).contains(QLatin1Char('\n')));
+}
+
+void TestFileNames::readableLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QString::fromUtf8("Processed /p/été.jpg") << QString::fromUtf8("Processed /p/été.jpg");
+    // A name that would start a line of its own on the terminal.
+    QTest::newRow("line break") << "bad\n - Processed FAKE-B.jpg" << "bad\\n - Processed FAKE-B.jpg";
+    QTest::newRow("return and escape") << "a\rb\x1B[2Jc" << "a\\rb\\x1B[2Jc";
+    QTest::newRow("direction marks")
+        << QString::fromUtf8("a\xE2\x80\xAE" "b\xE2\x80\x8F" "c\xE2\x81\xA6" "d") << "a\\u202Eb\\u200Fc\\u2066d";
+    // A name made readable before reads the same in the line.
+    QTest::newRow("backslash kept") << "kept in /tmp/a\\nb" << "kept in /tmp/a\\nb";
+}
+
+void TestFileNames::readableLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Platform::ReadableLine(text), shown);
 }
 
 void TestFileNames::unreadableEntries()

@@ -37,6 +37,7 @@ void TestTerminationSignals::signalIsToldThroughTheEventLoop_data()
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
 // The signal is only noted by the handler; the owner hears of it from its event loop, and
@@ -80,6 +81,14 @@ void TestTerminationSignals::endingsOfAChild_data()
     QTest::newRow("ignored at start stays ignored") << int(SIGINT) << int(SIGINT) << true << "exit 3";
     // Ending by the signal gives the status a caller expects of it.
     QTest::newRow("ended by the signal caught") << int(SIGINT) << -1 << false << QString("signal %1").arg(SIGINT);
+    // A closed terminal: the program ends by SIGHUP, as a shell expects (129).
+    QTest::newRow("SIGHUP is noted") << int(SIGHUP) << 0 << false << "exit 0";
+    QTest::newRow("ended by SIGHUP") << int(SIGHUP) << -1 << false << QString("signal %1").arg(SIGHUP);
+    QTest::newRow("nohup's SIGHUP stays ignored") << int(SIGHUP) << int(SIGHUP) << true << "exit 3";
+    // Once the terminal hung up, writing to what read from it no longer ends the program
+    // before it has told how its work ended; after another signal it still does.
+    QTest::newRow("a closed pipe after SIGHUP") << int(SIGHUP) << int(SIGPIPE) << false << "exit 0";
+    QTest::newRow("a closed pipe after SIGTERM") << int(SIGTERM) << int(SIGPIPE) << false << QString("signal %1").arg(SIGPIPE);
 }
 
 // Run in a child process, whose ending is what is checked.
@@ -92,8 +101,8 @@ void TestTerminationSignals::endingsOfAChild()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        ::signal(SIGTERM, SIG_DFL);
-        ::signal(SIGINT, SIG_DFL);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+            ::signal(signal, SIG_DFL);
         if (ignoredAtStart)
             ::signal(first, SIG_IGN);
         Platform::CTerminationSignals caught;

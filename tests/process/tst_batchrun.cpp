@@ -84,6 +84,7 @@ private slots:
     void turnedPhotosComeOutUpright();
     void overwriteAnswers_data();
     void overwriteAnswers();
+    void stopEndsPendingQuestion_data();
     void stopEndsPendingQuestion();
     void destroyingEndsPendingQuestion();
     void pausedTimeDoesNotCount();
@@ -98,6 +99,15 @@ private:
     QString Src(const QString& name) const { return m_run.Src(name); }
     QString Dest(const QString& name) const { return m_run.Dest(name); }
     void Existing(const QString& name) { m_run.Existing(name); }
+    // Two photos to resize, the output of the first already there: a run asks about it.
+    void PrepareQuestionedRun()
+    {
+        CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
+        MakePhoto(Src("a.jpg"));
+        MakePhoto(Src("b.jpg"));
+        Existing("a.jpg");
+        SetPhotos({Src("a.jpg"), Src("b.jpg")});
+    }
 
     SRunFolders m_run;
 };
@@ -171,6 +181,23 @@ void TestBatchRun::runsAndLogsWithoutWindow()
 // and marked so, on several workers.
 // A photo that fails to load says why on its line of the run log and of the screen: the pixel
 // memory it would need, what is wrong with its structure, or ImageMagick's message.
+namespace {
+
+// An uncompressed TIFF cut to its first tenth: its directory lies past the end.
+QByteArray CutTiff()
+{
+    Magick::Image image(Magick::Geometry(200, 150), Magick::Color("red"));
+    image.read("gradient:red-blue");
+    image.resize(Magick::Geometry("200x150!"));
+    image.compressType(Magick::NoCompression);
+    image.magick("TIFF");
+    Magick::Blob blob;
+    image.write(&blob);
+    return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length() / 10));
+}
+
+}
+
 void TestBatchRun::failedPhotoSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
@@ -189,6 +216,11 @@ void TestBatchRun::failedPhotoSaysWhy_data()
     // ImageMagick's message without the program's name, the file's name or its source file.
     QTest::newRow("not a JPEG") << "garbage.jpg" << garbage << 0 << QRegularExpression::escape(GarbageReason);
     QTest::newRow("not a PNG") << "garbage.png" << garbage << 0 << ": improper image header";
+    // libtiff names the file in front of its message: the line names it already, and under a
+    // long path the reason's cap would leave nothing else.
+    QTest::newRow("TIFF cut short under a long path")
+        << QString(140, 'a') + "/" + QString(140, 'b') + "/cut.tif" << CutTiff() << 0
+        << ": Can not read TIFF directory count\\. `TIFFFetchDirectory'";
 }
 
 void TestBatchRun::failedPhotoSaysWhy()
@@ -201,6 +233,7 @@ void TestBatchRun::failedPhotoSaysWhy()
     const QString good = Src("good.jpg");
     MakePhoto(good);
     const QString failing = Src(name);
+    QVERIFY(QDir().mkpath(QFileInfo(failing).absolutePath()));
     if (bytes.isEmpty())
         MakePhoto(failing, 2000, 1500);
     else
@@ -321,14 +354,20 @@ void TestBatchRun::overwriteAnswers()
         QCOMPARE(watch.SavedText.count(" - Processed and renamed "), renamed);
 }
 
-// The user stops while a worker's question is open and nobody answers it: the run ends.
+void TestBatchRun::stopEndsPendingQuestion_data()
+{
+    QTest::addColumn<QString>("line");   // the program's Interrupt line; empty: the user's Stop
+    QTest::newRow("the user stops") << QString();
+    QTest::newRow("the program has to end") << "Process interrupted by SIGTERM.";
+}
+
+// The user stops, or the program has to end (a signal), while a worker's question is open and
+// nobody answers it: the run ends. A run the program ended did not complete: its log says
+// nothing of completion and ends with the line given, after the time elapsed.
 void TestBatchRun::stopEndsPendingQuestion()
 {
-    CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-    MakePhoto(Src("a.jpg"));
-    MakePhoto(Src("b.jpg"));
-    Existing("a.jpg");
-    SetPhotos({Src("a.jpg"), Src("b.jpg")});
+    QFETCH(QString, line);
+    PrepareQuestionedRun();
 
     CBatchRun run;
     SWatch watch(run);
@@ -336,7 +375,10 @@ void TestBatchRun::stopEndsPendingQuestion()
     run.Start();
     QVERIFY(question.wait(10000));
     QCOMPARE(run.CloseStep(), CBatchRun::ECloseStep::AskStopProcessing);
-    run.Stop();
+    if (line.isEmpty())
+        run.Stop();
+    else
+        run.Interrupt(line);
     QVERIFY(WaitForEnd(run));
     // A late answer finds nobody waiting.
     run.AnswerOverwrite(question.first().at(1).toInt(), OverwriteYes, Dest("a.jpg"));
@@ -345,8 +387,16 @@ void TestBatchRun::stopEndsPendingQuestion()
     QCOMPARE(s.PhotosDone, 0);
     QCOMPARE(ReadAll(Dest("a.jpg")), QByteArray("old"));
     QVERIFY(!QFileInfo::exists(Dest("b.jpg")));
-    QVERIFY(watch.SavedText.contains("Process interrupted by the user."));
     QCOMPARE(run.CloseStep(), CBatchRun::ECloseStep::Close);
+    QCOMPARE(watch.Saves, 1);
+    if (line.isEmpty()) {
+        QVERIFY(watch.SavedText.contains("Process interrupted by the user."));
+        return;
+    }
+    QVERIFY2(!watch.SavedText.contains("Process completed"), qPrintable(watch.SavedText));
+    const QRegularExpression end("\r\nTime elapsed: [^\r\n]+\r\n" + QRegularExpression::escape(line)
+                                 + "\r\n\r\n----------\r\n\r\n$");
+    QVERIFY2(watch.SavedText.contains(end), qPrintable(watch.SavedText));
 }
 
 // Closing the window destroys the run with a question still open: nothing waits forever.

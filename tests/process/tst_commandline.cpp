@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -15,7 +16,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +161,38 @@ QProcessEnvironment MailJobEnvironment(const QString& root, const QString& pidFi
     return env;
 }
 
+QString SignalName(int signal)
+{
+    switch (signal) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return QString::number(signal);
+    }
+}
+
+// In the program started: the signals' actions of a program started from a terminal, whatever
+// this test inherited (a background job ignores SIGINT).
+void DefaultSignalActions()
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+        ::signal(signal, SIG_DFL);
+}
+
+// The lines the program said on the terminal (trace lines left out).
+QStringList TerminalLines(const QString& errors)
+{
+    QStringList lines;
+    for (const QString& line : errors.split('\n'))
+        if (line.startsWith("glimmerset: "))
+            lines.append(line);
+    return lines;
+}
+
 // Waits for process to end; a mail program that wrote pidFile is ended then, and so is a
 // process still running after a minute. True when it ended by itself.
 bool WaitAndEndOpener(QProcess& process, const QString& pidFile)
@@ -205,6 +240,10 @@ private slots:
     void signalEndsRunThatCannotWindDown_data();
     void signalEndsRunThatCannotWindDown();
     void storeBrokenOffUnderOwnNameIsTold();
+    void signalAtAPointOfTheRun_data();
+    void signalAtAPointOfTheRun();
+    void namesAreEscapedOnEveryLine_data();
+    void namesAreEscapedOnEveryLine();
 
 private:
     // Runs the program with argument in folder, with no display and no platform chosen.
@@ -682,6 +721,9 @@ void TestCommandLine::signalEndsRunWithItsLog_data()
     QTest::newRow("SIGINT during an upload") << true << int(SIGINT);
     QTest::newRow("SIGTERM during the mail wait") << false << int(SIGTERM);
     QTest::newRow("SIGINT during the mail wait") << false << int(SIGINT);
+    // The ssh session of the run dropped.
+    QTest::newRow("SIGHUP during an upload") << true << int(SIGHUP);
+    QTest::newRow("SIGHUP during the mail wait") << false << int(SIGHUP);
 }
 
 // A service stopped or Ctrl+C while a script run delivers its results (the sources to be
@@ -693,7 +735,7 @@ void TestCommandLine::signalEndsRunWithItsLog()
     QFETCH(bool, upload);
     QFETCH(int, signal);
     const QString root = m_dir.filePath(QString("signal-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-    const QString name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+    const QString name = SignalName(signal);
     const QString pidFile = root + "/opener.pid";
     QString photo;
     TestServers::CFtpServer server;
@@ -725,10 +767,7 @@ void TestCommandLine::signalEndsRunWithItsLog()
     program.setProcessEnvironment(MailJobEnvironment(root, pidFile));
     program.setWorkingDirectory(root);
     // As started from a terminal, whatever this test inherited.
-    program.setChildProcessModifier([] {
-        ::signal(SIGINT, SIG_DFL);
-        ::signal(SIGTERM, SIG_DFL);
-    });
+    program.setChildProcessModifier(DefaultSignalActions);
     program.start(m_program, {root + "/job.gls"});
     QVERIFY(program.waitForStarted());
     if (upload) {
@@ -848,6 +887,167 @@ void TestCommandLine::storeBrokenOffUnderOwnNameIsTold()
     const QString log = QString::fromUtf8(ReadAll(RunLogFile()));
     QVERIFY2(log.contains(told), qPrintable(log));
     QVERIFY(QFileInfo::exists(root + "/photos/p1.jpg"));
+}
+
+void TestCommandLine::signalAtAPointOfTheRun_data()
+{
+    QTest::addColumn<QString>("point");   // where the program waits for the signal
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("terminalGone");   // nothing reads the program's stderr any more
+    for (const int signal : {int(SIGTERM), int(SIGINT), int(SIGHUP)}) {
+        const QString name = SignalName(signal);
+        QTest::newRow(qPrintable(name + " while the photos are processed")) << "run" << signal << false;
+        QTest::newRow(qPrintable(name + " in the run's last statements")) << "run end" << signal << false;
+        QTest::newRow(qPrintable(name + " while the script is loaded")) << "load" << signal << false;
+        QTest::newRow(qPrintable(name + " during a Search walk")) << "search" << signal << false;
+    }
+    // The ssh session dropped, and with it what read the program's messages.
+    QTest::newRow("SIGHUP with the terminal gone") << "run" << int(SIGHUP) << true;
+}
+
+// A signal at any moment of a script run ends the program by that signal, as a shell sees it
+// (143, 130, 129). One that comes before the run log is saved ends the log: its last line
+// says so, with no completion line; one that comes later is told on the terminal. A signal
+// during a Search walk ends the walk, and nothing is processed.
+void TestCommandLine::signalAtAPointOfTheRun()
+{
+    QFETCH(QString, point);
+    QFETCH(int, signal);
+    QFETCH(bool, terminalGone);
+    const QString root = m_dir.filePath(QString("point-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString name = SignalName(signal);
+    QStringList photos;
+    // Each of its own name, so that no result is written over another.
+    for (const char* folder : {"a", "b", "c"}) {
+        QVERIFY(QDir().mkpath(root + "/tree/" + folder));
+        photos.append(root + "/tree/" + folder + "/" + folder + ".jpg");
+        QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photos.last()));
+    }
+    QByteArray script = ScriptText(point == "search" ? QStringList() : photos, root + "/output");
+    if (point == "search")
+        script.replace("\t</Images>", "\t\t<Search Path=\"" + XmlEscape(root + "/tree/*.jpg").toUtf8() + "\" Subfolders=\"1\" />\n\t</Images>");
+    WriteFile(root + "/job.gls", script);
+
+    // The program's stderr goes to a pipe of this test's own, which it closes as a terminal
+    // goes away.
+    int fds[2] = {-1, -1};
+    QVERIFY(::pipe2(fds, O_CLOEXEC) == 0);
+    int readEnd = fds[0];
+    const int writeEnd = fds[1];
+    const auto closeRead = [&readEnd] {
+        if (readEnd >= 0)
+            ::close(readEnd);
+        readEnd = -1;
+    };
+    const auto closeAtEnd = qScopeGuard(closeRead);
+    QVERIFY(::fcntl(readEnd, F_SETFL, O_NONBLOCK) == 0);
+    QByteArray said;
+    const auto take = [&readEnd, &said] {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (readEnd >= 0 && (got = ::read(readEnd, buffer, sizeof buffer)) > 0)
+            said.append(buffer, got);
+        return said;
+    };
+
+    QProcess program;
+    QProcessEnvironment env = MailJobEnvironment(root, QString());
+    env.insert("GLIMMERSET_SIGNAL_AT", point);
+    program.setProcessEnvironment(env);
+    program.setChildProcessModifier([writeEnd] {
+        DefaultSignalActions();
+        ::dup2(writeEnd, STDERR_FILENO);
+    });
+    program.start(m_program, {root + "/job.gls"});
+    ::close(writeEnd);
+    QVERIFY(program.waitForStarted());
+    const QByteArray waiting = "glimmerset: waiting for a signal at " + point.toUtf8();
+    QTRY_VERIFY_WITH_TIMEOUT(take().contains(waiting) || program.state() == QProcess::NotRunning, 60000);
+    QVERIFY2(said.contains(waiting), said.constData());
+    if (terminalGone)
+        closeRead();
+    ::kill(pid_t(program.processId()), signal);
+    // Read on meanwhile, so that the program never waits for room in the pipe.
+    const auto ended = [&] {
+        take();
+        return program.state() == QProcess::NotRunning;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 60000);
+    take();
+    const QString errors = QString::fromUtf8(said);
+    QVERIFY2(program.exitStatus() == QProcess::CrashExit && program.exitCode() == signal,
+             qPrintable(QString("status %1 (%2)\n%3").arg(program.exitCode()).arg(program.exitStatus()).arg(errors)));
+
+    const QString interrupted = "Process interrupted by " + name + ".";
+    if (!terminalGone) {
+        const QStringList told = TerminalLines(errors);
+        QVERIFY2(!told.isEmpty() && told.last() == "glimmerset: " + interrupted, qPrintable(errors));
+    }
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    QVERIFY2(log.startsWith("Process started at "), qPrintable(log));
+    if (point == "run end") {
+        // The run was over and its log saved.
+        QVERIFY2(log.contains("\r\nProcess completed without errors.\r\n"), qPrintable(log));
+        QVERIFY2(!log.contains("interrupted"), qPrintable(log));
+        for (const QString& photo : photos)
+            QVERIFY2(log.contains(" - Processed " + photo), qPrintable(log));
+        return;
+    }
+    QVERIFY2(log.endsWith("\r\n" + interrupted + QString::fromLatin1("\r\n\r\n----------\r\n\r\n")), qPrintable(log));
+    QCOMPARE(log.count("----------"), 1);
+    QVERIFY2(!log.contains("Process completed"), qPrintable(log));
+    if (point != "run") {
+        // The run never started.
+        QVERIFY(!QFileInfo::exists(root + "/output"));
+        QVERIFY2(!log.contains(" - Processed"), qPrintable(log));
+    }
+}
+
+void TestCommandLine::namesAreEscapedOnEveryLine_data()
+{
+    QTest::addColumn<QString>("name");     // of a photo the run processes
+    QTest::addColumn<QString>("shown");    // how the run log and the terminal show it
+    QTest::newRow("line break") << "bad\n - Processed FAKE-B.jpg" << "bad\\n - Processed FAKE-B.jpg";
+    QTest::newRow("carriage return") << "bad\r - Processed FAKE-C.jpg" << "bad\\r - Processed FAKE-C.jpg";
+    QTest::newRow("escape sequence") << "bad\x1B[2J.jpg" << "bad\\x1B[2J.jpg";
+    QTest::newRow("right-to-left override") << QString::fromUtf8("photo\xE2\x80\xAEgpj.jpg") << "photo\\u202Egpj.jpg";
+    QTest::newRow("right-to-left mark") << QString::fromUtf8("photo\xE2\x80\x8F.jpg") << "photo\\u200F.jpg";
+    QTest::newRow("left-to-right isolate") << QString::fromUtf8("photo\xE2\x81\xA6.jpg") << "photo\\u2066.jpg";
+}
+
+// A photo's name with control characters or marks that turn the text's direction reaches the
+// run log and the terminal (the trace too) escaped, the same way: no line of its own, no
+// terminal command, no text shown the wrong way round. Its line in the log is its own.
+void TestCommandLine::namesAreEscapedOnEveryLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString root = m_dir.filePath(QString("names-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(root + "/photos"));
+    const QString photo = root + "/photos/" + name;
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    // A second photo, which fails to load.
+    WriteFile(root + "/photos/gone-" + name, "not a photo");
+    // A script cannot name such files itself (XML holds no ESC): its Search entry finds them.
+    QByteArray script = ScriptText({}, root + "/output");
+    script.replace("\t</Images>", "\t\t<Search Path=\"" + XmlEscape(root + "/photos/*.jpg").toUtf8() + "\" />\n\t</Images>");
+    WriteFile(root + "/job.gls", script);
+
+    const int status = Run(root + "/job.gls", root);
+    QVERIFY2(status == 0, qPrintable(QString("status %1\n%2").arg(status).arg(m_stderr)));
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    const QString folder = root + "/photos/";
+    QVERIFY2(log.contains("\r\n - Processed " + folder + shown + "\r\n"), qPrintable(log));
+    QVERIFY2(log.contains("\r\n - Failed to load " + folder + "gone-" + shown), qPrintable(log));
+    for (const QString& text : {log, m_stderr}) {
+        for (const QString& line : text.split('\n')) {
+            QVERIFY2(!line.startsWith(" - Processed FAKE"), qPrintable(text));
+            for (const QChar c : QString(line).remove(QRegularExpression("\r$"))) {
+                QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
+                         qPrintable(QString("U+%1 in: %2").arg(c.unicode(), 4, 16, QChar('0')).arg(line)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
