@@ -47,7 +47,8 @@ void CMailClientWatch::Ended(EDeliveryOutcome status)
     QStringList lines = Act(status);
     if (lines.isEmpty())
         return;
-    if (status == EDeliveryOutcome::Refused)
+    // A failure, or a deletion that will not be done, says where the files stay.
+    if (status == EDeliveryOutcome::Refused || (status == EDeliveryOutcome::Unconfirmed && DeleteWanted))
         lines << Locations();
     // The run's own text is saved by now: the end gets an entry of its own.
     Note(tr("The mail client ended at %1.").arg(RunLog::Stamp(QDateTime::currentDateTime())), lines);
@@ -60,11 +61,15 @@ void CMailClientWatch::ProgramClosing()
     if (EndedWith || Closed || !Answered || !DeleteWanted)
         return;
     Closed = true;
-    const QStringList lines = QStringList{tr("The mail client had not confirmed the message: the temporary files were not deleted.")}
-                              + Locations();
+    const QStringList lines = QStringList{NotDeletedLine()} + Locations();
     LogDebug(Name, QStringLiteral("the program closes before the mail client confirmed the message: the temporary files were not "
                                   "deleted; photos in ") + PhotoFolder + QStringLiteral(", message ") + Message);
     Note(tr("The program closed at %1.").arg(RunLog::Stamp(QDateTime::currentDateTime())), lines);
+}
+
+QString CMailClientWatch::NotDeletedLine()
+{
+    return tr("The mail client had not confirmed the message: the temporary files were not deleted.");
 }
 
 QStringList CMailClientWatch::Locations() const
@@ -104,6 +109,12 @@ QStringList CMailClientWatch::Act(EDeliveryOutcome status)
         LogDebug(Name, QStringLiteral("the mail client failed; kept ") + Message);
         return {tr("The mail client ended with an error: the message may not have been sent.")};
     case EDeliveryOutcome::Unconfirmed:
+        // The desktop's opener confirms nothing: the promised deletion is not done.
+        if (DeleteWanted) {
+            LogDebug(Name, QStringLiteral("ended without a confirmation; kept ") + Message);
+            return {NotDeletedLine()};
+        }
+        break;
     case EDeliveryOutcome::NotStarted:
     case EDeliveryOutcome::StillRunning:
     case EDeliveryOutcome::Cancelled:

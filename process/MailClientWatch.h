@@ -13,8 +13,9 @@
 // What is left of a mail hand-off whose opener still ran when the wait ended: xdg-email keeps
 // running as long as a mail client it started holds the message, and only its later 0 confirms
 // the message. The temporary message and photos go then, and only if the user asked for it
-// (they go nowhere while the mail client may still read them); any other status is told and
-// noted in the run log files, with where the files are. When the program closes before a
+// (they go nowhere while the mail client may still read them); a failure, or an end that
+// leaves a promised deletion undone, is told and noted in the run log files, with where the
+// files are. When the program closes before a
 // deletion it promised, the run log files and the trace say so. Shared by the hand-off and the
 // opener's watch, so that it outlives the run and its window; used on the application's
 // thread only, once the hand-off has filled it in.
@@ -47,6 +48,8 @@ private:
     // Deletes what the answer and the status let go; returns the lines that say what became
     // of the message.
     QStringList Act(EDeliveryOutcome status);
+    // A deletion the user asked for that will not be done.
+    static QString NotDeletedLine();
     // Where the photos and the message wait.
     QStringList Locations() const;
     // Puts an entry of its own in front of the run log files.

@@ -58,9 +58,11 @@ void TestMailClientWatch::end_data()
     QTest::newRow("Yes, then 0") << false << false << confirmed << true << true << gone << false;
     QTest::newRow("No, then 0") << false << false << confirmed << false << false << kept << false;
     QTest::newRow("Yes, then failure") << false << false << refused << true << false << failed << true;
-    QTest::newRow("Yes, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << true << false
-                                                       << QString() << false;
     const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
+    QTest::newRow("Yes, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << true << false
+                                                       << notDone << false;
+    QTest::newRow("No, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << false << false
+                                                      << QString() << false;
     QTest::newRow("Yes, the program closes, then 0") << false << true << confirmed << true << false << notDone << false;
     QTest::newRow("No, the program closes, then 0") << false << true << confirmed << false << false << QString() << false;
 }
@@ -138,7 +140,7 @@ void TestMailClientWatch::end()
     }
     // Where the files wait is told once: in the run's own log after an answer that came last
     // (see MailHandOffLines), in the entry of its own otherwise.
-    const bool located = !deleted && !line.isEmpty() && !endsFirst && (told || closes);
+    const bool located = !endsFirst && (line.startsWith("The mail client ended with an error") || line.contains("not deleted"));
     QCOMPARE(logged.count("Your photos are kept in " + folder), located ? 1 : 0);
     QCOMPARE(logged.count("The composed message is " + message), located ? 1 : 0);
 }
