@@ -64,7 +64,8 @@ void TestMailClientWatch::end_data()
     QTest::newRow("No, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << false << false
                                                       << QString() << false;
     QTest::newRow("Yes, the program closes, then 0") << false << true << confirmed << true << false << notDone << false;
-    QTest::newRow("No, the program closes, then 0") << false << true << confirmed << false << false << QString() << false;
+    // Nothing was promised: the close says nothing (here the opener's later 0 is noted as usual).
+    QTest::newRow("No, the program closes, then 0") << false << true << confirmed << false << false << kept << false;
 }
 
 void TestMailClientWatch::end()
@@ -121,7 +122,7 @@ void TestMailClientWatch::end()
     } else {
         QVERIFY2(logged.contains(line), qPrintable(logged));
         if (!endsFirst) {
-            const QString heading = closes ? "The program closed at " : "The mail client ended at ";
+            const QString heading = closes && yes ? "The program closed at " : "The mail client ended at ";
             QVERIFY2(logged.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + heading), qPrintable(logged));
             // One entry: a later end of the opener adds nothing.
             QCOMPARE(logged.count("----------"), 1);
