@@ -257,6 +257,7 @@ void CProcessController::ShowMailWait()
 
 void CProcessController::ShowMailWaitEnded()
 {
+    CloseStaleStopQuestion();
     ui->progressBar->setRange(0, BarBeforeMailWait.first);
     ui->progressBar->setValue(BarBeforeMailWait.second);
     if (!TitleBeforeMailWait.isEmpty())
@@ -285,6 +286,7 @@ void CProcessController::ShowUploadProgress(int done, int files, int percent, do
 
 void CProcessController::ShowUploadFinished(int uploaded)
 {
+    CloseStaleStopQuestion();
     ui->buttonOKCancel->setText(tr("OK"));
     // The end shows what arrived: all of it reads 100 % and "n / n".
     const int files = BatchRun->UploadFileCount();
@@ -334,19 +336,33 @@ void CProcessController::reject()
     case CBatchRun::ECloseStep::Ignore:
         return;
     case CBatchRun::ECloseStep::AskStopUpload:
-        if (QMessageBox::question(this, QString(), tr("Upload not completed. Abort the operation?"),
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        if (AskStop(tr("Upload not completed. Abort the operation?")))
             BatchRun->AbortDelivery();
         return;
     case CBatchRun::ECloseStep::AskStopMailHandOff:
-        if (QMessageBox::question(this, QString(), tr("Mail hand-off not completed. Abort the operation?"),
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        if (AskStop(tr("Mail hand-off not completed. Abort the operation?")))
             BatchRun->AbortDelivery();
         return;
     case CBatchRun::ECloseStep::AskStopProcessing:
-        if (QMessageBox::question(this, QString(), tr("Photo processing not completed. Abort the operation?"),
-                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        if (AskStop(tr("Photo processing not completed. Abort the operation?")))
             BatchRun->Stop();
         return;
     }
+}
+
+bool CProcessController::AskStop(const QString& text)
+{
+    QMessageBox question(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, this);
+    question.setObjectName(QStringLiteral("stopQuestion"));
+    StopQuestion = &question;
+    StopQuestionStep = int(BatchRun->CloseStep());
+    return question.exec() == QMessageBox::Yes;
+}
+
+// A stop question about a wait that has ended meanwhile would stop nothing: it goes, and what
+// comes next (the hand-off's own box, the run's end) tells what happened.
+void CProcessController::CloseStaleStopQuestion()
+{
+    if (StopQuestion && int(BatchRun->CloseStep()) != StopQuestionStep)
+        StopQuestion->done(QMessageBox::No);
 }

@@ -3,6 +3,8 @@
 #include "process/RunSummary.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -86,6 +88,9 @@ private:
     void HideFromScreen();
     void ConnectRun();
     void SetTitlePercent(const QString& text);
+    // Asks whether to stop what the run does now; true for Yes.
+    bool AskStop(const QString& text);
+    void CloseStaleStopQuestion();
 
     std::unique_ptr<Ui::CProcessController> ui;
     std::unique_ptr<CBatchRun> BatchRun;
@@ -95,4 +100,7 @@ private:
     // What the mail program's wait replaced for its time.
     QString TitleBeforeMailWait;
     std::pair<int, int> BarBeforeMailWait{0, 0};
+    // The stop question while it is open, and the close step it asks about.
+    QPointer<QMessageBox> StopQuestion;
+    int StopQuestionStep = 0;
 };

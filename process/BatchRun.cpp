@@ -435,7 +435,10 @@ CBatchRun::ECloseStep CBatchRun::CloseStep() const
         return ECloseStep::Ignore;
     if (!IsProcessingFinished())
         return ECloseStep::AskStopProcessing;
-    return Delivery.IsMailHandOff() ? ECloseStep::AskStopMailHandOff : ECloseStep::AskStopUpload;
+    if (!Delivery.IsMailHandOff())
+        return ECloseStep::AskStopUpload;
+    // Once the mail program has answered, the hand-off's own questions are open.
+    return Delivery.IsWaitingForMail() ? ECloseStep::AskStopMailHandOff : ECloseStep::Ignore;
 }
 
 SRunSummary CBatchRun::Summary() const

@@ -89,7 +89,8 @@ public:
     enum class ECloseStep
     {
         Close,              // over and delivered
-        Ignore,             // a hidden or monitor-silent run goes on
+        Ignore,             // a hidden or monitor-silent run goes on, or the mail
+                            // hand-off's questions are open
         AskStopProcessing,  // workers still run
         AskStopUpload,      // the upload still runs
         AskStopMailHandOff, // the mail program's answer is awaited

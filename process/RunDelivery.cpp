@@ -2,8 +2,8 @@
 
 #include "model/UserProfile.h"
 #include "model/Utils.h"
-#include "platform/FileNames.h"
 #include "process/BatchRules.h"
+#include "process/MailHandOffLines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,33 +33,30 @@ void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferre
     connect(MailThread.get(), &QThread::finished, this, &CRunDelivery::OnMailHandedOff, Qt::QueuedConnection);
     const QString waiting = QStringLiteral("\r\n\r\n") + QCoreApplication::translate("CBatchRun", "Waiting for the mail client...");
     emit Line(waiting, QStringLiteral("\r\n") + waiting + QStringLiteral("\r\n"));
+    MailWaiting = true;
     emit MailWaitStarted();
     MailThread->start(QThread::InheritPriority);
 }
 
 void CRunDelivery::OnMailHandedOff()
 {
+    MailWaiting = false;
     emit MailWaitEnded();
     Mailer.AnswerHandOff();
     DeliveryFailed = Mailer.DeliveryFailed;
     MailCancelled = Mailer.MailOutcome == EDeliveryOutcome::Cancelled;
     Kept = Mailer.KeptFolder;
-    QStringList lines;
-    if (DeliveryFailed)
-        lines << QCoreApplication::translate("CUpload", "Could not open default mail client.");
-    // A hand-off that was not confirmed says why the sources stayed, where the results are
-    // (kept on disk or not) and where the message is.
-    const bool unconfirmed = !Mailer.HandOffNote.isEmpty();
-    if (unconfirmed)
-        lines << Mailer.HandOffNote;
-    // The mail client reads the photos when the message is sent: the log says where they wait.
-    const QString waiting = DeliveryFailed ? Kept
-                            : ((KeepOnDisk && !unconfirmed) || Mailer.MailFilesDeleted ? QString() : Mailer.MailFolder);
-    if (!waiting.isEmpty() && !Mailer.Files.isEmpty())
-        lines << QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(Platform::ReadableName(waiting));
-    if (unconfirmed && !Mailer.MailFilesDeleted && !Mailer.ComposedMessage.isEmpty())
-        lines << QCoreApplication::translate("CUpload", "The composed message is %1").arg(Platform::ReadableName(Mailer.ComposedMessage));
-    Note = unconfirmed ? lines.join(QStringLiteral("\r\n")) : QString();
+    SMailHandOffEnd end;
+    end.Outcome = Mailer.MailOutcome;
+    end.Note = Mailer.HandOffNote;
+    end.FilesDeleted = Mailer.MailFilesDeleted;
+    end.KeptOnDisk = KeepOnDisk;
+    end.HasPhotos = !Mailer.Files.isEmpty();
+    end.PhotoFolder = DeliveryFailed ? Kept : Mailer.MailFolder;
+    end.Message = Mailer.ComposedMessage;
+    const QStringList lines = MailHandOffLines::ForRunLog(end);
+    // A hand-off that was not confirmed says why the sources stayed and where the files are.
+    Note = Mailer.HandOffNote.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n"));
     if (!lines.isEmpty()) {
         const QString line = QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
         emit Line(line, line + QStringLiteral("\r\n"));

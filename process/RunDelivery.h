@@ -50,6 +50,8 @@ public:
 
     // SendMail was called: the delivery is the mail hand-off.
     bool IsMailHandOff() const { return MailThread != nullptr; }
+    // The mail hand-off waits for the mail program's answer (its questions come after).
+    bool IsWaitingForMail() const { return MailWaiting; }
     bool Failed() const { return DeliveryFailed; }
     // The user stopped waiting for the mail program's answer.
     bool Cancelled() const { return MailCancelled; }
@@ -97,6 +99,7 @@ private:
     int32_t Uploaded = 0;
     bool DeliveryFailed = false;
     bool MailCancelled = false;
+    bool MailWaiting = false;
     QString Kept;
     QString Note;
 };

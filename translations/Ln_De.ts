@@ -1557,6 +1557,18 @@ Größe sind, nicht vergrößern</translation>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation>Das E-Mail-Programm wurde mit einem Fehler beendet: Die Nachricht wurde möglicherweise nicht gesendet.</translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation>Das E-Mail-Programm hatte die Nachricht nicht bestätigt: Die temporären Dateien wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation>Das Programm wurde am %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation>Die temporären Dateien wurden gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

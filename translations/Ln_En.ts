@@ -1539,6 +1539,18 @@ than specified size</source>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

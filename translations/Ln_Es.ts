@@ -1557,6 +1557,18 @@ que el tamaño indicado</translation>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation>El cliente de correo terminó con un error: puede que el mensaje no se haya enviado.</translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation>El cliente de correo no había confirmado el mensaje: no se eliminaron los archivos temporales.</translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation>El programa se cerró el %1.</translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation>Se eliminaron los archivos temporales.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

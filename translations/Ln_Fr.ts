@@ -1557,6 +1557,18 @@ que la taille indiquée</translation>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation>Le client de messagerie s&apos;est terminé sur une erreur : le message n&apos;a peut-être pas été envoyé.</translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation>Le client de messagerie n&apos;avait pas confirmé le message : les fichiers temporaires n&apos;ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation>Le programme s&apos;est fermé le %1.</translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation>Les fichiers temporaires ont été supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

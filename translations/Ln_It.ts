@@ -1557,6 +1557,18 @@ delle dimensioni indicate</translation>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation>Il client di posta è terminato con un errore: il messaggio potrebbe non essere stato inviato.</translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation>Il client di posta non aveva confermato il messaggio: i file temporanei non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation>Il programma è stato chiuso il %1.</translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation>I file temporanei sono stati eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

@@ -1557,6 +1557,18 @@ than specified size</source>
         <source>The mail client ended with an error: the message may not have been sent.</source>
         <translation>メールソフトがエラーで終了しました。メッセージは送信されていない可能性があります。</translation>
     </message>
+    <message>
+        <source>The mail client had not confirmed the message: the temporary files were not deleted.</source>
+        <translation>メールソフトがメッセージを確認していなかったため、一時ファイルは削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>The program closed at %1.</source>
+        <translation>プログラムは %1 に終了しました。</translation>
+    </message>
+    <message>
+        <source>The temporary files were deleted.</source>
+        <translation>一時ファイルを削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>

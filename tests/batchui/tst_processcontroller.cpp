@@ -17,13 +17,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+
 
 using namespace ProcessRun;
 
 namespace {
 
 // A stand-in xdg-email on PATH that stays running, as one whose mail client holds the message,
-// until the test ends it with a status.
+// until the test ends it with a status. It also ends when its folder is gone, and the test
+// waits for it to have ended, so that none outlives the test.
 class CMailClient
 {
 public:
@@ -32,7 +36,10 @@ public:
         QFile opener(m_bin.filePath("xdg-email"));
         if (opener.open(QIODevice::WriteOnly))
             opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\n"
-                         "while [ ! -f \"$GS_OPENER_END\" ]; do /bin/sleep 0.05; done\n"
+                         "while [ ! -f \"$GS_OPENER_END\" ]; do\n"
+                         "  [ -d \"${GS_OPENER_END%/*}\" ] || exit 0\n"
+                         "  /bin/sleep 0.05\n"
+                         "done\n"
                          "exit $(/bin/cat \"$GS_OPENER_END\")\n");
         opener.close();
         opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -44,10 +51,20 @@ public:
     ~CMailClient()
     {
         End(0);
+        QVERIFY2(QTest::qWaitFor([this] { return Ended(); }, 30000), "the stand-in xdg-email still runs");
         qputenv("PATH", m_path);
     }
 
     bool Started() const { return QFileInfo::exists(m_bin.filePath("opener.pid")); }
+    // The opener was started and has ended, its status collected by the run (or never started).
+    bool Ended() const
+    {
+        QFile file(m_bin.filePath("opener.pid"));
+        if (!file.open(QIODevice::ReadOnly))
+            return true;
+        const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+        return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+    }
     // Ends the opener with status (once; later calls do nothing).
     void End(int status)
     {
@@ -70,6 +87,45 @@ QString ReadText(const QString& path)
 {
     return QString::fromUtf8(Bytes(path));
 }
+
+// The non-empty lines of a log text after the first line that reads `from`, up to the end of
+// that run's text.
+QStringList LinesAfter(const QString& text, const QString& from)
+{
+    QStringList lines;
+    bool after = false;
+    for (QString line : text.split('\n')) {
+        line = line.trimmed();
+        if (line == "----------")
+            break;
+        if (after && !line.isEmpty())
+            lines << line;
+        after = after || line == from;
+    }
+    return lines;
+}
+
+// Collects the program's trace lines (qDebug) while it lives.
+class CTraceLines
+{
+public:
+    CTraceLines() { Previous = qInstallMessageHandler(&CTraceLines::Take); }
+    ~CTraceLines() { qInstallMessageHandler(Previous); }
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void Take(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        Lines() << text;
+        if (Previous)
+            Previous(type, context, text);
+    }
+    static inline QtMessageHandler Previous = nullptr;
+};
 
 }
 
@@ -104,6 +160,12 @@ private slots:
     void mailWaitShowsCancelUntilItEnds();
     void unconfirmedHandOff_data();
     void unconfirmedHandOff();
+    void immediateConfirmation_data();
+    void immediateConfirmation();
+    void stopQuestionOpenWhenTheWaitEnds();
+    void failureWhileNotConfirmedIsOpen_data();
+    void failureWhileNotConfirmedIsOpen();
+    void closingBeforeTheMailClientEnds();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -663,6 +725,226 @@ void TestProcessController::unconfirmedHandOff()
     }
     for (const QString& photo : photos)
         QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though its hand-off was not confirmed in the wait"));
+}
+
+void TestProcessController::immediateConfirmation_data()
+{
+    QTest::addColumn<bool>("yes");   // the answer to "Success"
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Yes") << true << QStringList{"The mail client confirmed the message: the temporary files were deleted."};
+    QTest::newRow("No") << false << QStringList{"The mail client confirmed the message.", "Your photos are kept in %1"};
+}
+
+// xdg-email's 0 within the wait: whatever the answer to "Success", the run's log and its window
+// end with the hand-off's outcome, each line once, and then where the photos wait if they stay.
+void TestProcessController::immediateConfirmation()
+{
+    QFETCH(bool, yes);
+    QFETCH(QStringList, lines);
+    CMailClient client;
+    client.End(0);
+    const QStringList photos = MailRun("c");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    CModalDriver boxes;
+    QString title;
+    QStringList waiting;
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        waiting = dialog.Run().Summary().OutputFiles;
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QVERIFY(!s.Interrupted);
+    QCOMPARE(title, QString("Success"));
+    QCOMPARE(waiting.size(), 2);
+    const QString folder = QFileInfo(waiting.first()).absolutePath();
+    for (QString& line : lines)
+        line = line.arg(folder);
+    const QString waitLine = "Waiting for the mail client...";
+    QCOMPARE(LinesAfter(m_logText, waitLine), lines);
+    QCOMPARE(LinesAfter(dialog.ScreenLogText(), waitLine), lines);
+    for (const QString& result : waiting)
+        QCOMPARE(QFileInfo::exists(result), !yes);
+    for (const QString& photo : photos)
+        QVERIFY2(!QFileInfo::exists(photo), qPrintable(photo + " kept though its hand-off was confirmed"));
+}
+
+// Cancel's question is still open when the wait ends with the mail client holding the message:
+// the question goes, and "Not confirmed" comes alone in its place. No cancel is told, as none
+// was given, and nothing stays open after the run.
+void TestProcessController::stopQuestionOpenWhenTheWaitEnds()
+{
+    CMailClient client;
+    const QStringList photos = MailRun("q");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(client.Started() && dialog.Run().IsProcessingFinished(), 30000);
+    QVERIFY(!dialog.IsFinished());
+    CModalDriver boxes;
+    QPointer<QMessageBox> question;
+    QString questionText, nextTitle;
+    bool questionShownWithNext = true;
+    boxes.Then([&](QWidget* modal) {
+        question = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(question);
+        questionText = question->text();
+        // Not answered: the wait ends meanwhile.
+    });
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        nextTitle = box->windowTitle();
+        questionShownWithNext = question && question->isVisible();
+        box->button(QMessageBox::No)->click();
+    });
+    // The question, should it come back once "Not confirmed" is answered: Yes, as a person
+    // who had wanted to stop would answer it.
+    QString returned;
+    boxes.Then([&](QWidget* modal) {
+        returned = modal->windowTitle() + ": " + qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>("buttonOKCancel"), Qt::LeftButton);
+    const SRunSummary s = RunToEnd(dialog);
+
+    QCOMPARE(questionText, QString("Mail hand-off not completed. Abort the operation?"));
+    QCOMPARE(nextTitle, QString("Not confirmed"));
+    QVERIFY2(!questionShownWithNext, "the question stayed open under \"Not confirmed\"");
+    QCOMPARE(returned, QString());
+    QCOMPARE(boxes.StepsLeft(), 1);
+    QVERIFY(s.Finished);
+    QVERIFY(!s.Interrupted);
+    QCOMPARE(m_logText.count("The message is with the mail client."), 1);
+    QVERIFY2(!m_logText.contains("cancelled"), qPrintable(m_logText));
+    QVERIFY(!question || !question->isVisible());
+    for (const QString& photo : photos)
+        QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though its hand-off was not confirmed in the wait"));
+}
+
+void TestProcessController::failureWhileNotConfirmedIsOpen_data()
+{
+    QTest::addColumn<bool>("yes");   // the answer to "Not confirmed"
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// xdg-email ends with 3 (no mail program) while "Not confirmed" is open: once answered, the
+// failure is told in a box, and the run's log tells the outcome and where the files are,
+// each line once and in order.
+void TestProcessController::failureWhileNotConfirmedIsOpen()
+{
+    QFETCH(bool, yes);
+    CMailClient client;
+    MailRun("f");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    CModalDriver boxes;
+    QStringList waiting;
+    bool endedWhileAsked = false;
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Not confirmed"));
+        waiting = dialog.Run().Summary().OutputFiles;
+        client.End(3);
+        endedWhileAsked = QTest::qWaitFor([&client] { return client.Ended(); }, 20000);
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QString failure;
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        failure = box->windowTitle() + ": " + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const SRunSummary s = RunToEnd(dialog);
+    QVERIFY(s.Finished);
+    QVERIFY(endedWhileAsked);
+    QCOMPARE(waiting.size(), 2);
+    const QString folder = QFileInfo(waiting.first()).absolutePath();
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    QCOMPARE(messages.size(), 1);
+    const QString message = folder + "/" + messages.first();
+
+    QVERIFY2(failure.startsWith("Error: The mail client ended with an error: the message may not have been sent."), qPrintable(failure));
+    QCOMPARE(failure.count("Your photos are kept in " + folder), 1);
+    QCOMPARE(failure.count("The composed message is " + message), 1);
+    const QStringList told{"The message is with the mail client.",
+                           "The source photos were kept because the hand-off could not be confirmed.",
+                           "The mail client ended with an error: the message may not have been sent.",
+                           "Your photos are kept in " + folder,
+                           "The composed message is " + message};
+    const QString waitLine = "Waiting for the mail client...";
+    QCOMPARE(LinesAfter(m_logText, waitLine), told);
+    QCOMPARE(LinesAfter(dialog.ScreenLogText(), waitLine), told);
+    QVERIFY(QFileInfo::exists(message));
+    for (const QString& result : waiting)
+        QVERIFY2(QFileInfo::exists(result), qPrintable(result));
+}
+
+// The user said Yes to "Not confirmed", and the program closes before xdg-email ends: the
+// promised deletion cannot be done, and the run log and the trace say so, with where the
+// files are. The files stay, also when the mail client confirms afterwards.
+void TestProcessController::closingBeforeTheMailClientEnds()
+{
+    CMailClient client;
+    CUserProfile::GetInstance()->WriteRunLog = true;
+    QFile::remove(CBatchRun::MainLogPath());
+    MailRun("e");
+
+    QStringList waiting;
+    {
+        CProcessController dialog;
+        Watch(dialog);
+        dialog.show();
+        CModalDriver boxes;
+        boxes.Then([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QString("Not confirmed"));
+            waiting = dialog.Run().Summary().OutputFiles;
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(RunToEnd(dialog).Finished);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("buttonOKCancel"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(waiting.size(), 2);
+    const QString folder = QFileInfo(waiting.first()).absolutePath();
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    QCOMPARE(messages.size(), 1);
+    const QString message = folder + "/" + messages.first();
+
+    // The program's event loop ends, as when its last window closes.
+    CTraceLines trace;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    const QString log = ReadText(CBatchRun::MainLogPath());
+    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
+    QCOMPARE(log.count(notDone), 1);
+    QVERIFY2(log.indexOf(notDone) < log.indexOf("Process started at"), qPrintable(log));
+    QCOMPARE(LinesAfter(log, notDone), QStringList({"Your photos are kept in " + folder, "The composed message is " + message}));
+    const QStringList traced = CTraceLines::Lines().filter("not deleted");
+    QCOMPARE(traced.size(), 1);
+    QVERIFY2(traced.first().contains(message), qPrintable(traced.first()));
+
+    client.End(0);
+    QTRY_VERIFY_WITH_TIMEOUT(client.Ended(), 20000);
+    QVERIFY(QFileInfo::exists(message));
+    for (const QString& result : waiting)
+        QVERIFY2(QFileInfo::exists(result), qPrintable(result));
+    QCOMPARE(ReadText(CBatchRun::MainLogPath()).count("The mail client ended at"), 0);
 }
 
 QTEST_MAIN(TestProcessController)

@@ -1,6 +1,7 @@
 // What becomes of a mail hand-off whose mail client had not answered when the wait ended, once
 // that opener ends: before or after the user's answer, with 0, a failure or the desktop
-// opener's 0. The whole run, with its boxes and a stand-in xdg-email, is tested in batchui.
+// opener's 0, or after the program has closed. The whole run, with its boxes and a stand-in
+// xdg-email, is tested in batchui.
 #include "process/MailClientWatch.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ private:
 void TestMailClientWatch::end_data()
 {
     QTest::addColumn<bool>("endsFirst");   // the opener ended while the user was asked
+    QTest::addColumn<bool>("closes");      // the program closes after the answer, before the end
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("yes");         // delete once the mail client has confirmed
     QTest::addColumn<bool>("deleted");
@@ -50,19 +52,26 @@ void TestMailClientWatch::end_data()
     const QString gone = "The mail client confirmed the message: the temporary files were deleted.";
     const QString kept = "The mail client confirmed the message.";
     const QString failed = "The mail client ended with an error: the message may not have been sent.";
-    QTest::newRow("0 while asked, Yes") << true << confirmed << true << true << gone << false;
-    QTest::newRow("0 while asked, No") << true << confirmed << false << false << kept << false;
-    QTest::newRow("failure while asked, Yes") << true << refused << true << false << failed << true;
-    QTest::newRow("Yes, then 0") << false << confirmed << true << true << gone << false;
-    QTest::newRow("No, then 0") << false << confirmed << false << false << kept << false;
-    QTest::newRow("Yes, then failure") << false << refused << true << false << failed << true;
-    QTest::newRow("Yes, then the desktop opener's 0") << false << int(EDeliveryOutcome::Unconfirmed) << true << false
-                                                       << QString() << false;
+    QTest::newRow("0 while asked, Yes") << true << false << confirmed << true << true << gone << false;
+    QTest::newRow("0 while asked, No") << true << false << confirmed << false << false << kept << false;
+    QTest::newRow("failure while asked, Yes") << true << false << refused << true << false << failed << true;
+    QTest::newRow("Yes, then 0") << false << false << confirmed << true << true << gone << false;
+    QTest::newRow("No, then 0") << false << false << confirmed << false << false << kept << false;
+    QTest::newRow("Yes, then failure") << false << false << refused << true << false << failed << true;
+    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
+    QTest::newRow("Yes, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << true << false
+                                                       << notDone << false;
+    QTest::newRow("No, then the desktop opener's 0") << false << false << int(EDeliveryOutcome::Unconfirmed) << false << false
+                                                      << QString() << false;
+    QTest::newRow("Yes, the program closes, then 0") << false << true << confirmed << true << false << notDone << false;
+    // Nothing was promised: the close says nothing (here the opener's later 0 is noted as usual).
+    QTest::newRow("No, the program closes, then 0") << false << true << confirmed << false << false << kept << false;
 }
 
 void TestMailClientWatch::end()
 {
     QFETCH(bool, endsFirst);
+    QFETCH(bool, closes);
     QFETCH(int, status);
     QFETCH(bool, yes);
     QFETCH(bool, deleted);
@@ -97,6 +106,11 @@ void TestMailClientWatch::end()
         answerLines = watch.Answer(yes, {log}, tell);
         QCOMPARE(answerLines, QString());
         QVERIFY(QFileInfo::exists(message));
+        if (closes) {
+            // The application's event loop ends, as when its last window closes.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         watch.Ended(EDeliveryOutcome(status));
         // Only the first end counts.
         watch.Ended(EDeliveryOutcome::Refused);
@@ -108,7 +122,10 @@ void TestMailClientWatch::end()
     } else {
         QVERIFY2(logged.contains(line), qPrintable(logged));
         if (!endsFirst) {
-            QVERIFY2(logged.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + "The mail client ended at "), qPrintable(logged));
+            const QString heading = closes && yes ? "The program closed at " : "The mail client ended at ";
+            QVERIFY2(logged.startsWith(QString::fromUtf8("\xEF\xBB\xBF") + heading), qPrintable(logged));
+            // One entry: a later end of the opener adds nothing.
+            QCOMPARE(logged.count("----------"), 1);
             QVERIFY2(logged.endsWith("\r\n\r\n----------\r\n\r\n"), qPrintable(logged));
         }
     }
@@ -121,8 +138,12 @@ void TestMailClientWatch::end()
         QVERIFY2(texts.first().startsWith(line), qPrintable(texts.first()));
         QVERIFY2(texts.first().contains("Your photos are kept in " + folder), qPrintable(texts.first()));
         QVERIFY2(texts.first().contains("The composed message is " + message), qPrintable(texts.first()));
-        QVERIFY2(logged.contains("The composed message is " + message), qPrintable(logged));
     }
+    // Where the files wait is told once: in the run's own log after an answer that came last
+    // (see MailHandOffLines), in the entry of its own otherwise.
+    const bool located = !endsFirst && (line.startsWith("The mail client ended with an error") || line.contains("not deleted"));
+    QCOMPARE(logged.count("Your photos are kept in " + folder), located ? 1 : 0);
+    QCOMPARE(logged.count("The composed message is " + message), located ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestMailClientWatch)
