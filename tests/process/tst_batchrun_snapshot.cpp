@@ -152,8 +152,10 @@ private slots:
         QCOMPARE(run.Summary.Errors, 1);
         QVERIFY2(run.Log.contains(" - Failed to load " + photos[1] + ": changed while it was read\r\n"),
                  qPrintable(run.Log));
-        QVERIFY2(!run.Log.contains(" - Processed and replaced " + photos[1]), qPrintable(run.Log));
-        QCOMPARE(run.Log.count(" - Processed and replaced "), 2);
+        // " - Processed and replaced" in the folder, " - Processed" before the upload.
+        QVERIFY2(!run.Log.contains(QRegularExpression(" - Processed[^\r\n]* " + QRegularExpression::escape(photos[1]))),
+                 qPrintable(run.Log));
+        QCOMPARE(run.Log.count(" - Processed "), 2);
         if (destination == 1) {
             QCOMPARE(Bytes(m_run.Dest("p1.jpg")), QByteArray("old"));
             QCOMPARE(PixelSize(m_run.Dest("p0.jpg")), QSize(16, 12));
