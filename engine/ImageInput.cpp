@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QScopeGuard>
 #include <cstdlib>
 #include <limits>
 
@@ -152,9 +151,8 @@ MagickCore::Image* ImageInput::ReadSnapshot(MagickCore::ImageInfo* info, const Q
 
 void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool ping)
 {
-    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-    const auto done = qScopeGuard([exception] { MagickCore::DestroyExceptionInfo(exception); });
     image.fileName(file.constData());
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::Image* list = ReadSnapshot(image.imageInfo(), file, ping, exception);
     // One picture, as Magick++'s own read keeps.
     if (list && list->next) {
@@ -165,11 +163,14 @@ void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool
     }
     image.replaceImage(list);
     if (!list && exception->severity == MagickCore::UndefinedException) {
+        MagickCore::DestroyExceptionInfo(exception);
         if (!image.quiet())
             Magick::throwExceptionExplicit(MagickCore::ImageWarning, "No image was loaded.");
         return;
     }
+    // Magick++ frees the record when it throws, as its own reads rely on.
     Magick::throwException(exception, image.quiet());
+    MagickCore::DestroyExceptionInfo(exception);
 }
 
 QString ImageInput::Extension(const QString& path)
