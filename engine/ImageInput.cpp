@@ -154,6 +154,10 @@ void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool
     image.fileName(file.constData());
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::Image* list = ReadSnapshot(image.imageInfo(), file, ping, exception);
+    // A decoder that fails on bytes in memory leaves its error in the picture's own record.
+    if (list && exception->severity == MagickCore::UndefinedException
+        && list->exception.severity != MagickCore::UndefinedException)
+        MagickCore::InheritException(exception, &list->exception);
     // One picture, as Magick++'s own read keeps.
     if (list && list->next) {
         MagickCore::Image* rest = list->next;
