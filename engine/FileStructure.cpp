@@ -2,28 +2,26 @@
 
 #include "engine/GifStructure.h"
 #include "engine/HeifStructure.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/PngStructure.h"
 #include "engine/TiffStructure.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QBuffer>
 
 namespace {
 
-QString Check(const QByteArray& file)
+QString Check(const QByteArray& bytes)
 {
-    QFile in(QFile::decodeName(file));
-    // Unbuffered: a seek then costs no refill of a read buffer, however long the chunks.
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // The bytes the decoders are given, not the file: what is checked is what is decoded.
+    QByteArray view = QByteArray::fromRawData(bytes.constData(), bytes.size());
+    QBuffer in(&view);
+    if (!in.open(QIODevice::ReadOnly))
         return QString();
     const QByteArray head = in.read(8);
     if (head == QByteArrayLiteral("\x89PNG\r\n\x1a\n"))
         return PngStructure::Refusal(in);
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
-        // Read through, block after block: buffered.
-        in.close();
-        return in.open(QIODevice::ReadOnly) && in.seek(6) ? GifStructure::Refusal(in) : QString();
-    }
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return in.seek(6) ? GifStructure::Refusal(in) : QString();
     const QByteArray order = head.left(4);
     if (order == QByteArrayLiteral("II*\0") || order == QByteArrayLiteral("MM\0*")
         || order == QByteArrayLiteral("II+\0") || order == QByteArrayLiteral("MM\0+"))
@@ -38,8 +36,7 @@ QString Check(const QByteArray& file)
 struct SLastVerdict
 {
     QByteArray File;
-    qint64 Size = -1;
-    qint64 Modified = 0;
+    Platform::SFileIdentity Identity;
     QString Refusal;
 };
 thread_local SLastVerdict lastVerdict;
@@ -48,10 +45,10 @@ thread_local SLastVerdict lastVerdict;
 
 QString FileStructure::Refusal(const QByteArray& file)
 {
-    const QFileInfo info(QFile::decodeName(file));
-    const qint64 size = info.size();
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-    if (lastVerdict.File != file || lastVerdict.Size != size || lastVerdict.Modified != modified)
-        lastVerdict = {file, size, modified, Check(file)};
+    const PhotoSnapshotPtr bytes = PhotoSnapshot::Of(file);
+    if (!bytes->Ok())
+        return bytes->Failure;
+    if (lastVerdict.File != file || lastVerdict.Identity != bytes->Identity)
+        lastVerdict = {file, bytes->Identity, Check(bytes->Bytes)};
     return lastVerdict.Refusal;
 }

@@ -9,10 +9,11 @@
 // them by the file's first bytes.
 namespace FileStructure {
 
-// Why the file (the encoded path of a regular file) must not reach a decoder, in plain words
+// Why the file (the encoded path of a regular file; its bytes as PhotoSnapshot::Of gives them,
+// those the decoders are given) must not reach a decoder, in plain words
 // ("PNG chunk tEXt declares 2147483647 bytes, past the end of the file"); empty when nothing
 // checked here is wrong, and for formats not checked here.
-// The verdict of the last file of the thread is kept while the file is unchanged.
+// The verdict of the last file of the thread is kept while its snapshot is the same version.
 QString Refusal(const QByteArray& file);
 
 }

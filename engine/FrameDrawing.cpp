@@ -4,6 +4,7 @@
 #include "engine/FrameDrawingQuick.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/KeptPerFile.h"
 #include "engine/PixelAccess.h"
 #include "model/FilterViews.h"
@@ -55,6 +56,7 @@ QSize StoredSize(const QString& path)
 {
     static CKeptPerFile<QSize> known;
     return known.Get(path, [](const QString& file) {
+        const PhotoSnapshot::CHold hold;
         const QByteArray input = ImageInput::SafeInputPath(file);
         const ImageInput::SPing ping = input.isEmpty() ? ImageInput::SPing() : ImageInput::Ping(input);
         if (!ping.Frames.isEmpty() && ping.Frames.first().Width > 0 && ping.Frames.first().Height > 0
@@ -214,6 +216,8 @@ Magick::Image Load(FrameStyles::EKind kind, int style, bool blurred, Magick::Ima
         return cache;
 
     const QString path = StylePath(kind, style, blurred);
+    // The checks and the decode read one version of the file, never mapped.
+    const PhotoSnapshot::CHold hold;
     const QByteArray file = ImageInput::SafeInputPath(path);
     if (file.isEmpty())
         throw Magick::ErrorFileOpen("Unable to open frame file `" + path.toStdString() + "'");
@@ -221,7 +225,7 @@ Magick::Image Load(FrameStyles::EKind kind, int style, bool blurred, Magick::Ima
     Magick::Image frame;
     frame.subRange(1);
     try {
-        frame.read(file.toStdString());
+        ImageInput::ReadSnapshot(frame, file, false);
     } catch (const Magick::Warning& warning) {
         LogDebug(QStringLiteral("CImageFilters::LoadFrame"),
                  QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));

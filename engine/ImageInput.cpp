@@ -58,7 +58,14 @@ bool ImageInput::RendersWithGhostscript(const QByteArray& file)
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
     // The coder ImageMagick would pick: from the first bytes, else from the extension.
+    const PhotoSnapshotPtr bytes = Snapshot(file);
+    if (bytes->Ok()) {
+        info->blob = const_cast<char*>(bytes->Bytes.constData());
+        info->length = size_t(bytes->Bytes.size());
+    }
     MagickCore::SetImageInfo(info, 0, exception);
+    info->blob = nullptr;
+    info->length = 0;
     const MagickCore::MagickInfo* coder = MagickCore::GetMagickInfo(info->magick, exception);
     const QByteArray module = coder && coder->magick_module ? QByteArray(coder->magick_module) : QByteArray();
     MagickCore::DestroyExceptionInfo(exception);
@@ -88,14 +95,22 @@ QByteArray ImageInput::SafeInputPath(const QString& path, QString* refusal)
         return QByteArray();
     const QFileInfo info(path);
     // isFile() follows symbolic links, so a link to a FIFO or a device is refused too.
-    if (!info.isFile())
+    if (!info.isFile()) {
+        if (refusal && !info.exists())
+            *refusal = PhotoSnapshot::NotFoundReason();
         return QByteArray();
+    }
     const QString absolute = info.absoluteFilePath();
     if (absolute.contains(QChar(0)))
         return QByteArray();
-    const QByteArray file = QFile::encodeName(absolute);
+    const QByteArray file = EncodedPath(absolute);
+    // The checks below look at one read of the file (the caller's, when it holds one).
+    const PhotoSnapshot::CHold hold;
     QString why;
-    if (FailedBefore(file, info))
+    const PhotoSnapshotPtr bytes = Snapshot(file);
+    if (!bytes->Ok())
+        why = bytes->Failure;
+    else if (FailedBefore(file, info))
         why = QStringLiteral("Ghostscript already failed on this file, not tried again");
     else
         why = FileStructure::Refusal(file);
@@ -106,6 +121,60 @@ QByteArray ImageInput::SafeInputPath(const QString& path, QString* refusal)
         return QByteArray();
     }
     return file;
+}
+
+QByteArray ImageInput::EncodedPath(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath());
+}
+
+PhotoSnapshotPtr ImageInput::Snapshot(const QByteArray& file)
+{
+    return PhotoSnapshot::Of(file);
+}
+
+MagickCore::Image* ImageInput::ReadSnapshot(MagickCore::ImageInfo* info, const QByteArray& file, bool ping,
+                                            MagickCore::ExceptionInfo* exception)
+{
+    const PhotoSnapshotPtr bytes = Snapshot(file);
+    if (!bytes->Ok()) {
+        MagickCore::ThrowMagickException(exception, GetMagickModule(), MagickCore::FileOpenError,
+                                         bytes->Failure.toUtf8().constData(), "`%s'", file.constData());
+        return nullptr;
+    }
+    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
+    const void* data = bytes->Bytes.constData();
+    const size_t length = size_t(bytes->Bytes.size());
+    return ping ? MagickCore::PingBlob(info, data, length, exception)
+                : MagickCore::BlobToImage(info, data, length, exception);
+}
+
+void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool ping)
+{
+    image.fileName(file.constData());
+    MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
+    MagickCore::Image* list = ReadSnapshot(image.imageInfo(), file, ping, exception);
+    // A decoder that fails on bytes in memory leaves its error in the picture's own record.
+    if (list && exception->severity == MagickCore::UndefinedException
+        && list->exception.severity != MagickCore::UndefinedException)
+        MagickCore::InheritException(exception, &list->exception);
+    // One picture, as Magick++'s own read keeps.
+    if (list && list->next) {
+        MagickCore::Image* rest = list->next;
+        list->next = nullptr;
+        rest->previous = nullptr;
+        MagickCore::DestroyImageList(rest);
+    }
+    image.replaceImage(list);
+    if (!list && exception->severity == MagickCore::UndefinedException) {
+        MagickCore::DestroyExceptionInfo(exception);
+        if (!image.quiet())
+            Magick::throwExceptionExplicit(MagickCore::ImageWarning, "No image was loaded.");
+        return;
+    }
+    // Magick++ frees the record when it throws, as its own reads rely on.
+    Magick::throwException(exception, image.quiet());
+    MagickCore::DestroyExceptionInfo(exception);
 }
 
 QString ImageInput::Extension(const QString& path)
@@ -137,7 +206,7 @@ struct SLastPing
     QByteArray File;
     bool AllFrames = false;
     QSize JpegSize;
-    SFileState State;
+    Platform::SFileIdentity State;
     ImageInput::SPing Ping;
 };
 thread_local SLastPing lastPing;
@@ -146,7 +215,7 @@ thread_local SLastPing lastPing;
 struct SLastHeader
 {
     QByteArray File;
-    SFileState State;
+    Platform::SFileIdentity State;
     bool Ok = false;
     JpegHeader::SInfo Info;
 };
@@ -158,12 +227,13 @@ bool ImageInput::PingJpegHeader(const QByteArray& file, SPing& ping, const QSize
 {
     if (file.isEmpty() || file.size() >= MagickPathExtent)
         return false;
-    const SFileState state = StateOf(QFileInfo(QFile::decodeName(file)));
-    if (state.Size < 0)
+    const PhotoSnapshotPtr bytes = Snapshot(file);
+    if (!bytes->Ok())
         return false;
-    if (lastHeader.File != file || !(lastHeader.State == state)) {
+    const Platform::SFileIdentity state = bytes->Identity;
+    if (lastHeader.File != file || lastHeader.State != state) {
         lastHeader = SLastHeader();
-        lastHeader.Ok = JpegHeader::Read(file, lastHeader.Info);
+        lastHeader.Ok = JpegHeader::ReadBytes(bytes->Bytes, lastHeader.Info);
         lastHeader.File = file;
         lastHeader.State = state;
     }
@@ -196,9 +266,12 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
     SPing result;
     if (file.isEmpty() || file.size() >= MagickPathExtent)
         return result;
-    const SFileState state = StateOf(QFileInfo(QFile::decodeName(file)));
+    const PhotoSnapshotPtr bytes = Snapshot(file);
+    if (!bytes->Ok())
+        return result;
+    const Platform::SFileIdentity state = bytes->Identity;
     if (lastPing.File == file && lastPing.AllFrames == allFrames && lastPing.JpegSize == jpegSize
-        && lastPing.State == state && state.Size >= 0)
+        && lastPing.State == state)
         return lastPing.Ping;
     lastPing = SLastPing();
     if (PingJpegHeader(file, result, jpegSize))
@@ -214,7 +287,7 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
         MagickCore::SetImageOption(info, "jpeg:size",
                                    QByteArray::number(jpegSize.width()) + 'x'
                                        + QByteArray::number(jpegSize.height()));
-    MagickCore::Image* list = MagickCore::PingImages(info, exception);
+    MagickCore::Image* list = ReadSnapshot(info, file, true, exception);
     if (list) {
         result.Coder = QByteArray(list->magick);
         ReadOrientation::Settle(list, file);

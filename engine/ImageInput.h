@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/JpegHeader.h"
+#include "engine/PhotoSnapshot.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,17 +11,41 @@
 // file: a relative "coder:" name, a directory, a FIFO or a device never steers a library.
 namespace MagickCore {
 struct _Image;
+struct _ImageInfo;
+struct _ExceptionInfo;
+}
+namespace Magick {
+class Image;
 }
 
 namespace ImageInput {
 
 // The absolute path of an existing regular file (symbolic links followed), encoded for the
-// C libraries; empty when the path is anything else, when Ghostscript already failed on
+// C libraries; empty when the path is anything else, when its bytes cannot be read whole as
+// one version (PhotoSnapshot: "changed while it was read", "not found", the system's reason), when Ghostscript already failed on
 // this very file (see NoteGhostscriptFailure), or when a size the file declares would make a
 // decoder allocate more than the file holds (FileStructure). Every read and ping of a photo,
 // logo, frame or texture takes its path from here. A file refused for what it is (not for
 // where it is) says why in *refusal, in plain words.
 QByteArray SafeInputPath(const QString& path, QString* refusal = nullptr);
+
+// The absolute path (symbolic links not resolved), encoded for the C libraries: the name a
+// photo's snapshot is kept under.
+QByteArray EncodedPath(const QString& path);
+
+// The bytes every decoder is given for file (a path from SafeInputPath): the snapshot a
+// PhotoSnapshot::CHold keeps on this thread, else one read now.
+PhotoSnapshotPtr Snapshot(const QByteArray& file);
+
+// ImageMagick's read (or ping) of file's snapshot with the settings in info (its file name is
+// set to file, so that a format told by the extension alone is found as before); formats
+// ImageMagick cannot read from memory go through a temporary file of its own. Null, with
+// the reason in exception, when the snapshot has no bytes.
+MagickCore::_Image* ReadSnapshot(MagickCore::_ImageInfo* info, const QByteArray& file, bool ping,
+                                 MagickCore::_ExceptionInfo* exception);
+// The same for a Magick++ image, as its read(path) or ping(path) would: the settings already
+// made on image apply, only the first picture is kept, and a warning or error is thrown after.
+void ReadSnapshot(Magick::Image& image, const QByteArray& file, bool ping);
 
 // True when ImageMagick reads the file (by its first bytes, else by its extension) through
 // Ghostscript: PDF, EPS and PostScript documents.

@@ -81,6 +81,12 @@ int CImageManager::GetReader(const QString& photoPath) const
     return 1;
 }
 
+Platform::SFileIdentity CImageManager::SnapshotIdentity(const QString& photoPath)
+{
+    const PhotoSnapshotPtr bytes = ImageInput::Snapshot(ImageInput::EncodedPath(photoPath));
+    return bytes->Ok() ? bytes->Identity : Platform::SFileIdentity();
+}
+
 // Every read starts from a clean record: no photo inherits another photo's EXIF texts, colour
 // profile or CMYK flag.
 void CImageManager::ClearReadState()
@@ -98,14 +104,17 @@ bool CImageManager::Read(const QString& photoPath)
     pagesMode = false;
     path = photoPath;
     ClearReadState();
-    // Before anything opens the file: a change from here on shows against this.
-    sourceIdentity = Platform::FileIdentity(photoPath);
 
     if (previewMode && cache->CheckAndLoad(photoPath, image, properties)) {
         LogDebug("CImageManager::Read", "- Cache hit");
+        sourceIdentity = Platform::FileIdentity(photoPath);
         AttachProgressMonitor(image);
         return true;
     }
+    // Everything below decodes this one version of the file; a change from here on shows
+    // against its identity.
+    const PhotoSnapshot::CHold hold;
+    sourceIdentity = SnapshotIdentity(photoPath);
 
     bool ok = false;
     if (GetReader(photoPath) == 2) {
@@ -170,6 +179,7 @@ bool CImageManager::ReadProperties(const QString& photoPath)
 {
     if (photoPath.isEmpty())
         return false;
+    const PhotoSnapshot::CHold hold;
     if (GetReader(photoPath) == 2)
         return RawReader::ReadProperties(photoPath, properties);
     return PhotoProperties::Ping(photoPath, properties);
@@ -182,6 +192,7 @@ SImageProperties CImageManager::PropertiesFromImage(const Magick::Image& image)
 
 int CImageManager::GetPageCount(const QString& photoPath)
 {
+    const PhotoSnapshot::CHold hold;
     return PageReader::Count(photoPath, GetReader(photoPath) == 2);
 }
 
@@ -191,7 +202,8 @@ bool CImageManager::ReadAllPages(const QString& photoPath)
     path = photoPath;
     pages.clear();
     ClearReadState();
-    sourceIdentity = Platform::FileIdentity(photoPath);
+    const PhotoSnapshot::CHold hold;
+    sourceIdentity = SnapshotIdentity(photoPath);
 
     if (!PageReader::ReadAll(photoPath, pages, &readFailure)) {
         image = Magick::Image();
@@ -238,12 +250,14 @@ bool CImageManager::ReadAsPage(const QString& photoPath)
 bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFilterRecord>& list,
                                       SReducedDecode& plan)
 {
+    const PhotoSnapshot::CHold hold;
     return ReducedDecode::Plan(photoPath, list, plan);
 }
 
 qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
                                    bool allPages, QSize* decodedSize, bool* turned) const
 {
+    const PhotoSnapshot::CHold hold;
     return DecodedMemory::Bytes(photoPath, GetReader(photoPath) == 2, plan, allPages, decodedSize,
                                 turned);
 }

@@ -114,9 +114,10 @@ public:
     std::vector<Magick::Image>& Pages() { return pages; }
     const std::vector<Magick::Image>& Pages() const { return pages; }
     QString Path() const { return path; }
-    // The photo's file as the last Read or ReadAllPages found it before anything of it was
-    // opened: a change made since (a file renamed over it, a write in place) shows against it
-    // (see Platform::IsUnchanged). Invalid when the file could not be examined.
+    // The photo's file as the last Read or ReadAllPages read it (the identity its snapshot held
+    // through the read, see PhotoSnapshot): a change made since (a file renamed over it, a
+    // write in place) shows against it (see Platform::IsUnchanged). Invalid when the file
+    // could not be read whole as one version.
     Platform::SFileIdentity SourceIdentity() const { return sourceIdentity; }
     bool IsPagesMode() const { return pagesMode; }
     bool IsSourceCMYK() const { return sourceIsCMYK; }
@@ -129,6 +130,7 @@ public:
 
 private:
     void ClearReadState();
+    static Platform::SFileIdentity SnapshotIdentity(const QString& photoPath);
     void AttachProgressMonitor(Magick::Image& target);
     CPhotoWriter Writer() const;
     int MultipageWrite() const;

@@ -2,6 +2,7 @@
 
 #include "engine/ExifOrientation.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 // A header that goes on longer than this is left to ImageMagick.
 constexpr qint64 MaxHeaderBytes = 4 << 20;
 
-bool ReadExact(QFile& in, char* into, qint64 size)
+bool ReadExact(QIODevice& in, char* into, qint64 size)
 {
     return in.read(into, size) == size;
 }
@@ -56,7 +57,7 @@ bool KeptAsAppProfile(int marker)
 // Walks the markers between the frame header and the picture data, collecting what the
 // frame walk did not see (an EXIF block among it). Leaves AppProfilesKnown false when the walk
 // does not end at them.
-void ReadRestOfHeader(QFile& in, JpegHeader::SInfo& info, QByteArray& exif)
+void ReadRestOfHeader(QIODevice& in, JpegHeader::SInfo& info, QByteArray& exif)
 {
     while (in.pos() < MaxHeaderBytes) {
         char byte = 0;
@@ -100,8 +101,19 @@ bool JpegHeader::Read(const QByteArray& file, SInfo& info)
 {
     info = SInfo();
     QFile in(QFile::decodeName(file));
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
+    return in.open(QIODevice::ReadOnly) && ReadFrom(in, info);
+}
+
+bool JpegHeader::ReadBytes(const QByteArray& bytes, SInfo& info)
+{
+    info = SInfo();
+    QByteArray view = QByteArray::fromRawData(bytes.constData(), bytes.size());
+    QBuffer in(&view);
+    return in.open(QIODevice::ReadOnly) && ReadFrom(in, info);
+}
+
+bool JpegHeader::ReadFrom(QIODevice& in, SInfo& info)
+{
     char soi[3];
     if (!ReadExact(in, soi, 3) || uchar(soi[0]) != 0xFF || uchar(soi[1]) != 0xD8 || uchar(soi[2]) != 0xFF)
         return false;

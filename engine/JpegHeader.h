@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QSize>
 
@@ -33,6 +34,9 @@ struct SInfo
 // reader leaves to ImageMagick (a frame type libjpeg does not decode, several EXIF blocks, a
 // damaged marker, a header too long to walk): the caller then pings it.
 bool Read(const QByteArray& file, SInfo& info);
+// The same from a photo's bytes in memory.
+bool ReadBytes(const QByteArray& bytes, SInfo& info);
+bool ReadFrom(QIODevice& in, SInfo& info);
 
 // The size ImageMagick's JPEG reader decodes a picture of size full at, given the
 // "jpeg:size" hint (libjpeg's scaling by eighths, rounded up). full itself without a hint.

@@ -1,6 +1,7 @@
 #include "engine/JpegRegion.h"
 
 #include "engine/JpegHeader.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/UprightPhoto.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ struct SDecoder
 {
     jpeg_decompress_struct Info{};
     SErrors Errors{};
-    FILE* File = nullptr;
+    PhotoSnapshotPtr Bytes;   // what libjpeg reads, while it lives
     bool Created = false;
 
     SDecoder() = default;
@@ -49,8 +50,6 @@ struct SDecoder
     {
         if (Created)
             jpeg_destroy_decompress(&Info);
-        if (File)
-            std::fclose(File);
     }
 };
 
@@ -58,8 +57,8 @@ struct SDecoder
 // RGB with the settings DecodePart uses (its JPEG reader leaves libjpeg's defaults for them).
 bool OpenHeader(SDecoder& decoder, const QByteArray& file)
 {
-    decoder.File = std::fopen(file.constData(), "rbe");
-    if (!decoder.File)
+    decoder.Bytes = PhotoSnapshot::Of(file);
+    if (!decoder.Bytes->Ok() || decoder.Bytes->Bytes.isEmpty())
         return false;
     decoder.Info.err = jpeg_std_error(&decoder.Errors.Base);
     decoder.Errors.Base.error_exit = OnError;
@@ -68,7 +67,8 @@ bool OpenHeader(SDecoder& decoder, const QByteArray& file)
         return false;
     jpeg_create_decompress(&decoder.Info);
     decoder.Created = true;
-    jpeg_stdio_src(&decoder.Info, decoder.File);
+    jpeg_mem_src(&decoder.Info, reinterpret_cast<const unsigned char*>(decoder.Bytes->Bytes.constData()),
+                 static_cast<unsigned long>(decoder.Bytes->Bytes.size()));
     if (jpeg_read_header(&decoder.Info, TRUE) != JPEG_HEADER_OK)
         return false;
     const jpeg_decompress_struct& info = decoder.Info;
@@ -147,8 +147,10 @@ QRect StoredArea(const QRect& area, QSize stored, int orientation)
 
 bool Decodable(const QByteArray& file, QSize upright)
 {
+    // The header and the decoder read one version of the file.
+    const PhotoSnapshot::CHold hold;
     JpegHeader::SInfo info;
-    if (file.isEmpty() || !JpegHeader::Read(file, info) || info.Components != 3
+    if (file.isEmpty() || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3
         || UprightPhoto::ShownSize(QSize(info.Width, info.Height), Orientation(info)) != upright)
         return false;
     SDecoder decoder;
@@ -158,9 +160,10 @@ bool Decodable(const QByteArray& file, QSize upright)
 
 bool Read(const QByteArray& file, QSize upright, const QRect& area, Magick::Image& out)
 {
+    const PhotoSnapshot::CHold hold;
     JpegHeader::SInfo info;
     if (file.isEmpty() || area.isEmpty() || !QRect(QPoint(0, 0), upright).contains(area)
-        || !JpegHeader::Read(file, info) || info.Components != 3)
+        || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3)
         return false;
     const QSize stored(info.Width, info.Height);
     const int orientation = Orientation(info);

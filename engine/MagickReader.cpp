@@ -73,7 +73,7 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     // A warning that leaves no picture is why the read failed.
     QString warned;
     try {
-        readImage.read(file.constData());
+        ImageInput::ReadSnapshot(readImage, file, false);
     } catch (const Magick::Warning& warning) {
         LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
         warned = MagickFailure::Reason(warning.what(), file);

@@ -1,6 +1,7 @@
 #include "engine/OverlayFile.h"
 
 #include "engine/ImageInput.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/PixelAccess.h"
 #include "model/Utils.h"
 
@@ -15,6 +16,8 @@ bool Load(Magick::Image& cache, Magick::Image& out, QString& cacheKey, const QSt
     } else {
         // Only the absolute path of an existing regular file reaches ImageMagick: a relative
         // name could otherwise select a coder ("text:", "msl:") instead of naming a file.
+        // The checks and the decode read one version of the file, never mapped.
+        const PhotoSnapshot::CHold hold;
         const QByteArray file = ImageInput::SafeInputPath(path);
         if (file.isEmpty() || !ImageInput::WithinPixelLimits(file))
             return false;
@@ -22,7 +25,7 @@ bool Load(Magick::Image& cache, Magick::Image& out, QString& cacheKey, const QSt
         read.subImage(0);   // only the first frame of an animation or a multi-page file
         read.subRange(1);
         try {
-            read.read(file.toStdString());
+            ImageInput::ReadSnapshot(read, file, false);
         } catch (const Magick::Warning& warning) {
             LogDebug(logName, QStringLiteral("Warning: ") + QString::fromLocal8Bit(warning.what()));
         } catch (const std::exception& e) {

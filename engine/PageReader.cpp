@@ -16,8 +16,7 @@ bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& p
     // metadata; they are traced and the pages are kept, as the page count also counts them.
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-    MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
-    MagickCore::Image* list = MagickCore::ReadImage(info, exception);
+    MagickCore::Image* list = ImageInput::ReadSnapshot(info, file, false, exception);
     const auto fails = [](MagickCore::ExceptionType severity) {
         return severity >= MagickCore::ErrorException
             || severity == MagickCore::CorruptImageWarning;
@@ -80,9 +79,9 @@ int PageReader::Count(const QString& photoPath, bool raw)
         // ImageMagick 6 cannot ping through Ghostscript: it renders pages of no height and
         // returns nothing. Rendering at a tiny density counts the pages cheaply.
         MagickCore::CloneString(&info->density, "4x4");
-        list = MagickCore::ReadImage(info, exception);
+        list = ImageInput::ReadSnapshot(info, file, false, exception);
     } else {
-        list = MagickCore::PingImages(info, exception);
+        list = ImageInput::ReadSnapshot(info, file, true, exception);
     }
     int count = 0;
     // A list that came with a warning still counts; an error counts nothing.

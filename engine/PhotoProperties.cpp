@@ -162,7 +162,7 @@ bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& propertie
     pinged.subImage(0);
     pinged.subRange(1);
     try {
-        pinged.ping(file.constData());
+        ImageInput::ReadSnapshot(pinged, file, true);
     } catch (const Magick::Warning&) {
     } catch (const std::exception& e) {
         ImageInput::NoteGhostscriptFailure(file);

@@ -1,6 +1,8 @@
 #include "engine/PngExif.h"
 
-#include <QFile>
+#include "engine/PhotoSnapshot.h"
+
+#include <QBuffer>
 #include <QtEndian>
 #include <Magick++.h>
 
@@ -17,7 +19,12 @@ const QByteArray ExifHeader = QByteArrayLiteral("Exif\0\0");
 
 QByteArray PngExif::Read(const QByteArray& file)
 {
-    QFile in(QFile::decodeName(file));
+    // The bytes the picture was decoded from.
+    const PhotoSnapshotPtr bytes = PhotoSnapshot::Of(file);
+    if (!bytes->Ok())
+        return {};
+    QByteArray view = QByteArray::fromRawData(bytes->Bytes.constData(), bytes->Bytes.size());
+    QBuffer in(&view);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     if (in.read(8) != QByteArrayLiteral("\x89PNG\r\n\x1a\n"))

@@ -1,5 +1,6 @@
 #include "engine/RawDecoder.h"
 
+#include "engine/PhotoSnapshot.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
@@ -83,13 +84,9 @@ namespace {
 
 // CIFF (older Canon CRW) stores its capture time as seconds read straight from the
 // camera clock, not through mktime, so it is formatted as UTC.
-bool IsCiff(const QString& path)
+bool IsCiff(const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(14);
-    return head.size() == 14 && head.mid(6, 8) == "HEAPCCDR";
+    return bytes.size() >= 14 && bytes.mid(6, 8) == "HEAPCCDR";
 }
 
 QString FormatTimestamp(time_t stamp, bool utc)
@@ -118,7 +115,7 @@ CRawDecoder::CRawDecoder() = default;
 
 CRawDecoder::~CRawDecoder()
 {
-    delete raw;
+    delete raw;   // before the bytes it reads
 }
 
 QMutex& CRawDecoder::WriteBackLock()
@@ -188,7 +185,13 @@ int CRawDecoder::Decode(SRawRequest& req)
         raw->set_progress_handler(&RawDecoderHooks::Progress, this);
     }
 
-    int rc = raw->open_file(QFile::encodeName(path).constData());
+    // LibRaw reads the photo's snapshot, not the file: one version, never mapped.
+    source = PhotoSnapshot::Of(QFile::encodeName(path));
+    if (!source->Ok()) {
+        LogDebug("! RawDecoder", QString("Cannot read %1: %2").arg(path, source->Failure));
+        return Failed;
+    }
+    int rc = raw->open_buffer(const_cast<char*>(source->Bytes.constData()), size_t(source->Bytes.size()));
     if (rc != LIBRAW_SUCCESS) {
         LogDebug("! RawDecoder", QString("Cannot open %1: %2").arg(path, libraw_strerror(rc)));
         return Failed;
@@ -206,7 +209,7 @@ int CRawDecoder::Decode(SRawRequest& req)
     else if (!tiffDate.isEmpty())
         req.DateTime = tiffDate;
     else
-        req.DateTime = FormatTimestamp(data.other.timestamp, IsCiff(path));
+        req.DateTime = FormatTimestamp(data.other.timestamp, IsCiff(source->Bytes));
 
     if (req.IdentifyOnly) {
         raw->recycle();

@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QMutex;
 namespace Magick { class Image; }
 class LibRaw;
+struct SPhotoSnapshot;
 
 // One RAW decode: filled by the caller, completed by CRawDecoder::Decode.
 struct SRawRequest
@@ -63,6 +65,7 @@ private:
     bool Report(int percent);
 
     LibRaw* raw = nullptr;
+    std::shared_ptr<const SPhotoSnapshot> source;   // the bytes LibRaw reads, while it lives
     SRawRequest* request = nullptr;
     RawProgressFn progress = nullptr;
     bool reported70 = false;

@@ -3,6 +3,7 @@
 #include "engine/Fonts.h"
 #include "engine/ImageConversions.h"
 #include "engine/ImageInput.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/OverlayEffects.h"
 #include "engine/OverlayGeometry.h"
 #include "engine/ScreenRatio.h"
@@ -143,13 +144,14 @@ QImage CTextWatermark::Texture(const QString& texturePath)
             // Only an existing regular file, by its absolute path: a name must never pick
             // an ImageMagick coder.
             Magick::Image read;
+            const PhotoSnapshot::CHold hold;   // one version of the file, never mapped
             const QByteArray file = ImageInput::SafeInputPath(texturePath);
             if (!file.isEmpty() && ImageInput::WithinPixelLimits(file)) {
                 try {
                     read.quiet(true);
                     read.subImage(0);
                     read.subRange(1);
-                    read.read(file.constData());
+                    ImageInput::ReadSnapshot(read, file, false);
                 } catch (const std::exception& e) {
                     ImageInput::NoteGhostscriptFailure(file);
                     read = Magick::Image();

@@ -6,6 +6,7 @@
 #include "engine/FrameStyles.h"
 #include "engine/FrameWindowSize.h"
 #include "engine/ImageInput.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/KeptPerFile.h"
 #include "engine/RegionScale.h"
 #include "model/FilterViews.h"
@@ -43,6 +44,7 @@ bool Transparent(const Magick::Image& frame, const QRect& rect)
 SFrameFile ReadFrameFile(const QString& path)
 {
     SFrameFile file;
+    const PhotoSnapshot::CHold hold;   // one version of the file, never mapped
     const QByteArray name = ImageInput::SafeInputPath(path);
     if (name.isEmpty())
         return file;
@@ -50,7 +52,7 @@ SFrameFile ReadFrameFile(const QString& path)
     try {
         frame.quiet(true);
         frame.subRange(1);
-        frame.read(name.constData());
+        ImageInput::ReadSnapshot(frame, name, false);
         frame.matte(true);
         frame.repage();
     } catch (const Magick::Warning&) {

@@ -3,6 +3,7 @@
 #include "engine/ImageConversions.h"
 #include "engine/ImageInput.h"
 #include "engine/JpegHeader.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/PixelLimits.h"
 #include "engine/UprightPhoto.h"
 #include "model/Utils.h"
@@ -81,12 +82,14 @@ QImage FromPhoto(const QString& path, int edge, int orientation)
 {
     if (edge <= 0)
         return QImage();
-    // The path every read takes: a regular file whose structure a decoder may trust.
+    // The path every read takes: a regular file whose structure a decoder may trust. Its header
+    // and its pixels come from one read of its bytes.
+    const PhotoSnapshot::CHold hold;
     const QByteArray file = ImageInput::SafeInputPath(path);
     if (file.isEmpty())
         return QImage();
     JpegHeader::SInfo info;
-    if (!JpegHeader::Read(file, info))
+    if (!JpegHeader::ReadBytes(ImageInput::Snapshot(file)->Bytes, info))
         return QImage();
     // libjpeg decodes by eighths: the smallest scale that still covers the box.
     const QSize decoded = JpegHeader::ScaledSize(QSize(info.Width, info.Height), QSize(edge, edge));
@@ -96,7 +99,8 @@ QImage FromPhoto(const QString& path, int edge, int orientation)
         Magick::Image image;
         image.quiet(true);
         image.defineValue("jpeg", "size", QString::asprintf("%dx%d", edge, edge).toStdString());
-        image.read("JPEG:" + std::string(file.constData()));
+        image.magick("JPEG");
+        ImageInput::ReadSnapshot(image, file, false);
         return Finish(image, edge, orientation);
     } catch (const Magick::Exception& e) {
         LogDebug(QStringLiteral("ThumbnailImage::FromPhoto"), QString::fromLocal8Bit(e.what()));

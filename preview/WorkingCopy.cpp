@@ -3,6 +3,7 @@
 #include "engine/BandedScale.h"
 #include "engine/ImageCache.h"
 #include "engine/ImageInput.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/RawReader.h"
 #include "engine/UprightPhoto.h"
 #include "model/FilterDescription.h"
@@ -29,6 +30,8 @@ bool IsJpeg(const QString& path)
 
 QSize PhotoSize(const QString& path)
 {
+    // One read of the photo's bytes for its size.
+    const PhotoSnapshot::CHold hold;
     // RAW files are not pinged (ImageMagick would start its RAW delegate): LibRaw tells.
     const int reader = CImageManager().GetReader(path);
     if (reader == 2) {
@@ -145,6 +148,8 @@ bool Read(const QString& path, QSize copySize, CImageManager& into)
 {
     if (copySize.isEmpty())
         return false;
+    // The plan and the decode learn from one read of the photo's bytes.
+    const PhotoSnapshot::CHold hold;
     CImageManager reader;
     if (reader.GetReader(path) == 2) {
         // A copy of at most half the photo's sides comes from LibRaw's half-size decode.

@@ -1,6 +1,7 @@
 #include "process/PixelShare.h"
 
 #include "engine/FilterResultSize.h"
+#include "engine/PhotoSnapshot.h"
 #include "engine/PixelMemory.h"
 #include "model/Utils.h"
 
@@ -31,7 +32,9 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         turn.Active = true;
         records.prepend(turn);
     }
-    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs);
+    // The photo's bytes, read whole for its decode, are held beside its pixels.
+    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs)
+                        + PhotoSnapshot::HeldBytes();
     switch (Budget->Acquire(need, stop)) {
     case CPixelBudget::EGrant::Granted:
         Held = need;

@@ -2,6 +2,7 @@
 
 #include "engine/ImageInput.h"
 #include "engine/ImageWriter.h"
+#include "engine/PhotoSnapshot.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -165,6 +166,8 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     ++PhotoCounter;
     Photo = job;
     HavePhoto = true;
+    // The page count, the pixel budget and the read learn from one read of the photo's bytes.
+    const PhotoSnapshot::CHold snapshot;
 
     if (!GeneratePathName()) {
         ++ErrorCount;
@@ -295,7 +298,8 @@ bool CProcessThread::LightProcessing()
     LogDebug(QStringLiteral("CProcessThread::LightProcessing"));
     const QString& output = Paths.OutputPath;
     if (!QFileInfo(Photo.Path).isFile()) {
-        LogFailure(tr("Failed to load"), Photo.Path, 32);
+        LogFailure(tr("Failed to load"), Photo.Path, 32,
+                   QFileInfo::exists(Photo.Path) ? QString() : PhotoSnapshot::NotFoundReason());
         return true;
     }
     CSaveHandOff::MakeWritable(output);
@@ -375,6 +379,8 @@ bool CProcessThread::ReadImage()
         Engine.SetExifTexts(ImageWriter::CoderForExtension(ImageInput::Extension(Paths.OutputPath)) != "JPEG");
         ok = Engine.Read(Photo.Path);
     }
+    // The photo is decoded: its bytes are no longer needed.
+    PhotoSnapshot::CHold::Drop();
     if (ok) {
         // Only this file may go when the source is deleted.
         SourceRead = Engine.SourceIdentity();

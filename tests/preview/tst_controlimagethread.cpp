@@ -7,9 +7,11 @@
 #include "engine/FrameDrawing.h"
 #include "engine/FrameDrawingCache.h"
 #include "engine/ImageCache.h"
+#include "engine/PhotoSnapshot.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace PreviewTest;
@@ -338,6 +340,35 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
         }
         QVERIFY(reads.Count() > firstReads);
+    }
+
+    // A photo saved over at each read of it (opened with O_TRUNC and written anew) ends its
+    // request as unreadable; the next photo is shown.
+    void photoChangedWhileReadFailsAlone()
+    {
+        const QString changing = dir.filePath("changing.jpg");
+        QFile source(photo);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        QVERIFY(WriteBytes(changing, bytes));
+        const QByteArray name = QFile::encodeName(changing);
+        int saves = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) {
+            if (file != name)
+                return;
+            // Each save a byte longer, which shows however fast the saves come.
+            QFile rewritten(changing);
+            if (rewritten.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                rewritten.write(bytes + QByteArray(++saves, '\0'));
+        });
+        const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(changing));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
+        QCOMPARE(r.seen.shows, 0);
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
     }
 
     void newRequestIsNotDroppedForAnEarlierFailure()

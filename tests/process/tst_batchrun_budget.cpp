@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace ProcessRun;
 
 namespace {
@@ -145,8 +147,14 @@ void TestBatchRunBudget::photosWaitForMemory()
     const SRunSummary s = run.Summary();
     QCOMPARE(s.PhotosDone, fitting);
     QCOMPARE(s.Errors, int(sizes.size()) - fitting);
-    // One photo at a time: the most held at once is one photo's need, never two.
-    QCOMPARE(run.PeakPixelBytes(), fitting > 0 ? Need(600, 500) : qint64(0));
+    // One photo at a time: the most held at once is one photo's need, never two; its file's
+    // bytes, read whole for the decode, count in it.
+    qint64 fileBytes = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        if (sizes[i].width() == 600)
+            fileBytes = std::max(fileBytes, QFileInfo(photos[i]).size());
+    }
+    QCOMPARE(run.PeakPixelBytes(), fitting > 0 ? Need(600, 500) + fileBytes : qint64(0));
     QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/FileIdentity.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// One version of a photo's file, read whole through a descriptor of our own. Decoders are
+// handed these bytes, never the path: a library that maps a file it opens by path dies of
+// SIGBUS when the file is cut short under it, and one that reads a file while it is rewritten
+// decodes a picture mixed from two versions. Nothing here maps the file.
+struct SPhotoSnapshot
+{
+    QByteArray Bytes;
+    // The file as it stood through the whole read (device, inode, size and times): what a
+    // source's removal checks the file against.
+    Platform::SFileIdentity Identity;
+    // Why there are no bytes, in plain words; empty when the read held.
+    QString Failure;
+
+    bool Ok() const { return Failure.isEmpty(); }
+};
+using PhotoSnapshotPtr = std::shared_ptr<const SPhotoSnapshot>;
+
+namespace PhotoSnapshot {
+
+// Why a file yields no snapshot.
+QString ChangedReason();    // "changed while it was read"
+QString NotFoundReason();   // "not found"
+
+// Reads the file (an encoded path) now: fstat before and after, the read retried once when
+// the file changed in between, then refused with ChangedReason.
+PhotoSnapshotPtr Read(const QByteArray& file);
+
+// The snapshot of the file for this thread: the one a CHold keeps, else a fresh Read.
+PhotoSnapshotPtr Of(const QByteArray& file);
+
+// While one lives on a thread, the first file read there through Of is read once and kept:
+// its ping, page count, pixel budget and decode all learn from the same bytes. Holds nest;
+// the outermost one lets the bytes go.
+class CHold
+{
+public:
+    CHold();
+    ~CHold();
+    CHold(const CHold&) = delete;
+    CHold& operator=(const CHold&) = delete;
+    // Lets the kept bytes go before the hold ends (once the photo is decoded).
+    static void Drop();
+};
+
+// Size of the bytes the outermost hold of this thread keeps; 0 when none.
+qint64 HeldBytes();
+
+// A test seam: called between the pieces of each read (piece 0 after the first piece), so
+// a test can rewrite the file while it is read. Empty to remove.
+void SetReadHookForTests(std::function<void(const QByteArray& file, int piece)> hook);
+
+}

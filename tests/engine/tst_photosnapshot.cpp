@@ -1,0 +1,218 @@
+// A photo is read whole through a descriptor of our own and decoded from those bytes: a file
+// rewritten or cut short while it is read is read again or refused, and one cut short while it
+// is decoded neither kills the process nor changes the picture.
+#include "ImageManagerTestSupport.h"
+#include "engine/ImageCache.h"
+#include "engine/PhotoSnapshot.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+using namespace ImageManagerTest;
+
+namespace {
+
+// A photo of noise, so that its file is as large as a camera's of that size.
+void WritePhoto(const QString& path, int w, int h, const char* colour)
+{
+    Magick::Image image(Magick::Geometry(w, h), Magick::Color(colour));
+    image.addNoise(Magick::GaussianNoise);
+    image.quality(92);
+    image.write(QFile::encodeName(path).constData());
+}
+
+// Rewrites the file in place the way many programs save: opened with O_TRUNC and written anew.
+bool RewriteTruncated(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Waits until a change made now shows in a status-change time other than the file's own: the
+// clock the system stamps files with moves in ticks of a few milliseconds.
+bool WaitForNextTick(const QString& path)
+{
+    struct stat file {};
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return false;
+    const QString probe = path + ".tick";
+    const auto removeProbe = qScopeGuard([&probe] { QFile::remove(probe); });
+    for (int i = 0; i < 1000000; ++i) {
+        QFile touched(probe);
+        if (!touched.open(QIODevice::WriteOnly | QIODevice::Truncate) || touched.write("x") != 1)
+            return false;
+        touched.close();
+        struct stat now {};
+        if (::stat(QFile::encodeName(probe).constData(), &now) != 0)
+            return false;
+        if (now.st_ctim.tv_sec != file.st_ctim.tv_sec || now.st_ctim.tv_nsec != file.st_ctim.tv_nsec)
+            return true;
+    }
+    return false;
+}
+
+// Rewrites the file in place at the same size, and puts its times back: only the status-change
+// time tells.
+bool RewriteSameSize(const QString& path)
+{
+    struct stat before {};
+    if (!WaitForNextTick(path) || ::stat(QFile::encodeName(path).constData(), &before) != 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 16 && i < bytes.size(); ++i)
+        bytes[i] = char(~bytes[i]);
+    if (!file.seek(0) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+class Rewriter : public CProgressReceiver
+{
+public:
+    QString Path;
+    bool Done = false;
+    void ShowStatus(SProgressStatus* status) override
+    {
+        // Cut the file short while its decode runs.
+        if (!Done && status->Percent > 10) {
+            Done = true;
+            ::truncate(QFile::encodeName(Path).constData(), 0);
+        }
+    }
+};
+
+}
+
+class TestPhotoSnapshot : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() { SetUpEngine(); }
+    void init() { CIMImageCache::GetInstance()->Clear(); }
+    void cleanup() { PhotoSnapshot::SetReadHookForTests({}); }
+
+    void readsTheWholeFileWithItsIdentity()
+    {
+        const QString path = dir.filePath("whole.jpg");
+        WritePhoto(path, 64, 48, "blue");
+        const PhotoSnapshotPtr snapshot = PhotoSnapshot::Read(QFile::encodeName(path));
+        QVERIFY(snapshot->Ok());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(snapshot->Bytes, file.readAll());
+        QVERIFY(snapshot->Identity == Platform::FileIdentity(path));
+    }
+
+    // A file saved over while it is read is read again; saved over at each read, it is refused.
+    void changedWhileRead_data()
+    {
+        QTest::addColumn<bool>("truncated");   // else rewritten at the same size, times put back
+        QTest::addColumn<int>("changes");      // reads during which the file changes
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("cut and rewritten once: read again") << true << 1 << QString();
+        QTest::newRow("rewritten in place once: read again") << false << 1 << QString();
+        QTest::newRow("cut and rewritten at each read") << true << 1000 << "changed while it was read";
+        QTest::newRow("rewritten in place at each read") << false << 1000 << "changed while it was read";
+    }
+
+    void changedWhileRead()
+    {
+        QFETCH(bool, truncated);
+        QFETCH(int, changes);
+        QFETCH(QString, failure);
+        const QString path = dir.filePath(QStringLiteral("changed-%1-%2.jpg").arg(truncated).arg(changes));
+        WritePhoto(path, 64, 48, "blue");
+        const QString other = dir.filePath("other.jpg");
+        WritePhoto(other, 32, 24, "red");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        const QByteArray otherBytes = otherFile.readAll();
+        const QByteArray name = QFile::encodeName(path);
+        int reads = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            if (file != name || piece != 0 || reads++ >= changes)
+                return;
+            // Each cut-and-rewrite a byte longer, which shows however fast they come.
+            QVERIFY(truncated ? RewriteTruncated(path, otherBytes + QByteArray(reads, '\0')) : RewriteSameSize(path));
+        });
+        const PhotoSnapshotPtr snapshot = PhotoSnapshot::Read(name);
+        QCOMPARE(snapshot->Failure, failure);
+        QCOMPARE(reads, 2);
+        if (failure.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(snapshot->Bytes, file.readAll());
+            QVERIFY(snapshot->Identity == Platform::FileIdentity(path));
+        } else {
+            QVERIFY(snapshot->Bytes.isEmpty());
+            QVERIFY(!snapshot->Identity.Valid);
+            // The read of the photo says so.
+            CImageManager manager;
+            QVERIFY(!manager.Read(path));
+            QCOMPARE(manager.ReadFailure(), failure);
+            QVERIFY(!manager.SourceIdentity().Valid);
+        }
+    }
+
+    void missingFileSaysNotFound()
+    {
+        const QString path = dir.filePath("gone/photo.jpg");
+        QCOMPARE(PhotoSnapshot::Read(QFile::encodeName(path))->Failure, QString("not found"));
+        CImageManager manager;
+        QVERIFY(!manager.Read(path));
+        QCOMPARE(manager.ReadFailure(), QString("not found"));
+    }
+
+    // One read serves the page count, the memory, the plan and the decode of a held photo.
+    void heldPhotoIsReadOnce()
+    {
+        const QString path = dir.filePath("once.jpg");
+        WritePhoto(path, 64, 48, "green");
+        const QByteArray name = QFile::encodeName(path);
+        int reads = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) { reads += file == name ? 1 : 0; });
+        const PhotoSnapshot::CHold hold;
+        CImageManager manager;
+        QCOMPARE(manager.GetPageCount(path), 1);
+        QVERIFY(manager.DecodedBytes(path) > 0);
+        QVERIFY(manager.Read(path));
+        QCOMPARE(reads, 1);
+        QCOMPARE(PhotoSnapshot::HeldBytes(), QFileInfo(path).size());
+        QVERIFY(manager.SourceIdentity() == Platform::FileIdentity(path));
+    }
+
+    // ImageMagick maps a file it opens by path: cut short under the decode, a page past the
+    // new end raised SIGBUS. The decode reads our bytes and gives the whole picture.
+    void fileCutShortDuringTheDecode()
+    {
+        const QString path = dir.filePath("large.jpg");
+        WritePhoto(path, 3000, 2000, "yellow");
+        QVERIFY(QFileInfo(path).size() > 100000);
+        Rewriter rewriter;
+        rewriter.Path = path;
+        CImageManager manager;
+        manager.SetPreviewMode(true);
+        manager.SetProgressReceiver(&rewriter);
+        QVERIFY(manager.Read(path));
+        QVERIFY(rewriter.Done);
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QCOMPARE(QSize(int(manager.Image().columns()), int(manager.Image().rows())), QSize(3000, 2000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhotoSnapshot)
+#include "tst_photosnapshot.moc"
