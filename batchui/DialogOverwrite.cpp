@@ -7,6 +7,7 @@
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 #include "preview/PreviewViewSetup.h"
+#include "preview/ZoomButtons.h"
 #include "process/OverwriteRules.h"
 
 #include <QCommandLinkButton>
@@ -53,6 +54,7 @@ CDialogOverwrite::CDialogOverwrite(QWidget* parent)
     connect(zoomButtons[1], &QPushButton::clicked, scrollImage, &CControlImage::ZoomTo100);
     connect(zoomButtons[2], &QPushButton::clicked, scrollImage, &CControlImage::ZoomIn);
     connect(zoomButtons[3], &QPushButton::clicked, scrollImage, &CControlImage::ZoomOut);
+    FollowZoomState({zoomButtons[0], zoomButtons[1], zoomButtons[2], zoomButtons[3]}, {scrollImage});
     auto* zoomRow = new QHBoxLayout;
     zoomRow->setSpacing(0);
     zoomRow->addWidget(zoomButtons[0]);

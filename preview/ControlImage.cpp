@@ -108,6 +108,7 @@ bool CControlImage::StartPreview(const QString& photo)
     request.OverlayMode = overlayMode;
     busySerial = thread.RequestRender(request);
     lastPath = path;
+    TellZoomState();
     return true;
 }
 
@@ -160,6 +161,7 @@ void CControlImage::Clear()
     ShowPixmap(placeholder, true);
     path.clear();
     imageShown = false;
+    TellZoomState();
 }
 
 void CControlImage::ShowPlaceholder()
@@ -331,6 +333,7 @@ bool CControlImage::Showup()
     if (shown.Serial >= busySerial)
         busy = false;
     imageShown = true;
+    TellZoomState();
     if (atFit && currentFit > 0 && !qFuzzyCompare(currentFit, zoom)) {
         fitZoom = currentFit;
         RequestFit();
@@ -366,6 +369,7 @@ void CControlImage::OnNoResult(quint64 serial, int reason)
         ShowPlaceholder();
         imageShown = false;
     }
+    TellZoomState();
 }
 
 void CControlImage::DisplayGSMessage(QString extension)
@@ -392,7 +396,7 @@ double CControlImage::ComputeFitZoom()
 
 bool CControlImage::SetZoom(float z)
 {
-    if (!imageShown || busy || (linkedView && linkedView->busy))
+    if (!ZoomAvailability::ViewZooms(ZoomState(), linkedView ? linkedView->ZoomState() : SZoomViewState()))
         return false;
     requestedZoom = z;
     if (requestedZoom == zoom)
@@ -571,4 +575,13 @@ double CControlImage::PixelRatio() const
 {
     // The engine draws overlays for the screen's ratio; the view must agree with it.
     return ScreenPixelRatio();
+}
+
+void CControlImage::TellZoomState()
+{
+    const SZoomViewState now = ZoomState();
+    if (now.ImageShown == toldZoomState.ImageShown && now.Rendering == toldZoomState.Rendering)
+        return;
+    toldZoomState = now;
+    emit ZoomStateChanged();
 }

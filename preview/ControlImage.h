@@ -4,6 +4,7 @@
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewOverlay.h"
 #include "preview/ViewPicture.h"
+#include "preview/ZoomAvailability.h"
 
 #include <QList>
 #include <QPixmap>
@@ -93,6 +94,8 @@ public:
     // A preview was started and its result (with the overlay's text or logo) is not on screen yet.
     bool IsBusy() const { return busy || overlay.IsDrawingMark(); }
     bool IsImageShown() const { return imageShown; }
+    // What decides whether a zoom request does something (ZoomAvailability).
+    SZoomViewState ZoomState() const { return {imageShown, busy}; }
     // Nothing has been put on the view label yet.
     bool IsNeverDrawn() const { return neverDrawn; }
     QString Path() const { return path; }
@@ -111,6 +114,8 @@ signals:
     void UpdateZoomPercent(int percent);
     // The view went back to its placeholder: no zoom is shown any more.
     void ZoomPercentCleared();
+    // ZoomState changed: a zoom request now does something, or no longer does.
+    void ZoomStateChanged();
     // After each drag step that changed the overlay's record.
     void UpdateFilterInterface(SFilterRecord settings);
 
@@ -156,6 +161,8 @@ private:
     // Frees pictures let go of on a pool thread.
     static void ReleasePainted(QList<QImage> painted);
     double PixelRatio() const;
+    // Emits ZoomStateChanged when the state differs from the one told last.
+    void TellZoomState();
 
     CUserProfile* settings;
     CImageCache* imageCache;
@@ -198,6 +205,7 @@ private:
     bool neverDrawn = true;
     bool busy = false;
     quint64 busySerial = 0;         // the request whose result clears the busy flag
+    SZoomViewState toldZoomState;
     const bool* switchingFlag = nullptr;
     bool overlayMode = false;
     QLabel* viewLabel = nullptr;

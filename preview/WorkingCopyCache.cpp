@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 CWorkingCopyCache* CWorkingCopyCache::GetInstance()
 {
     // Never destroyed: render threads may still be finishing while the program exits.
@@ -111,4 +113,10 @@ int CWorkingCopyCache::Count() const
 {
     QMutexLocker locker(&lock);
     return entries.size();
+}
+
+int CWorkingCopyCache::Count(const QString& path) const
+{
+    QMutexLocker locker(&lock);
+    return int(std::count_if(entries.begin(), entries.end(), [&path](const SEntry& entry) { return entry.Path == path; }));
 }

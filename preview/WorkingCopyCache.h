@@ -29,6 +29,8 @@ public:
     QSize PhotoSize(const QString& path);
     void Clear();
     int Count() const;
+    // The copies of path kept, of any size.
+    int Count(const QString& path) const;
 
 private:
     struct SEntry

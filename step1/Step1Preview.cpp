@@ -5,6 +5,7 @@
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
 #include "preview/PreviewViewSetup.h"
+#include "preview/ZoomButtons.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ CStep1Preview::CStep1Preview(QWidget* parent, QObject* owner)
     connect(buttonZoomOutImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomOut);
     connect(buttonMaxZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomToFit);
     connect(buttonMinZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomTo100);
+    FollowZoomState({buttonMaxZoomImage, buttonMinZoomImage, buttonZoomInImage, buttonZoomOutImage}, {scrollImage});
     // The box's state, not the click: a keyboard or a screen reader may change it too.
     connect(checkShowPreview, &QCheckBox::toggled, this, &CStep1Preview::OnShowPreviewToggled);
 }

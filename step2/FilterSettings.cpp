@@ -9,6 +9,7 @@
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "preview/ZoomButtons.h"
 #include "step2/HistoryKeys.h"
 
 #include <QHBoxLayout>
@@ -96,6 +97,8 @@ void CFilterSettings::SetupViews()
             &CFilterSettings::UpdateZoomText, Qt::QueuedConnection);
     connect(ui->scrollFilter, &CControlImage::UpdateZoomPercent, this,
             &CFilterSettings::UpdateZoomText, Qt::QueuedConnection);
+    FollowZoomState({ui->buttonMaxZoom, ui->buttonMinZoom, ui->buttonZoomIn, ui->buttonZoomOut},
+                    {ui->scrollFilter, ui->scrollOriginal});
 
     const QString background = settings->ThemeId != 0
                                    ? QStringLiteral("background-color: rgb( 30, 30, 30 );")

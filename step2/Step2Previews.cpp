@@ -10,6 +10,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "preview/ControlImage.h"
+#include "preview/ZoomButtons.h"
 #include "step2/PageWidgets.h"
 #include "step2/PhotoStrip.h"
 
@@ -171,6 +172,8 @@ void CStep2Previews::Init()
     scrollImageFilters->SetPrimary(true);
     scrollImageFilters->SetLinkedView(scrollImageOriginal);
     SetButtonIcons();
+    FollowZoomState({buttonMaxZoomFilters, buttonMinZoomFilters, buttonZoomInFilters, buttonZoomOutFilters},
+                    {scrollImageFilters, scrollImageOriginal});
 }
 
 void CStep2Previews::ShowBothPages()

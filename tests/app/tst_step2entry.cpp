@@ -84,12 +84,14 @@ void TestStep2Entry::previewShowsThePhotoWhenEnteredEarly()
     const double fit = PreviewZoom::FitZoom(viewport, QSize(6240, 4160));
     QVERIFY2(qAbs(filtered->Zoom() - fit) < 0.01, qPrintable(QString("zoom %1, fit %2").arg(filtered->Zoom()).arg(fit)));
 
-    // The zoom buttons do nothing while either view renders: the original view, linked to this
-    // one, may still be drawing the photo on a busy machine.
+    // The zoom buttons do nothing while either view renders, and show so: the original view,
+    // linked to this one, or this one again may be drawing the photo on a busy machine.
     auto* original = AppTest::Child<CControlImage>(page, "scrollImageOriginal");
     QCOMPARE(filtered->LinkedView(), original);
-    QTRY_VERIFY_WITH_TIMEOUT(!original->IsBusy(), 30000);
-    QTest::mouseClick(AppTest::Child<QCommandLinkButton>(page, "buttonZoomInFilters"), Qt::LeftButton);
+    auto* zoomIn = AppTest::Child<QCommandLinkButton>(page, "buttonZoomInFilters");
+    QTRY_VERIFY_WITH_TIMEOUT(zoomIn->isEnabled(), 30000);
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QVERIFY(filtered->Zoom() > fit + 1);
     QTRY_VERIFY_WITH_TIMEOUT(filtered->Zoom() > fit + 1 && !filtered->IsBusy(), 30000);
 }
 

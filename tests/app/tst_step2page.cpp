@@ -15,6 +15,7 @@
 #include "model/UndoGuard.h"
 #include "model/UserProfile.h"
 #include "preview/ControlImage.h"
+#include "preview/PreviewZoom.h"
 #include "preview/WorkingCopy.h"
 #include "step1/MainPanel1.h"
 #include "step2/MainPanel2.h"
@@ -135,6 +136,8 @@ private slots:
     void removalLeavesAHeldHistoryHeld();
     void previewsShowTheFilteredPhoto();
     void listEditsFiltersRunDuringTheWait();
+    void zoomButtonsShowTheyWaitForARender_data();
+    void zoomButtonsShowTheyWaitForARender();
     void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
@@ -742,6 +745,75 @@ void TestStep2Page::listEditsFiltersRunDuringTheWait()
     wait->start(0);
     QTRY_COMPARE_WITH_TIMEOUT(filtered->ResultSize(), QSize(1300, 980), 15000);
     QCOMPARE(WorkingCopy::Applied() - applied, 1);
+}
+
+// A zoom button does nothing while either view renders: it shows so, and a click once the
+// render ends zooms. The render starts from the person's click on the window's thread, and
+// only that thread lowers a view's busy flag, so the checks right after the click see it
+// rendering on any machine.
+void TestStep2Page::zoomButtonsShowTheyWaitForARender_data()
+{
+    QTest::addColumn<QString>("render");
+    // The filtered view shows the photo; the switch starts the original view's first render.
+    QTest::newRow("the other view's first render") << "switch view";
+    // Show preview off and on again: the filtered view renders the photo from nothing.
+    QTest::newRow("the view's render after Show preview") << "show preview";
+}
+
+void TestStep2Page::zoomButtonsShowTheyWaitForARender()
+{
+    QFETCH(QString, render);
+    StartOnStep2({WhiteBorder(true)});
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(TestSupport::dataFile("camera/olympus-c3000.jpg"), refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* filtered = Page->findChild<CControlImage*>("scrollImageFilters");
+    auto* original = Page->findChild<CControlImage*>("scrollImageOriginal");
+    auto* box = Page->findChild<QCheckBox*>("checkShowPreview");
+    const QList<QAbstractButton*> buttons = {
+        Page->findChild<QAbstractButton*>("buttonZoomInFilters"), Page->findChild<QAbstractButton*>("buttonZoomOutFilters"),
+        Page->findChild<QAbstractButton*>("buttonMaxZoomFilters"), Page->findChild<QAbstractButton*>("buttonMinZoomFilters")};
+    for (QAbstractButton* button : buttons)
+        QVERIFY(button);
+    QAbstractButton* zoomIn = buttons.first();
+    const auto enabled = [&buttons](bool on) {
+        return std::all_of(buttons.begin(), buttons.end(), [on](QAbstractButton* b) { return b->isEnabled() == on; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown() && !filtered->IsBusy(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(true), 15000);
+
+    // Show preview off empties both views: nothing to zoom.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QTRY_VERIFY(!filtered->IsImageShown() && !original->IsImageShown());
+    QVERIFY(enabled(false));
+    // On again: the filtered view renders the photo from nothing.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    QVERIFY(filtered->IsBusy());
+    CControlImage* shown = filtered;
+    if (render == "switch view") {
+        QTRY_VERIFY_WITH_TIMEOUT(filtered->IsImageShown() && !filtered->IsBusy() && enabled(true), 15000);
+        QVERIFY(!original->IsImageShown());
+        QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
+        shown = original;
+        QVERIFY(original->IsBusy());
+    }
+    // The render runs: the buttons show they do nothing, and a click on one changes nothing.
+    QVERIFY(enabled(false));
+    const double zoomBefore = shown->Zoom();
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QCOMPARE(shown->Zoom(), zoomBefore);
+
+    // The render's end enables them, and a click zooms.
+    QTRY_VERIFY_WITH_TIMEOUT(enabled(true), 20000);
+    QVERIFY(shown->IsImageShown() && !filtered->IsBusy() && !original->IsBusy());
+    const double fit = shown->Zoom();
+    QSignalSpy shownZooms(shown, &CControlImage::UpdateZoomPercent);
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    QVERIFY(shown->Zoom() > fit + 1);
+    const QVariant zoomedIn = PreviewZoom::RoundHalfUp(shown->Zoom());
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(shownZooms.begin(), shownZooms.end(),
+                                         [&zoomedIn](const QList<QVariant>& args) { return args.first() == zoomedIn; }),
+                             20000);
 }
 
 // Unchecking "Show preview" empties both views, is stored for the next start and marks the

@@ -1,11 +1,14 @@
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewZoom.h"
+#include "preview/ZoomAvailability.h"
 
 #include <QtTest>
 #include <cmath>
 #include <climits>
 
 using namespace PreviewZoom;
+
+Q_DECLARE_METATYPE(SZoomViewState)
 
 // The preview's zoom and pan arithmetic and what it reads from its filter list.
 class TestPreviewZoom : public QObject
@@ -232,6 +235,54 @@ private slots:
         r.Values[2] = keepAspect;
         r.Values[3] = mode;
         QCOMPARE(PreviewFilterList::IsResizeLocked(r), locked);
+    }
+
+    // A view zooms a result it shows, and not while it or its linked view renders.
+    void viewZooms_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("rendering");
+        QTest::addColumn<bool>("linkedRendering");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("shown, idle") << true << false << false << true;
+        QTest::newRow("nothing shown") << false << false << false << false;
+        QTest::newRow("shown, rendering the next") << true << true << false << false;
+        QTest::newRow("shown, linked view rendering") << true << false << true << false;
+    }
+    void viewZooms()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, rendering);
+        QFETCH(bool, linkedRendering);
+        QFETCH(bool, zooms);
+        QCOMPARE(ZoomAvailability::ViewZooms({shown, rendering}, {false, linkedRendering}), zooms);
+    }
+
+    // Buttons that zoom a linked pair (or one view): enabled exactly while a click zooms one.
+    void buttonsZoom_data()
+    {
+        QTest::addColumn<QList<SZoomViewState>>("views");
+        QTest::addColumn<bool>("enabled");
+        const SZoomViewState idle{true, false};
+        const SZoomViewState rendering{true, true};
+        const SZoomViewState empty{false, false};
+        const SZoomViewState firstRender{false, true};
+        QTest::newRow("one view shown") << QList<SZoomViewState>{idle} << true;
+        QTest::newRow("one view rendering") << QList<SZoomViewState>{rendering} << false;
+        QTest::newRow("one view, nothing yet") << QList<SZoomViewState>{empty} << false;
+        QTest::newRow("no views") << QList<SZoomViewState>{} << false;
+        QTest::newRow("pair shown") << QList<SZoomViewState>{idle, idle} << true;
+        QTest::newRow("pair, only the filtered view shown") << QList<SZoomViewState>{idle, empty} << true;
+        QTest::newRow("pair, only the original view shown") << QList<SZoomViewState>{empty, idle} << true;
+        QTest::newRow("pair, the other view's first render") << QList<SZoomViewState>{idle, firstRender} << false;
+        QTest::newRow("pair, the filtered view rendering") << QList<SZoomViewState>{rendering, idle} << false;
+        QTest::newRow("pair, nothing shown") << QList<SZoomViewState>{empty, empty} << false;
+    }
+    void buttonsZoom()
+    {
+        QFETCH(QList<SZoomViewState>, views);
+        QFETCH(bool, enabled);
+        QCOMPARE(ZoomAvailability::ButtonsZoom(views), enabled);
     }
 };
 

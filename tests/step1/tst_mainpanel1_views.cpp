@@ -404,18 +404,21 @@ void TestMainPanel1Views::chosenPhotosCopyIsReadDuringTheWait()
     CWorkingCopyCache* copies = CWorkingCopyCache::GetInstance();
     copies->Clear();
 
+    // Only the clicked photo's copies count: the cache is shared, and on a busy machine work
+    // on the photo shown before (a fit once the page's layout settled) may still keep a copy
+    // of that photo after the clear.
     SelectRows(page.get(), {2});
     QElapsedTimer held;
     held.start();
-    while (copies->Count() == 0 && held.elapsed() < 20000)
+    while (copies->Count(m_five[2]) == 0 && held.elapsed() < 20000)
         QThread::msleep(10);
-    QCOMPARE(copies->Count(), 1);
+    QCOMPARE(copies->Count(m_five[2]), 1);
     QCOMPARE(page->scrollImage->Path(), m_five[0]);
 
     QTRY_COMPARE_WITH_TIMEOUT(page->scrollImage->Path(), m_five[2], 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!page->scrollImage->IsBusy(), 20000);
     QVERIFY(page->scrollImage->IsImageShown());
-    QCOMPARE(copies->Count(), 1);
+    QCOMPARE(copies->Count(m_five[2]), 1);
 }
 
 void TestMainPanel1Views::zoomPercentGoesWithThePreview_data()
