@@ -3,7 +3,7 @@
 #include "app/RunHooks.h"
 #include "app/ScriptRun.h"
 #include "app/StartFile.h"
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"

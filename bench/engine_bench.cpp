@@ -20,7 +20,7 @@
 #include "engine_bench_structure.h"
 
 #include "engine/ImageManager.h"
-#include "engine/ImageWriter.h"
+#include "engine/formats/ImageWriter.h"
 #include "engine/MagickSetup.h"
 #include "model/FilterRecord.h"
 #include "model/UserProfile.h"

@@ -1,8 +1,8 @@
 #include "engine_bench_structure.h"
 
-#include "engine/CheckBudget.h"
-#include "engine/PngStructure.h"
-#include "engine/TiffStructure.h"
+#include "engine/checks/CheckBudget.h"
+#include "engine/checks/PngStructure.h"
+#include "engine/checks/TiffStructure.h"
 
 #include <Magick++.h>
 

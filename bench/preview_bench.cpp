@@ -12,7 +12,7 @@
 #include "bench/preview_bench_support.h"
 #include "tests/support/HeavyText.h"
 #include "engine/MagickSetup.h"
-#include "engine/FrameDrawingCache.h"
+#include "engine/frames/FrameDrawingCache.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ImageCache.h"
 #include "model/FilterRecord.h"

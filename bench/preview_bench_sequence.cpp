@@ -17,7 +17,7 @@
 
 #include "app/MainWindow.h"
 #include "app/RunHooks.h"
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "model/FiltersEnum.h"
 #include "model/ListFilters.h"

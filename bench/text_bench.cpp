@@ -8,7 +8,7 @@
 //
 // One line per case, then PASS or FAIL. This is not a test: ctest does not run it.
 
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
 #include "tests/support/HeavyText.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageProperties.h"
+#include "engine/formats/ImageProperties.h"
 
 #include <Magick++.h>
 #include <QByteArray>

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "engine/ImageProperties.h"
+#include "engine/formats/ImageProperties.h"
 #include "model/ImageRecord.h"
 
 namespace Magick { class Image; }

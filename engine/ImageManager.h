@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/ImageFilters.h"
-#include "engine/ImageProperties.h"
-#include "engine/ReducedDecode.h"
+#include "engine/filters/ImageFilters.h"
+#include "engine/formats/ImageProperties.h"
+#include "engine/formats/ReducedDecode.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "platform/FileIdentity.h"

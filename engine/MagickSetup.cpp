@@ -1,6 +1,6 @@
 #include "engine/MagickSetup.h"
 
-#include "engine/PixelLimits.h"
+#include "engine/memory/PixelLimits.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
 #include "platform/TempFolder.h"

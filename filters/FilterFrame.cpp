@@ -1,6 +1,6 @@
 #include "filters/FilterFrame.h"
 
-#include "engine/FrameStyles.h"
+#include "engine/frames/FrameStyles.h"
 #include "filters/CheckBoxText.h"
 #include "gui/ImageCache.h"
 

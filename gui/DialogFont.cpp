@@ -1,6 +1,6 @@
 #include "gui/DialogFont.h"
 
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "model/UserProfile.h"
 #include "ui_DialogFont.h"
 

@@ -1,6 +1,6 @@
 #include "listview/ListDetailsThread.h"
 
-#include "engine/HeapTrim.h"
+#include "engine/memory/HeapTrim.h"
 #include "listview/ListItemTexts.h"
 #include "listview/PhotoFacts.h"
 

@@ -1,7 +1,7 @@
 #include "listview/ListThumbThread.h"
 
-#include "engine/ExifThumbnail.h"
-#include "engine/HeapTrim.h"
+#include "engine/formats/ExifThumbnail.h"
+#include "engine/memory/HeapTrim.h"
 #include "engine/ImageConversions.h"
 #include "engine/MagickSetup.h"
 #include "listview/ListThumbModel.h"

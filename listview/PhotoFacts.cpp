@@ -1,9 +1,9 @@
 #include "listview/PhotoFacts.h"
 
 #include "engine/ImageConversions.h"
-#include "engine/ImageInput.h"
-#include "engine/PhotoProperties.h"
-#include "engine/RawReader.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/PhotoProperties.h"
+#include "engine/formats/RawReader.h"
 #include "model/FormatsEnum.h"
 
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "listview/ThumbnailImage.h"
 
 #include "engine/ImageConversions.h"
-#include "engine/ImageInput.h"
-#include "engine/JpegHeader.h"
-#include "engine/PhotoSnapshot.h"
-#include "engine/PixelLimits.h"
-#include "engine/UprightPhoto.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/JpegHeader.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "engine/memory/PixelLimits.h"
+#include "engine/formats/UprightPhoto.h"
 #include "model/Utils.h"
 
 

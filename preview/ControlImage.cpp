@@ -2,7 +2,7 @@
 
 #include "preview/DialogGSWarning.h"
 #include "engine/ImageConversions.h"
-#include "engine/ScreenRatio.h"
+#include "engine/visible/ScreenRatio.h"
 #include "gui/ImageCache.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"

@@ -1,6 +1,6 @@
 #include "preview/ControlImageThread.h"
 
-#include "engine/HeapTrim.h"
+#include "engine/memory/HeapTrim.h"
 #include "engine/MagickSetup.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageProperties.h"
+#include "engine/formats/ImageProperties.h"
 #include "preview/ExactPartKeep.h"
 #include "preview/PreviewRequest.h"
 #include "preview/ViewPicture.h"

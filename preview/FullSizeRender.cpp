@@ -1,6 +1,6 @@
 #include "preview/FullSizeRender.h"
 
-#include "engine/HeapTrim.h"
+#include "engine/memory/HeapTrim.h"
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"

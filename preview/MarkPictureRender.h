@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/ImageFilters.h"
-#include "engine/ImageProperties.h"
+#include "engine/filters/ImageFilters.h"
+#include "engine/formats/ImageProperties.h"
 #include "model/FilterRecord.h"
 
 #include <QImage>

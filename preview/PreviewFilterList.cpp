@@ -1,7 +1,7 @@
 #include "preview/PreviewFilterList.h"
 
-#include "engine/FilterRegistry.h"
-#include "engine/FilterWork.h"
+#include "engine/filters/FilterRegistry.h"
+#include "engine/filters/FilterWork.h"
 #include "model/FilterViews.h"
 
 namespace PreviewFilterList {

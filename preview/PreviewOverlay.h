@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "model/FilterRecord.h"
 #include "preview/MarkPictureRender.h"
 #include "preview/OverlayPlacement.h"

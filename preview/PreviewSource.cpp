@@ -1,8 +1,8 @@
 #include "preview/PreviewSource.h"
 
-#include "engine/FilterRegistry.h"
-#include "engine/FilterWork.h"
-#include "engine/FrameDrawing.h"
+#include "engine/filters/FilterRegistry.h"
+#include "engine/filters/FilterWork.h"
+#include "engine/frames/FrameDrawing.h"
 #include "preview/PreviewZoom.h"
 #include "preview/UnreadablePhotos.h"
 #include "preview/WorkingCopy.h"

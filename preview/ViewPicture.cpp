@@ -1,6 +1,6 @@
 #include "preview/ViewPicture.h"
 
-#include "engine/RegionScale.h"
+#include "engine/visible/RegionScale.h"
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"
 

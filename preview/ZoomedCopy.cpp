@@ -1,6 +1,6 @@
 #include "preview/ZoomedCopy.h"
 
-#include "engine/BandedScale.h"
+#include "engine/visible/BandedScale.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"

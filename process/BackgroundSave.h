@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageWriter.h"
+#include "engine/formats/ImageWriter.h"
 
 #include <condition_variable>
 #include <mutex>

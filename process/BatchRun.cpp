@@ -1,9 +1,9 @@
 #include "process/BatchRun.h"
 
 #include "engine/MagickSetup.h"
-#include "engine/FrameDrawingCache.h"
-#include "engine/PixelMemory.h"
-#include "engine/PixelLimits.h"
+#include "engine/frames/FrameDrawingCache.h"
+#include "engine/memory/PixelMemory.h"
+#include "engine/memory/PixelLimits.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"

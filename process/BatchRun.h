@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/PixelBudget.h"
+#include "engine/memory/PixelBudget.h"
 #include "process/HostKeyCheck.h"
 #include "process/ProcessThread.h"
 #include "process/RunDelivery.h"

@@ -1,7 +1,7 @@
 #include "process/OutputPaths.h"
 
 #include "engine/ImageManager.h"
-#include "engine/ImageWriter.h"
+#include "engine/formats/ImageWriter.h"
 #include "model/FormatsEnum.h"
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"

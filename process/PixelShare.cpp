@@ -1,8 +1,8 @@
 #include "process/PixelShare.h"
 
-#include "engine/FilterResultSize.h"
-#include "engine/PhotoSnapshot.h"
-#include "engine/PixelMemory.h"
+#include "engine/filters/FilterResultSize.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "engine/memory/PixelMemory.h"
 #include "model/Utils.h"
 
 #include <QCoreApplication>

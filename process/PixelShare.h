@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ImageManager.h"
-#include "engine/PixelBudget.h"
+#include "engine/memory/PixelBudget.h"
 #include "model/FilterRecord.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "process/ProcessThread.h"
 
-#include "engine/ImageInput.h"
-#include "engine/ImageWriter.h"
-#include "engine/PhotoSnapshot.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/ImageWriter.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ImageWriter.h"
+#include "engine/formats/ImageWriter.h"
 #include "model/ImageRecord.h"
 #include "platform/FileIdentity.h"
 #include "platform/FileTimes.h"

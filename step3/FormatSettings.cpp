@@ -1,6 +1,6 @@
 #include "step3/FormatSettings.h"
 
-#include "engine/ColorProfiles.h"
+#include "engine/formats/ColorProfiles.h"
 #include "model/FormatOptions.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"

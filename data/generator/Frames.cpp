@@ -1,6 +1,6 @@
 #include "Frames.h"
 #include "Noise.h"
-#include "engine/FrameStyles.h"
+#include "engine/frames/FrameStyles.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 #include "Frames.h"
 #include "Masks.h"
 #include "SampleLogo.h"
-#include "engine/FrameStyles.h"
+#include "engine/frames/FrameStyles.h"
 
 #include <Magick++.h>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "FrameIcons.h"
 
 #include "Canvas.h"
-#include "engine/FrameStyles.h"
+#include "engine/frames/FrameStyles.h"
 
 #include <QFile>
 

@@ -8,7 +8,7 @@
 #include "app/RunHooks.h"
 #include "app/StepToolBar.h"
 #include "batchui/ProcessController.h"
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Small synthetic photos for the filter tests; every pixel is known.
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/PixelAccess.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The working copy's scale in bands: the very pixels, attributes and profiles of ImageMagick's
 // own scale, whatever the sizes, bands and alpha.
-#include "engine/BandedScale.h"
+#include "engine/visible/BandedScale.h"
 #include "engine/MagickSetup.h"
 #include "support/TestSupport.h"
 

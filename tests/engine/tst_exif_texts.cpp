@@ -1,6 +1,6 @@
 #include "ImageManagerTestSupport.h"
-#include "engine/ImageInput.h"
-#include "engine/ImageProperties.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/ImageProperties.h"
 
 #include <QDir>
 #include <QTemporaryDir>

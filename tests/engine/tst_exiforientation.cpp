@@ -1,7 +1,7 @@
 // The one rule by which every reader takes a photo's orientation from its EXIF block, beside
 // what ImageMagick's own read makes of the same tag (the whole read then follows the rule).
 #include "ImageManagerTestSupport.h"
-#include "engine/ExifOrientation.h"
+#include "engine/formats/ExifOrientation.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

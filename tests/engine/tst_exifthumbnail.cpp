@@ -1,4 +1,4 @@
-#include "engine/ExifThumbnail.h"
+#include "engine/formats/ExifThumbnail.h"
 #include "engine/MagickSetup.h"
 #include "support/MadePhotos.h"
 #include "support/TestSupport.h"

@@ -3,9 +3,9 @@
 // settings pages' ranges (a 30000 px border, a 1000-size text with 30000 px spacing and
 // outline) used to run for minutes and fill tens of gigabytes of disk cache.
 #include "FilterTestImages.h"
-#include "engine/FilterResultSize.h"
+#include "engine/filters/FilterResultSize.h"
 #include "engine/MagickSetup.h"
-#include "engine/PixelLimits.h"
+#include "engine/memory/PixelLimits.h"
 #include "support/TestSupport.h"
 
 #include <magick/resource_.h>

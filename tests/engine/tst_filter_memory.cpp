@@ -5,12 +5,12 @@
 // while it runs, and a photo that does not fit beside them goes first.
 #include "FilterTestImages.h"
 
-#include "engine/FilterResultSize.h"
-#include "engine/FrameDrawingCache.h"
+#include "engine/filters/FilterResultSize.h"
+#include "engine/frames/FrameDrawingCache.h"
 #include "engine/MagickSetup.h"
-#include "engine/PixelBudget.h"
-#include "engine/PixelLimits.h"
-#include "engine/PixelMemory.h"
+#include "engine/memory/PixelBudget.h"
+#include "engine/memory/PixelLimits.h"
+#include "engine/memory/PixelMemory.h"
 #include "model/FilterRecord.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "FilterTestImages.h"
 
-#include "engine/FilterGeometry.h"
+#include "engine/filters/FilterGeometry.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "FilterTestImages.h"
-#include "engine/FilterRegistry.h"
-#include "engine/FilterWork.h"
+#include "engine/filters/FilterRegistry.h"
+#include "engine/filters/FilterWork.h"
 #include "engine/ImageManager.h"
 #include "model/FilterDescription.h"
 #include "support/TestSupport.h"

@@ -1,8 +1,8 @@
 #include "FilterTestImages.h"
 
-#include "engine/FrameDrawing.h"
-#include "engine/FrameDrawingCache.h"
-#include "engine/FrameStyles.h"
+#include "engine/frames/FrameDrawing.h"
+#include "engine/frames/FrameDrawingCache.h"
+#include "engine/frames/FrameStyles.h"
 #include "engine/MagickSetup.h"
 #include "platform/DataFolder.h"
 

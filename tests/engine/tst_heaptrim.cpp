@@ -1,5 +1,5 @@
-#include "engine/HeapTrim.h"
-#include "engine/PixelMemory.h"
+#include "engine/memory/HeapTrim.h"
+#include "engine/memory/PixelMemory.h"
 
 #include <QFile>
 #include <QtTest>

@@ -5,11 +5,11 @@
 // files (ImageMagick's own, a phone's tile grid) are read as before.
 #include "HeifFiles.h"
 #include "ImageManagerTestSupport.h"
-#include "engine/CheckBudget.h"
-#include "engine/FileStructure.h"
-#include "engine/HeifCodecHeaders.h"
-#include "engine/HeifStructure.h"
-#include "engine/ImageInput.h"
+#include "engine/checks/CheckBudget.h"
+#include "engine/checks/FileStructure.h"
+#include "engine/checks/HeifCodecHeaders.h"
+#include "engine/checks/HeifStructure.h"
+#include "engine/formats/ImageInput.h"
 #include "support/DeclaredSizes.h"
 #include "support/TestSupport.h"
 

@@ -2,10 +2,10 @@
 // clean false at once, without a pixel cache of the declared size. And what a photo will take
 // in memory, known before it is decoded.
 #include "ImageManagerTestSupport.h"
-#include "engine/FileStructure.h"
-#include "engine/ImageInput.h"
+#include "engine/checks/FileStructure.h"
+#include "engine/formats/ImageInput.h"
 #include "engine/PixelAccess.h"
-#include "engine/PixelLimits.h"
+#include "engine/memory/PixelLimits.h"
 #include "support/Animations.h"
 #include "support/DeclaredSizes.h"
 

@@ -1,5 +1,5 @@
 #include "ImageManagerTestSupport.h"
-#include "engine/PhotoProperties.h"
+#include "engine/formats/PhotoProperties.h"
 #include "support/MadePhotos.h"
 
 #include <QtTest>

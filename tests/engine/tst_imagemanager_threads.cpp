@@ -2,7 +2,7 @@
 // resizes, watermarks, frames and writes photos at the same time as the others, and every
 // output must be the picture that one object alone makes of the same photo.
 #include "ImageManagerTestSupport.h"
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "engine/PixelAccess.h"
 
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "ImageManagerTestSupport.h"
-#include "engine/ColorProfiles.h"
-#include "engine/ImageWriter.h"
+#include "engine/formats/ColorProfiles.h"
+#include "engine/formats/ImageWriter.h"
 
 #include <QtTest>
 

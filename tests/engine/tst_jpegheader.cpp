@@ -1,5 +1,5 @@
-#include "engine/ImageInput.h"
-#include "engine/JpegHeader.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/JpegHeader.h"
 #include "engine/MagickSetup.h"
 
 #include <Magick++.h>

@@ -3,8 +3,8 @@
 // that way are refused, never decoded differently.
 #include "ImageManagerTestSupport.h"
 #include "engine/ImageCache.h"
-#include "engine/ImageInput.h"
-#include "engine/JpegRegion.h"
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/JpegRegion.h"
 #include "engine/PixelAccess.h"
 
 #include <QTemporaryDir>

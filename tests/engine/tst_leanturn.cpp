@@ -1,6 +1,6 @@
 #include "FilterTestImages.h"
 #include "ImageManagerTestSupport.h"
-#include "engine/LeanTurn.h"
+#include "engine/filters/LeanTurn.h"
 
 #include <QtTest>
 #include <QTemporaryDir>

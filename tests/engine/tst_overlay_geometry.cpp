@@ -1,4 +1,4 @@
-#include "engine/OverlayGeometry.h"
+#include "engine/marks/OverlayGeometry.h"
 
 #include <QtTest>
 

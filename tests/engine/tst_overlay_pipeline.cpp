@@ -1,6 +1,6 @@
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
-#include "engine/OverlayGeometry.h"
+#include "engine/marks/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
 #include "engine/PixelAccess.h"
 

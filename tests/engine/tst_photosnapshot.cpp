@@ -3,7 +3,7 @@
 // is decoded neither kills the process nor changes the picture.
 #include "ImageManagerTestSupport.h"
 #include "engine/ImageCache.h"
-#include "engine/PhotoSnapshot.h"
+#include "engine/formats/PhotoSnapshot.h"
 
 #include <QScopeGuard>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The pixel memory shared by a batch's workers: what fits is granted at once, what does not
 // waits for the others to give theirs back, what can never fit is refused at once, and a stop
 // ends a wait.
-#include "engine/PixelBudget.h"
+#include "engine/memory/PixelBudget.h"
 
 #include <QThread>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // bound, a picture made in a reused buffer holds its own pixels only, and the end of a batch
 // hands everything back.
 #include "engine/PixelAccess.h"
-#include "engine/PixelMemory.h"
+#include "engine/memory/PixelMemory.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "engine/MagickSetup.h"
 #include "engine/PixelAccess.h"
-#include "engine/RawDecoder.h"
+#include "engine/formats/RawDecoder.h"
 #include "support/MadePhotos.h"
 #include "support/TestSupport.h"
 

@@ -4,9 +4,9 @@
 // read them two calls a chunk (19 s). Told by the bytes, items and reads the check made, not by
 // a clock.
 #include "ImageManagerTestSupport.h"
-#include "engine/CheckBudget.h"
-#include "engine/PngStructure.h"
-#include "engine/TiffStructure.h"
+#include "engine/checks/CheckBudget.h"
+#include "engine/checks/PngStructure.h"
+#include "engine/checks/TiffStructure.h"
 #include "support/DeclaredSizes.h"
 
 #include <QDirIterator>

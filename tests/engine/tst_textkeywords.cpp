@@ -1,4 +1,4 @@
-#include "engine/TextKeywords.h"
+#include "engine/marks/TextKeywords.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "engine/TextOutline.h"
+#include "engine/marks/TextOutline.h"
 
 #include <QFont>
 #include <QGuiApplication>

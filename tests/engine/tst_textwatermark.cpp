@@ -1,9 +1,9 @@
-#include "engine/Fonts.h"
-#include "engine/ImageFilters.h"
+#include "engine/marks/Fonts.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
-#include "engine/OverlayGeometry.h"
+#include "engine/marks/OverlayGeometry.h"
 #include "engine/PixelAccess.h"
-#include "engine/PixelLimits.h"
+#include "engine/memory/PixelLimits.h"
 #include "support/TestSupport.h"
 
 #include <QFontDatabase>

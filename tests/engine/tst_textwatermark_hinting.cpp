@@ -1,8 +1,8 @@
 // A text watermark must come out the same on every machine. This test runs under a fontconfig
 // set-up with full hinting (as some desktops configure it), which narrows hinted advances, and
 // expects the widths that Liberation Sans's own design metrics give.
-#include "engine/Fonts.h"
-#include "engine/ImageFilters.h"
+#include "engine/marks/Fonts.h"
+#include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "FilterTestImages.h"
 #include "ImageManagerTestSupport.h"
-#include "engine/ExifThumbnail.h"
+#include "engine/formats/ExifThumbnail.h"
 #include "engine/PixelAccess.h"
 #include "support/DeclaredSizes.h"
 

@@ -5,9 +5,9 @@
 #include "engine/ImageCache.h"
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
-#include "engine/RegionScale.h"
-#include "engine/VisibleAreaPlan.h"
-#include "engine/VisibleAreaRender.h"
+#include "engine/visible/RegionScale.h"
+#include "engine/visible/VisibleAreaPlan.h"
+#include "engine/visible/VisibleAreaRender.h"
 #include "model/FilterViews.h"
 #include "support/TestSupport.h"
 

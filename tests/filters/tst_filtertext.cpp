@@ -1,7 +1,7 @@
 // The Text filter's settings page: a new filter's record, the enabling rules, the font dialog,
 // the texture picture, the colour pickers, the keyword menu and the on-photo edits that come
 // back as a load.
-#include "engine/OverlayGeometry.h"
+#include "engine/marks/OverlayGeometry.h"
 #include "filters/FilterText.h"
 #include "filters/FilterWidgets.h"
 #include "gui/ColorPicker.h"

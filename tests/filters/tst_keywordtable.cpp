@@ -1,7 +1,7 @@
 // The keyword menu's table: every entry's token, its group, and that the engine knows each
 // token it offers; and the insertion rule (the token goes to the very end of the text).
-#include "engine/ImageProperties.h"
-#include "engine/TextKeywords.h"
+#include "engine/formats/ImageProperties.h"
+#include "engine/marks/TextKeywords.h"
 #include "filters/KeywordTable.h"
 
 #include <QSet>

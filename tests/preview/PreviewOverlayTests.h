@@ -3,8 +3,8 @@
 // ratio 1 and 2 (tst_previewoverlay.cpp, tst_previewoverlay_2x.cpp).
 #include "PreviewTestPhotos.h"
 #include "PreviewViewHost.h"
-#include "engine/ImageFilters.h"
-#include "engine/ScreenRatio.h"
+#include "engine/filters/ImageFilters.h"
+#include "engine/visible/ScreenRatio.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayPlacement.h"
 

@@ -4,10 +4,10 @@
 #include "preview/PreviewZoom.h"
 #include "preview/WorkingCopy.h"
 #include "preview/WorkingCopyCache.h"
-#include "engine/FrameDrawing.h"
-#include "engine/FrameDrawingCache.h"
+#include "engine/frames/FrameDrawing.h"
+#include "engine/frames/FrameDrawingCache.h"
 #include "engine/ImageCache.h"
-#include "engine/PhotoSnapshot.h"
+#include "engine/formats/PhotoSnapshot.h"
 
 #include <QFile>
 #include <QFileInfo>

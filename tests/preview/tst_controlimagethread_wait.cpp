@@ -5,7 +5,7 @@
 #include "preview/PreviewSource.h"
 #include "preview/WorkingCopy.h"
 #include "preview/WorkingCopyCache.h"
-#include "engine/HeapTrim.h"
+#include "engine/memory/HeapTrim.h"
 
 #include <atomic>
 #include <QtTest>

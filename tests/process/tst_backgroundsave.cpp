@@ -1,5 +1,5 @@
 #include "engine/ImageManager.h"
-#include "engine/ImageWriter.h"
+#include "engine/formats/ImageWriter.h"
 #include "engine/MagickSetup.h"
 #include "process/BackgroundSave.h"
 #include "support/SmallDisk.h"

@@ -1,7 +1,7 @@
 // The batch run without any window: real photos, real workers, the run's signals and answers.
 #include "process/ProcessRunSupport.h"
 
-#include "engine/PixelLimits.h"
+#include "engine/memory/PixelLimits.h"
 #include "model/Utils.h"
 #include "platform/TempFolder.h"
 #include "process/BatchRun.h"

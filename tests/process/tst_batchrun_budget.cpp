@@ -4,8 +4,8 @@
 // budget is lowered through its environment variable.
 #include "process/ProcessRunSupport.h"
 
-#include "engine/FilterResultSize.h"
-#include "engine/PixelLimits.h"
+#include "engine/filters/FilterResultSize.h"
+#include "engine/memory/PixelLimits.h"
 #include "process/BatchRun.h"
 
 #include <magick/resource_.h>

@@ -3,7 +3,7 @@
 // on 127.0.0.1) is kept, the other photos are processed. A photo gone before its turn says so.
 #include "process/ProcessRunSupport.h"
 
-#include "engine/PhotoSnapshot.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "model/Utils.h"
 #include "process/BatchRun.h"
 #include "process/servers/TestServers.h"

@@ -7,7 +7,7 @@
 #include "model/FiltersEnum.h"
 #include "model/SettingsStore.h"
 #include "model/UserProfile.h"
-#include "engine/ImageFilters.h"
+#include "engine/filters/ImageFilters.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayPlacement.h"
 #include "preview/PreviewTestPhotos.h"

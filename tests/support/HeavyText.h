@@ -2,7 +2,7 @@
 // A heavy text watermark for the tests and benchmarks: the widest outline its page offers, a
 // line spacing of 1000 pixels, the strongest blur and shadow (the box is off: its margin of up
 // to 500 % multiplies the picture's size).
-#include "engine/OverlayGeometry.h"
+#include "engine/marks/OverlayGeometry.h"
 #include "model/FilterRecord.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/Language.h"
 #include "app/StartUp.h"
-#include "engine/Fonts.h"
+#include "engine/marks/Fonts.h"
 #include "engine/MagickSetup.h"
 #include "gui/Theme.h"
 #include "model/ApplicationOptions.h"

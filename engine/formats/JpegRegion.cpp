@@ -1,0 +1,192 @@
+#include "engine/formats/JpegRegion.h"
+
+#include "engine/formats/JpegHeader.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "engine/formats/UprightPhoto.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports a fault by calling error_exit, which must not return: it jumps back to the
+// call that set the jump. Each function that sets one touches only the decoder's own memory
+// after it, so nothing of it is lost by the jump.
+struct SErrors
+{
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+};
+
+[[noreturn]] void OnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<SErrors*>(info->err)->Jump, 1);
+}
+
+// A warning means damaged data, which ImageMagick's reader reports and decodes its own way:
+// such a photo waits for the whole decode.
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        std::longjmp(reinterpret_cast<SErrors*>(info->err)->Jump, 1);
+}
+
+struct SDecoder
+{
+    jpeg_decompress_struct Info{};
+    SErrors Errors{};
+    PhotoSnapshotPtr Bytes;   // what libjpeg reads, while it lives
+    bool Created = false;
+
+    SDecoder() = default;
+    SDecoder(const SDecoder&) = delete;
+    SDecoder& operator=(const SDecoder&) = delete;
+    ~SDecoder()
+    {
+        if (Created)
+            jpeg_destroy_decompress(&Info);
+    }
+};
+
+// Reads the markers up to the picture data; true for a photo ImageMagick decodes straight to
+// RGB with the settings DecodePart uses (its JPEG reader leaves libjpeg's defaults for them).
+bool OpenHeader(SDecoder& decoder, const QByteArray& file)
+{
+    decoder.Bytes = PhotoSnapshot::Of(file);
+    if (!decoder.Bytes->Ok() || decoder.Bytes->Bytes.isEmpty())
+        return false;
+    decoder.Info.err = jpeg_std_error(&decoder.Errors.Base);
+    decoder.Errors.Base.error_exit = OnError;
+    decoder.Errors.Base.emit_message = OnMessage;
+    if (setjmp(decoder.Errors.Jump))
+        return false;
+    jpeg_create_decompress(&decoder.Info);
+    decoder.Created = true;
+    jpeg_mem_src(&decoder.Info, reinterpret_cast<const unsigned char*>(decoder.Bytes->Bytes.constData()),
+                 static_cast<unsigned long>(decoder.Bytes->Bytes.size()));
+    if (jpeg_read_header(&decoder.Info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    const jpeg_decompress_struct& info = decoder.Info;
+    return !info.progressive_mode && info.data_precision == 8 && info.num_components == 3
+           && info.jpeg_color_space == JCS_YCbCr;
+}
+
+// part of the stored picture as RGB rows into out (part's width x height x 3 bytes).
+bool DecodePart(SDecoder& decoder, const QRect& part, unsigned char* out)
+{
+    if (setjmp(decoder.Errors.Jump))
+        return false;
+    jpeg_decompress_struct& info = decoder.Info;
+    info.out_color_space = JCS_RGB;
+    info.dct_method = JDCT_ISLOW;
+    info.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&info);
+    const int width = int(info.output_width);
+    if (info.output_components != 3 || part.right() >= width || part.bottom() >= int(info.output_height))
+        return false;
+    // The chroma of a column is smoothed with its neighbours': the columns decoded reach one
+    // block of the widest sampling beyond the part on each side, so that its edge columns have
+    // the neighbours the whole decode gives them. libjpeg widens them to whole blocks.
+    const int margin = info.max_h_samp_factor * DCTSIZE;
+    const int from = std::max(0, part.left() - margin);
+    JDIMENSION left = JDIMENSION(from);
+    JDIMENSION columns = JDIMENSION(std::min(width, part.right() + 1 + margin) - from);
+    jpeg_crop_scanline(&info, &left, &columns);
+    if (int(left) > part.left() || int(left + columns) <= part.right())
+        return false;
+    if (part.top() > 0 && jpeg_skip_scanlines(&info, JDIMENSION(part.top())) != JDIMENSION(part.top()))
+        return false;
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               columns * 3, 1);
+    const size_t rowBytes = size_t(part.width()) * 3;
+    const size_t skipped = size_t(part.left() - int(left)) * 3;
+    for (int y = 0; y < part.height(); ++y) {
+        if (jpeg_read_scanlines(&info, row, 1) != 1)
+            return false;
+        std::memcpy(out + size_t(y) * rowBytes, row[0] + skipped, rowBytes);
+    }
+    jpeg_abort_decompress(&info);
+    return true;
+}
+
+int Orientation(const JpegHeader::SInfo& info)
+{
+    return info.Orientation >= 1 && info.Orientation <= 8 ? info.Orientation : 1;
+}
+
+} // namespace
+
+namespace JpegRegion {
+
+QRect StoredArea(const QRect& area, QSize stored, int orientation)
+{
+    const int w = stored.width(), h = stored.height();
+    // Where the upright pixel (x, y) lies in the stored picture, as UprightPhoto::Turn moves it.
+    auto storedAt = [&](int x, int y) -> QPoint {
+        switch (orientation) {
+        case 2: return {w - 1 - x, y};
+        case 3: return {w - 1 - x, h - 1 - y};
+        case 4: return {x, h - 1 - y};
+        case 5: return {y, x};
+        case 6: return {y, h - 1 - x};
+        case 7: return {w - 1 - y, h - 1 - x};
+        case 8: return {w - 1 - y, x};
+        default: return {x, y};
+        }
+    };
+    const QPoint a = storedAt(area.left(), area.top());
+    const QPoint b = storedAt(area.right(), area.bottom());
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+bool Decodable(const QByteArray& file, QSize upright)
+{
+    // The header and the decoder read one version of the file.
+    const PhotoSnapshot::CHold hold;
+    JpegHeader::SInfo info;
+    if (file.isEmpty() || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3
+        || UprightPhoto::ShownSize(QSize(info.Width, info.Height), Orientation(info)) != upright)
+        return false;
+    SDecoder decoder;
+    return OpenHeader(decoder, file) && int(decoder.Info.image_width) == info.Width
+           && int(decoder.Info.image_height) == info.Height;
+}
+
+bool Read(const QByteArray& file, QSize upright, const QRect& area, Magick::Image& out)
+{
+    const PhotoSnapshot::CHold hold;
+    JpegHeader::SInfo info;
+    if (file.isEmpty() || area.isEmpty() || !QRect(QPoint(0, 0), upright).contains(area)
+        || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3)
+        return false;
+    const QSize stored(info.Width, info.Height);
+    const int orientation = Orientation(info);
+    if (UprightPhoto::ShownSize(stored, orientation) != upright)
+        return false;
+    const QRect part = StoredArea(area, stored, orientation);
+    auto decoder = std::make_unique<SDecoder>();
+    if (!OpenHeader(*decoder, file) || int(decoder->Info.image_width) != stored.width()
+        || int(decoder->Info.image_height) != stored.height())
+        return false;
+    QByteArray rgb(qsizetype(part.width()) * part.height() * 3, Qt::Uninitialized);
+    if (!DecodePart(*decoder, part, reinterpret_cast<unsigned char*>(rgb.data())))
+        return false;
+    decoder.reset();
+    try {
+        Magick::Image piece;
+        piece.read(size_t(part.width()), size_t(part.height()), "RGB", MagickCore::CharPixel, rgb.constData());
+        UprightPhoto::Turn(piece, orientation);
+        out = piece;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace JpegRegion

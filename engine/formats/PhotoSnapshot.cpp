@@ -1,0 +1,180 @@
+#include "engine/formats/PhotoSnapshot.h"
+
+#include "model/Utils.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 PieceBytes = qint64(4) << 20;
+
+QMutex hookLock;
+std::function<void(const QByteArray&, int)>& Hook()
+{
+    static std::function<void(const QByteArray&, int)> hook;
+    return hook;
+}
+
+void RunHook(const QByteArray& file, int piece)
+{
+    std::function<void(const QByteArray&, int)> hook;
+    {
+        QMutexLocker lock(&hookLock);
+        hook = Hook();
+    }
+    if (hook)
+        hook(file, piece);
+}
+
+QString SystemReason(int error)
+{
+    return error == ENOENT ? PhotoSnapshot::NotFoundReason() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+enum class EAttempt { Held, Changed, Failed };
+
+// One read of the whole file through one descriptor.
+EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
+{
+    into = SPhotoSnapshot();
+    // Non-blocking: a FIFO put at the name since it was checked does not stall the open.
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        into.Failure = SystemReason(errno);
+        return EAttempt::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        into.Failure = QCoreApplication::translate("PhotoSnapshot", "not a regular file");
+        ::close(fd);
+        return EAttempt::Failed;
+    }
+    const Platform::SFileIdentity before = Platform::FileIdentityOf(fd);
+    QByteArray bytes;
+    if (before.Size > 0) {
+        bytes = QByteArray(qsizetype(before.Size), Qt::Uninitialized);
+        if (bytes.size() != before.Size) {
+            ::close(fd);
+            into.Failure = QCoreApplication::translate("PhotoSnapshot", "too large to read");
+            return EAttempt::Failed;
+        }
+    }
+    qint64 done = 0;
+    int piece = 0;
+    bool shortRead = false;
+    while (done < before.Size) {
+        const qint64 want = std::min(PieceBytes, before.Size - done);
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(want));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            into.Failure = SystemReason(errno);
+            ::close(fd);
+            return EAttempt::Failed;
+        }
+        if (got == 0) {
+            shortRead = true;   // cut short since the fstat
+            break;
+        }
+        done += got;
+        RunHook(file, piece++);
+    }
+    if (before.Size == 0)
+        RunHook(file, 0);
+    const Platform::SFileIdentity after = Platform::FileIdentityOf(fd);
+    ::close(fd);
+    if (shortRead || !before.Valid || after != before)
+        return EAttempt::Changed;
+    into.Bytes = std::move(bytes);
+    into.Identity = before;
+    return EAttempt::Held;
+}
+
+// What a CHold keeps on this thread.
+struct SHeld
+{
+    int Depth = 0;
+    QByteArray File;
+    PhotoSnapshotPtr Snapshot;
+};
+thread_local SHeld held;
+
+}
+
+QString PhotoSnapshot::ChangedReason()
+{
+    return QCoreApplication::translate("PhotoSnapshot", "changed while it was read");
+}
+
+QString PhotoSnapshot::NotFoundReason()
+{
+    return QCoreApplication::translate("PhotoSnapshot", "not found");
+}
+
+PhotoSnapshotPtr PhotoSnapshot::Read(const QByteArray& file)
+{
+    auto snapshot = std::make_shared<SPhotoSnapshot>();
+    if (file.isEmpty() || file.contains('\0')) {
+        snapshot->Failure = NotFoundReason();
+        return snapshot;
+    }
+    // A writer that saves over the file as we read it has usually finished by the second read.
+    EAttempt result = Attempt(file, *snapshot);
+    if (result == EAttempt::Changed)
+        result = Attempt(file, *snapshot);
+    if (result == EAttempt::Changed) {
+        snapshot->Failure = ChangedReason();
+        LogDebug("PhotoSnapshot::Read", "! changed while it was read: " + QFile::decodeName(file));
+    }
+    return snapshot;
+}
+
+PhotoSnapshotPtr PhotoSnapshot::Of(const QByteArray& file)
+{
+    if (held.Depth > 0 && held.Snapshot && held.File == file)
+        return held.Snapshot;
+    PhotoSnapshotPtr snapshot = Read(file);
+    if (held.Depth > 0 && !held.Snapshot) {
+        held.File = file;
+        held.Snapshot = snapshot;
+    }
+    return snapshot;
+}
+
+PhotoSnapshot::CHold::CHold()
+{
+    ++held.Depth;
+}
+
+PhotoSnapshot::CHold::~CHold()
+{
+    if (--held.Depth == 0)
+        held = SHeld();
+}
+
+void PhotoSnapshot::CHold::Drop()
+{
+    // The bytes go once their last reader lets them go; a later ask reads anew.
+    held.Snapshot.reset();
+    held.File.clear();
+}
+
+qint64 PhotoSnapshot::HeldBytes()
+{
+    return held.Depth > 0 && held.Snapshot ? held.Snapshot->Bytes.size() : 0;
+}
+
+void PhotoSnapshot::SetReadHookForTests(std::function<void(const QByteArray& file, int piece)> hook)
+{
+    QMutexLocker lock(&hookLock);
+    Hook() = std::move(hook);
+}

@@ -1,0 +1,47 @@
+#include "engine/memory/DecodedMemory.h"
+
+#include "engine/formats/ImageInput.h"
+#include "engine/formats/RawReader.h"
+#include "engine/formats/UprightPhoto.h"
+
+#include <climits>
+
+namespace {
+
+// LibRaw holds the raw samples (2 bytes a pixel), its working picture (8) and the finished
+// 8-bit picture with our copy of it (3 + 3) while it demosaics; the ImageMagick picture made
+// afterwards (8, with the copy's 3) is smaller than that.
+constexpr qint64 RawDecodeBytesPerPixel = 16;
+
+}
+
+qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan,
+                           bool allPages, QSize* decodedSize, bool* turned)
+{
+    if (turned)
+        *turned = false;
+    if (raw) {
+        const QSize size = RawReader::Size(photoPath);
+        if (size.isEmpty())
+            return -1;
+        if (decodedSize)
+            *decodedSize = size;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        return pixels * RawDecodeBytesPerPixel;
+    }
+    const QByteArray file = ImageInput::SafeInputPath(photoPath);
+    if (file.isEmpty())
+        return -1;
+    const ImageInput::SPing ping =
+        ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
+    if (ping.Frames.isEmpty())
+        return -1;
+    const ImageInput::SFrame& first = ping.Frames.first();
+    if (decodedSize)
+        *decodedSize = UprightPhoto::ShownSize(QSize(int(qMin<qint64>(first.Width, INT_MAX)),
+                                                     int(qMin<qint64>(first.Height, INT_MAX))),
+                                               first.Orientation);
+    if (turned)
+        *turned = first.Orientation >= 2 && first.Orientation <= 8;
+    return ping.Bytes();
+}

@@ -1,0 +1,81 @@
+#include "engine/memory/PixelBudget.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr unsigned long pollMs = 100;
+}
+
+CPixelBudget::CPixelBudget(qint64 bytes)
+    : TotalBytes(std::max<qint64>(0, bytes))
+{
+}
+
+CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<bool()>& stop)
+{
+    if (bytes <= 0)
+        return EGrant::Granted;
+    if (bytes > TotalBytes)
+        return EGrant::TooLarge;
+    QMutexLocker locker(&Lock);
+    while (Held > TotalBytes - bytes) {
+        if (stop && stop())
+            return EGrant::Stopped;
+        if (Reclaim) {
+            const std::function<void()> reclaim = Reclaim;
+            locker.unlock();
+            reclaim();
+            locker.relock();
+            if (Held <= TotalBytes - bytes)
+                break;
+        }
+        Released.wait(&Lock, pollMs);
+    }
+    Held += bytes;
+    Most = std::max(Most, Held);
+    return EGrant::Granted;
+}
+
+bool CPixelBudget::TryAcquire(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    QMutexLocker locker(&Lock);
+    if (bytes > TotalBytes || Held > TotalBytes - bytes)
+        return false;
+    Held += bytes;
+    Most = std::max(Most, Held);
+    return true;
+}
+
+void CPixelBudget::SetReclaim(std::function<void()> reclaim)
+{
+    QMutexLocker locker(&Lock);
+    Reclaim = std::move(reclaim);
+}
+
+void CPixelBudget::Release(qint64 bytes)
+{
+    if (bytes <= 0)
+        return;
+    {
+        QMutexLocker locker(&Lock);
+        Held = std::max<qint64>(0, Held - bytes);
+    }
+    Released.wakeAll();
+}
+
+qint64 CPixelBudget::InUse() const
+{
+    QMutexLocker locker(&Lock);
+    return Held;
+}
+
+qint64 CPixelBudget::Peak() const
+{
+    QMutexLocker locker(&Lock);
+    return Most;
+}
