@@ -1,5 +1,6 @@
 #include "engine/ImageInput.h"
 
+#include "engine/DecodedMemory.h"
 #include "engine/FileStructure.h"
 #include "engine/JpegHeader.h"
 #include "engine/PixelLimits.h"
@@ -246,7 +247,7 @@ bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames, const
 {
     if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
         return true;
-    const SPing ping = Ping(file, allFrames, jpegSize);
+    const SPing ping = DecodedMemory::TrustedPing(file, Ping(file, allFrames, jpegSize), allFrames);
     QString why;
     for (const SFrame& frame : ping.Frames) {
         if (!PixelLimits::WithinLimits(double(frame.Width), double(frame.Height))) {
