@@ -30,52 +30,90 @@ bool SkipSubBlocks(QIODevice& in, qint64& bytes)
     }
 }
 
+// One picture as its descriptor and data blocks give it.
+struct SPicture
+{
+    qint64 Width = 0;
+    qint64 Height = 0;
+    uchar MinimumCodeSize = 0;
+    qint64 Bytes = 0;     // of picture data
+    bool Whole = false;   // its data ends with their terminator, before the end of the file
+};
+
+// Reads on to the next picture, past extensions; false at the trailer, at anything else that
+// is no picture, and when the file ends before the picture's data starts.
+bool NextPicture(QIODevice& in, SPicture& picture)
+{
+    for (;;) {
+        char kind = 0;
+        if (!in.getChar(&kind) || kind == ';')
+            return false;
+        qint64 ignored = 0;
+        if (kind == '!') {
+            // An extension: its label, then sub-blocks.
+            if (!in.getChar(&kind) || !SkipSubBlocks(in, ignored))
+                return false;
+            continue;
+        }
+        if (kind != ',')
+            return false;
+        uchar descriptor[9];
+        char minimumCodeSize = 0;
+        if (in.read(reinterpret_cast<char*>(descriptor), 9) != 9 || !SkipColourTable(in, descriptor[8])
+            || !in.getChar(&minimumCodeSize))
+            return false;
+        picture = SPicture();
+        picture.Width = descriptor[4] | (descriptor[5] << 8);
+        picture.Height = descriptor[6] | (descriptor[7] << 8);
+        picture.MinimumCodeSize = uchar(minimumCodeSize);
+        picture.Whole = SkipSubBlocks(in, picture.Bytes);
+        return true;
+    }
+}
+
+// Reads the logical screen and its colour table; false when the file ends first.
+bool SkipScreen(QIODevice& in)
+{
+    uchar screen[7];
+    return in.read(reinterpret_cast<char*>(screen), 7) == 7 && SkipColourTable(in, screen[4]);
+}
+
 }
 
 QString GifStructure::Refusal(QIODevice& in)
 {
-    uchar screen[7];
-    if (in.read(reinterpret_cast<char*>(screen), 7) != 7 || !SkipColourTable(in, screen[4]))
+    if (!SkipScreen(in))
         return QString();
-    bool first = true;
-    for (;;) {
-        char kind = 0;
-        if (!in.getChar(&kind) || kind == ';')
-            return QString();
-        qint64 bytes = 0;
-        if (kind == '!') {
-            // An extension: its label, then sub-blocks.
-            if (!in.getChar(&kind) || !SkipSubBlocks(in, bytes))
-                return QString();
-            continue;
-        }
-        if (kind != ',')
-            return QString();
-        uchar descriptor[9];
-        if (in.read(reinterpret_cast<char*>(descriptor), 9) != 9 || !SkipColourTable(in, descriptor[8]))
-            return QString();
-        const qint64 width = descriptor[4] | (descriptor[5] << 8);
-        const qint64 height = descriptor[6] | (descriptor[7] << 8);
-        char minimumCodeSize = 0;
-        if (!in.getChar(&minimumCodeSize))
-            return QString();
-        const bool whole = SkipSubBlocks(in, bytes);
+    SPicture picture;
+    for (bool first = true; NextPicture(in, picture); first = false) {
         // A later picture cut short makes ImageMagick's count of pages fail, so that only the
         // first picture is ever read: an animation cut inside its last frame is read as before.
-        if (!whole && !first)
+        if (!picture.Whole && !first)
             return QString();
         // The shortest code has one bit more than the minimum code size (2 at least). And no
         // code gives more than 4096 pixels for its 12 bits: a code gives at most one pixel more
         // than the codes read since the table was last cleared, and the table's growth widens
         // the codes, to 12 bits by its 4096th entry.
-        const int shortestCode = std::clamp(int(uchar(minimumCodeSize)), 2, 11) + 1;
+        const qint64 bytes = picture.Bytes;
+        const int shortestCode = std::clamp(int(picture.MinimumCodeSize), 2, 11) + 1;
         const qint64 most = std::min(DecoderBounds::MostLzwSymbols(bytes * 8 / shortestCode),
                                      DecoderBounds::Product(bytes, 8 * 4096) / 12);
-        if (width * height > most)
+        if (picture.Width * picture.Height > most)
             return QStringLiteral("GIF picture of %1 x %2 pixels holds %3 bytes of picture data, at most %4 pixels")
-                .arg(width).arg(height).arg(bytes).arg(most);
-        if (!whole)
+                .arg(picture.Width).arg(picture.Height).arg(bytes).arg(most);
+        if (!picture.Whole)
             return QString();
-        first = false;
     }
+    return QString();
+}
+
+QList<QSize> GifStructure::PictureSizes(QIODevice& in)
+{
+    QList<QSize> sizes;
+    if (!SkipScreen(in))
+        return sizes;
+    SPicture picture;
+    while (NextPicture(in, picture))
+        sizes.append(QSize(int(picture.Width), int(picture.Height)));
+    return sizes;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -13,5 +15,10 @@ namespace GifStructure {
 // hold data enough for its pixels: every whole picture (a read of all pages decodes them), and
 // a picture cut short by the end of the file only when it is the first.
 QString Refusal(QIODevice& in);
+
+// The size of each picture the GIF open in `in` declares, read from just after its signature,
+// in file order and as far as the file goes: whatever its data holds, a read of all pages makes
+// each of those pictures before it decodes into it.
+QList<QSize> PictureSizes(QIODevice& in);
 
 }

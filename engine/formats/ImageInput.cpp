@@ -1,5 +1,6 @@
 #include "engine/formats/ImageInput.h"
 
+#include "engine/memory/DecodedMemory.h"
 #include "engine/checks/FileStructure.h"
 #include "engine/formats/JpegHeader.h"
 #include "engine/memory/PixelLimits.h"
@@ -319,7 +320,7 @@ bool ImageInput::WithinPixelLimits(const QByteArray& file, bool allFrames, const
 {
     if (file.isEmpty() || file.size() >= MagickPathExtent || RendersWithGhostscript(file))
         return true;
-    const SPing ping = Ping(file, allFrames, jpegSize);
+    const SPing ping = DecodedMemory::TrustedPing(file, Ping(file, allFrames, jpegSize), allFrames);
     QString why;
     for (const SFrame& frame : ping.Frames) {
         if (!PixelLimits::WithinLimits(double(frame.Width), double(frame.Height))) {

@@ -94,8 +94,9 @@ bool SkippableAppProfiles(const QByteArray& file, QList<JpegHeader::SAppProfile>
 // False when the file declares a picture (or, with allFrames, any frame) wider, higher or of
 // more pixels than the limits allow (PixelLimits), or frames that together need more than the
 // pixel memory. Decided from a ping, before a read: a few hundred bytes claiming 60000 x 30000
-// pixels would otherwise take many gigabytes before the decoder finds the data missing. A file
-// that cannot be pinged passes (the read then fails with its own message); so do PDF and
+// pixels would otherwise take many gigabytes before the decoder finds the data missing. A GIF
+// whose ping fails or lists other pictures than it declares is judged by the pictures it
+// declares (DecodedMemory::TrustedPing); any other file that cannot be pinged passes (the read then fails with its own message); so do PDF and
 // PostScript files, whose size comes from the rendering density. A refused file says why in
 // *refusal, in plain words.
 bool WithinPixelLimits(const QByteArray& file, bool allFrames = false,

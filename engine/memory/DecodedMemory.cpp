@@ -1,8 +1,11 @@
 #include "engine/memory/DecodedMemory.h"
 
+#include "engine/checks/GifStructure.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/RawReader.h"
 #include "engine/formats/UprightPhoto.h"
+
+#include <QFile>
 
 #include <climits>
 
@@ -32,8 +35,8 @@ qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDe
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
     if (file.isEmpty())
         return -1;
-    const ImageInput::SPing ping =
-        ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
+    ImageInput::SPing ping = ImageInput::Ping(file, allPages, allPages ? QSize() : plan.Hint);
+    ping = TrustedPing(file, ping, allPages);
     if (ping.Frames.isEmpty())
         return -1;
     const ImageInput::SFrame& first = ping.Frames.first();
@@ -44,4 +47,29 @@ qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDe
     if (turned)
         *turned = first.Orientation >= 2 && first.Orientation <= 8;
     return ping.Bytes();
+}
+
+ImageInput::SPing DecodedMemory::TrustedPing(const QByteArray& file, const ImageInput::SPing& ping,
+                                             bool allPages)
+{
+    const ImageInput::SPing declared = GifPictures(file, allPages);
+    return declared.Frames.isEmpty() || declared.Frames.size() == ping.Frames.size() ? ping : declared;
+}
+
+ImageInput::SPing DecodedMemory::GifPictures(const QByteArray& file, bool allPages)
+{
+    ImageInput::SPing ping;
+    QFile in(QFile::decodeName(file));
+    if (!in.open(QIODevice::ReadOnly))
+        return ping;
+    const QByteArray signature = in.read(6);
+    if (signature != "GIF87a" && signature != "GIF89a")
+        return ping;
+    ping.Coder = "GIF";
+    for (const QSize& size : GifStructure::PictureSizes(in)) {
+        ping.Frames.append({size.width(), size.height(), false, 0, true});
+        if (!allPages)
+            break;
+    }
+    return ping;
 }

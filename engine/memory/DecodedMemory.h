@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/formats/ImageInput.h"
 #include "engine/formats/ReducedDecode.h"
 
 #include <QSize>
@@ -14,5 +15,14 @@ namespace DecodedMemory {
 // turns it upright.
 qint64 Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan, bool allPages,
              QSize* decodedSize, bool* turned);
+
+// The ping to judge a read by. ImageMagick's ping of a damaged GIF (a flipped bit in a later
+// picture's code size) fails, or reads on inside the picture data and lists pictures of
+// billions of pixels that are no part of the file; the pictures the GIF's structure declares
+// (GifPictures) then stand in its place. Any other ping is returned as it is.
+ImageInput::SPing TrustedPing(const QByteArray& file, const ImageInput::SPing& ping, bool allPages);
+// The pictures a GIF's structure declares (only the first without allPages), as palette
+// pictures; no frames for any other file.
+ImageInput::SPing GifPictures(const QByteArray& file, bool allPages);
 
 }

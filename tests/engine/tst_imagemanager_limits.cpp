@@ -714,6 +714,14 @@ private slots:
         QTest::newRow("CMYK JPEG 64 x 48") << "cmyk" << qint64(64) * 48 * (10 + 8);
         // A picture of palette colours holds a 2-byte index beside each pixel.
         QTest::newRow("GIF 64 x 48") << "gif" << qint64(64) * 48 * 10;
+        QTest::newRow("every picture of an animated GIF") << "animation" << qint64(3) * 320 * 240 * 10;
+        // One flipped bit makes the last picture's code size 24: ImageMagick's ping of all
+        // pages then reads on inside the picture data and lists 23 GB of pictures that are no
+        // part of the file. The three pictures the file declares count, as for a sound file.
+        QTest::newRow("every picture of an animated GIF whose ping fails")
+            << "damaged animation" << qint64(3) * 320 * 240 * 10;
+        QTest::newRow("first picture of an animated GIF whose ping fails")
+            << "damaged first picture" << qint64(320) * 240 * 10;
         // ImageMagick's HEIC reader sets the colour space after the size: the picture is
         // copied, both copies held at once (a 276-byte file took 4 GB for 16000 x 16000).
         QTest::newRow("HEIC declaring 4000 x 3000") << "heic" << qint64(4000) * 3000 * 16;
@@ -744,6 +752,15 @@ private slots:
             path = dir.filePath("photo.gif");
             Magick::Image photo(Magick::Geometry(64, 48), Magick::Color("orange"));
             photo.write(Encoded(path).constData());
+        } else if (kind.contains("animation") || kind.contains("first picture")) {
+            path = dir.filePath("photo.gif");
+            QByteArray gif = Animations::Gif(3);
+            if (kind.startsWith("damaged")) {
+                const qsizetype codeSize = Animations::GifPictureData(gif).last() - 1;
+                gif[codeSize] = char(uchar(gif[codeSize]) | 0x10);
+            }
+            WriteFile(path, gif);
+            allPages = !kind.contains("first picture");
         } else if (kind == "heic") {
             path = dir.filePath("photo.heic");
             WriteFile(path, DeclaredSizes::Heif(4000, 3000));
@@ -759,6 +776,16 @@ private slots:
         }
         CImageManager manager;
         QCOMPARE(manager.DecodedBytes(path, plan, allPages), bytes);
+        if (kind.contains("animation")) {
+            // A sound animation still reads all its pages; the damaged one fails with a reason.
+            CImageManager reader;
+            const bool sound = !kind.startsWith("damaged");
+            QCOMPARE(reader.ReadAllPages(path), sound);
+            if (sound)
+                QCOMPARE(int(reader.Pages().size()), 3);
+            else
+                QVERIFY(!reader.ReadFailure().isEmpty());
+        }
         if (kind == "reduced") {
             // The read decodes at that size indeed.
             CImageManager reader;
