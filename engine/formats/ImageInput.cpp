@@ -155,10 +155,14 @@ void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool
     image.fileName(file.constData());
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::Image* list = ReadSnapshot(image.imageInfo(), file, ping, exception);
-    // A decoder that fails on bytes in memory leaves its error in the picture's own record.
-    if (list && exception->severity == MagickCore::UndefinedException
-        && list->exception.severity != MagickCore::UndefinedException)
-        MagickCore::InheritException(exception, &list->exception);
+    // A decoder that fails on bytes in memory leaves its error in the picture's own record. It
+    // is told once, here: left in the record, a warning of the read ("Premature end of JPEG
+    // file") would fail the picture's write later.
+    if (list && list->exception.severity != MagickCore::UndefinedException) {
+        if (exception->severity == MagickCore::UndefinedException)
+            MagickCore::InheritException(exception, &list->exception);
+        MagickCore::ClearMagickException(&list->exception);
+    }
     // One picture, as Magick++'s own read keeps.
     if (list && list->next) {
         MagickCore::Image* rest = list->next;

@@ -1042,7 +1042,8 @@ void TestCommandLine::namesAreEscapedOnEveryLine()
     for (const QString& text : {log, m_stderr}) {
         for (const QString& line : text.split('\n')) {
             QVERIFY2(!line.startsWith(" - Processed FAKE"), qPrintable(text));
-            for (const QChar c : QString(line).remove(QRegularExpression("\r$"))) {
+            const QString shownLine = QString(line).remove(QRegularExpression("\r$"));
+            for (const QChar c : shownLine) {
                 QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
                          qPrintable(QString("U+%1 in: %2").arg(c.unicode(), 4, 16, QChar('0')).arg(line)));
             }
