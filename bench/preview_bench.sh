@@ -31,7 +31,8 @@
 #   strip-new      the same for a photo not shown before (a new name of the same file)
 #   step1-shown, step1-new   the same in the Step 1 photo list (Step 1's own preview)
 #   zoom-100       zoom to 100 %: the visible area in the full-size pixels (the picture the view
-#                  settles on when given twelve quiet seconds the first time)
+#                  settles on when given twelve quiet seconds the first time); the first zoom of
+#                  each run, before any full-size result is kept, is printed apart (zoom-100-first)
 #   zoom-step      one zoom step out or in at about 100 %
 #   pan            a drag of the picture at 100 % (from the last move until it shows)
 #
@@ -180,12 +181,17 @@ summary() {
             if (q == 0.5) return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
             return a[k < 1 ? 1 : k]
         }
+        # A run begins with its view line; its first zoom to 100 % (before any full-size result
+        # is kept) is told apart from the later ones.
+        $1 == "info" && $2 == "view" { firstZoom = 1 }
         $1 == "sample" {
-            if (!($2 in count)) order[++actions] = $2
+            name = $2
+            if (name == "zoom-100" && firstZoom) { name = "zoom-100-first"; firstZoom = 0 }
+            if (!(name in count)) order[++actions] = name
             shown = $3 < 0 ? 60000 : $3
-            times[$2, ++count[$2]] = shown
-            if (NF >= 5) cpu[$2, ++cpus[$2]] = $5
-            if ($4 > block[$2]) block[$2] = $4
+            times[name, ++count[name]] = shown
+            if (NF >= 5) cpu[name, ++cpus[name]] = $5
+            if ($4 > block[name]) block[name] = $4
         }
         $1 == "info" && $2 == "peak-memory" { peaks[++runs] = $3 }
         $1 == "info" && $2 == "run" { walls[++timed] = $3; runcpu[timed] = $4 }
@@ -209,7 +215,7 @@ summary() {
                 med -= wait; p95 -= wait
                 goalMed = 300; goalP95 = 500
                 if (a ~ /-new$/) goalP95 = 600
-                if (a == "zoom-100") goalMed = goalP95 = 1000
+                if (a ~ /^zoom-100/) goalMed = goalP95 = 1000
                 if (a == "zoom-step") goalMed = goalP95 = 100
                 if (a == "pan") goalMed = goalP95 = -1
                 miss = ""
@@ -219,6 +225,11 @@ summary() {
                 goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
                 printf "  %-17s %-17s n=%-3d wait %4d  beyond: median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)%s  %s\n", \
                     label, a, n, wait, med, p95, goal, block[a], cpuText, misses == "" ? "" : miss == "" ? "met" : "MISSED"
+                if (a == "zoom-100-first") {
+                    each = ""
+                    for (j = 1; j <= n; ++j) each = each sprintf(" %.0f", times[a, j])
+                    printf "  %-17s %-17s each run, in turn:%s\n", label, a, each
+                }
                 if (miss != "" && misses != "") print label " " a ":" miss >> misses
             }
             lo = hi = peaks[1]
