@@ -137,20 +137,29 @@ echo "== photographer's sequence: ${sizes// / and } MP, view 800 x 600 at ${rati
 # run_case BUILD CASE SIZE RATIO SUFFIX: one run of the sequence, its samples to CASE$SUFFIX.txt
 # with the run's wall and CPU time.
 run_case() {
-    local bin=$1 case=$2 size=$3 ratio=$4 out=$samples/$2$5 start elapsed user sys
+    local bin=$1 case=$2 size=$3 ratio=$4 out=$samples/$2$5 run=$samples/run.txt start elapsed user sys status=0
     # Each run starts as a first start of the program: settings of its own.
     rm -rf "$work/home-sequence"
     mkdir -p "$work/home-sequence/.config"
     start=$(date +%s%3N)
-    if ! HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
+    HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
         GLIMMERSET_DATA=$bin/bin/Data /usr/bin/time -f "%U %S" -o "$out.time" "${pin[@]}" \
         "$bin/bin/preview_bench" --sequence "$work/photos/camera_${size}mp_a.jpg" \
-        "$work/photos/camera_${size}mp_b.jpg" "$repeat" >> "$out.txt" 2>> "$out.log"; then
-        echo "the sequence failed for $case with $bin (see $out.log)" >&2
-        exit 1
+        "$work/photos/camera_${size}mp_b.jpg" "$repeat" > "$run" 2>> "$out.log" || status=$?
+    cat "$run" >> "$out.txt"
+    if [ "$status" != 0 ]; then
+        # A run that gave all its figures and then failed (at its exit) keeps them; the failure
+        # is counted and told with the figures.
+        if ! grep -q "^info peak-memory" "$run"; then
+            echo "the sequence failed for $case with $bin (see $out.log)" >&2
+            exit 1
+        fi
+        echo "   the run ended with status $status after its sequence (see $out.log)" >&2
+        echo "info ended $status" >> "$out.txt"
     fi
     elapsed=$(( $(date +%s%3N) - start ))
-    read -r user sys < "$out.time"
+    # time puts a line about a signal first.
+    read -r user sys < <(tail -n 1 "$out.time")
     awk -v w="$elapsed" -v u="$user" -v s="$sys" 'BEGIN { printf "info run %d %d\n", w, (u + s) * 1000 }' >> "$out.txt"
     echo "   round $round, $size MP at ${ratio}x$5: $(( elapsed / 1000 )) s, load $(cut -d' ' -f1 /proc/loadavg)"
 }
@@ -195,6 +204,7 @@ summary() {
         }
         $1 == "info" && $2 == "peak-memory" { peaks[++runs] = $3 }
         $1 == "info" && $2 == "run" { walls[++timed] = $3; runcpu[timed] = $4 }
+        $1 == "info" && $2 == "ended" { ended = ended " " $3; ++failed }
         $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
         END {
             for (i = 1; i <= actions; ++i) {
@@ -237,6 +247,7 @@ summary() {
             for (j = 1; j <= timed; ++j) { wl[j] = walls[j]; cl[j] = runcpu[j] }
             printf "  %-17s view %s, peak memory %d-%d MiB (%.2f-%.2f GiB) in %d runs", label, view, lo, hi, lo / 1024, hi / 1024, runs
             if (timed > 0) printf ", a run: wall %.1f s, CPU %.1f s (medians)", sorted_at(wl, timed, 0.5) / 1000, sorted_at(cl, timed, 0.5) / 1000
+            if (failed > 0) printf "; %d of the runs failed at their end (status%s)", failed, ended
             printf "\n"
         }' "$1"
 }
