@@ -14,7 +14,9 @@
 # The photos differ a little in size (48 to 52 MP, one portrait) and are made here once and
 # kept in $BENCH_WORK. With BENCH_BEFORE (another build folder) each row runs that build too,
 # interleaved with this one, and prints its numbers beside. Wall and CPU time are printed so
-# that a change which makes the reservations larger shows what it costs in throughput.
+# that a change which makes the reservations larger shows what it costs in throughput: the
+# medians, and the range of the rounds' wall times; the load of the machine is printed with
+# every run.
 #
 #   bench/budget_bench.sh [BUILD_FOLDER]
 #
@@ -22,7 +24,8 @@
 # BENCH_COUNT      photos per run (default 4)
 # BENCH_FILTERS    names of the rows to run (default: all), e.g. "picture vintage"
 # BENCH_REPEAT     rounds per row; the medians are printed (default 1)
-# BENCH_BEFORE     a build folder to compare with
+# BENCH_BEFORE     a build folder to compare with; the two builds take turns going first
+# BENCH_CPUS       a taskset list (e.g. 0-3) that pins every run to those cores
 # BENCH_ENV        extra environment for the program, e.g. "MALLOC_ARENA_MAX=2"
 # This is not a test: ctest does not run it.
 set -euo pipefail
@@ -41,6 +44,8 @@ program=$build/bin/glimmerset
 [ -x "$program" ] || { echo "glimmerset not built: cmake --build $build --target glimmerset" >&2; exit 1; }
 convert=$(find_convert)
 [ -x /usr/bin/time ] || install_packages time
+pin=()
+[ -n "${BENCH_CPUS:-}" ] && pin=(taskset -c "$BENCH_CPUS")
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents" "$XDG_CONFIG_HOME" "$work/photos"
@@ -115,7 +120,7 @@ run_once() {
     start=$(date +%s%3N)
     # shellcheck disable=SC2086
     env GLIMMERSET_DATA="$bin/bin/Data" GLIMMERSET_PIXEL_BUDGET_MB="$budget" $extra_env \
-        /usr/bin/time -f "%M %U %S" -o "$out.time" "$bin/bin/glimmerset" "$out.gls" 2> "$out.trace" \
+        /usr/bin/time -f "%M %U %S" -o "$out.time" "${pin[@]}" "$bin/bin/glimmerset" "$out.gls" 2> "$out.trace" \
         || { echo "glimmerset failed, trace in $out.trace" >&2; exit 1; }
     end=$(date +%s%3N)
     read -r peak user sys < "$out.time"
@@ -140,25 +145,45 @@ row() {
     p=$(median "${peaks[@]}"); h=$(median "${helds[@]}"); w=$(median "${walls[@]}"); c=$(median "${cpus[@]}")
     x=${pics[0]}
     [ "$x" = - ] || x=$(median "${pics[@]}")
-    printf "  %-22s %8d %8d %8s %8d %10s %8s %8.1f %8.1f %4d/%d\n" "$label" "$p" "$h" "$x" "$budget" \
+    local range
+    range=$(printf '%s\n' "${walls[@]}" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.1f-%.1f", lo / 1000, hi / 1000 }')
+    printf "  %-22s %8d %8d %8s %8d %10s %8s %8.1f %8.1f %4d/%d  %s\n" "$label" "$p" "$h" "$x" "$budget" \
         "$(ratio "$p" "$budget")" "$(ratio "$p" "$h")" "$(awk -v v="$w" 'BEGIN { print v / 1000 }')" \
-        "$(awk -v v="$c" 'BEGIN { print v / 1000 }')" "$written" "$count"
+        "$(awk -v v="$c" 'BEGIN { print v / 1000 }')" "$written" "$count" "$range"
 }
 
-echo "== $count photos of about 50 MP a run, budget $budget MiB, $(nproc) cores${extra_env:+, $extra_env}"
-printf "  %-22s %8s %8s %8s %8s %10s %8s %8s %8s %6s\n" "filter" "RSS MiB" "held" "pictures" "budget" \
-    "RSS/budget" "RSS/held" "wall s" "CPU s" "written"
+# timed LABEL ROUND BUILD_FOLDER OUT FILTERS: run_once, with a line on the error output that
+# gives the run's wall time and the load after it
+timed() {
+    local label=$1 round=$2 result
+    shift 2
+    result=$(run_once "$@")
+    read -r _ _ w _ <<< "$result"
+    echo "   round $round, $label: $(awk -v v="$w" 'BEGIN { printf "%.1f", v / 1000 }') s, load $(cut -d' ' -f1 /proc/loadavg)" >&2
+    echo "$result"
+}
+
+echo "== $count photos of about 50 MP a run, budget $budget MiB, $repeat rounds," \
+     "$(getconf _NPROCESSORS_ONLN) cores${BENCH_CPUS:+ (runs on $BENCH_CPUS)}, load $(cut -d' ' -f1-3 /proc/loadavg)${extra_env:+, $extra_env}"
+printf "  %-22s %8s %8s %8s %8s %10s %8s %8s %8s %6s  %s\n" "filter" "RSS MiB" "held" "pictures" "budget" \
+    "RSS/budget" "RSS/held" "wall s" "CPU s" "written" "walls s"
 worst=0
 for name in $wanted; do
     [ -n "${rows[$name]+set}" ] || { echo "no row $name" >&2; exit 1; }
     now=() then=()
     for round in $(seq 1 "$repeat"); do
-        now+=("$(run_once "$build" "$work/out-$name" "${rows[$name]}")")
-        if [ -n "$before" ]; then then+=("$(run_once "$before" "$work/before-$name" "${rows[$name]}")"); fi
+        # The peer goes first every other round: neither build always meets the other's leftovers.
+        if [ -n "$before" ] && [ $((round % 2)) = 0 ]; then
+            then+=("$(timed "$name before" "$round" "$before" "$work/before-$name" "${rows[$name]}")")
+        fi
+        now+=("$(timed "$name" "$round" "$build" "$work/out-$name" "${rows[$name]}")")
+        if [ -n "$before" ] && [ $((round % 2)) = 1 ]; then
+            then+=("$(timed "$name before" "$round" "$before" "$work/before-$name" "${rows[$name]}")")
+        fi
     done
     row "$name" "${now[@]}"
     if [ -n "$before" ]; then row "  (before)" "${then[@]}"; fi
     read -r p _ <<< "${now[0]}"
     worst=$(awk -v w="$worst" -v r="$(ratio "$p" "$budget")" 'BEGIN { print (r > w ? r : w) }')
 done
-echo "largest RSS/budget: $worst (goal: at most 1.10)"
+echo "largest RSS/budget: $worst (goal: at most 1.10), load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -31,7 +31,8 @@
 #   strip-new      the same for a photo not shown before (a new name of the same file)
 #   step1-shown, step1-new   the same in the Step 1 photo list (Step 1's own preview)
 #   zoom-100       zoom to 100 %: the visible area in the full-size pixels (the picture the view
-#                  settles on when given twelve quiet seconds the first time)
+#                  settles on when given twelve quiet seconds the first time); the first zoom of
+#                  each run, before any full-size result is kept, is printed apart (zoom-100-first)
 #   zoom-step      one zoom step out or in at about 100 %
 #   pan            a drag of the picture at 100 % (from the last move until it shows)
 #
@@ -136,20 +137,29 @@ echo "== photographer's sequence: ${sizes// / and } MP, view 800 x 600 at ${rati
 # run_case BUILD CASE SIZE RATIO SUFFIX: one run of the sequence, its samples to CASE$SUFFIX.txt
 # with the run's wall and CPU time.
 run_case() {
-    local bin=$1 case=$2 size=$3 ratio=$4 out=$samples/$2$5 start elapsed user sys
+    local bin=$1 case=$2 size=$3 ratio=$4 out=$samples/$2$5 run=$samples/run.txt start elapsed user sys status=0
     # Each run starts as a first start of the program: settings of its own.
     rm -rf "$work/home-sequence"
     mkdir -p "$work/home-sequence/.config"
     start=$(date +%s%3N)
-    if ! HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
+    HOME=$work/home-sequence XDG_CONFIG_HOME=$work/home-sequence/.config QT_SCALE_FACTOR=$ratio \
         GLIMMERSET_DATA=$bin/bin/Data /usr/bin/time -f "%U %S" -o "$out.time" "${pin[@]}" \
         "$bin/bin/preview_bench" --sequence "$work/photos/camera_${size}mp_a.jpg" \
-        "$work/photos/camera_${size}mp_b.jpg" "$repeat" >> "$out.txt" 2>> "$out.log"; then
-        echo "the sequence failed for $case with $bin (see $out.log)" >&2
-        exit 1
+        "$work/photos/camera_${size}mp_b.jpg" "$repeat" > "$run" 2>> "$out.log" || status=$?
+    cat "$run" >> "$out.txt"
+    if [ "$status" != 0 ]; then
+        # A run that gave all its figures and then failed (at its exit) keeps them; the failure
+        # is counted and told with the figures.
+        if ! grep -q "^info peak-memory" "$run"; then
+            echo "the sequence failed for $case with $bin (see $out.log)" >&2
+            exit 1
+        fi
+        echo "   the run ended with status $status after its sequence (see $out.log)" >&2
+        echo "info ended $status" >> "$out.txt"
     fi
     elapsed=$(( $(date +%s%3N) - start ))
-    read -r user sys < "$out.time"
+    # time puts a line about a signal first.
+    read -r user sys < <(tail -n 1 "$out.time")
     awk -v w="$elapsed" -v u="$user" -v s="$sys" 'BEGIN { printf "info run %d %d\n", w, (u + s) * 1000 }' >> "$out.txt"
     echo "   round $round, $size MP at ${ratio}x$5: $(( elapsed / 1000 )) s, load $(cut -d' ' -f1 /proc/loadavg)"
 }
@@ -180,15 +190,21 @@ summary() {
             if (q == 0.5) return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
             return a[k < 1 ? 1 : k]
         }
+        # A run begins with its view line; its first zoom to 100 % (before any full-size result
+        # is kept) is told apart from the later ones.
+        $1 == "info" && $2 == "view" { firstZoom = 1 }
         $1 == "sample" {
-            if (!($2 in count)) order[++actions] = $2
+            name = $2
+            if (name == "zoom-100" && firstZoom) { name = "zoom-100-first"; firstZoom = 0 }
+            if (!(name in count)) order[++actions] = name
             shown = $3 < 0 ? 60000 : $3
-            times[$2, ++count[$2]] = shown
-            if (NF >= 5) cpu[$2, ++cpus[$2]] = $5
-            if ($4 > block[$2]) block[$2] = $4
+            times[name, ++count[name]] = shown
+            if (NF >= 5) cpu[name, ++cpus[name]] = $5
+            if ($4 > block[name]) block[name] = $4
         }
         $1 == "info" && $2 == "peak-memory" { peaks[++runs] = $3 }
         $1 == "info" && $2 == "run" { walls[++timed] = $3; runcpu[timed] = $4 }
+        $1 == "info" && $2 == "ended" { ended = ended " " $3; ++failed }
         $1 == "info" && $2 == "view" { view = $3 " x " $5 " at " $7; sub(/,$/, "", view) }
         END {
             for (i = 1; i <= actions; ++i) {
@@ -209,7 +225,7 @@ summary() {
                 med -= wait; p95 -= wait
                 goalMed = 300; goalP95 = 500
                 if (a ~ /-new$/) goalP95 = 600
-                if (a == "zoom-100") goalMed = goalP95 = 1000
+                if (a ~ /^zoom-100/) goalMed = goalP95 = 1000
                 if (a == "zoom-step") goalMed = goalP95 = 100
                 if (a == "pan") goalMed = goalP95 = -1
                 miss = ""
@@ -219,6 +235,11 @@ summary() {
                 goal = goalMed >= 0 ? sprintf("goal %d/%d", goalMed, goalP95) : "goal -"
                 printf "  %-17s %-17s n=%-3d wait %4d  beyond: median %6.0f  p95 %6.0f  (%-13s)  longest block %5.0f (goal 50)%s  %s\n", \
                     label, a, n, wait, med, p95, goal, block[a], cpuText, misses == "" ? "" : miss == "" ? "met" : "MISSED"
+                if (a == "zoom-100-first") {
+                    each = ""
+                    for (j = 1; j <= n; ++j) each = each sprintf(" %.0f", times[a, j])
+                    printf "  %-17s %-17s each run, in turn:%s\n", label, a, each
+                }
                 if (miss != "" && misses != "") print label " " a ":" miss >> misses
             }
             lo = hi = peaks[1]
@@ -226,6 +247,7 @@ summary() {
             for (j = 1; j <= timed; ++j) { wl[j] = walls[j]; cl[j] = runcpu[j] }
             printf "  %-17s view %s, peak memory %d-%d MiB (%.2f-%.2f GiB) in %d runs", label, view, lo, hi, lo / 1024, hi / 1024, runs
             if (timed > 0) printf ", a run: wall %.1f s, CPU %.1f s (medians)", sorted_at(wl, timed, 0.5) / 1000, sorted_at(cl, timed, 0.5) / 1000
+            if (failed > 0) printf "; %d of the runs failed at their end (status%s)", failed, ended
             printf "\n"
         }' "$1"
 }
