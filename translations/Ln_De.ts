@@ -2985,6 +2985,25 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
     </message>
 </context>
 <context>
+    <name>PhotoSnapshot</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation>zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>changed while it was read</source>
+        <translation>wurde beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

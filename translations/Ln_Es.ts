@@ -2985,6 +2985,25 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
     </message>
 </context>
 <context>
+    <name>PhotoSnapshot</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation>demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <source>changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2985,6 +2985,25 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
     </message>
 </context>
 <context>
+    <name>PhotoSnapshot</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation>trop volumineux pour être lu</translation>
+    </message>
+    <message>
+        <source>changed while it was read</source>
+        <translation>modifié pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2985,6 +2985,25 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
     </message>
 </context>
 <context>
+    <name>PhotoSnapshot</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation>troppo grande per essere letto</translation>
+    </message>
+    <message>
+        <source>changed while it was read</source>
+        <translation>modificato durante la lettura</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

@@ -2985,6 +2985,25 @@ Its photos are processed as the script says and Glimmerset then closes without s
     </message>
 </context>
 <context>
+    <name>PhotoSnapshot</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>too large to read</source>
+        <translation>大きすぎて読み込めません</translation>
+    </message>
+    <message>
+        <source>changed while it was read</source>
+        <translation>読み込み中に変更されました</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>ProcessCommand</name>
     <message>
         <source>There are no photos to process.</source>

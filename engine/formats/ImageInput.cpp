@@ -146,8 +146,23 @@ MagickCore::Image* ImageInput::ReadSnapshot(MagickCore::ImageInfo* info, const Q
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
     const void* data = bytes->Bytes.constData();
     const size_t length = size_t(bytes->Bytes.size());
-    return ping ? MagickCore::PingBlob(info, data, length, exception)
-                : MagickCore::BlobToImage(info, data, length, exception);
+    MagickCore::Image* list = ping ? MagickCore::PingBlob(info, data, length, exception)
+                                   : MagickCore::BlobToImage(info, data, length, exception);
+    // A read by path gives each picture the file's times, which a PNG or TIFF output carries
+    // ("date:create", "date:modify"); bytes in memory would get the time of the read instead,
+    // and two runs of the same photo would write different files.
+    const Platform::SFileIdentity& identity = bytes->Identity;
+    if (identity.Valid) {
+        char modified[MagickPathExtent];
+        char changed[MagickPathExtent];
+        MagickCore::FormatMagickTime(time_t(identity.ModifiedSeconds), MagickPathExtent, modified);
+        MagickCore::FormatMagickTime(time_t(identity.ChangedSeconds), MagickPathExtent, changed);
+        for (MagickCore::Image* picture = list; picture; picture = picture->next) {
+            MagickCore::SetImageProperty(picture, "date:modify", modified);
+            MagickCore::SetImageProperty(picture, "date:create", changed);
+        }
+    }
+    return list;
 }
 
 void ImageInput::ReadSnapshot(Magick::Image& image, const QByteArray& file, bool ping)
