@@ -23,6 +23,8 @@ static_assert(std::atomic<bool>::is_always_lock_free, "the handler sets it");
 int PipeFds[2] = {-1, -1};
 struct sigaction Earlier[HandledCount];
 bool Installed[HandledCount] = {};
+struct sigaction EarlierPipe;
+bool PipeIgnored = false;
 
 void setDefault(int signal)
 {
@@ -45,12 +47,6 @@ void onSignal(int signal)
     CaughtSignal = signal;
     CaughtAny.store(true, std::memory_order_relaxed);
     const int saved = errno;
-    if (signal == SIGHUP) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGPIPE, &ignore, nullptr);
-    }
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(PipeFds[1], &byte, 1);
     errno = saved;
@@ -81,6 +77,12 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
             continue;
         Installed[i] = sigaction(Handled[i], &action, nullptr) == 0;
     }
+    // A terminal or pipe that went away (before its SIGHUP arrives, or with none) makes a write
+    // to it fail instead of ending the program before its work and its log are done.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    PipeIgnored = sigaction(SIGPIPE, &ignore, &EarlierPipe) == 0;
 }
 
 CTerminationSignals::~CTerminationSignals()
@@ -90,6 +92,10 @@ CTerminationSignals::~CTerminationSignals()
             sigaction(Handled[i], &Earlier[i], nullptr);
         Installed[i] = false;
     }
+    // After a hang-up the terminal stays gone: what the program still says must not end it.
+    if (PipeIgnored && CaughtSignal != SIGHUP)
+        sigaction(SIGPIPE, &EarlierPipe, nullptr);
+    PipeIgnored = false;
     delete Notifier;
     for (int& fd : PipeFds) {
         if (fd >= 0)

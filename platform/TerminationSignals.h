@@ -14,10 +14,10 @@ namespace Platform {
 // signal and writes a byte to a pipe; Received then comes on the owner's thread, from its
 // event loop. A second signal before the program ends (the first still being handled) ends it
 // at once, by that signal. A signal that was ignored when the object was made (a shell starts
-// a background job with SIGINT ignored, nohup ignores SIGHUP) stays ignored. Once SIGHUP is
-// caught, SIGPIPE is ignored: the terminal may be gone, and writing to what read from it must
-// not end the program before it has said how its work ended. One object at a time; destroying
-// it puts the earlier actions back.
+// a background job with SIGINT ignored, nohup ignores SIGHUP) stays ignored. SIGPIPE is
+// ignored meanwhile: the terminal may be gone before its SIGHUP arrives (or a pipe reading
+// the program's terminal output ended), and writing to it must not end the program before its
+// work and its log are done. One object at a time; destroying it puts the earlier actions back.
 class CTerminationSignals : public QObject
 {
     Q_OBJECT

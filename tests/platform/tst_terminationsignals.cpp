@@ -85,10 +85,10 @@ void TestTerminationSignals::endingsOfAChild_data()
     QTest::newRow("SIGHUP is noted") << int(SIGHUP) << 0 << false << "exit 0";
     QTest::newRow("ended by SIGHUP") << int(SIGHUP) << -1 << false << QString("signal %1").arg(SIGHUP);
     QTest::newRow("nohup's SIGHUP stays ignored") << int(SIGHUP) << int(SIGHUP) << true << "exit 3";
-    // Once the terminal hung up, writing to what read from it no longer ends the program
-    // before it has told how its work ended; after another signal it still does.
+    // A terminal or pipe that went away, before its SIGHUP or with none, no longer ends the
+    // program before it has told how its work ended.
     QTest::newRow("a closed pipe after SIGHUP") << int(SIGHUP) << int(SIGPIPE) << false << "exit 0";
-    QTest::newRow("a closed pipe after SIGTERM") << int(SIGTERM) << int(SIGPIPE) << false << QString("signal %1").arg(SIGPIPE);
+    QTest::newRow("a closed pipe after SIGTERM") << int(SIGTERM) << int(SIGPIPE) << false << "exit 0";
 }
 
 // Run in a child process, whose ending is what is checked.
