@@ -6,6 +6,7 @@
 #include "model/Utils.h"
 #include "platform/FileNames.h"
 #include "process/BatchRun.h"
+#include "process/BatchRunToEnd.h"
 #include "process/servers/TestServers.h"
 
 #include <QSignalSpy>
@@ -21,12 +22,6 @@ namespace {
 
 const QString User = QStringLiteral("glimmer");
 const QString Password = QStringLiteral("Pw-5be2#Dl");
-
-struct SDelivered
-{
-    SRunSummary Summary;
-    QString Log;
-};
 
 }
 
@@ -66,22 +61,7 @@ private:
         return photos;
     }
 
-    // processed runs when every worker has ended, before the delivery starts.
-    static bool Run(SDelivered& out, const std::function<void()>& processed = {})
-    {
-        CBatchRun run;
-        QSignalSpy finished(&run, &CBatchRun::Finished);
-        if (processed)
-            QObject::connect(&run, &CBatchRun::ProcessingFinished, &run, processed, Qt::DirectConnection);
-        run.Start();
-        if (!run.IsFinished() && !finished.wait(60000))
-            return false;
-        out.Summary = run.Summary();
-        out.Log = run.RunLogText();
-        return out.Summary.Finished;
-    }
-
-    static void VerifyKept(const SDelivered& run)
+    static void VerifyKept(const SRunOutcome& run)
     {
         QVERIFY(run.Summary.DeliveryFailed);
         QVERIFY(!run.Summary.KeptFolder.isEmpty());
@@ -118,8 +98,8 @@ private slots:
     void failedUploadThenGoodRun()
     {
         const QStringList refused = SetUpRun(3, "refused", 2, "Wr0ng-pw");
-        SDelivered first;
-        QVERIFY(Run(first));
+        SRunOutcome first;
+        QVERIFY(RunToEnd(first));
         QVERIFY2(first.Log.contains("Upload failed."), qPrintable(first.Log));
         VerifyKept(first);
         QCOMPARE(first.Summary.OutputFiles.size(), 2);
@@ -127,8 +107,8 @@ private slots:
             QVERIFY2(QFileInfo::exists(source), qPrintable(source + " deleted though it was not delivered"));
 
         const QStringList good = SetUpRun(3, "good", 2);
-        SDelivered second;
-        QVERIFY(Run(second));
+        SRunOutcome second;
+        QVERIFY(RunToEnd(second));
         QVERIFY2(second.Log.contains("Upload completed."), qPrintable(second.Log));
         QVERIFY(!second.Summary.DeliveryFailed);
         QCOMPARE(second.Summary.Uploaded, 2);
@@ -185,8 +165,8 @@ private slots:
         }
         qputenv("PATH", QFile::encodeName(bin.path()));
         const QStringList mailed = SetUpRun(2, QStringLiteral("mail-%1-").arg(QTest::currentDataTag()).replace(' ', '_'), 2);
-        SDelivered mail;
-        const bool ran = Run(mail);
+        SRunOutcome mail;
+        const bool ran = RunToEnd(mail);
         qputenv("PATH", m_path);
         QVERIFY(ran);
         for (const QString& source : mailed)
@@ -216,8 +196,8 @@ private slots:
         VerifyKept(mail);
 
         SetUpRun(3, "after-mail", 1);
-        SDelivered upload;
-        QVERIFY(Run(upload));
+        SRunOutcome upload;
+        QVERIFY(RunToEnd(upload));
         QVERIFY(!upload.Summary.DeliveryFailed);
         VerifyKept(mail);
         for (const QString& source : mailed)
@@ -261,8 +241,8 @@ private slots:
             CListFilters::GetInstance()->Filters.append(ResizeFilter(16, 12));
         const QByteArray before = Bytes(photos.first());
         QByteArray saved;
-        SDelivered run;
-        const bool ran = Run(run, [&] { saved = SaveOver(photos.first(), inPlace); });
+        SRunOutcome run;
+        const bool ran = RunToEnd(run, [&] { saved = SaveOver(photos.first(), inPlace); });
         qputenv("PATH", m_path);
         QVERIFY(ran);
         QVERIFY(!saved.isEmpty());
@@ -297,8 +277,8 @@ private slots:
             MakeGarbage(photo);
         // Resized, so that each photo must be read (an unchanged one would be copied as it is).
         CListFilters::GetInstance()->Filters.append(ResizeFilter(8, 6));
-        SDelivered run;
-        QVERIFY(Run(run));
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
         QVERIFY2(run.Log.contains("Nothing to upload: no photo has a result."), qPrintable(run.Log));
         QVERIFY2(!run.Log.contains("Upload failed."), qPrintable(run.Log));
         QVERIFY(!run.Summary.DeliveryFailed);

@@ -6,6 +6,7 @@
 #include "engine/formats/PhotoSnapshot.h"
 #include "model/Utils.h"
 #include "process/BatchRun.h"
+#include "process/BatchRunToEnd.h"
 #include "process/servers/TestServers.h"
 
 #include <QScopeGuard>
@@ -20,24 +21,6 @@ namespace {
 
 const QString User = QStringLiteral("glimmer");
 const QString Password = QStringLiteral("Pw-7c1e#Sn");
-
-struct SRan
-{
-    SRunSummary Summary;
-    QString Log;
-};
-
-bool Run(SRan& out)
-{
-    CBatchRun run;
-    QSignalSpy finished(&run, &CBatchRun::Finished);
-    run.Start();
-    if (!run.IsFinished() && !finished.wait(60000))
-        return false;
-    out.Summary = run.Summary();
-    out.Log = run.RunLogText();
-    return out.Summary.Finished;
-}
 
 // Saves other bytes over the photo at each read of it: opened with O_TRUNC and written anew
 // (a blue photo of another size), or rewritten in place at the same size with its times put back.
@@ -146,8 +129,8 @@ private slots:
         QFETCH(bool, truncated);
         const QStringList photos = SetUpRun(destination);
         SaveOverAtEachRead(photos[1], truncated, m_other);
-        SRan run;
-        QVERIFY(Run(run));
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
         PhotoSnapshot::SetReadHookForTests({});
         QCOMPARE(run.Summary.Errors, 1);
         QVERIFY2(run.Log.contains(" - Failed to load " + photos[1] + ": changed while it was read\r\n"),
@@ -184,8 +167,8 @@ private slots:
         if (!read)
             CListFilters::GetInstance()->Filters.clear();
         QVERIFY(QFile::remove(photos[1]));
-        SRan run;
-        QVERIFY(Run(run));
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
         QCOMPARE(run.Summary.Errors, 1);
         QVERIFY2(run.Log.contains(" - Failed to load " + photos[1] + ": not found\r\n"), qPrintable(run.Log));
         QCOMPARE(Bytes(m_run.Dest("p1.jpg")), QByteArray("old"));
