@@ -135,7 +135,7 @@ CListThumbThread::SThumbnail CListThumbThread::MakeThumbnail(const QString& path
             // The camera's picture where it fills the box; a reduced decode of the photo where
             // it is smaller (it would show blurred), and the small picture if that fails.
             if (qMax(reader.width, reader.height) < edge)
-                made.picture = ThumbnailImage::FromPhoto(path, edge, reader.orientation);
+                made.picture = ThumbnailImage::FromPhoto(path, edge);
             if (made.picture.isNull())
                 made.picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(), edge,
                                                     reader.orientation);

@@ -3,6 +3,7 @@
 #include "engine/ImageConversions.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoProperties.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/RawReader.h"
 #include "model/FormatsEnum.h"
 
@@ -14,6 +15,8 @@ bool ReadProperties(const QString& path, SImageProperties& properties)
 {
     if (path.isEmpty())
         return false;
+    // What the columns show comes from one version of the file.
+    const PhotoSnapshot::CHold hold;
     const QString extension = ImageInput::Extension(path);
     for (const QString& raw : std::as_const(CFormatsEnum::GetInstance()->RawExtensions)) {
         if (raw.toUpper() == extension)

@@ -78,7 +78,7 @@ QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation)
     }
 }
 
-QImage FromPhoto(const QString& path, int edge, int orientation)
+QImage FromPhoto(const QString& path, int edge)
 {
     if (edge <= 0)
         return QImage();
@@ -101,7 +101,8 @@ QImage FromPhoto(const QString& path, int edge, int orientation)
         image.defineValue("jpeg", "size", QString::asprintf("%dx%d", edge, edge).toStdString());
         image.magick("JPEG");
         ImageInput::ReadSnapshot(image, file, false);
-        return Finish(image, edge, orientation);
+        // Turned by the orientation of the bytes decoded, not of an earlier read of the file.
+        return Finish(image, edge, info.Orientation);
     } catch (const Magick::Exception& e) {
         LogDebug(QStringLiteral("ThumbnailImage::FromPhoto"), QString::fromLocal8Bit(e.what()));
         return QImage();

@@ -19,8 +19,9 @@ QImage Make(const uint8_t* jpeg, size_t size, int edge, int orientation = 1);
 // The same square made from the JPEG photo itself, decoded at the smallest scale libjpeg
 // offers that still covers the box: for photos whose embedded thumbnail is smaller than the
 // box (a high-density screen). Null for a file that is no JPEG, one whose reduced decode
-// would exceed the pixel limits, or one that does not decode.
-QImage FromPhoto(const QString& path, int edge, int orientation = 1);
+// would exceed the pixel limits, or one that does not decode. Turned upright by the EXIF
+// orientation of the same read of the file as its pixels.
+QImage FromPhoto(const QString& path, int edge);
 
 // Puts the image over its own shadow (50 % black, blur sigma 3, no offset); the result is
 // larger than the image by the blur margin. An ImageMagick error leaves the image as the steps

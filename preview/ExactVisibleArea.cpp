@@ -3,6 +3,7 @@
 #include "engine/ImageCache.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/JpegRegion.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "engine/visible/RegionScale.h"
 #include "engine/visible/VisibleAreaRender.h"
 #include "model/Utils.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -80,7 +82,9 @@ bool ShownPart(const SPreviewRequest& job, const SShown& shown, const QRect& sho
     SImageProperties properties;
     std::future<bool> backdrop;
     if (backdropShows)
-        backdrop = std::async(std::launch::async | std::launch::deferred, [&] {
+        backdrop = std::async(std::launch::async | std::launch::deferred, [&, kept = PhotoSnapshot::Kept()] {
+            // The bytes the render's thread read, not a read of its own.
+            const PhotoSnapshot::CHold hold(kept);
             return fromFile ? JpegRegion::Read(ImageInput::SafeInputPath(job.Path), shown.Filters.Photo, shownArea, photo)
                             : CIMImageCache::GetInstance()->CheckAndLoadArea(job.Path, shownArea, photo, properties);
         });
@@ -161,8 +165,14 @@ SViewPicture Make(const SPreviewRequest& job, const SImageProperties& facts, QSi
     if (!keep || !keep->Cut(job, full, shownArea, part)) {
         // A JPEG whose parts decode on their own is read from its file while the whole photo is
         // still being decoded (a fifth of the time at 50 MP); others wait for the decode cache.
+        // The check, the header and every part decoded come from one read of the file.
+        std::optional<PhotoSnapshot::CHold> hold;
+        hold.emplace();
         CIMImageCache* cache = CIMImageCache::GetInstance();
         const bool fromFile = !cache->HasAreas(job.Path) && JpegRegion::Decodable(ImageInput::SafeInputPath(job.Path), photo);
+        // The decode cache's copy needs none of it.
+        if (!fromFile)
+            hold.reset();
         while (!fromFile && !cache->HasAreas(job.Path)) {
             if (stopped() || !waiting())
                 return made;

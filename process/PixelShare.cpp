@@ -35,9 +35,20 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     // The photo's bytes, read whole for its decode, are held beside its pixels.
     const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs)
                         + PhotoSnapshot::HeldBytes();
-    switch (Budget->Acquire(need, stop)) {
+    // A worker that waits holds no bytes the budget does not count: they are read again once
+    // the share that counts them is granted.
+    PhotoSnapshot::SLetGo letGo;
+    switch (Budget->Acquire(need, stop, [&letGo] { letGo = PhotoSnapshot::LetGo(); })) {
     case CPixelBudget::EGrant::Granted:
         Held = need;
+        if (!PhotoSnapshot::TakeBack(letGo)) {
+            // Saved over while the worker waited: what was measured (and planned) is not what
+            // would be decoded.
+            Release();
+            LogDebug(QStringLiteral("CProcessThread::ReservePixels"), "! changed while it waited: " + path);
+            Refusal = PhotoSnapshot::ChangedReason();
+            return EResult::Changed;
+        }
         // Blocks kept from earlier photos take no more than the budget's room beside the
         // shares: this photo reuses some, the rest would be memory no share counts.
         PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));

@@ -14,7 +14,8 @@
 class CPixelShare
 {
 public:
-    enum class EResult { Granted, TooLarge, Stopped };
+    // Changed: the photo was saved over while the worker waited for its share.
+    enum class EResult { Granted, TooLarge, Changed, Stopped };
 
     // The run's pixel memory; without one every photo is granted at once.
     CPixelBudget* Budget = nullptr;
@@ -25,8 +26,9 @@ public:
     EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
                     bool allPages, const QList<SFilterRecord>& filters, const QString& writtenAs,
                     const std::function<bool()>& stop);
-    // After TooLarge: how much the photo needs and the batch may use, for the photo's log line.
-    QString TooLargeReason() const { return Refusal; }
+    // After TooLarge or Changed: why, for the photo's log line (how much the photo needs and the
+    // batch may use).
+    QString Reason() const { return Refusal; }
     // Before the result is encoded: the released pixel blocks kept for reuse give way to the
     // encoder's memory, keeping no more than the budget has room for beside the shares.
     void BeforeWrite();

@@ -409,8 +409,9 @@ bool CProcessThread::ReservePixels()
     case CPixelShare::EResult::Granted:
         return true;
     case CPixelShare::EResult::TooLarge:
+    case CPixelShare::EResult::Changed:
         Reduced = SReducedDecode();
-        LogFailure(tr("Failed to load"), Photo.Path, 32, Pixels.TooLargeReason());
+        LogFailure(tr("Failed to load"), Photo.Path, 32, Pixels.Reason());
         return false;
     case CPixelShare::EResult::Stopped:
         break;

@@ -2,6 +2,7 @@
 
 #include "engine/formats/ExifOrientation.h"
 #include "engine/formats/JpegHeader.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
 
@@ -12,10 +13,18 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 const uint8_t emptyBytes[1] = {0};
+// The head read first; a JPEG whose header goes on longer (an EXIF block with its thumbnail
+// takes up to 64 KB, other blocks follow) is read again, four times as far each time, up to the
+// header reader's limit.
+constexpr qint64 FirstHeadBytes = qint64(64) << 10;
+constexpr qint64 MostHeadBytes = qint64(4) << 20;
+// libexif's loader takes the bytes in pieces, and says when it has what it needs.
+constexpr qsizetype LoaderPieceBytes = 16384;
 }
 
 CExifThumbReader::CExifThumbReader() = default;
@@ -37,17 +46,32 @@ bool CExifThumbReader::Load(const QString& path)
 {
     Clear();
     const QByteArray name = QFile::encodeName(path);
-    // Only the absolute path of an existing regular file is opened; the bytes are read here
-    // and handed to libexif, so the name never reaches a library.
-    QFile file(QFileInfo(path).absoluteFilePath());
-    if (path.isEmpty() || path.size() >= 512 || !QFileInfo(path).isFile()
-        || !file.open(QIODevice::ReadOnly)) {
+    // Only the absolute path of an existing regular file is read, through a descriptor of our
+    // own; libexif is handed the bytes, so the name never reaches a library.
+    if (path.isEmpty() || path.size() >= 512 || !QFileInfo(path).isFile()) {
+        std::fprintf(stderr, "can't open '%s'\n", qUtf8Printable(Platform::ReadableName(name)));
+        return false;
+    }
+    // The thumbnail and the orientation it is turned by come from one version of the file's
+    // head: the markers up to the picture data, read further only for a longer header.
+    const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    PhotoSnapshotPtr head;
+    JpegHeader::SInfo header;
+    bool headerRead = false;
+    for (qint64 most = FirstHeadBytes;; most *= 4) {
+        head = PhotoSnapshot::Head(file, most);
+        headerRead = head->Ok() && JpegHeader::ReadBytes(head->Bytes, header);
+        if (!head->Ok() || headerRead || head->Bytes.size() < most || most >= MostHeadBytes
+            || !head->Bytes.startsWith("\xFF\xD8"))
+            break;
+    }
+    if (!head->Ok()) {
         std::fprintf(stderr, "can't open '%s'\n", qUtf8Printable(Platform::ReadableName(name)));
         return false;
     }
     // libexif's loader also takes bare EXIF blocks, so the JPEG marker is checked here.
-    const QByteArray head = file.read(2);
-    if (head.size() != 2 || uint8_t(head[0]) != 0xFF || uint8_t(head[1]) != 0xD8) {
+    const QByteArray& bytes = head->Bytes;
+    if (bytes.size() < 2 || uint8_t(bytes[0]) != 0xFF || uint8_t(bytes[1]) != 0xD8) {
         std::fprintf(stderr, "Not JPEG: %s\n", qUtf8Printable(Platform::ReadableName(name)));
         return false;
     }
@@ -55,24 +79,19 @@ bool CExifThumbReader::Load(const QString& path)
     if (!loader)
         return false;
     // The loader walks the markers and stops after the EXIF block (or at the image data).
-    bool more = exif_loader_write(loader, reinterpret_cast<unsigned char*>(const_cast<char*>(head.data())), 2) != 0;
-    while (more) {
-        const QByteArray chunk = file.read(16384);
-        if (chunk.isEmpty())
-            break;
-        more = exif_loader_write(loader, reinterpret_cast<unsigned char*>(const_cast<char*>(chunk.data())),
-                                 unsigned(chunk.size())) != 0;
+    bool more = true;
+    for (qsizetype at = 0; more && at < bytes.size(); at += LoaderPieceBytes) {
+        const qsizetype piece = std::min<qsizetype>(LoaderPieceBytes, bytes.size() - at);
+        more = exif_loader_write(loader, reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData() + at)),
+                                 unsigned(piece)) != 0;
     }
-    file.close();
     exif = exif_loader_get_data(loader);
     const unsigned char* block = nullptr;
     unsigned int blockSize = 0;
     exif_loader_get_buf(loader, &block, &blockSize);
     // The orientation the photo's read turns it by (the header's, else the block's by the same rule).
-    JpegHeader::SInfo header;
-    orientation = JpegHeader::Read(QFile::encodeName(QFileInfo(path).absoluteFilePath()), header)
-                      ? header.Orientation
-                      : ExifOrientation::Read(QByteArray(reinterpret_cast<const char*>(block), int(blockSize)));
+    orientation = headerRead ? header.Orientation
+                             : ExifOrientation::Read(QByteArray(reinterpret_cast<const char*>(block), int(blockSize)));
     exif_loader_unref(loader);
     if (!exif) {
         orientation = 0;

@@ -3,6 +3,7 @@
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/ImageProperties.h"
 #include "engine/filters/LeanTurn.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/ReadOrientation.h"
 #include "engine/formats/UprightPhoto.h"
 #include "model/Rounding.h"
@@ -154,6 +155,9 @@ SImageProperties PhotoProperties::FromImage(const Magick::Image& image)
 
 bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& properties)
 {
+    // The check, the ping and the orientation learn from one read: a photo saved over in
+    // between would otherwise show one version's size with the other's orientation.
+    const PhotoSnapshot::CHold hold;
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
     if (file.isEmpty())
         return false;

@@ -7,8 +7,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,8 +44,8 @@ QString SystemReason(int error)
 
 enum class EAttempt { Held, Changed, Failed };
 
-// One read of the whole file through one descriptor.
-EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
+// One read of the file (its first `most` bytes) through one descriptor.
+EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
 {
     into = SPhotoSnapshot();
     // Non-blocking: a FIFO put at the name since it was checked does not stall the open.
@@ -59,10 +61,11 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
         return EAttempt::Failed;
     }
     const Platform::SFileIdentity before = Platform::FileIdentityOf(fd);
+    const qint64 length = std::min(before.Size, most);
     QByteArray bytes;
-    if (before.Size > 0) {
-        bytes = QByteArray(qsizetype(before.Size), Qt::Uninitialized);
-        if (bytes.size() != before.Size) {
+    if (length > 0) {
+        bytes = QByteArray(qsizetype(length), Qt::Uninitialized);
+        if (bytes.size() != length) {
             ::close(fd);
             into.Failure = QCoreApplication::translate("PhotoSnapshot", "too large to read");
             return EAttempt::Failed;
@@ -71,8 +74,8 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
     qint64 done = 0;
     int piece = 0;
     bool shortRead = false;
-    while (done < before.Size) {
-        const qint64 want = std::min(PieceBytes, before.Size - done);
+    while (done < length) {
+        const qint64 want = std::min(PieceBytes, length - done);
         const ssize_t got = ::read(fd, bytes.data() + done, size_t(want));
         if (got < 0 && errno == EINTR)
             continue;
@@ -88,7 +91,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
         done += got;
         RunHook(file, piece++);
     }
-    if (before.Size == 0)
+    if (length == 0)
         RunHook(file, 0);
     const Platform::SFileIdentity after = Platform::FileIdentityOf(fd);
     ::close(fd);
@@ -120,22 +123,38 @@ QString PhotoSnapshot::NotFoundReason()
     return QCoreApplication::translate("PhotoSnapshot", "not found");
 }
 
-PhotoSnapshotPtr PhotoSnapshot::Read(const QByteArray& file)
+namespace {
+
+PhotoSnapshotPtr ReadUpTo(const QByteArray& file, qint64 most)
 {
     auto snapshot = std::make_shared<SPhotoSnapshot>();
     if (file.isEmpty() || file.contains('\0')) {
-        snapshot->Failure = NotFoundReason();
+        snapshot->Failure = PhotoSnapshot::NotFoundReason();
         return snapshot;
     }
     // A writer that saves over the file as we read it has usually finished by the second read.
-    EAttempt result = Attempt(file, *snapshot);
+    EAttempt result = Attempt(file, *snapshot, most);
     if (result == EAttempt::Changed)
-        result = Attempt(file, *snapshot);
+        result = Attempt(file, *snapshot, most);
     if (result == EAttempt::Changed) {
-        snapshot->Failure = ChangedReason();
+        snapshot->Failure = PhotoSnapshot::ChangedReason();
         LogDebug("PhotoSnapshot::Read", "! changed while it was read: " + QFile::decodeName(file));
     }
     return snapshot;
+}
+
+}
+
+PhotoSnapshotPtr PhotoSnapshot::Read(const QByteArray& file)
+{
+    return ReadUpTo(file, std::numeric_limits<qint64>::max());
+}
+
+PhotoSnapshotPtr PhotoSnapshot::Head(const QByteArray& file, qint64 most)
+{
+    if (held.Depth > 0 && held.Snapshot && held.File == file)
+        return held.Snapshot;
+    return ReadUpTo(file, std::max<qint64>(0, most));
 }
 
 PhotoSnapshotPtr PhotoSnapshot::Of(const QByteArray& file)
@@ -155,6 +174,19 @@ PhotoSnapshot::CHold::CHold()
     ++held.Depth;
 }
 
+PhotoSnapshot::CHold::CHold(const SKept& kept)
+{
+    if (++held.Depth == 1 && kept.Snapshot) {
+        held.File = kept.File;
+        held.Snapshot = kept.Snapshot;
+    }
+}
+
+PhotoSnapshot::SKept PhotoSnapshot::Kept()
+{
+    return held.Depth > 0 ? SKept{held.File, held.Snapshot} : SKept();
+}
+
 PhotoSnapshot::CHold::~CHold()
 {
     if (--held.Depth == 0)
@@ -171,6 +203,25 @@ void PhotoSnapshot::CHold::Drop()
 qint64 PhotoSnapshot::HeldBytes()
 {
     return held.Depth > 0 && held.Snapshot ? held.Snapshot->Bytes.size() : 0;
+}
+
+PhotoSnapshot::SLetGo PhotoSnapshot::LetGo()
+{
+    SLetGo kept;
+    if (held.Depth > 0 && held.Snapshot) {
+        kept.File = held.File;
+        kept.Identity = held.Snapshot->Identity;
+    }
+    CHold::Drop();
+    return kept;
+}
+
+bool PhotoSnapshot::TakeBack(const SLetGo& kept)
+{
+    if (kept.File.isEmpty())
+        return true;
+    const PhotoSnapshotPtr again = Of(kept.File);
+    return again->Ok() && again->Identity == kept.Identity;
 }
 
 void PhotoSnapshot::SetReadHookForTests(std::function<void(const QByteArray& file, int piece)> hook)

@@ -37,13 +37,30 @@ PhotoSnapshotPtr Read(const QByteArray& file);
 // The snapshot of the file for this thread: the one a CHold keeps, else a fresh Read.
 PhotoSnapshotPtr Of(const QByteArray& file);
 
+// The first `most` bytes of the file as one version (the whole file when it is shorter), read
+// as Read reads, for a reader that needs only the file's head (an EXIF thumbnail); the whole
+// snapshot when this thread's hold keeps the file. Never kept by a hold.
+PhotoSnapshotPtr Head(const QByteArray& file, qint64 most);
+
 // While one lives on a thread, the first file read there through Of is read once and kept:
 // its ping, page count, pixel budget and decode all learn from the same bytes. Holds nest;
 // the outermost one lets the bytes go.
+// What a hold keeps: the file and its bytes.
+struct SKept
+{
+    QByteArray File;
+    PhotoSnapshotPtr Snapshot;
+};
+// What this thread's hold keeps now (nothing when none), for a helper thread that reads parts
+// of the same photo to keep in its own hold.
+SKept Kept();
+
 class CHold
 {
 public:
     CHold();
+    // A hold that starts with what another thread's hold kept (when it is the outermost here).
+    explicit CHold(const SKept& kept);
     ~CHold();
     CHold(const CHold&) = delete;
     CHold& operator=(const CHold&) = delete;
@@ -53,6 +70,19 @@ public:
 
 // Size of the bytes the outermost hold of this thread keeps; 0 when none.
 qint64 HeldBytes();
+
+// Which file and version a hold kept, once its bytes were let go.
+struct SLetGo
+{
+    QByteArray File;   // empty when the hold kept nothing
+    Platform::SFileIdentity Identity;
+};
+// Lets the bytes this thread's hold keeps go while the thread waits (a batch worker for its
+// share of the pixel budget, which counts them only once granted), noting their version.
+SLetGo LetGo();
+// Reads the file let go again under this thread's hold (nothing when none was kept): false when
+// it is another version now, which the hold then keeps.
+bool TakeBack(const SLetGo& kept);
 
 // A test seam: called between the pieces of each read (piece 0 after the first piece), so
 // a test can rewrite the file while it is read. Empty to remove.

@@ -5,7 +5,7 @@
 #include "engine/formats/RawReader.h"
 #include "engine/formats/UprightPhoto.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <climits>
 
@@ -59,8 +59,11 @@ ImageInput::SPing DecodedMemory::TrustedPing(const QByteArray& file, const Image
 ImageInput::SPing DecodedMemory::GifPictures(const QByteArray& file, bool allPages)
 {
     ImageInput::SPing ping;
-    QFile in(QFile::decodeName(file));
-    if (!in.open(QIODevice::ReadOnly))
+    // The bytes the ping and the decode see (the thread's hold), not a read of the path apart.
+    const PhotoSnapshotPtr bytes = ImageInput::Snapshot(file);
+    QByteArray view = QByteArray::fromRawData(bytes->Bytes.constData(), bytes->Bytes.size());
+    QBuffer in(&view);
+    if (!bytes->Ok() || !in.open(QIODevice::ReadOnly))
         return ping;
     const QByteArray signature = in.read(6);
     if (signature != "GIF87a" && signature != "GIF89a")

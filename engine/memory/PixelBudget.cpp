@@ -14,16 +14,16 @@ CPixelBudget::CPixelBudget(qint64 bytes)
 {
 }
 
-CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<bool()>& stop)
+CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<bool()>& stop,
+                                           const std::function<void()>& beforeWait)
 {
     if (bytes <= 0)
         return EGrant::Granted;
     if (bytes > TotalBytes)
         return EGrant::TooLarge;
     QMutexLocker locker(&Lock);
+    bool letGo = false;
     while (Held > TotalBytes - bytes) {
-        if (stop && stop())
-            return EGrant::Stopped;
         if (Reclaim) {
             const std::function<void()> reclaim = Reclaim;
             locker.unlock();
@@ -32,6 +32,16 @@ CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<boo
             if (Held <= TotalBytes - bytes)
                 break;
         }
+        if (beforeWait && !letGo) {
+            letGo = true;
+            locker.unlock();
+            beforeWait();
+            locker.relock();
+            if (Held <= TotalBytes - bytes)
+                break;
+        }
+        if (stop && stop())
+            return EGrant::Stopped;
         Released.wait(&Lock, pollMs);
     }
     Held += bytes;

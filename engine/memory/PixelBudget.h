@@ -22,8 +22,11 @@ public:
         Stopped,    // stop() said so while waiting
     };
     // Takes `bytes` (0 or less takes nothing), waiting while they do not fit beside what the
-    // others hold; asks stop() at least every 100 ms while it waits.
-    EGrant Acquire(qint64 bytes, const std::function<bool()>& stop);
+    // others hold; asks stop() at least every 100 ms while it waits. beforeWait, when given, is
+    // called once (without the budget's lock) before the first wait: the waiting worker lets go
+    // of what it holds that no share counts yet.
+    EGrant Acquire(qint64 bytes, const std::function<bool()>& stop,
+                   const std::function<void()>& beforeWait = {});
     // Takes `bytes` only when they fit now, for what a cache keeps beside the photos.
     bool TryAcquire(qint64 bytes);
     // Gives back what Acquire or TryAcquire took.

@@ -3,6 +3,7 @@
 // is decoded neither kills the process nor changes the picture.
 #include "ImageManagerTestSupport.h"
 #include "engine/ImageCache.h"
+#include "engine/formats/PhotoProperties.h"
 #include "engine/formats/PhotoSnapshot.h"
 
 #include <QScopeGuard>
@@ -193,6 +194,48 @@ private slots:
         QCOMPARE(reads, 1);
         QCOMPARE(PhotoSnapshot::HeldBytes(), QFileInfo(path).size());
         QVERIFY(manager.SourceIdentity() == Platform::FileIdentity(path));
+    }
+
+    // What the photo's details say (its size as shown and the orientation it is turned by) is
+    // one version's, whichever of its reads a save over it comes during: a portrait photo
+    // stored upright is saved over by one stored sideways (orientation 6) of the same shape.
+    void detailsComeFromOneVersion_data()
+    {
+        QTest::addColumn<int>("savedDuringRead");
+        for (int read = 1; read <= 3; ++read)
+            QTest::addRow("saved over during read %d", read) << read;
+    }
+
+    void detailsComeFromOneVersion()
+    {
+        QFETCH(int, savedDuringRead);
+        const QString upright = TestSupport::dataFile("orientation/orient1-portrait.jpg");
+        const QString sideways = TestSupport::dataFile("orientation/orient6-portrait.jpg");
+        SImageProperties before, after;
+        QVERIFY(PhotoProperties::Ping(upright, before));
+        QVERIFY(PhotoProperties::Ping(sideways, after));
+        QCOMPARE(QSize(int(before.Width), int(before.Height)), QSize(1200, 1800));
+        QCOMPARE(QSize(int(after.Width), int(after.Height)), QSize(1200, 1800));
+        QCOMPARE(before.Orientation, 1);
+        QCOMPARE(after.Orientation, 6);
+        const QString path = dir.filePath(QStringLiteral("details-%1.jpg").arg(savedDuringRead));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(upright, path));
+        QFile saved(sideways);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray savedBytes = saved.readAll();
+        const QByteArray name = QFile::encodeName(path);
+        int reads = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            if (file == name && piece == 0 && ++reads == savedDuringRead)
+                QVERIFY(RewriteTruncated(path, savedBytes));
+        });
+        SImageProperties shown;
+        QVERIFY(PhotoProperties::Ping(path, shown));
+        const auto details = [](const SImageProperties& p) {
+            return QStringLiteral("%1 x %2, orientation %3").arg(p.Width).arg(p.Height).arg(p.Orientation);
+        };
+        QVERIFY2(details(shown) == details(before) || details(shown) == details(after), qPrintable(details(shown)));
     }
 
     // ImageMagick maps a file it opens by path: cut short under the decode, a page past the

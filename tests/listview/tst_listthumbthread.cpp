@@ -1,4 +1,5 @@
 #include "engine/formats/ExifThumbnail.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
 #include "listview/ListThumb.h"
@@ -12,6 +13,7 @@
 #include "TestPhotos.h"
 #include "support/TestSupport.h"
 
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -40,6 +42,8 @@ private slots:
     void photosWithoutThumbnailKeepTheirFormatIcon();
     void smallEmbeddedPictureGivesWayToThePhoto_data();
     void smallEmbeddedPictureGivesWayToThePhoto();
+    void photoSavedOverShowsOneVersion_data();
+    void photoSavedOverShowsOneVersion();
     void jpegWithoutEmbeddedPictureIsNeverDecoded_data();
     void jpegWithoutEmbeddedPictureIsNeverDecoded();
 
@@ -327,6 +331,55 @@ void TestListThumbThread::smallEmbeddedPictureGivesWayToThePhoto()
     const QColor expected = fromPhoto ? photoColour : tags.thumbnailColor;
     QVERIFY2(qAbs(middle.red() - expected.red()) < 30 && qAbs(middle.green() - expected.green()) < 30,
              qPrintable(middle.name()));
+}
+
+void TestListThumbThread::photoSavedOverShowsOneVersion_data()
+{
+    // The saved version is blue and stored sideways (orientation 6); the first is red, upright.
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("savedDuringRead");
+    QTest::newRow("embedded picture, saved over during the first read") << 128 << 1;
+    QTest::newRow("reduced decode, saved over during the first read") << 256 << 1;
+    QTest::newRow("reduced decode, saved over during the second read") << 256 << 2;
+}
+
+// A photo saved over while its thumbnail is made shows one version: the pixels of one turned by
+// that one's orientation, never the new pixels by the old orientation.
+void TestListThumbThread::photoSavedOverShowsOneVersion()
+{
+    QFETCH(int, edge);
+    QFETCH(int, savedDuringRead);
+    TestPhotos::SExif tags;
+    tags.make = "Canon";
+    tags.orientation = 1;
+    tags.thumbnailColor = QColor(220, 30, 30);
+    const QString path = dir.filePath(QStringLiteral("saved-over-%1-%2.jpg").arg(edge).arg(savedDuringRead));
+    QVERIFY(TestPhotos::WriteJpeg(path, 640, 480, tags, tags.thumbnailColor));
+    tags.orientation = 6;
+    tags.thumbnailColor = QColor(30, 30, 220);
+    const QString other = dir.filePath(QStringLiteral("saved-version-%1-%2.jpg").arg(edge).arg(savedDuringRead));
+    QVERIFY(TestPhotos::WriteJpeg(other, 640, 480, tags, tags.thumbnailColor));
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::ReadOnly));
+    const QByteArray saved = otherFile.readAll();
+    const QByteArray name = QFile::encodeName(path);
+    int reads = 0;
+    PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+        if (file != name || piece != 0 || ++reads != savedDuringRead)
+            return;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(saved) == saved.size());
+    });
+    const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+    const CListThumbThread::SThumbnail made = CListThumbThread::MakeThumbnail(path, edge, true);
+    QVERIFY(!made.picture.isNull());
+    const QImage picture = made.picture.convertToFormat(QImage::Format_ARGB32);
+    const QRect photo = OpaqueArea(picture);
+    const QColor middle = picture.pixelColor(photo.center());
+    const bool blue = middle.blue() > middle.red();
+    // The saved version shows standing (turned upright), the first one lying.
+    QVERIFY2(blue == (photo.height() > photo.width()),
+             qPrintable(QStringLiteral("%1, %2 x %3").arg(middle.name()).arg(photo.width()).arg(photo.height())));
 }
 
 void TestListThumbThread::jpegWithoutEmbeddedPictureIsNeverDecoded_data()

@@ -2,11 +2,14 @@
 // result the view shows, made with no more work than the area needs. A resize is shown laid
 // on the darkened photo; where its result covers the whole area, the darkened photo is not read.
 #include "PreviewTestPhotos.h"
+#include "engine/ImageCache.h"
 #include "engine/ImageManager.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/ExactVisibleArea.h"
 #include "preview/ViewPicture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,6 +82,45 @@ private slots:
         QCOMPARE(made.Area, area);
         QVERIFY2(made.Picture == ViewPicture::Convert(full, area), "the area is not the full-size result's");
         QCOMPARE(DimmedBackdrop::Made() - before, backdrops);
+    }
+
+    // Before the decode cache has the photo, a JPEG's area is decoded from its file: the check,
+    // the header, the filters' part and the darkened photo's part (made on a thread of its own)
+    // all come from one read of it.
+    void fileReadOncePerRender_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("the resized result alone") << QRect(800, 600, 400, 300);
+        QTest::newRow("with the darkened photo") << QRect(300, 200, 400, 300);
+    }
+
+    void fileReadOncePerRender()
+    {
+        QFETCH(QRect, area);
+        SImageProperties facts;
+        const Magick::Image full = FullSize(facts);
+        QVERIFY(full.isValid());
+        const QSize size(int(full.columns()), int(full.rows()));
+        CIMImageCache::GetInstance()->Clear();
+        const QByteArray name = QFile::encodeName(photo);
+        std::atomic<int> reads{0};
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            if (file == name && piece == 0)
+                ++reads;
+        });
+        const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+        SPreviewRequest job;
+        job.Path = photo;
+        job.Filters = halved;
+        job.Viewport = area.size();
+        job.Zoom = 100;
+        job.FitZoom = 20;
+        const SViewPicture made = ExactVisibleArea::Make(
+            job, facts, size, size, area.topLeft(), ExactVisibleArea::VisibleOnly, [] { return false; },
+            [] { return false; }, nullptr);
+        QVERIFY(!made.Picture.isNull());
+        QVERIFY2(made.Picture == ViewPicture::Convert(full, area), "the area is not the full-size result's");
+        QCOMPARE(reads.load(), 1);
     }
 };
 

@@ -1,0 +1,115 @@
+// A worker's share of the batch's pixel budget: the photo's bytes, read whole for its decode,
+// count in it. A worker that has to wait for its share holds no bytes the budget does not count
+// while it waits; it reads them again once granted, and a photo saved over meanwhile fails
+// alone with its reason, giving its share back.
+#include "process/ProcessRunSupport.h"
+
+#include "engine/ImageManager.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "process/PixelShare.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace ProcessRun;
+
+class TestPixelShare : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        SetUp();
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() { PhotoSnapshot::SetReadHookForTests({}); }
+
+    void waitingWorkerHoldsOnlyCountedBytes_data()
+    {
+        QTest::addColumn<bool>("othersHoldTheBudget");
+        QTest::addColumn<bool>("savedOverWhileWaiting");
+        QTest::addColumn<int>("reads");
+        QTest::newRow("granted at once: read once") << false << false << 1;
+        QTest::newRow("waits, then reads again") << true << false << 2;
+        QTest::newRow("saved over while it waits") << true << true << 2;
+    }
+
+    void waitingWorkerHoldsOnlyCountedBytes()
+    {
+        QFETCH(bool, othersHoldTheBudget);
+        QFETCH(bool, savedOverWhileWaiting);
+        QFETCH(int, reads);
+        const QString photo = dir.filePath(QString("photo-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-'));
+        MakePhoto(photo, 600, 500);
+        const qint64 fileBytes = QFileInfo(photo).size();
+        QVERIFY(fileBytes > 0);
+        const QByteArray name = QFile::encodeName(photo);
+        int readsOfPhoto = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            readsOfPhoto += file == name && piece == 0 ? 1 : 0;
+        });
+
+        CPixelBudget budget(qint64(64) << 20);
+        // The other workers hold all but a byte of it until this one waits.
+        const qint64 others = othersHoldTheBudget ? budget.Total() - 1 : 0;
+        QCOMPARE(budget.Acquire(others, {}), CPixelBudget::EGrant::Granted);
+        CImageManager engine;
+        CPixelShare share;
+        share.Budget = &budget;
+        const PhotoSnapshot::CHold hold;   // the worker's, for the photo in hand
+        // The budget asks stop() under its lock while the worker waits: the others give their
+        // share back from a thread of their own once it does.
+        int waits = 0;
+        qint64 heldWhileWaiting = -1;
+        qint64 countedWhileWaiting = -1;
+        std::atomic<bool> waiting{false};
+        std::thread otherWorkers([&] {
+            if (!othersHoldTheBudget)
+                return;
+            while (!waiting)
+                QThread::yieldCurrentThread();
+            countedWhileWaiting = budget.InUse() - others;
+            budget.Release(others);
+        });
+        const auto result = share.Reserve(engine, photo, SReducedDecode(), false, {}, QStringLiteral("JPEG"), [&] {
+            if (waits++ == 0) {
+                heldWhileWaiting = PhotoSnapshot::HeldBytes();
+                if (savedOverWhileWaiting)
+                    SaveOver(photo, true);
+                waiting = true;
+            }
+            return false;
+        });
+        otherWorkers.join();
+        QCOMPARE(waits > 0, othersHoldTheBudget);
+        if (othersHoldTheBudget) {
+            // Whatever the waiting worker holds, the budget counts.
+            QCOMPARE(countedWhileWaiting, qint64(0));
+            QCOMPARE(heldWhileWaiting, qint64(0));
+        }
+        QCOMPARE(readsOfPhoto, reads);
+        if (savedOverWhileWaiting) {
+            QCOMPARE(result, CPixelShare::EResult::Changed);
+            QCOMPARE(share.Reason(), PhotoSnapshot::ChangedReason());
+            QVERIFY(!share.Holds());
+            QCOMPARE(budget.InUse(), qint64(0));
+            return;
+        }
+        QCOMPARE(result, CPixelShare::EResult::Granted);
+        QVERIFY(share.Holds());
+        // The bytes held for the decode are the photo's, and its share counts them.
+        QCOMPARE(PhotoSnapshot::HeldBytes(), fileBytes);
+        QVERIFY(budget.InUse() > fileBytes);
+        share.Release();
+        QCOMPARE(budget.InUse(), qint64(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPixelShare)
+#include "tst_pixelshare.moc"
