@@ -208,24 +208,6 @@ QByteArray TinyDng(quint32 width, quint32 height, quint16 orientation = 0)
            + QByteArray("Camera\0\0", 8) + QByteArray("Test Camera\0", 12) + samples;
 }
 
-// A descriptor of width x height with a scrap of picture data after it, to hide inside a GIF.
-QByteArray HiddenDescriptor(quint16 width, quint16 height)
-{
-    QByteArray bytes(",\0\0\0\0", 5);
-    for (quint16 value : {width, height})
-        bytes += char(value & 0xff), bytes += char(value >> 8);
-    // No colour table of its own, code size 2, one sub-block of one byte, terminator.
-    return bytes + QByteArray("\0\x02\x01\x44\0", 5);
-}
-
-// Adds a sub-block holding `content` at the end of the picture data that starts at `data`.
-void HideSubBlock(QByteArray& gif, qsizetype data, const QByteArray& content)
-{
-    while (gif[data] != 0)
-        data += uchar(gif[data]) + 1;
-    gif.insert(data, char(content.size()) + content);
-}
-
 // Three frames of other sizes on a 240 x 180 screen: the first with a loop count, the second
 // with a transparent colour and disposed to the background, the third disposed to the previous
 // picture. The third's control extension is taken out, as some writers leave it out, so that
@@ -889,10 +871,8 @@ private slots:
             }
             Magick::writeImages(frames.begin(), frames.end(), Encoded(path).constData(), true);
         } else {
-            QByteArray gif = Animations::Gif(kind == "hidden" ? 2 : 3);
-            if (kind == "hidden")
-                HideSubBlock(gif, Animations::GifPictureData(gif).first(), HiddenDescriptor(4000, 3000));
-            WriteFile(path, gif);
+            WriteFile(path, kind == "hidden" ? Animations::WithHiddenPicture(Animations::Gif(2), 4000, 3000)
+                                             : Animations::Gif(3));
         }
         Options()->MultipageWrite = kind == "screen" ? 1 : 0;
         const auto oneFilePerPage = qScopeGuard([] { Options()->MultipageWrite = 0; });
