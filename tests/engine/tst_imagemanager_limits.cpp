@@ -878,6 +878,8 @@ private slots:
         const auto oneFilePerPage = qScopeGuard([] { Options()->MultipageWrite = 0; });
         const qint64 counted = CImageManager().DecodedBytes(path, SReducedDecode(), true);
         QVERIFY(counted > 0);
+        // A block kept from an earlier row may serve a smaller request whole: none is kept.
+        PixelMemory::ReleaseKept();
         const qint64 before = PixelMemory::LiveBytes();
         PixelMemory::ResetPeak();
         CImageManager reader;
