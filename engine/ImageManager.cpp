@@ -258,8 +258,8 @@ qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecod
                                    bool allPages, QSize* decodedSize, bool* turned) const
 {
     const PhotoSnapshot::CHold hold;
-    return DecodedMemory::Bytes(photoPath, GetReader(photoPath) == 2, plan, allPages, decodedSize,
-                                turned);
+    return DecodedMemory::Bytes(photoPath, GetReader(photoPath) == 2, plan, allPages,
+                                MultipageWrite() == 1, decodedSize, turned);
 }
 
 void CImageManager::SetImage(const Magick::Image& newImage)

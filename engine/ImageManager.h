@@ -101,9 +101,10 @@ public:
     // ---- pixel memory
     // Bytes of pixel memory that reading the photo takes at its peak, learnt without decoding
     // it (a ping, or the RAW decoder's identify step). Honours a reduced-decode plan (the JPEG
-    // is decoded at the smaller size) and, with allPages, counts every page. -1 when the file
-    // cannot be pinged.
-    // With size, also the size of the decoded picture (the first page) as it is shown, upright;
+    // is decoded at the smaller size) and, with allPages, counts every page, and the picture
+    // they are flattened into when MultipageWrite is 1. -1 when the file cannot be pinged.
+    // With size, also the size of the decoded picture (the first page, or the flattened one) as
+    // it is shown, upright;
     // with turned, whether reading turns it upright (the turn holds the picture twice).
     qint64 DecodedBytes(const QString& path, const SReducedDecode& plan = SReducedDecode(),
                         bool allPages = false, QSize* size = nullptr, bool* turned = nullptr) const;

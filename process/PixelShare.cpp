@@ -1,6 +1,7 @@
 #include "process/PixelShare.h"
 
 #include "engine/filters/FilterResultSize.h"
+#include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/memory/PixelMemory.h"
 #include "model/Utils.h"
@@ -8,6 +9,29 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+
+namespace {
+
+// What a photo of known decoded bytes and size needs at its peak.
+qint64 Need(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, const QString& writtenAs,
+            QSize size, qint64 decoded, bool turned)
+{
+    QList<SFilterRecord> records = filters;
+    if (reduced.Hint.isValid() && reduced.ResizeIndex >= 0 && reduced.ResizeIndex < records.size())
+        records[reduced.ResizeIndex] = reduced.Resize;
+    if (turned) {
+        // The read turns the photo upright, holding it and the turned picture at once.
+        SFilterRecord turn;
+        turn.Id = FilterId::AutoRotate;
+        turn.Active = true;
+        records.prepend(turn);
+    }
+    // The photo's bytes, read whole for its decode, are held beside its pixels.
+    return FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs)
+           + PhotoSnapshot::HeldBytes();
+}
+
+}
 
 CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& path,
                                           const SReducedDecode& reduced, bool allPages,
@@ -20,21 +44,17 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     QSize size;
     bool turned = false;
     const qint64 decoded = engine.DecodedBytes(path, reduced, allPages, &size, &turned);
-    if (decoded < 0)
-        return EResult::Granted;   // not even a ping works: the read fails with its own line
-    QList<SFilterRecord> records = filters;
-    if (reduced.Hint.isValid() && reduced.ResizeIndex >= 0 && reduced.ResizeIndex < records.size())
-        records[reduced.ResizeIndex] = reduced.Resize;
-    if (turned) {
-        // The read turns the photo upright, holding it and the turned picture at once.
-        SFilterRecord turn;
-        turn.Id = FilterId::AutoRotate;
-        turn.Active = true;
-        records.prepend(turn);
-    }
-    // The photo's bytes, read whole for its decode, are held beside its pixels.
-    const qint64 need = FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs)
-                        + PhotoSnapshot::HeldBytes();
+    qint64 need = 0;
+    if (decoded >= 0)
+        need = Need(filters, reduced, writtenAs, size, decoded, turned);
+    else if (!ImageInput::SafeInputPath(path).isEmpty())
+        // Not even a ping works, yet the read may make pictures (a damaged file, a format whose
+        // size shows only once it is read), of no size known here. The photo takes the whole
+        // budget, in which ImageMagick's area limit leaves room for a picture and a result, and
+        // runs alone; it fails with its own line when it cannot be read.
+        need = Budget->Total();
+    else
+        return EResult::Granted;   // refused before any decode: the read fails with the reason
     // A worker that waits holds no bytes the budget does not count: they are read again once
     // the share that counts them is granted.
     PhotoSnapshot::SLetGo letGo;

@@ -20,8 +20,9 @@ public:
     // The run's pixel memory; without one every photo is granted at once.
     CPixelBudget* Budget = nullptr;
 
-    // Waits for the photo's need; Granted too when its size is unknown (its read then fails
-    // with its own line).
+    // Waits for the photo's need; one whose size is unknown (no ping reads it) needs the whole
+    // budget. Granted at once, holding nothing, when the file is refused before any decode
+    // (ImageInput::SafeInputPath): its read then fails with the reason.
     // writtenAs: the coder of the output, whose encoder's memory counts in the share.
     EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
                     bool allPages, const QList<SFilterRecord>& filters, const QString& writtenAs,

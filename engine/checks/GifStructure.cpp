@@ -8,10 +8,16 @@
 
 namespace {
 
+// Skips `count` bytes; false when the file ends first.
+bool SkipBytes(QIODevice& in, qint64 count)
+{
+    return in.pos() + count <= in.size() && in.seek(in.pos() + count);
+}
+
 // Skips a colour table of the size the flags give, when they say there is one.
 bool SkipColourTable(QIODevice& in, uchar flags)
 {
-    return !(flags & 0x80) || in.seek(in.pos() + 3 * (qint64(2) << (flags & 7)));
+    return !(flags & 0x80) || SkipBytes(in, 3 * (qint64(2) << (flags & 7)));
 }
 
 // Skips sub-blocks up to their terminator, adding their data bytes; false when the file ends
@@ -25,7 +31,7 @@ bool SkipSubBlocks(QIODevice& in, qint64& bytes)
         if (length == 0)
             return true;
         bytes += uchar(length);
-        if (!in.seek(in.pos() + uchar(length)))
+        if (!SkipBytes(in, uchar(length)))
             return false;
     }
 }
@@ -40,35 +46,54 @@ struct SPicture
     bool Whole = false;   // its data ends with their terminator, before the end of the file
 };
 
-// Reads on to the next picture, past extensions; false at the trailer, at anything else that
-// is no picture, and when the file ends before the picture's data starts.
-bool NextPicture(QIODevice& in, SPicture& picture)
+// Reads the next block, an extension or a picture; false at the trailer, at anything else
+// that is no block, inside an extension the file cuts short, and when the file ends before a
+// picture's data starts. A picture's descriptor and data go in `picture`.
+bool NextBlock(QIODevice& in, GifStructure::SBlock& block, SPicture& picture)
 {
-    for (;;) {
-        char kind = 0;
-        if (!in.getChar(&kind) || kind == ';')
-            return false;
+    block = GifStructure::SBlock();
+    block.Start = in.pos();
+    char kind = 0;
+    if (!in.getChar(&kind) || kind == ';')
+        return false;
+    if (kind == '!') {
+        // An extension: its label, then sub-blocks.
+        char label = 0;
         qint64 ignored = 0;
-        if (kind == '!') {
-            // An extension: its label, then sub-blocks.
-            if (!in.getChar(&kind) || !SkipSubBlocks(in, ignored))
-                return false;
-            continue;
-        }
-        if (kind != ',')
+        if (!in.getChar(&label) || !SkipSubBlocks(in, ignored))
             return false;
-        uchar descriptor[9];
-        char minimumCodeSize = 0;
-        if (in.read(reinterpret_cast<char*>(descriptor), 9) != 9 || !SkipColourTable(in, descriptor[8])
-            || !in.getChar(&minimumCodeSize))
-            return false;
-        picture = SPicture();
-        picture.Width = descriptor[4] | (descriptor[5] << 8);
-        picture.Height = descriptor[6] | (descriptor[7] << 8);
-        picture.MinimumCodeSize = uchar(minimumCodeSize);
-        picture.Whole = SkipSubBlocks(in, picture.Bytes);
+        block.Label = uchar(label);
+        block.Whole = true;
+        block.End = in.pos();
         return true;
     }
+    if (kind != ',')
+        return false;
+    uchar descriptor[9];
+    char minimumCodeSize = 0;
+    if (in.read(reinterpret_cast<char*>(descriptor), 9) != 9 || !SkipColourTable(in, descriptor[8])
+        || !in.getChar(&minimumCodeSize))
+        return false;
+    picture = SPicture();
+    picture.Width = descriptor[4] | (descriptor[5] << 8);
+    picture.Height = descriptor[6] | (descriptor[7] << 8);
+    picture.MinimumCodeSize = uchar(minimumCodeSize);
+    picture.Whole = SkipSubBlocks(in, picture.Bytes);
+    block.Picture = true;
+    block.Whole = picture.Whole;
+    block.End = picture.Whole ? in.pos() : in.size();
+    return true;
+}
+
+// Reads on to the next picture, past extensions; false where NextBlock ends.
+bool NextPicture(QIODevice& in, SPicture& picture)
+{
+    GifStructure::SBlock block;
+    while (NextBlock(in, block, picture)) {
+        if (block.Picture)
+            return true;
+    }
+    return false;
 }
 
 // Reads the logical screen and its colour table; false when the file ends first.
@@ -116,4 +141,16 @@ QList<QSize> GifStructure::PictureSizes(QIODevice& in)
     while (NextPicture(in, picture))
         sizes.append(QSize(int(picture.Width), int(picture.Height)));
     return sizes;
+}
+
+QList<GifStructure::SBlock> GifStructure::Blocks(QIODevice& in)
+{
+    QList<SBlock> blocks;
+    if (!SkipScreen(in))
+        return blocks;
+    SBlock block;
+    SPicture picture;
+    while (NextBlock(in, block, picture))
+        blocks.append(block);
+    return blocks;
 }

@@ -21,4 +21,18 @@ QString Refusal(QIODevice& in);
 // each of those pictures before it decodes into it.
 QList<QSize> PictureSizes(QIODevice& in);
 
+// One block after a GIF's logical screen and its colour table, as the file's structure lays it
+// out: an extension (with its label) or a picture (descriptor, colour table and data).
+struct SBlock
+{
+    qint64 Start = 0;   // at its introducer, '!' or ','
+    qint64 End = 0;     // just after its terminator; the end of the file for a picture cut short
+    bool Picture = false;
+    uchar Label = 0;    // an extension's
+    bool Whole = false;
+};
+// The blocks of the GIF open in `in`, read from just after its signature, in file order up to
+// the trailer or to what is no block; a picture cut short by the end of the file comes last.
+QList<SBlock> Blocks(QIODevice& in);
+
 }

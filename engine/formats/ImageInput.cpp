@@ -143,15 +143,21 @@ MagickCore::Image* ImageInput::ReadSnapshot(MagickCore::ImageInfo* info, const Q
                                          bytes->Failure.toUtf8().constData(), "`%s'", file.constData());
         return nullptr;
     }
+    return ReadBytes(info, file, bytes->Bytes, bytes->Identity, ping, exception);
+}
+
+MagickCore::Image* ImageInput::ReadBytes(MagickCore::ImageInfo* info, const QByteArray& file,
+                                         const QByteArray& bytes, const Platform::SFileIdentity& identity,
+                                         bool ping, MagickCore::ExceptionInfo* exception)
+{
     MagickCore::CopyMagickString(info->filename, file.constData(), MagickPathExtent);
-    const void* data = bytes->Bytes.constData();
-    const size_t length = size_t(bytes->Bytes.size());
+    const void* data = bytes.constData();
+    const size_t length = size_t(bytes.size());
     MagickCore::Image* list = ping ? MagickCore::PingBlob(info, data, length, exception)
                                    : MagickCore::BlobToImage(info, data, length, exception);
     // A read by path gives each picture the file's times, which a PNG or TIFF output carries
     // ("date:create", "date:modify"); bytes in memory would get the time of the read instead,
     // and two runs of the same photo would write different files.
-    const Platform::SFileIdentity& identity = bytes->Identity;
     if (identity.Valid) {
         char modified[MagickPathExtent];
         char changed[MagickPathExtent];
@@ -320,7 +326,8 @@ ImageInput::SPing ImageInput::Ping(const QByteArray& file, bool allFrames, const
         }
         result.Frames.append({qint64(frame->columns), qint64(frame->rows),
                               frame->colorspace == MagickCore::CMYKColorspace, orientation,
-                              frame->storage_class == MagickCore::PseudoClass});
+                              frame->storage_class == MagickCore::PseudoClass,
+                              qint64(frame->page.width), qint64(frame->page.height)});
         if (!allFrames)
             break;
     }

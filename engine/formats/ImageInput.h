@@ -43,6 +43,11 @@ PhotoSnapshotPtr Snapshot(const QByteArray& file);
 // the reason in exception, when the snapshot has no bytes.
 MagickCore::_Image* ReadSnapshot(MagickCore::_ImageInfo* info, const QByteArray& file, bool ping,
                                  MagickCore::_ExceptionInfo* exception);
+// The same read of bytes made from file's snapshot (a part of it), whose pictures take the
+// times of the file as it stood: identity.
+MagickCore::_Image* ReadBytes(MagickCore::_ImageInfo* info, const QByteArray& file, const QByteArray& bytes,
+                              const Platform::SFileIdentity& identity, bool ping,
+                              MagickCore::_ExceptionInfo* exception);
 // The same for a Magick++ image, as its read(path) or ping(path) would: the settings already
 // made on image apply, only the first picture is kept, and a warning or error is thrown after.
 void ReadSnapshot(Magick::Image& image, const QByteArray& file, bool ping);
@@ -68,6 +73,9 @@ struct SFrame
     bool Cmyk = false;
     int Orientation = 0;   // EXIF orientation, 0 when there is none
     bool Indexed = false;  // palette colours: an index beside each pixel (GIF)
+    // The page the frame is placed on (a GIF's logical screen); 0 when the file gives none.
+    qint64 PageWidth = 0;
+    qint64 PageHeight = 0;
 };
 struct SPing
 {

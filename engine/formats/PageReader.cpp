@@ -1,10 +1,46 @@
 #include "engine/formats/PageReader.h"
 
+#include "engine/formats/GifPictures.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/MagickFailure.h"
 #include "model/Utils.h"
 
 #include <Magick++.h>
+
+namespace {
+
+// What fails a read of all pages: an error, or a warning about damaged image data.
+bool Fails(MagickCore::ExceptionType severity)
+{
+    return severity >= MagickCore::ErrorException || severity == MagickCore::CorruptImageWarning;
+}
+
+// Every picture of the file, in file order. A GIF's pictures are read one at a time, each from
+// a GIF of its own (GifPictures), so that damaged picture data cannot make pictures the file
+// does not declare; the read stops at the first picture that fails.
+MagickCore::Image* ReadPictures(MagickCore::ImageInfo* info, const QByteArray& file,
+                                MagickCore::ExceptionInfo* exception)
+{
+    const PhotoSnapshotPtr bytes = ImageInput::Snapshot(file);
+    const QList<QByteArray> pictures = bytes->Ok() ? GifPictures::Separate(bytes->Bytes) : QList<QByteArray>();
+    if (pictures.isEmpty())
+        return ImageInput::ReadSnapshot(info, file, false, exception);
+    info->scene = 0;
+    info->number_scenes = 1;
+    MagickCore::Image* list = nullptr;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        MagickCore::Image* picture = ImageInput::ReadBytes(info, file, pictures[i], bytes->Identity, false, exception);
+        if (!picture)
+            break;
+        picture->scene = size_t(i);
+        MagickCore::AppendImageToList(&list, picture);
+        if (Fails(exception->severity) || Fails(picture->exception.severity))
+            break;
+    }
+    return list;
+}
+
+}
 
 bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& pages, QString* failure)
 {
@@ -16,22 +52,18 @@ bool PageReader::ReadAll(const QString& photoPath, std::vector<Magick::Image>& p
     // metadata; they are traced and the pages are kept, as the page count also counts them.
     MagickCore::ImageInfo* info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
-    MagickCore::Image* list = ImageInput::ReadSnapshot(info, file, false, exception);
-    const auto fails = [](MagickCore::ExceptionType severity) {
-        return severity >= MagickCore::ErrorException
-            || severity == MagickCore::CorruptImageWarning;
-    };
-    bool clean = list && !fails(exception->severity);
+    MagickCore::Image* list = ReadPictures(info, file, exception);
+    bool clean = list && !Fails(exception->severity);
     if (list && exception->severity != MagickCore::UndefinedException && clean && exception->reason)
         LogDebug("CImageManager::ReadAllPages", QString("Warning: ") + exception->reason);
     QString why;
-    if (!list || fails(exception->severity))
+    if (!list || Fails(exception->severity))
         why = MagickFailure::Reason(exception->reason, exception->description, file);
     // ImageMagick 6 keeps decoder warnings (a truncated JPEG) in each frame's own record.
     for (MagickCore::Image* frame = list; frame; frame = frame->next) {
         if (frame->exception.severity == MagickCore::UndefinedException)
             continue;
-        const bool damaged = fails(frame->exception.severity);
+        const bool damaged = Fails(frame->exception.severity);
         clean = clean && !damaged;
         if (damaged && why.isEmpty())
             why = MagickFailure::Reason(frame->exception.reason, frame->exception.description, file);

@@ -1,9 +1,11 @@
 #include "engine/memory/DecodedMemory.h"
 
+#include "engine/checks/DecoderBounds.h"
 #include "engine/checks/GifStructure.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/RawReader.h"
 #include "engine/formats/UprightPhoto.h"
+#include "engine/memory/PixelLimits.h"
 
 #include <QBuffer>
 
@@ -19,7 +21,7 @@ constexpr qint64 RawDecodeBytesPerPixel = 16;
 }
 
 qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan,
-                           bool allPages, QSize* decodedSize, bool* turned)
+                           bool allPages, bool flattened, QSize* decodedSize, bool* turned)
 {
     if (turned)
         *turned = false;
@@ -40,13 +42,24 @@ qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDe
     if (ping.Frames.isEmpty())
         return -1;
     const ImageInput::SFrame& first = ping.Frames.first();
+    QSize size(int(qMin<qint64>(first.Width, INT_MAX)), int(qMin<qint64>(first.Height, INT_MAX)));
+    qint64 bytes = ping.Bytes();
+    if (allPages && flattened) {
+        // Flattening makes one picture of the first page's page size, the pages held beside it:
+        // a copy of the first page's kind, which a palette page turns to full colour, both
+        // held at once.
+        if (first.PageWidth > 0)
+            size.setWidth(int(qMin<qint64>(first.PageWidth, INT_MAX)));
+        if (first.PageHeight > 0)
+            size.setHeight(int(qMin<qint64>(first.PageHeight, INT_MAX)));
+        const qint64 canvas = PixelLimits::PictureBytes(size.width(), size.height());
+        bytes = DecoderBounds::Sum(bytes, first.Indexed ? DecoderBounds::Sum(canvas, canvas + canvas / 4) : canvas);
+    }
     if (decodedSize)
-        *decodedSize = UprightPhoto::ShownSize(QSize(int(qMin<qint64>(first.Width, INT_MAX)),
-                                                     int(qMin<qint64>(first.Height, INT_MAX))),
-                                               first.Orientation);
+        *decodedSize = UprightPhoto::ShownSize(size, first.Orientation);
     if (turned)
         *turned = first.Orientation >= 2 && first.Orientation <= 8;
-    return ping.Bytes();
+    return bytes;
 }
 
 ImageInput::SPing DecodedMemory::TrustedPing(const QByteArray& file, const ImageInput::SPing& ping,

@@ -10,11 +10,13 @@ namespace DecodedMemory {
 
 // Bytes of pixel memory that reading the photo takes at its peak, learnt without decoding
 // it (a ping, or the RAW decoder's identify step, for a RAW file). Honours a reduced-decode
-// plan and, with allPages, counts every page. -1 when the file cannot be pinged. With size,
-// also the size of the decoded picture (the first page) upright; with turned, whether reading
-// turns it upright.
+// plan and, with allPages, counts every page; with flattened too, the picture the pages are
+// flattened into, of the size of the page they are placed on (a GIF's logical screen, which
+// may be far larger than its frames). -1 when the file cannot be pinged. With size, also the
+// size of the decoded picture (the first page, or the flattened one) upright; with turned,
+// whether reading turns it upright.
 qint64 Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan, bool allPages,
-             QSize* decodedSize, bool* turned);
+             bool flattened, QSize* decodedSize, bool* turned);
 
 // The ping to judge a read by. ImageMagick's ping of a damaged GIF (a flipped bit in a later
 // picture's code size) fails, or reads on inside the picture data and lists pictures of

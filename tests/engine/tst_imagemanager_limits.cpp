@@ -6,6 +6,7 @@
 #include "engine/formats/ImageInput.h"
 #include "engine/PixelAccess.h"
 #include "engine/memory/PixelLimits.h"
+#include "engine/memory/PixelMemory.h"
 #include "support/Animations.h"
 #include "support/DeclaredSizes.h"
 
@@ -205,6 +206,41 @@ QByteArray TinyDng(quint32 width, quint32 height, quint16 orientation = 0)
         qToLittleEndian(quint16(0x4000), samples.data() + i);
     return QByteArray("II*\0\x08\0\0\0", 8) + ifd + QByteArray("Test\0\0", 6)
            + QByteArray("Camera\0\0", 8) + QByteArray("Test Camera\0", 12) + samples;
+}
+
+// Three frames of other sizes on a 240 x 180 screen: the first with a loop count, the second
+// with a transparent colour and disposed to the background, the third disposed to the previous
+// picture. The third's control extension is taken out, as some writers leave it out, so that
+// it takes the delay and disposal of the second, not its transparency.
+void WriteMixedAnimation(const QString& path)
+{
+    std::vector<Magick::Image> frames;
+    frames.emplace_back(Magick::Geometry(200, 150), Magick::Color("#3060a0"));
+    frames.back().page(Magick::Geometry(240, 180, 0, 0));
+    frames.back().gifDisposeMethod(MagickCore::NoneDispose);
+    frames.back().animationDelay(10);
+    frames.back().animationIterations(3);
+    frames.emplace_back(Magick::Geometry(60, 40), Magick::Color("red"));
+    frames.back().fillColor("blue");
+    frames.back().draw(Magick::DrawableRectangle(10, 10, 30, 30));
+    frames.back().transparent(Magick::Color("blue"));
+    frames.back().page(Magick::Geometry(240, 180, 30, 20));
+    frames.back().gifDisposeMethod(MagickCore::BackgroundDispose);
+    frames.back().animationDelay(20);
+    frames.emplace_back(Magick::Geometry(80, 50), Magick::Color("yellow"));
+    frames.back().page(Magick::Geometry(240, 180, 100, 90));
+    frames.back().gifDisposeMethod(MagickCore::PreviousDispose);
+    frames.back().animationDelay(30);
+    for (Magick::Image& frame : frames)
+        frame.magick("GIF");
+    Magick::Blob blob;
+    Magick::writeImages(frames.begin(), frames.end(), &blob, true);
+    QByteArray gif(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+    const QList<qsizetype> data = Animations::GifPictureData(gif);
+    const qsizetype control = gif.lastIndexOf(QByteArray("\x21\xf9\x04", 3), data.last());
+    QVERIFY(control > data[1]);
+    gif.remove(control, 8);
+    WriteFile(path, gif);
 }
 
 }
@@ -792,6 +828,88 @@ private slots:
             reader.SetReducedDecode(plan);
             QVERIFY(reader.Read(path));
             QCOMPARE(int(reader.Image().columns()), 160);
+        }
+    }
+
+    // Reading every picture of a GIF holds the pictures counted for it, never one the file
+    // does not declare, however damaged its picture data.
+    void gifPagesHoldWhatWasCounted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pages");   // read, with pictures as ImageMagick reads the file; 0: fails
+        QTest::newRow("sound animation") << "sound" << 3;
+        QTest::newRow("frames of other sizes, offsets, disposals and a transparent colour on a larger screen")
+            << "mixed" << 3;
+        // Data after a picture's last code hides a descriptor of 4000 x 3000 in a sub-block.
+        // ImageMagick's read of the file made that picture (120 MB) after the first; a decoder
+        // that goes by the blocks (and the ping, and the structure check) sees two pictures.
+        QTest::newRow("picture hidden in a picture's data") << "hidden" << 2;
+        // A flipped sub-block length runs the third picture's data to the end of the file;
+        // ImageMagick's read of the file read on inside it and made a fourth picture of
+        // 17763 x 6407 (1.06 GiB). Alone, the third picture decodes from the data it has.
+        QTest::newRow("five flipped bits") << "flipped" << 3;
+        // Written as one picture, the pages are flattened onto the 3000 x 2000 screen (48 MB),
+        // beside them.
+        QTest::newRow("two frames of 20 x 20 flattened onto a large screen") << "screen" << 2;
+    }
+    void gifPagesHoldWhatWasCounted()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        QString path = dir.filePath("animation.gif");
+        if (kind == "flipped") {
+            path = TestSupport::dataFile("bad/flipped-bits.gif");
+        } else if (kind == "mixed") {
+            WriteMixedAnimation(path);
+        } else if (kind == "screen") {
+            std::vector<Magick::Image> frames;
+            for (const char* colour : {"red", "blue"}) {
+                frames.emplace_back(Magick::Geometry(20, 20), Magick::Color(colour));
+                frames.back().page(Magick::Geometry(3000, 2000, 100 * ssize_t(frames.size()), 50));
+                frames.back().magick("GIF");
+            }
+            Magick::writeImages(frames.begin(), frames.end(), Encoded(path).constData(), true);
+        } else {
+            WriteFile(path, kind == "hidden" ? Animations::WithHiddenPicture(Animations::Gif(2), 4000, 3000)
+                                             : Animations::Gif(3));
+        }
+        Options()->MultipageWrite = kind == "screen" ? 1 : 0;
+        const auto oneFilePerPage = qScopeGuard([] { Options()->MultipageWrite = 0; });
+        const qint64 counted = CImageManager().DecodedBytes(path, SReducedDecode(), true);
+        QVERIFY(counted > 0);
+        // A block kept from an earlier row may serve a smaller request whole: none is kept.
+        PixelMemory::ReleaseKept();
+        const qint64 before = PixelMemory::LiveBytes();
+        PixelMemory::ResetPeak();
+        CImageManager reader;
+        const bool read = reader.ReadAllPages(path);
+        const qint64 held = PixelMemory::PeakLiveBytes() - before;
+        QVERIFY2(held <= counted, qPrintable(QStringLiteral("held %1 bytes, counted %2").arg(held).arg(counted)));
+        if (pages == 0) {
+            QVERIFY(!read);
+            QVERIFY(!reader.ReadFailure().isEmpty());
+            return;
+        }
+        QVERIFY2(read, qPrintable(reader.ReadFailure()));
+        QCOMPARE(int(reader.Pages().size()), pages);
+        if (kind == "hidden" || kind == "flipped")
+            return;
+        // Each picture as ImageMagick's read of the whole file gives it.
+        std::vector<Magick::Image> whole;
+        Magick::readImages(&whole, Encoded(path).constData());
+        QCOMPARE(int(whole.size()), pages);
+        for (int i = 0; i < pages; ++i) {
+            const Magick::Image& page = reader.Pages().at(size_t(i));
+            const Magick::Image& expected = whole.at(size_t(i));
+            QCOMPARE(page.signature(), expected.signature());
+            QCOMPARE(QString::fromStdString(std::string(page.page())),
+                     QString::fromStdString(std::string(expected.page())));
+            QCOMPARE(page.animationDelay(), expected.animationDelay());
+            QCOMPARE(int(page.gifDisposeMethod()), int(expected.gifDisposeMethod()));
+            QCOMPARE(page.animationIterations(), expected.animationIterations());
+            QCOMPARE(bool(page.matte()), bool(expected.matte()));
+            QCOMPARE(page.constImage()->scene, expected.constImage()->scene);
         }
     }
 

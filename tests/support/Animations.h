@@ -1,6 +1,7 @@
 #pragma once
 // Animated GIFs made by ImageMagick, whole or cut short inside a frame, as a download or a
-// copy that broke off leaves them. The including test links Magick++ and has set it up.
+// copy that broke off leaves them, or with a picture hidden in their data. The including test
+// links Magick++ and has set it up.
 #include <Magick++.h>
 #include <QByteArray>
 #include <QList>
@@ -55,6 +56,22 @@ inline QByteArray Gif(int frames, int picture = 0, int cutInto = 0)
         return gif;
     const QList<qsizetype> starts = GifPictureData(gif);
     return picture < starts.size() ? gif.left(starts[picture] + cutInto) : QByteArray();
+}
+
+// `gif` with one more sub-block at the end of its first picture's data, holding a descriptor of
+// width x height and a scrap of picture data: no block of the file, which a decoder that goes by
+// the blocks skips, yet ImageMagick's read of the whole file took it for a second picture.
+inline QByteArray WithHiddenPicture(QByteArray gif, quint16 width, quint16 height)
+{
+    QByteArray hidden(",\0\0\0\0", 5);
+    for (quint16 value : {width, height})
+        hidden += char(value & 0xff), hidden += char(value >> 8);
+    // No colour table of its own, code size 2, one sub-block of one byte, terminator.
+    hidden += QByteArray("\0\x02\x01\x44\0", 5);
+    qsizetype at = GifPictureData(gif).first();
+    while (gif[at] != 0)
+        at += uchar(gif[at]) + 1;
+    return gif.insert(at, char(hidden.size()) + hidden);
 }
 
 }
