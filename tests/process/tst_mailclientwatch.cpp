@@ -108,7 +108,7 @@ void TestMailClientWatch::end()
         QVERIFY(QFileInfo::exists(message));
         if (closes) {
             // The application's event loop ends, as when its last window closes.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
         }
         watch.Ended(EDeliveryOutcome(status));
