@@ -1,5 +1,6 @@
 #include "engine/formats/PhotoSnapshot.h"
 
+#include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into)
     const Platform::SFileIdentity before = Platform::FileIdentityOf(fd);
     QByteArray bytes;
     if (before.Size > 0) {
-        bytes = QByteArray(qsizetype(before.Size), Qt::Uninitialized);
+        bytes = LargeBuffers::Bytes(qsizetype(before.Size));
         if (bytes.size() != before.Size) {
             ::close(fd);
             into.Failure = QCoreApplication::translate("PhotoSnapshot", "too large to read");
