@@ -1,6 +1,7 @@
 #include "engine/ImageCache.h"
 
 #include "engine/PixelAccess.h"
+#include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 
 #include <QMutexLocker>
@@ -156,7 +157,7 @@ QByteArray CIMImageCache::CopyIn(const Magick::Image& image, const std::atomic<b
             if (band.isEmpty())
                 return QByteArray();
             if (bytes.isEmpty())
-                bytes.reserve(qsizetype(width) * height * 4);
+                LargeBuffers::Reserve(bytes, qsizetype(width) * height * 4);
             bytes.append(band);
         }
         LogDebug("CIMImageCache::Write",

@@ -1,5 +1,7 @@
 #include "engine/PixelAccess.h"
 
+#include "engine/memory/LargeBuffers.h"
+
 #include <cstring>
 
 namespace PixelAccess {
@@ -36,7 +38,7 @@ QByteArray Read(const Magick::Image& image, const QRect& area, const char* map)
     if (!fits(image, area))
         return QByteArray();
     const qsizetype channels = qsizetype(std::strlen(map));
-    QByteArray samples(qsizetype(area.width()) * area.height() * channels, '\0');
+    QByteArray samples = LargeBuffers::Bytes(qsizetype(area.width()) * area.height() * channels, '\0');
     // Magick++ declares the export non-const although it only reads.
     const_cast<Magick::Image&>(image).write(area.x(), area.y(), size_t(area.width()),
                                             size_t(area.height()), map, MagickCore::CharPixel,

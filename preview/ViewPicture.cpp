@@ -1,5 +1,6 @@
 #include "preview/ViewPicture.h"
 
+#include "engine/memory/LargeBuffers.h"
 #include "engine/visible/RegionScale.h"
 #include "model/Utils.h"
 #include "preview/PreviewZoom.h"
@@ -35,7 +36,7 @@ QImage Convert(const Magick::Image& zoomed, const QRect& area)
     if (!zoomed.isValid() || area.isEmpty()
         || !QRect(0, 0, int(zoomed.columns()), int(zoomed.rows())).contains(area))
         return QImage();
-    QImage picture(area.size(), QImage::Format_RGB32);
+    QImage picture = LargeBuffers::Image(area.size(), QImage::Format_RGB32);
     if (picture.isNull())
         return QImage();
     // Format_RGB32 lies in memory as blue, green, red and a byte that must be 0xff: one pass of
@@ -93,7 +94,7 @@ SViewPicture ExtendedBy(const SViewPicture& picture, const QRect& visible,
     SViewPicture made;
     if (visible.isEmpty())
         return made;
-    made.Picture = QImage(visible.size(), QImage::Format_RGB32);
+    made.Picture = LargeBuffers::Image(visible.size(), QImage::Format_RGB32);
     if (made.Picture.isNull())
         return made;
     made.Area = visible;

@@ -3,6 +3,7 @@
 #include "engine/formats/JpegHeader.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/UprightPhoto.h"
+#include "engine/memory/PixelMemory.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -174,13 +175,15 @@ bool Read(const QByteArray& file, QSize upright, const QRect& area, Magick::Imag
     if (!OpenHeader(*decoder, file) || int(decoder->Info.image_width) != stored.width()
         || int(decoder->Info.image_height) != stored.height())
         return false;
-    QByteArray rgb(qsizetype(part.width()) * part.height() * 3, Qt::Uninitialized);
-    if (!DecodePart(*decoder, part, reinterpret_cast<unsigned char*>(rgb.data())))
+    // Copied into the picture at once: a block of the pixel memory, reused from part to part.
+    const std::unique_ptr<unsigned char, void (*)(void*)> rgb(
+        static_cast<unsigned char*>(PixelMemory::Acquire(qint64(part.width()) * part.height() * 3)), PixelMemory::Release);
+    if (!rgb || !DecodePart(*decoder, part, rgb.get()))
         return false;
     decoder.reset();
     try {
         Magick::Image piece;
-        piece.read(size_t(part.width()), size_t(part.height()), "RGB", MagickCore::CharPixel, rgb.constData());
+        piece.read(size_t(part.width()), size_t(part.height()), "RGB", MagickCore::CharPixel, rgb.get());
         UprightPhoto::Turn(piece, orientation);
         out = piece;
         return true;

@@ -1,5 +1,6 @@
 #include "engine/formats/PhotoSnapshot.h"
 
+#include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     const qint64 length = std::min(before.Size, most);
     QByteArray bytes;
     if (length > 0) {
-        bytes = QByteArray(qsizetype(length), Qt::Uninitialized);
+        bytes = LargeBuffers::Bytes(qsizetype(length));
         if (bytes.size() != length) {
             ::close(fd);
             into.Failure = QCoreApplication::translate("PhotoSnapshot", "too large to read");

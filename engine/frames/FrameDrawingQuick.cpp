@@ -1,6 +1,7 @@
 #include "engine/frames/FrameDrawingQuick.h"
 
 #include "engine/PixelAccess.h"
+#include "engine/memory/LargeBuffers.h"
 
 #include <QPainter>
 
@@ -36,7 +37,7 @@ QByteArray Scaled(const Magick::Image& image, QSize size, bool alpha)
     if (scaled.size() != size)
         throw Magick::ErrorImage("Frame picture could not be scaled");
     const qsizetype row = qsizetype(size.width()) * bytes;
-    QByteArray out(row * size.height(), Qt::Uninitialized);
+    QByteArray out = LargeBuffers::Bytes(row * size.height());
     for (int y = 0; y < size.height(); ++y)
         std::memcpy(out.data() + row * y, scaled.constScanLine(y), size_t(row));
     return out;
@@ -65,14 +66,15 @@ void Lay(Magick::Image& target, const QImage& frame, const SLayout& layout, QRgb
     const QByteArray part = PixelAccess::Read(target, layout.Kept, "RGBA");
     const QImage photo(reinterpret_cast<const uchar*>(part.constData()), layout.Kept.width(),
                        layout.Kept.height(), qsizetype(layout.Kept.width()) * 4, QImage::Format_RGBA8888);
-    QImage canvas(frame.size(), QImage::Format_RGBA8888_Premultiplied);
+    QImage canvas = LargeBuffers::Image(frame.size(), QImage::Format_RGBA8888_Premultiplied);
     canvas.fill(QColor::fromRgba(background));
     {
         QPainter painter(&canvas);
         painter.drawImage(layout.At, photo);
         painter.drawImage(QPoint(0, 0), frame);
     }
-    const QImage straight = canvas.convertToFormat(QImage::Format_RGBA8888);
+    // Converted in place: no second picture of the frame's size.
+    canvas.convertTo(QImage::Format_RGBA8888);
 
     // A picture of the frame's size with the photo's attributes (profiles, EXIF), every pixel
     // then written.
@@ -86,9 +88,9 @@ void Lay(Magick::Image& target, const QImage& frame, const SLayout& layout, QRgb
     result.page(Magick::Geometry(0, 0, 0, 0));
     result.matte(true);
     const qsizetype row = qsizetype(frame.width()) * 4;
-    QByteArray rgba(row * frame.height(), Qt::Uninitialized);
+    QByteArray rgba = LargeBuffers::Bytes(row * frame.height());
     for (int y = 0; y < frame.height(); ++y)
-        std::memcpy(rgba.data() + row * y, straight.constScanLine(y), size_t(row));
+        std::memcpy(rgba.data() + row * y, canvas.constScanLine(y), size_t(row));
     if (qAlpha(background) == 0) {
         // Transparent pixels keep the background's colour, as ImageMagick leaves them.
         for (qsizetype i = 0; i < rgba.size(); i += 4) {

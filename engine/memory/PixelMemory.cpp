@@ -159,6 +159,17 @@ void PixelMemory::Install()
     (void)installed;
 }
 
+void* PixelMemory::Acquire(qint64 bytes)
+{
+    // One cache line, as ImageMagick asks for its own.
+    return bytes > 0 ? AcquireAligned(size_t(bytes), 64) : nullptr;
+}
+
+void PixelMemory::Release(void* block)
+{
+    RelinquishAligned(block);
+}
+
 void PixelMemory::ReleaseKept()
 {
     std::vector<SBlock> released;

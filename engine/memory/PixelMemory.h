@@ -21,6 +21,12 @@ void Install();
 // come from the heaps, which keep them when freed.
 constexpr qint64 MappedFromBytes = qint64(32) << 20;
 
+// A block of at least `bytes` from the same allocator, for pixels made outside ImageMagick (a
+// decoded part copied on at once): a large one comes on huge pages or from the kept blocks.
+// Release hands it back, to be kept within the same bound. Null when there is no memory.
+void* Acquire(qint64 bytes);
+void Release(void* block);
+
 // Hands the kept blocks back to the system (at the end of a batch).
 void ReleaseKept();
 // Hands kept blocks back, the largest first, until at most `bytes` are kept: a batch keeps no

@@ -1,6 +1,7 @@
 #include "engine/visible/PreviewPicture.h"
 
 #include "engine/PixelAccess.h"
+#include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 
 bool PreviewPicture::DrawCheckerboard(Magick::Image& image)
@@ -33,7 +34,7 @@ QImage PreviewPicture::ToImage(const Magick::Image& image, const QRect& rect)
         const QByteArray rgb = PixelAccess::Read(image, rect, "RGB");
         if (rgb.size() != rect.width() * rect.height() * 3)
             return QImage();
-        QImage result(rect.width(), rect.height(), QImage::Format_RGBX8888);
+        QImage result = LargeBuffers::Image(rect.size(), QImage::Format_RGBX8888);
         for (int y = 0; y < rect.height(); ++y) {
             const uchar* in = reinterpret_cast<const uchar*>(rgb.constData()) + y * rect.width() * 3;
             uchar* out = result.scanLine(y);
