@@ -39,6 +39,18 @@ class TestExactVisibleArea : public QObject
         return DimmedBackdrop::Place(engine.Image(), dimmed) ? dimmed : Magick::Image();
     }
 
+    // The view's request for the area at 100 % of the halved photo.
+    SPreviewRequest Job(const QRect& area) const
+    {
+        SPreviewRequest job;
+        job.Path = photo;
+        job.Filters = halved;
+        job.Viewport = area.size();
+        job.Zoom = 100;
+        job.FitZoom = 20;
+        return job;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -68,12 +80,7 @@ private slots:
         QVERIFY(full.isValid());
         const QSize size(int(full.columns()), int(full.rows()));
         QCOMPARE(size, QSize(2000, 1500));
-        SPreviewRequest job;
-        job.Path = photo;
-        job.Filters = halved;
-        job.Viewport = area.size();
-        job.Zoom = 100;
-        job.FitZoom = 20;
+        const SPreviewRequest job = Job(area);
         const int before = DimmedBackdrop::Made();
         const SViewPicture made = ExactVisibleArea::Make(
             job, facts, size, size, area.topLeft(), ExactVisibleArea::VisibleOnly, [] { return true; },
@@ -109,12 +116,7 @@ private slots:
                 ++reads;
         });
         const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
-        SPreviewRequest job;
-        job.Path = photo;
-        job.Filters = halved;
-        job.Viewport = area.size();
-        job.Zoom = 100;
-        job.FitZoom = 20;
+        const SPreviewRequest job = Job(area);
         const SViewPicture made = ExactVisibleArea::Make(
             job, facts, size, size, area.topLeft(), ExactVisibleArea::VisibleOnly, [] { return false; },
             [] { return false; }, nullptr);
