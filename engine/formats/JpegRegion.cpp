@@ -161,29 +161,65 @@ bool Decodable(const QByteArray& file, QSize upright)
 
 bool Read(const QByteArray& file, QSize upright, const QRect& area, Magick::Image& out)
 {
+    CDecodedArea decoded;
+    return decoded.Decode(file, upright, area) && decoded.Picture(area, out);
+}
+
+CDecodedArea::CDecodedArea() : samples(nullptr, PixelMemory::Release) {}
+
+CDecodedArea::~CDecodedArea() = default;
+
+bool CDecodedArea::Decode(const QByteArray& file, QSize upright, const QRect& wanted)
+{
+    samples.reset();
     const PhotoSnapshot::CHold hold;
     JpegHeader::SInfo info;
-    if (file.isEmpty() || area.isEmpty() || !QRect(QPoint(0, 0), upright).contains(area)
+    if (file.isEmpty() || wanted.isEmpty() || !QRect(QPoint(0, 0), upright).contains(wanted)
         || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3)
         return false;
-    const QSize stored(info.Width, info.Height);
-    const int orientation = Orientation(info);
-    if (UprightPhoto::ShownSize(stored, orientation) != upright)
+    const QSize size(info.Width, info.Height);
+    const int turn = Orientation(info);
+    if (UprightPhoto::ShownSize(size, turn) != upright)
         return false;
-    const QRect part = StoredArea(area, stored, orientation);
+    const QRect part = StoredArea(wanted, size, turn);
     auto decoder = std::make_unique<SDecoder>();
-    if (!OpenHeader(*decoder, file) || int(decoder->Info.image_width) != stored.width()
-        || int(decoder->Info.image_height) != stored.height())
+    if (!OpenHeader(*decoder, file) || int(decoder->Info.image_width) != size.width()
+        || int(decoder->Info.image_height) != size.height())
         return false;
-    // Copied into the picture at once: a block of the pixel memory, reused from part to part.
-    const std::unique_ptr<unsigned char, void (*)(void*)> rgb(
-        static_cast<unsigned char*>(PixelMemory::Acquire(qint64(part.width()) * part.height() * 3)), PixelMemory::Release);
+    // A block of the pixel memory, reused from part to part.
+    decltype(samples) rgb(static_cast<unsigned char*>(PixelMemory::Acquire(qint64(part.width()) * part.height() * 3)),
+                          PixelMemory::Release);
     if (!rgb || !DecodePart(*decoder, part, rgb.get()))
         return false;
-    decoder.reset();
+    samples = std::move(rgb);
+    area = wanted;
+    stored = part;
+    storedSize = size;
+    orientation = turn;
+    return true;
+}
+
+bool CDecodedArea::Picture(const QRect& part, Magick::Image& out) const
+{
+    if (!samples || part.isEmpty() || !area.contains(part))
+        return false;
+    const QRect rows = StoredArea(part, storedSize, orientation).translated(-stored.topLeft());
+    const qsizetype rowBytes = qsizetype(stored.width()) * 3;
+    const unsigned char* first = samples.get() + rows.y() * rowBytes + qsizetype(rows.x()) * 3;
+    // Rows as wide as the area decoded lie one after the other; narrower ones are gathered first.
+    std::unique_ptr<unsigned char, void (*)(void*)> gathered(nullptr, PixelMemory::Release);
+    if (rows.width() != stored.width()) {
+        const qsizetype partRow = qsizetype(rows.width()) * 3;
+        gathered.reset(static_cast<unsigned char*>(PixelMemory::Acquire(partRow * rows.height())));
+        if (!gathered)
+            return false;
+        for (int y = 0; y < rows.height(); ++y)
+            std::memcpy(gathered.get() + y * partRow, first + y * rowBytes, size_t(partRow));
+        first = gathered.get();
+    }
     try {
         Magick::Image piece;
-        piece.read(size_t(part.width()), size_t(part.height()), "RGB", MagickCore::CharPixel, rgb.get());
+        piece.read(size_t(rows.width()), size_t(rows.height()), "RGB", MagickCore::CharPixel, first);
         UprightPhoto::Turn(piece, orientation);
         out = piece;
         return true;

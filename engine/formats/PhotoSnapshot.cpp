@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -146,9 +147,49 @@ PhotoSnapshotPtr ReadUpTo(const QByteArray& file, qint64 most)
 
 }
 
+namespace {
+
+// The whole snapshots some reader still holds, by file. The previews read one photo on several
+// threads at once (the full-size render, the visible area, the working copy), each a 28 MB
+// read into fresh memory at 50 MP: a reader of a file that is still the version held shares
+// those bytes. Nothing is kept here beyond its readers.
+QMutex sharedLock;
+QHash<QByteArray, std::weak_ptr<const SPhotoSnapshot>> shared;
+
+PhotoSnapshotPtr SharedSnapshot(const QByteArray& file)
+{
+    PhotoSnapshotPtr snapshot;
+    {
+        QMutexLocker locker(&sharedLock);
+        const auto found = shared.constFind(file);
+        if (found == shared.constEnd())
+            return snapshot;
+        snapshot = found.value().lock();
+    }
+    // The file as it is now must be the version read.
+    if (snapshot && Platform::FileIdentity(QFile::decodeName(file)) != snapshot->Identity)
+        snapshot.reset();
+    return snapshot;
+}
+
+void Share(const QByteArray& file, const PhotoSnapshotPtr& snapshot)
+{
+    QMutexLocker locker(&sharedLock);
+    for (auto entry = shared.begin(); entry != shared.end();)
+        entry = entry.value().expired() ? shared.erase(entry) : std::next(entry);
+    shared.insert(file, snapshot);
+}
+
+}
+
 PhotoSnapshotPtr PhotoSnapshot::Read(const QByteArray& file)
 {
-    return ReadUpTo(file, std::numeric_limits<qint64>::max());
+    if (PhotoSnapshotPtr held = SharedSnapshot(file))
+        return held;
+    PhotoSnapshotPtr snapshot = ReadUpTo(file, std::numeric_limits<qint64>::max());
+    if (snapshot->Ok())
+        Share(file, snapshot);
+    return snapshot;
 }
 
 PhotoSnapshotPtr PhotoSnapshot::Head(const QByteArray& file, qint64 most)

@@ -58,9 +58,20 @@ bool LayMark(CImageFilters& filters, const SStep& step, Magick::Image& crop, QPo
 
 // The canvas part `part` of a picture frame where the frame picture is clear: the background
 // with the photo laid on it, as FrameDrawing lays them (the frame picture adds nothing there).
-bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& photoArea, const QRect& part,
-                Magick::Image& canvas)
+// photo becomes that part.
+bool LayInFrame(const SStep& step, Magick::Image& photo, const QRect& photoArea, const QRect& part)
 {
+    const QPoint at = photoArea.topLeft() - step.Kept.topLeft() + step.At - part.topLeft();
+    const MagickCore::RectangleInfo& page = photo.constImage()->page;
+    const bool paged = page.width != 0 || page.height != 0 || page.x != 0 || page.y != 0;
+    // An opaque photo over the whole part hides the background: the part is the photo's own
+    // pixels, with the opaque alpha the composite gives them (the canvas, its erase and the
+    // composite took a tenth of a second a band at 50 MP).
+    if (!photo.matte() && !paged && at == QPoint(0, 0) && int(photo.columns()) == part.width()
+        && int(photo.rows()) == part.height()) {
+        photo.matte(true);
+        return true;
+    }
     const SFrameValues values = SFrameValues::Read(step.Record);
     MagickCore::ExceptionInfo* exception = MagickCore::AcquireExceptionInfo();
     MagickCore::Image* blank = MagickCore::CloneImage(photo.constImage(), size_t(part.width()),
@@ -68,7 +79,7 @@ bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& phot
     MagickCore::DestroyExceptionInfo(exception);
     if (!blank)
         return false;
-    canvas = Magick::Image(blank);
+    Magick::Image canvas(blank);
     canvas.repage();
     canvas.matte(true);
     canvas.backgroundColor(values.TransparentBackground != 0 ? PixelAccess::ToColor(255, 255, 255, 0)
@@ -77,11 +88,10 @@ bool LayInFrame(const SStep& step, const Magick::Image& photo, const QRect& phot
     // A photo whose page is set already is laid as it is: the repage of a shared picture would
     // copy all its pixels first.
     Magick::Image laid(photo);
-    const MagickCore::RectangleInfo& page = photo.constImage()->page;
-    if (page.width != 0 || page.height != 0 || page.x != 0 || page.y != 0)
+    if (paged)
         laid.repage();
-    const QPoint at = photoArea.topLeft() - step.Kept.topLeft() + step.At - part.topLeft();
     canvas.composite(laid, at.x(), at.y(), Magick::OverCompositeOp);
+    photo = canvas;
     return true;
 }
 
@@ -118,13 +128,10 @@ bool OnPhoto(Magick::Image& crop, const SImageProperties& properties, const QStr
                 if (!LayMark(filters, step, crop, from.topLeft()))
                     return false;
                 break;
-            case EKind::Frame: {
-                Magick::Image canvas;
-                if (!LayInFrame(step, crop, from, to, canvas))
+            case EKind::Frame:
+                if (!LayInFrame(step, crop, from, to))
                     return false;
-                crop = canvas;
                 break;
-            }
             case EKind::Scale: {
                 Magick::Image scaled;
                 if (!RegionScale::Scale(crop, from.topLeft(), step.In, step.Out, to, scaled))
@@ -221,28 +228,15 @@ bool FromFile(const QString& path, const SImageProperties& properties, const Vis
     if (!VisibleAreaPlan::Areas(plan, area, areas))
         return false;
     // One decode for every band: a band decoding its own part would read the rows above it
-    // again, and the bands together took longer than the whole photo's decode on 4 cores.
+    // again, and the bands together took longer than the whole photo's decode on 4 cores. Each
+    // band makes its picture from the decoded rows it needs.
     const QRect whole = areas.first();
-    Magick::Image decoded;
-    if (!JpegRegion::Read(ImageInput::SafeInputPath(path), QSize(int(properties.Width), int(properties.Height)), whole,
-                          decoded))
+    JpegRegion::CDecodedArea decoded;
+    if (!decoded.Decode(ImageInput::SafeInputPath(path), QSize(int(properties.Width), int(properties.Height)), whole))
         return false;
     const PhotoArea cropped = [&](const QRect& part, Magick::Image& photo, SImageProperties& facts) {
-        if (!whole.contains(part))
-            return false;
         facts = properties;
-        try {
-            photo = decoded;
-            if (part != whole) {
-                photo.crop(Magick::Geometry(size_t(part.width()), size_t(part.height()), part.x() - whole.x(),
-                                            part.y() - whole.y()));
-                photo.repage();
-            }
-            return true;
-        } catch (const std::exception& e) {
-            LogDebug("VisibleAreaRender::FromFile", QString("! ") + e.what());
-            return false;
-        }
+        return decoded.Picture(part, photo);
     };
     return InBands(cropped, path, plan, area, out, abort);
 }

@@ -158,6 +158,23 @@ private slots:
         QVERIFY(JpegRegion::Read(safe, upright, area, part));
         QCOMPARE(QSize(int(part.columns()), int(part.rows())), area.size());
         QVERIFY(Rgb(part) == Rgb(expected));
+        // Parts of an area decoded once, as bands made side by side take them: rows as wide as
+        // the area, and narrower ones; nothing beyond the area.
+        JpegRegion::CDecodedArea decoded;
+        QVERIFY(decoded.Decode(safe, upright, area));
+        const QRect lower(area.x(), area.y() + area.height() / 2, area.width(), area.height() - area.height() / 2);
+        const QRect inner = area.adjusted(area.width() / 4, area.height() / 4, -(area.width() / 4), -(area.height() / 4));
+        for (const QRect& sub : {lower, inner}) {
+            Magick::Image piece;
+            QVERIFY(decoded.Picture(sub, piece));
+            Magick::Image wanted(expected);
+            wanted.crop(Magick::Geometry(size_t(sub.width()), size_t(sub.height()), sub.x() - area.x(), sub.y() - area.y()));
+            wanted.repage();
+            QCOMPARE(QSize(int(piece.columns()), int(piece.rows())), sub.size());
+            QVERIFY2(Rgb(piece) == Rgb(wanted), qPrintable(QStringLiteral("part at %1,%2").arg(sub.x()).arg(sub.y())));
+        }
+        Magick::Image beyond;
+        QVERIFY(!decoded.Picture(area.adjusted(0, 0, 1, 0), beyond));
     }
 
     // What the decode would give otherwise, or cannot tell, is refused: the caller then waits for

@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <future>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -194,6 +196,40 @@ private slots:
         QCOMPARE(reads, 1);
         QCOMPARE(PhotoSnapshot::HeldBytes(), QFileInfo(path).size());
         QVERIFY(manager.SourceIdentity() == Platform::FileIdentity(path));
+    }
+
+    // A reader of a file another reader still holds, unchanged since, shares its bytes; a change
+    // (even a rewrite of the same size with its times put back) or a snapshot nobody holds any
+    // more means a read of its own.
+    void heldVersionIsShared()
+    {
+        const QString path = dir.filePath("shared.jpg");
+        WritePhoto(path, 64, 48, "green");
+        const QByteArray name = QFile::encodeName(path);
+        int reads = 0;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) { reads += file == name ? 1 : 0; });
+        PhotoSnapshotPtr first = PhotoSnapshot::Read(name);
+        QVERIFY(first->Ok());
+        const PhotoSnapshotPtr second = std::async(std::launch::async, [&] { return PhotoSnapshot::Read(name); }).get();
+        QCOMPARE(reads, 1);
+        QVERIFY(second == first);
+
+        QVERIFY(RewriteSameSize(path));
+        PhotoSnapshotPtr changed = PhotoSnapshot::Read(name);
+        QCOMPARE(reads, 2);
+        QVERIFY(changed->Ok() && changed->Bytes != first->Bytes);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(changed->Bytes, file.readAll());
+
+        first.reset();
+        QVERIFY(PhotoSnapshot::Read(name) == changed);
+        QCOMPARE(reads, 2);
+        const Platform::SFileIdentity identity = changed->Identity;
+        changed.reset();
+        const PhotoSnapshotPtr again = PhotoSnapshot::Read(name);
+        QCOMPARE(reads, 3);
+        QVERIFY(again->Identity == identity);
     }
 
     // What the photo's details say (its size as shown and the orientation it is turned by) is

@@ -117,6 +117,11 @@ int LargestDifference(const Magick::Image& a, const Magick::Image& b, int& diffe
     return largest;
 }
 
+// The photos the parts are made of.
+constexpr int Landscape = 0;
+constexpr int Portrait = 1;
+constexpr int Translucent = 2;
+
 } // namespace
 
 class TestVisibleArea : public QObject
@@ -128,6 +133,7 @@ private:
     QString logoPath;
     Magick::Image landscape;   // a real camera photo, smaller
     Magick::Image portrait;
+    Magick::Image translucent;   // the landscape with a clear and a half-clear square
 
 private slots:
     void initTestCase()
@@ -151,6 +157,16 @@ private slots:
         landscape.matte(false);
         portrait = landscape;
         portrait.rotate(90);
+        translucent = landscape;
+        translucent.matte(true);
+        for (const auto& [square, alpha] : {std::pair{QRect(750, 450, 200, 150), 0}, std::pair{QRect(1000, 500, 150, 200), 128}}) {
+            MagickCore::PixelPacket* pixels =
+                translucent.getPixels(square.x(), square.y(), size_t(square.width()), size_t(square.height()));
+            QVERIFY(pixels);
+            for (int i = 0; i < square.width() * square.height(); ++i)
+                pixels[i].opacity = decltype(pixels[i].opacity)(65535 - alpha * 257);   // 16-bit samples, opacity the other way round
+            translucent.syncPixels();
+        }
         QImage logo(300, 150, QImage::Format_ARGB32);
         logo.fill(QColor(240, 240, 255, 180));
         logoPath = folder.filePath(QStringLiteral("logo.png"));
@@ -195,46 +211,52 @@ private slots:
     // averaging's weights), so no tolerance is needed.
     void exact_data()
     {
-        QTest::addColumn<bool>("upright");
+        QTest::addColumn<int>("photoKind");   // Landscape, Portrait or Translucent
         QTest::addColumn<QList<SFilterRecord>>("chain");
         QTest::addColumn<QSize>("zoomed");   // the view's zoomed copy; empty: 100 %
         QTest::addColumn<QRect>("area");     // in the zoomed result; clipped to it
         const QString logo = logoPath;
-        QTest::newRow("no filter") << true << QList<SFilterRecord>{} << QSize() << QRect(500, 300, 400, 300);
-        QTest::newRow("text, bottom centre") << true << QList<SFilterRecord>{TextMark()} << QSize()
+        QTest::newRow("no filter") << Landscape << QList<SFilterRecord>{} << QSize() << QRect(500, 300, 400, 300);
+        QTest::newRow("text, bottom centre") << Landscape << QList<SFilterRecord>{TextMark()} << QSize()
                                               << QRect(600, 900, 500, 300);
-        QTest::newRow("tiled turned text") << true << QList<SFilterRecord>{TextMark(true)} << QSize()
+        QTest::newRow("tiled turned text") << Landscape << QList<SFilterRecord>{TextMark(true)} << QSize()
                                             << QRect(333, 211, 500, 400);
-        QTest::newRow("logo, centre") << true << QList<SFilterRecord>{Logo(logo)} << QSize() << QRect(650, 450, 300, 200);
-        QTest::newRow("tiled logo") << true << QList<SFilterRecord>{Logo(logo, true)} << QSize() << QRect(101, 77, 700, 500);
-        QTest::newRow("resize 50 %") << true << QList<SFilterRecord>{Resize(50, 50, true)} << QSize()
+        QTest::newRow("logo, centre") << Landscape << QList<SFilterRecord>{Logo(logo)} << QSize() << QRect(650, 450, 300, 200);
+        QTest::newRow("tiled logo") << Landscape << QList<SFilterRecord>{Logo(logo, true)} << QSize() << QRect(101, 77, 700, 500);
+        QTest::newRow("resize 50 %") << Landscape << QList<SFilterRecord>{Resize(50, 50, true)} << QSize()
                                       << QRect(200, 150, 300, 200);
-        QTest::newRow("resize 37 % to the edges") << true << QList<SFilterRecord>{Resize(37, 37, true)} << QSize()
+        QTest::newRow("resize 37 % to the edges") << Landscape << QList<SFilterRecord>{Resize(37, 37, true)} << QSize()
                                                    << QRect(300, 200, 400, 300);
-        QTest::newRow("resize to 997 x 613 exactly") << true << QList<SFilterRecord>{Resize(997, 613, false, false)}
+        QTest::newRow("resize to 997 x 613 exactly") << Landscape << QList<SFilterRecord>{Resize(997, 613, false, false)}
                                                       << QSize() << QRect(123, 45, 500, 400);
-        QTest::newRow("enlarge 130 %") << true << QList<SFilterRecord>{Resize(130, 130, true)} << QSize()
+        QTest::newRow("enlarge 130 %") << Landscape << QList<SFilterRecord>{Resize(130, 130, true)} << QSize()
                                         << QRect(1000, 700, 600, 500);
-        QTest::newRow("picture frame, inside its window") << true << QList<SFilterRecord>{Frame(0)} << QSize()
+        QTest::newRow("picture frame, inside its window") << Landscape << QList<SFilterRecord>{Frame(0)} << QSize()
                                                            << QRect(800, 500, 500, 400);
-        QTest::newRow("picture frame 2 on a portrait photo") << false << QList<SFilterRecord>{Frame(2)} << QSize()
+        QTest::newRow("picture frame 2 on a portrait photo") << Portrait << QList<SFilterRecord>{Frame(2)} << QSize()
                                                               << QRect(300, 600, 400, 400);
-        QTest::newRow("the benchmark's chain") << true
+        QTest::newRow("the benchmark's chain") << Landscape
                                                 << QList<SFilterRecord>{TextMark(), Logo(logo), Frame(0), Resize(50, 50, true)}
                                                 << QSize() << QRect(300, 250, 500, 300);
-        QTest::newRow("the benchmark's chain at 80 %") << true
+        QTest::newRow("the benchmark's chain at 80 %") << Landscape
                                                         << QList<SFilterRecord>{TextMark(), Logo(logo), Frame(0), Resize(50, 50, true)}
                                                         << QSize(888, 715) << QRect(250, 200, 400, 300);
-        QTest::newRow("text and resize at 90 %") << true << QList<SFilterRecord>{TextMark(), Resize(61, 61, true)}
+        QTest::newRow("text and resize at 90 %") << Landscape << QList<SFilterRecord>{TextMark(), Resize(61, 61, true)}
                                                   << QSize(878, 586) << QRect(200, 300, 600, 400);
+        // Where the photo is not opaque the frame's background shows through it.
+        QTest::newRow("picture frame over a photo with clear parts") << Translucent << QList<SFilterRecord>{Frame(0)}
+                                                                     << QSize() << QRect(700, 400, 500, 400);
+        QTest::newRow("the benchmark's chain over a photo with clear parts")
+            << Translucent << QList<SFilterRecord>{TextMark(), Logo(logo), Frame(0), Resize(50, 50, true)} << QSize()
+            << QRect(300, 250, 500, 300);
     }
     void exact()
     {
-        QFETCH(bool, upright);
+        QFETCH(int, photoKind);
         QFETCH(QList<SFilterRecord>, chain);
         QFETCH(QSize, zoomed);
         QFETCH(QRect, area);
-        const Magick::Image& photo = upright ? landscape : portrait;
+        const Magick::Image& photo = photoKind == Landscape ? landscape : photoKind == Portrait ? portrait : translucent;
         const QString path = QStringLiteral("/photos/p.jpg");
         Magick::Image whole = WholeResult(photo, path, chain);
         QVERIFY(whole.isValid());
