@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include <jpeglib.h>
@@ -120,6 +121,34 @@ int Orientation(const JpegHeader::SInfo& info)
     return info.Orientation >= 1 && info.Orientation <= 8 ? info.Orientation : 1;
 }
 
+// Rows of a part from which its two halves are decoded side by side: the decoder of the lower
+// half reads (without transforming) the upper half's rows again to reach its own, which costs
+// less than transforming them.
+constexpr int SplitFromRows = 512;
+
+// part of the stored picture (of that size) as RGB rows into out, as DecodePart gives them.
+bool DecodeRows(const QByteArray& file, QSize size, const QRect& part, unsigned char* out)
+{
+    auto decode = [&](const QRect& rows, unsigned char* to) {
+        auto decoder = std::make_unique<SDecoder>();
+        return OpenHeader(*decoder, file) && int(decoder->Info.image_width) == size.width()
+               && int(decoder->Info.image_height) == size.height() && DecodePart(*decoder, rows, to);
+    };
+    if (part.height() < SplitFromRows)
+        return decode(part, out);
+    const int upper = part.height() / 2;
+    const QRect top(part.left(), part.top(), part.width(), upper);
+    const QRect bottom(part.left(), part.top() + upper, part.width(), part.height() - upper);
+    unsigned char* const bottomOut = out + size_t(upper) * size_t(part.width()) * 3;
+    // The same bytes on both threads; without a thread to be had, one after the other.
+    std::future<bool> lower = std::async(std::launch::async | std::launch::deferred, [&, kept = PhotoSnapshot::Kept()] {
+        const PhotoSnapshot::CHold hold(kept);
+        return decode(bottom, bottomOut);
+    });
+    const bool upperDone = decode(top, out);
+    return lower.get() && upperDone;
+}
+
 } // namespace
 
 namespace JpegRegion {
@@ -182,14 +211,10 @@ bool CDecodedArea::Decode(const QByteArray& file, QSize upright, const QRect& wa
     if (UprightPhoto::ShownSize(size, turn) != upright)
         return false;
     const QRect part = StoredArea(wanted, size, turn);
-    auto decoder = std::make_unique<SDecoder>();
-    if (!OpenHeader(*decoder, file) || int(decoder->Info.image_width) != size.width()
-        || int(decoder->Info.image_height) != size.height())
-        return false;
     // A block of the pixel memory, reused from part to part.
     decltype(samples) rgb(static_cast<unsigned char*>(PixelMemory::Acquire(qint64(part.width()) * part.height() * 3)),
                           PixelMemory::Release);
-    if (!rgb || !DecodePart(*decoder, part, rgb.get()))
+    if (!rgb || !DecodeRows(file, size, part, rgb.get()))
         return false;
     samples = std::move(rgb);
     area = wanted;
