@@ -166,8 +166,14 @@ PhotoSnapshotPtr SharedSnapshot(const QByteArray& file)
             return snapshot;
         snapshot = found.value().lock();
     }
-    // The file as it is now must be the version read.
-    if (snapshot && Platform::FileIdentity(QFile::decodeName(file)) != snapshot->Identity)
+    if (!snapshot)
+        return snapshot;
+    // The file as it is now must be the version read (opened as a read opens it).
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const Platform::SFileIdentity now = fd >= 0 ? Platform::FileIdentityOf(fd) : Platform::SFileIdentity();
+    if (fd >= 0)
+        ::close(fd);
+    if (now != snapshot->Identity)
         snapshot.reset();
     return snapshot;
 }
