@@ -55,9 +55,10 @@ struct SDecoder
     }
 };
 
-// Reads the markers up to the picture data; true for a photo ImageMagick decodes straight to
-// RGB with the settings DecodePart uses (its JPEG reader leaves libjpeg's defaults for them).
-bool OpenHeader(SDecoder& decoder, const QByteArray& file)
+// Reads the markers up to the picture data; true for a photo of the size stored that ImageMagick
+// decodes straight to RGB with the settings DecodePart uses (its JPEG reader leaves libjpeg's
+// defaults for them).
+bool OpenHeader(SDecoder& decoder, const QByteArray& file, QSize stored)
 {
     decoder.Bytes = PhotoSnapshot::Of(file);
     if (!decoder.Bytes->Ok() || decoder.Bytes->Bytes.isEmpty())
@@ -75,7 +76,8 @@ bool OpenHeader(SDecoder& decoder, const QByteArray& file)
         return false;
     const jpeg_decompress_struct& info = decoder.Info;
     return !info.progressive_mode && info.data_precision == 8 && info.num_components == 3
-           && info.jpeg_color_space == JCS_YCbCr;
+           && info.jpeg_color_space == JCS_YCbCr && int(info.image_width) == stored.width()
+           && int(info.image_height) == stored.height();
 }
 
 // part of the stored picture as RGB rows into out (part's width x height x 3 bytes).
@@ -121,6 +123,14 @@ int Orientation(const JpegHeader::SInfo& info)
     return info.Orientation >= 1 && info.Orientation <= 8 ? info.Orientation : 1;
 }
 
+// The header of the photo in file (read under the caller's hold), when it is a colour photo that
+// shows upright at that size.
+bool HeaderFits(const QByteArray& file, QSize upright, JpegHeader::SInfo& info)
+{
+    return !file.isEmpty() && JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) && info.Components == 3
+           && UprightPhoto::ShownSize(QSize(info.Width, info.Height), Orientation(info)) == upright;
+}
+
 // Rows of a part from which its two halves are decoded side by side: the decoder of the lower
 // half reads (without transforming) the upper half's rows again to reach its own, which costs
 // less than transforming them.
@@ -131,8 +141,7 @@ bool DecodeRows(const QByteArray& file, QSize size, const QRect& part, unsigned 
 {
     auto decode = [&](const QRect& rows, unsigned char* to) {
         auto decoder = std::make_unique<SDecoder>();
-        return OpenHeader(*decoder, file) && int(decoder->Info.image_width) == size.width()
-               && int(decoder->Info.image_height) == size.height() && DecodePart(*decoder, rows, to);
+        return OpenHeader(*decoder, file, size) && DecodePart(*decoder, rows, to);
     };
     if (part.height() < SplitFromRows)
         return decode(part, out);
@@ -180,12 +189,8 @@ bool Decodable(const QByteArray& file, QSize upright)
     // The header and the decoder read one version of the file.
     const PhotoSnapshot::CHold hold;
     JpegHeader::SInfo info;
-    if (file.isEmpty() || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3
-        || UprightPhoto::ShownSize(QSize(info.Width, info.Height), Orientation(info)) != upright)
-        return false;
     SDecoder decoder;
-    return OpenHeader(decoder, file) && int(decoder.Info.image_width) == info.Width
-           && int(decoder.Info.image_height) == info.Height;
+    return HeaderFits(file, upright, info) && OpenHeader(decoder, file, QSize(info.Width, info.Height));
 }
 
 bool Read(const QByteArray& file, QSize upright, const QRect& area, Magick::Image& out)
@@ -203,13 +208,10 @@ bool CDecodedArea::Decode(const QByteArray& file, QSize upright, const QRect& wa
     samples.reset();
     const PhotoSnapshot::CHold hold;
     JpegHeader::SInfo info;
-    if (file.isEmpty() || wanted.isEmpty() || !QRect(QPoint(0, 0), upright).contains(wanted)
-        || !JpegHeader::ReadBytes(PhotoSnapshot::Of(file)->Bytes, info) || info.Components != 3)
+    if (wanted.isEmpty() || !QRect(QPoint(0, 0), upright).contains(wanted) || !HeaderFits(file, upright, info))
         return false;
     const QSize size(info.Width, info.Height);
     const int turn = Orientation(info);
-    if (UprightPhoto::ShownSize(size, turn) != upright)
-        return false;
     const QRect part = StoredArea(wanted, size, turn);
     // A block of the pixel memory, reused from part to part.
     decltype(samples) rgb(static_cast<unsigned char*>(PixelMemory::Acquire(qint64(part.width()) * part.height() * 3)),

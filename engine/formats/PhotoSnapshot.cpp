@@ -145,10 +145,6 @@ PhotoSnapshotPtr ReadUpTo(const QByteArray& file, qint64 most)
     return snapshot;
 }
 
-}
-
-namespace {
-
 // The whole snapshots some reader still holds, by file. The previews read one photo on several
 // threads at once (the full-size render, the visible area, the working copy), each a 28 MB
 // read into fresh memory at 50 MP: a reader of a file that is still the version held shares
