@@ -25,11 +25,12 @@ QByteArray Le16(quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); r
 QByteArray Le32(quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; }
 QByteArray Be32(quint32 v) { QByteArray b(4, 0); qToBigEndian(v, b.data()); return b; }
 
-// A chain of one-pixel LZW pages that all name one strip table of two million byte counts.
+// A chain of one-pixel LZW pages that all name one strip table of two million byte counts of
+// 2 (the fewest bytes that hold a pixel's code): libtiff reads one entry of it for each.
 QByteArray SharedTableChain(int pages)
 {
     const quint32 entries = 2000000;
-    QByteArray tiff = QByteArray("II*\0", 4) + Le32(8 + entries) + QByteArray(int(entries), '\1');
+    QByteArray tiff = QByteArray("II*\0", 4) + Le32(8 + entries) + QByteArray(int(entries), '\2');
     const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
         return Le16(tag) + Le16(type) + Le32(count) + (type == 3 ? Le16(quint16(value)) + Le16(0) : Le32(value));
     };

@@ -466,6 +466,53 @@ bool FarLarger(qint64 tileSide, qint64 pageSide)
     return tileSide > std::max((pageSide + 15) / 16 * 16, MostTileSpare);
 }
 
+// What a page's strips or tiles hold: their bytes of data together, and the first part whose
+// own data cannot hold its samples.
+struct SPartData
+{
+    bool Read = false;   // false: the budget ran out
+    qint64 Bytes = 0;
+    qint64 ShortPart = -1;
+    qint64 ShortBytes = 0;
+    qint64 ShortMost = 0;
+};
+
+SPartData ReadParts(CTiffFile& file, const SPage& page, const SParts& parts, quint64 compression)
+{
+    // Each part is decoded whole from its own data. Not bounded so: the compressions bounded by
+    // their pictures (WebP, JBIG), and old-style JPEG, whose stream may stand apart from its
+    // strips.
+    const bool eachPart = compression != 50001 && compression != 34661 && compression != 6;
+    const SEntry& offsets = parts.Tiled ? page.TileOffsets : page.StripOffsets;
+    const SEntry& counts = parts.Tiled ? page.TileByteCounts : page.StripByteCounts;
+    // A layout that does not tell how many parts it has: libtiff reads the table whole.
+    const qint64 tableParts = parts.Count > 0 ? parts.Count : qint64(std::min<quint64>(counts.Count, quint64(file.Size())));
+    SPartData data;
+    data.Read = file.EachPart(offsets, counts, tableParts, [&](qint64 index, qint64 bytes) {
+        // libtiff estimates the sizes of uncompressed strips that look too short from the file.
+        if (compression == 1)
+            bytes = file.Size();
+        data.Bytes = std::min(Sum(data.Bytes, bytes), file.Size());
+        const qint64 part = std::max<qint64>(index, 0);
+        if (!eachPart || data.ShortPart >= 0 || part >= parts.Count)
+            return;
+        const qint64 most = MostSamples(compression, bytes, parts.RowBytes);
+        if (parts.Bytes(part) > most)
+            data = {true, data.Bytes, part, bytes, most};
+    });
+    if (compression == 1)
+        data.Bytes = file.Size();
+    return data;
+}
+
+// Bytes of samples a page in JBIG holds at most: the plane its stream declares, which
+// JbigRefusal finds one of the page's size; none for a page of more strips or tiles, which
+// libtiff does not decode.
+qint64 MostJbigSamples(const SPage& page, qint64 width, qint64 height)
+{
+    return !Tiled(page) && page.StripOffsets.Count == 1 ? Product(height, BytesOfBits(width)) : 0;
+}
+
 QString PageRefusal(CTiffFile& file, const SPage& page, int number)
 {
     // A layout whose values cannot be read here is left to the decoder.
@@ -490,42 +537,19 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
         return QStringLiteral("TIFF page %1 of %2 x %3 pixels has tiles of %4 x %5 pixels, far larger than the page")
             .arg(number).arg(width).arg(height).arg(parts.Width).arg(parts.Rows);
 
-    // Each strip or tile is decoded whole from its own data, which must hold its samples; the
-    // page's data together must hold the page's. Not for the compressions bounded by their
-    // pictures (WebP, JBIG), nor old-style JPEG, whose stream may stand apart from its strips.
-    const bool eachPart = compression != 50001 && compression != 34661 && compression != 6;
-    qint64 bytes = 0;
-    qint64 shortPart = -1, shortBytes = 0, shortMost = 0;
-    const SEntry& counts = tiled ? page.TileByteCounts : page.StripByteCounts;
-    const qint64 tableParts = parts.Count > 0 ? parts.Count : qint64(std::min<quint64>(counts.Count, quint64(file.Size())));
-    const bool read = file.EachPart(offsets, counts, tableParts, [&](qint64 index, qint64 partBytes) {
-        // libtiff estimates the sizes of uncompressed strips that look too short from the file.
-        if (compression == 1)
-            partBytes = file.Size();
-        bytes = std::min(Sum(bytes, partBytes), file.Size());
-        const qint64 part = std::max<qint64>(index, 0);
-        if (!eachPart || shortPart >= 0 || part >= parts.Count)
-            return;
-        const qint64 most = MostSamples(compression, partBytes, parts.RowBytes);
-        if (parts.Bytes(part) > most) {
-            shortPart = part;
-            shortBytes = partBytes;
-            shortMost = most;
-        }
-    });
-    if (!read)
+    const SPartData data = ReadParts(file, page, parts, compression);
+    if (!data.Read)
         return QString();
-    if (compression == 1)
-        bytes = file.Size();
+    const qint64 bytes = data.Bytes;
     if (compression == 34661) {
         const QString jbig = JbigRefusal(file, page, number, width, height);
         if (!jbig.isEmpty())
             return jbig;
     }
     const qint64 most = compression == 50001   ? MostWebpSamples(file, page, bytes, pixelBits)
-                        : compression == 34661 ? (page.StripOffsets.Count == 1 && !tiled ? Product(height, BytesOfBits(width)) : 0)
+                        : compression == 34661 ? MostJbigSamples(page, width, height)
                                                : MostSamples(compression, bytes, rowBytes);
-    if (needed <= most && shortPart < 0)
+    if (needed <= most && data.ShortPart < 0)
         return QString();
     // An old-style JPEG's stream may stand apart from its strips.
     const quint64 stream = compression == 6 && page.JpegStream.Present ? file.First(page.JpegStream, quint64(-1))
@@ -535,10 +559,11 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
     if (needed > most)
         return QStringLiteral("TIFF page %1 of %2 x %3 pixels holds %4 bytes of %5 data, at most %6 of its %7 bytes of samples")
             .arg(number).arg(width).arg(height).arg(bytes).arg(CompressionName(compression)).arg(most).arg(needed);
-    const qint64 partRows = parts.Bytes(shortPart) / std::max<qint64>(parts.RowBytes, 1);
+    const qint64 partBytes = parts.Bytes(data.ShortPart);
     return QStringLiteral("TIFF page %1's %2 %3 of %4 x %5 pixels holds %6 bytes of %7 data, at most %8 of its %9 bytes of samples")
-        .arg(number).arg(QLatin1String(tiled ? "tile" : "strip")).arg(shortPart + 1).arg(parts.Width).arg(partRows)
-        .arg(shortBytes).arg(CompressionName(compression)).arg(shortMost).arg(parts.Bytes(shortPart));
+        .arg(number).arg(QLatin1String(tiled ? "tile" : "strip")).arg(data.ShortPart + 1).arg(parts.Width)
+        .arg(partBytes / std::max<qint64>(parts.RowBytes, 1)).arg(data.ShortBytes).arg(CompressionName(compression))
+        .arg(data.ShortMost).arg(partBytes);
 }
 
 }
