@@ -4,7 +4,7 @@
 //
 //   engine_bench [--reduced] [--threads N] OUTPUT_FOLDER PHOTO...
 //   engine_bench --tag-orientation N PHOTO     (bench set-up: stores EXIF Orientation N)
-//   engine_bench --structure FOLDER [FILE...]  (times the PNG and TIFF structure checks)
+//   engine_bench --structure FOLDER [FILE...]  (times the PNG, TIFF and HEIF structure checks)
 //
 // --reduced lets the batch's reduced JPEG decoding plan each read and swaps in the planned
 // Resize record, as a batch worker does. One line per photo, then a "total" line that

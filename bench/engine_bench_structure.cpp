@@ -1,6 +1,7 @@
 #include "engine_bench_structure.h"
 
 #include "engine/checks/CheckBudget.h"
+#include "engine/checks/HeifStructure.h"
 #include "engine/checks/PngStructure.h"
 #include "engine/checks/TiffStructure.h"
 
@@ -24,11 +25,12 @@ QByteArray Le16(quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); r
 QByteArray Le32(quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; }
 QByteArray Be32(quint32 v) { QByteArray b(4, 0); qToBigEndian(v, b.data()); return b; }
 
-// A chain of one-pixel LZW pages that all name one strip table of two million byte counts.
+// A chain of one-pixel LZW pages that all name one strip table of two million byte counts of
+// 2 (the fewest bytes that hold a pixel's code): libtiff reads one entry of it for each.
 QByteArray SharedTableChain(int pages)
 {
     const quint32 entries = 2000000;
-    QByteArray tiff = QByteArray("II*\0", 4) + Le32(8 + entries) + QByteArray(int(entries), '\1');
+    QByteArray tiff = QByteArray("II*\0", 4) + Le32(8 + entries) + QByteArray(int(entries), '\2');
     const auto entry = [](quint16 tag, quint16 type, quint32 count, quint32 value) {
         return Le16(tag) + Le16(type) + Le32(count) + (type == 3 ? Le16(quint16(value)) + Le16(0) : Le32(value));
     };
@@ -37,6 +39,26 @@ QByteArray SharedTableChain(int pages)
         tiff += Le16(9) + entry(256, 3, 1, 1) + entry(257, 3, 1, 1) + entry(258, 3, 1, 8) + entry(259, 3, 1, 5)
                 + entry(262, 3, 1, 1) + entry(273, 4, 1, 8) + entry(277, 3, 1, 1) + entry(278, 3, 1, 1)
                 + entry(279, 1, entries, 8) + Le32(next);
+    }
+    return tiff;
+}
+
+QByteArray Le64(quint64 v) { QByteArray b(8, 0); qToLittleEndian(v, b.data()); return b; }
+
+// A BigTIFF chain of pages of a million one-pixel rows, a strip a row, that all name one table
+// of a million eight-byte strip offsets and sizes: libtiff reads it whole for each page.
+QByteArray BigSharedTableChain(int pages)
+{
+    const quint64 entries = 1000000;
+    QByteArray tiff = QByteArray("II+\0\x08\0\0\0", 8) + Le64(16 + entries * 8) + Le64(8).repeated(qsizetype(entries));
+    const auto entry = [](quint16 tag, quint16 type, quint64 count, quint64 value) {
+        return Le16(tag) + Le16(type) + Le64(count) + Le64(value);
+    };
+    for (int page = 0; page < pages; ++page) {
+        const quint64 next = page + 1 < pages ? quint64(tiff.size()) + 8 + 9 * 20 + 8 : 0;
+        tiff += Le64(9) + entry(256, 3, 1, 1) + entry(257, 4, 1, entries) + entry(258, 3, 1, 8) + entry(259, 3, 1, 5)
+                + entry(262, 3, 1, 1) + entry(273, 16, entries, 16) + entry(277, 3, 1, 1) + entry(278, 4, 1, 1)
+                + entry(279, 16, entries, 16) + Le64(next);
     }
     return tiff;
 }
@@ -84,6 +106,7 @@ QStringList MakeFiles(const QString& folder)
     const QList<QPair<QString, std::function<void(const QString&)>>> files = {
         {"chain-1000-pages.tif", [](const QString& p) { Save(p, SharedTableChain(1000)); }},
         {"chain-10000-pages.tif", [](const QString& p) { Save(p, SharedTableChain(10000)); }},
+        {"bigtiff-chain-2000-pages.tif", [](const QString& p) { Save(p, BigSharedTableChain(2000)); }},
         {"empty-chunks-4000000.png", [](const QString& p) { Save(p, EmptyChunks(4000000)); }},
         {"photo-4000x3000-uncompressed.tif", [](const QString& p) { SavePicture(p, 4000, 3000, Magick::NoCompression); }},
         {"photo-4000x3000-lzw.tif", [](const QString& p) { SavePicture(p, 4000, 3000, Magick::LZWCompression); }},
@@ -102,7 +125,7 @@ QStringList MakeFiles(const QString& folder)
 
 }
 
-// The PNG and TIFF structure checks on each file, as the readers open it: the verdict, the
+// The PNG, TIFF and HEIF structure checks on each file, as the readers open it: the verdict, the
 // time and the work the check did against the file's size.
 int EngineBenchStructure::TimeChecks(const QString& folder, QStringList files)
 {
@@ -116,11 +139,13 @@ int EngineBenchStructure::TimeChecks(const QString& folder, QStringList files)
             ++failures;
             continue;
         }
-        const bool png = in.read(8).startsWith("\x89PNG");
+        const QByteArray head = in.read(8);
         SCheckWork work;
         QElapsedTimer clock;
         clock.start();
-        const QString refusal = png ? PngStructure::Refusal(in, &work) : TiffStructure::Refusal(in, &work);
+        const QString refusal = head.startsWith("\x89PNG")    ? PngStructure::Refusal(in, &work)
+                                : head.mid(4, 4) == "ftyp" ? HeifStructure::Refusal(in, &work)
+                                                           : TiffStructure::Refusal(in, &work);
         const double ms = clock.nsecsElapsed() / 1e6;
         const double size = double(std::max<qint64>(work.FileSize, 1));
         std::printf("%-40s %9.1f %9.1f %7.2f %11lld  %s\n", qPrintable(QFileInfo(path).fileName().left(40)),

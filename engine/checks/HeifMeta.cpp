@@ -2,6 +2,8 @@
 
 #include "engine/checks/CheckBudget.h"
 
+#include <QLatin1String>
+
 using namespace HeifMeta;
 
 quint64 HeifMeta::CBytes::Read(int count)
@@ -60,17 +62,41 @@ int HeifMeta::Version(CBytes& in, quint64* flags)
 
 namespace {
 
-// The boxes one after the other in [begin, end) of the meta box, up to the first that does not
-// fit or the end of the budget.
-QList<SBox> Boxes(SMeta& meta, qint64 begin, qint64 end)
+// Whether reading goes on: nothing has been refused and the budget lasts.
+bool Going(const SMeta& meta)
+{
+    return meta.Refusal.isEmpty() && !meta.Budget.Spent();
+}
+
+// The boxes one after the other in [begin, end) of the `parent` box, up to the first that does
+// not fit or the end of the budget; none past libheif's limit on the boxes in a box.
+QList<SBox> Boxes(SMeta& meta, const char* parent, qint64 begin, qint64 end)
 {
     QList<SBox> boxes;
     SBox box;
-    while (end - begin >= 8 && meta.Budget.Visit() && BoxAt(meta.Bytes, begin, end - begin, box)) {
+    while (end - begin >= 8 && Going(meta) && meta.Budget.Visit() && BoxAt(meta.Bytes, begin, end - begin, box)) {
+        if (boxes.size() == MostBoxes) {
+            meta.Refusal = QStringLiteral("the HEIF file's %1 box holds more than %2 boxes, libheif's limit")
+                               .arg(QLatin1String(parent)).arg(MostBoxes);
+            return {};
+        }
         boxes.append(box);
         begin = box.End;
     }
     return boxes;
+}
+
+// The record of the item; none once more items than libheif reads are named.
+SItem* Item(SMeta& meta, quint64 id)
+{
+    const auto known = meta.Items.find(id);
+    if (known != meta.Items.end())
+        return &*known;
+    if (meta.Items.size() == MostItems) {
+        meta.Refusal = QStringLiteral("the HEIF file's meta box names more than %1 items, libheif's limit").arg(MostItems);
+        return nullptr;
+    }
+    return &meta.Items[id];
 }
 
 void ReadItemInfo(SMeta& meta, const SBox& box)
@@ -80,7 +106,7 @@ void ReadItemInfo(SMeta& meta, const SBox& box)
     in.Read(version == 0 ? 2 : 4);
     if (!in.Ok())
         return;
-    for (const SBox& entry : Boxes(meta, in.At(), box.End)) {
+    for (const SBox& entry : Boxes(meta, "iinf", in.At(), box.End)) {
         CBytes infe(meta.Bytes, entry.Body, entry.End);
         const int entryVersion = Version(infe);
         // Earlier versions name no item type.
@@ -89,8 +115,9 @@ void ReadItemInfo(SMeta& meta, const SBox& box)
         const quint64 id = infe.Read(entryVersion == 2 ? 2 : 4);
         infe.Read(2);
         const QByteArray type = infe.Type();
-        if (infe.Ok())
-            meta.Items[id].Type = type;
+        SItem* item = infe.Ok() ? Item(meta, id) : nullptr;
+        if (item)
+            item->Type = type;
     }
 }
 
@@ -110,12 +137,28 @@ void ReadLocations(SMeta& meta, const SBox& box)
         || !ValidFieldSize(baseSize) || !ValidFieldSize(indexSize))
         return;
     const quint64 count = in.Read(version < 2 ? 2 : 4);
-    for (quint64 i = 0; i < count && in.Ok() && meta.Budget.Visit(); ++i) {
-        SItem& item = meta.Items[in.Read(version < 2 ? 2 : 4)];
-        item.Method = version >= 1 ? in.Read(2) & 15 : 0;
-        item.DataReference = in.Read(2);
+    if (count > quint64(MostItems)) {
+        meta.Refusal = QStringLiteral("the HEIF file's location box lists %1 items, more than libheif's limit of %2")
+                           .arg(count).arg(MostItems);
+        return;
+    }
+    for (quint64 i = 0; i < count && in.Ok() && Going(meta) && meta.Budget.Visit(); ++i) {
+        const quint64 id = in.Read(version < 2 ? 2 : 4);
+        const quint64 method = version >= 1 ? in.Read(2) & 15 : 0;
+        const quint64 dataReference = in.Read(2);
         const quint64 base = in.Read(baseSize);
         const quint64 extentCount = in.Read(2);
+        if (extentCount > quint64(MostExtents)) {
+            meta.Refusal = QStringLiteral("the HEIF file's item %1 lies in %2 pieces, more than libheif's limit of %3")
+                               .arg(id).arg(extentCount).arg(MostExtents);
+            return;
+        }
+        SItem* located = Item(meta, id);
+        if (!located)
+            return;
+        SItem& item = *located;
+        item.Method = method;
+        item.DataReference = dataReference;
         item.Extents.clear();
         // Extents whose fields are all of size 0 take no byte: each is charged.
         for (quint64 e = 0; e < extentCount && in.Ok() && meta.Budget.Visit(); ++e) {
@@ -131,9 +174,9 @@ void ReadLocations(SMeta& meta, const SBox& box)
 
 void ReadProperties(SMeta& meta, const SBox& box)
 {
-    for (const SBox& child : Boxes(meta, box.Body, box.End)) {
+    for (const SBox& child : Boxes(meta, "iprp", box.Body, box.End)) {
         if (child.Type == "ipco") {
-            meta.Properties = Boxes(meta, child.Body, child.End);
+            meta.Properties = Boxes(meta, "ipco", child.Body, child.End);
             continue;
         }
         if (child.Type != "ipma")
@@ -142,14 +185,15 @@ void ReadProperties(SMeta& meta, const SBox& box)
         quint64 flags = 0;
         const int version = Version(in, &flags);
         const quint64 entries = in.Read(4);
-        for (quint64 i = 0; i < entries && in.Ok() && meta.Budget.Visit(); ++i) {
+        for (quint64 i = 0; i < entries && in.Ok() && Going(meta) && meta.Budget.Visit(); ++i) {
             const quint64 id = in.Read(version < 1 ? 2 : 4);
             const quint64 count = in.Read(1);
             QList<int> indexes;
             for (quint64 k = 0; k < count && in.Ok(); ++k)
                 indexes.append(int((flags & 1) ? in.Read(2) & 0x7FFF : in.Read(1) & 0x7F));
-            if (in.Ok() && meta.Budget.Visit(count))
-                meta.Items[id].Properties += indexes;
+            SItem* item = in.Ok() && meta.Budget.Visit(count) ? Item(meta, id) : nullptr;
+            if (item)
+                item->Properties += indexes;
         }
     }
 }
@@ -160,15 +204,15 @@ void ReadReferences(SMeta& meta, const SBox& box)
     const int idSize = Version(in) == 0 ? 2 : 4;
     if (!in.Ok())
         return;
-    for (const SBox& reference : Boxes(meta, in.At(), box.End)) {
+    for (const SBox& reference : Boxes(meta, "iref", in.At(), box.End)) {
         if (reference.Type != "dimg")
             continue;
         CBytes refs(meta.Bytes, reference.Body, reference.End);
         const quint64 from = refs.Read(idSize);
         const quint64 count = refs.Read(2);
-        QList<quint64> to;
+        QList<quint32> to;
         for (quint64 i = 0; i < count && refs.Ok(); ++i)
-            to.append(refs.Read(idSize));
+            to.append(quint32(refs.Read(idSize)));
         if (refs.Ok() && meta.Budget.Visit(count))
             meta.Tiles.insert(from, to);
     }
@@ -180,7 +224,9 @@ void HeifMeta::Read(SMeta& meta)
 {
     CBytes in(meta.Bytes, 0, meta.Bytes.size());
     Version(in);
-    for (const SBox& box : Boxes(meta, in.At(), meta.Bytes.size())) {
+    for (const SBox& box : Boxes(meta, "meta", in.At(), meta.Bytes.size())) {
+        if (!Going(meta))
+            return;
         if (box.Type == "hdlr") {
             CBytes handler(meta.Bytes, box.Body, box.End);
             handler.Skip(8);

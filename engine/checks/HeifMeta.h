@@ -10,7 +10,14 @@ class CCheckBudget;
 // The boxes of a HEIF file and what its meta box says of its items: their types, where their
 // data lies, their properties and which items each derived picture is made of. Every box,
 // entry and reference read is charged to the check's budget; reading stops once it is spent.
+// A meta box past libheif's own limits (Debian 12's libheif 1.15 reads no more than 20000
+// boxes in a box, 20000 items in the location box and 32 extents an item) is refused as libheif
+// refuses it, before the check keeps a record for each of millions of items.
 namespace HeifMeta {
+
+constexpr int MostBoxes = 20000;
+constexpr int MostItems = 20000;
+constexpr int MostExtents = 32;
 
 // Big-endian numbers of 0 to 8 bytes read from a range of bytes, never past its end.
 class CBytes
@@ -72,8 +79,9 @@ struct SMeta
     quint64 Primary = 0;
     QHash<quint64, SItem> Items;
     QList<SBox> Properties;
-    QHash<quint64, QList<quint64>> Tiles;   // "dimg" references of derived pictures, in order
+    QHash<quint64, QList<quint32>> Tiles;   // "dimg" references of derived pictures, in order
     SBox Idat;
+    QString Refusal;   // why the meta box is past libheif's limits; reading stops there
 };
 
 // Reads meta.Bytes, the meta box's body, into the rest of meta.

@@ -78,6 +78,8 @@ public:
 
     QString Refusal()
     {
+        if (!meta.Refusal.isEmpty())
+            return meta.Refusal;
         if (!meta.Pictures)
             return QStringLiteral("the HEIF file's meta box describes no pictures");
         const SVerdict verdict = Check(meta.Primary, 0);
@@ -262,9 +264,9 @@ private:
     }
 
     // The distinct items among a derived picture's inputs, each checked once; the first refusal.
-    QString InputsRefusal(const QList<quint64>& inputs, int depth, QHash<quint64, SCodedSize>& sizes)
+    QString InputsRefusal(const QList<quint32>& inputs, int depth, QHash<quint64, SCodedSize>& sizes)
     {
-        for (const quint64 input : inputs) {
+        for (const quint32 input : inputs) {
             if (!meta.Budget.Visit())
                 return QString();
             if (sizes.contains(input))
@@ -303,21 +305,26 @@ private:
         QString refusal = DeclaredBeyond(id, item, "grid", size);
         if (!refusal.isEmpty())
             return {refusal, {}};
-        const QList<quint64> tiles = meta.Tiles.value(id);
+        const QList<quint32> tiles = meta.Tiles.value(id);
         if (tiles.size() != rows * columns)
             return {QStringLiteral("HEIF grid item %1 of %2 x %3 tiles names %4").arg(id).arg(columns).arg(rows).arg(tiles.size()), {}};
         QHash<quint64, SCodedSize> sizes;
         refusal = InputsRefusal(tiles, depth, sizes);
         if (!refusal.isEmpty() || meta.Budget.Spent())
             return {refusal, {}};
+        // Every picture item carries its size (ispe); a tile of no size known here cannot show
+        // that the tiles cover the grid, whose canvas is made first.
         qint64 tileWidth = 0, tileHeight = 0;
-        bool allSized = true;
-        for (const SCodedSize& tile : std::as_const(sizes)) {
-            allSized = allSized && tile.Width > 0;
-            tileWidth = std::max(tileWidth, tile.Width);
-            tileHeight = std::max(tileHeight, tile.Height);
+        for (const quint32 tile : tiles) {
+            const SCodedSize tileSize = sizes.value(tile);
+            if (tileSize.Width <= 0 || tileSize.Height <= 0)
+                return {QStringLiteral("HEIF grid item %1 has tile item %2, which declares no size (ispe) and codes none")
+                            .arg(id).arg(tile),
+                        {}};
+            tileWidth = std::max(tileWidth, tileSize.Width);
+            tileHeight = std::max(tileHeight, tileSize.Height);
         }
-        if (allSized && (size.Width > columns * tileWidth || size.Height > rows * tileHeight))
+        if (size.Width > columns * tileWidth || size.Height > rows * tileHeight)
             return {QStringLiteral("HEIF grid item %1 of %2 x %3 pixels has %4 x %5 tiles of at most %6 x %7 pixels")
                         .arg(id).arg(size.Width).arg(size.Height).arg(columns).arg(rows).arg(tileWidth).arg(tileHeight),
                     {}};
@@ -329,7 +336,7 @@ private:
     // must cover as many pixels as it has.
     SVerdict Overlay(quint64 id, const SItem& item, int depth)
     {
-        const QList<quint64> inputs = meta.Tiles.value(id);
+        const QList<quint32> inputs = meta.Tiles.value(id);
         const QByteArray overlay = DataHead(item, 12 + 16 * qint64(inputs.size()));
         CBytes in(overlay, 0, overlay.size());
         const bool known = in.Read(1) == 0;
@@ -369,7 +376,7 @@ private:
     // pixels than its source, nor a longer side.
     SVerdict Identity(quint64 id, const SItem& item, int depth)
     {
-        const QList<quint64> sources = meta.Tiles.value(id);
+        const QList<quint32> sources = meta.Tiles.value(id);
         if (sources.size() != 1)
             return {QStringLiteral("HEIF derived item %1 names %2 sources, not one").arg(id).arg(sources.size()), {}};
         const SVerdict source = Check(sources.first(), depth + 1);

@@ -15,10 +15,12 @@ namespace HeifStructure {
 // Each kind of picture libheif reads is bounded: a coded picture (HEVC, AV1) must declare no
 // more pixels a side than it codes (the HEVC sequence parameter set's picture, the AV1 sequence
 // header's largest frame), and its data must lie within the file and hold its pixels at the most
-// an encoder can squeeze them; a grid's tiles and an overlay's inputs must cover its pixels; an
-// identity-derived picture holds no more than its source. A file whose check cannot finish (no
-// meta box, one too large, an item of a kind not read, more work than the file's size allows)
-// is refused. The work done is charged to one budget for the file, told in `work` if given.
+// an encoder can squeeze them; a grid's tiles, each of a size declared or coded, and an
+// overlay's inputs must cover its pixels; an identity-derived picture holds no more than its
+// source. A file whose check cannot finish (no meta box, one too large or past libheif's limits
+// on boxes, items and extents, an item of a kind not read, more work than the file's size
+// allows) is refused. The work done is charged to one budget for the file, told in `work` if
+// given.
 QString Refusal(QIODevice& in, SCheckWork* work = nullptr);
 
 }

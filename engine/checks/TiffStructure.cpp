@@ -35,20 +35,21 @@ struct SPage
 {
     SEntry Width, Height, BitsPerSample, Compression, Photometric, SamplesPerPixel;
     SEntry StripOffsets, StripByteCounts, TileOffsets, TileByteCounts;
-    SEntry RowsPerStrip, TileWidth, TileLength, JpegStream;
+    SEntry RowsPerStrip, TileWidth, TileLength, JpegStream, PlanarConfiguration, FillOrder;
 };
 
-// A strip or tile table as its two entries name it: pages that share one are summed once.
-QByteArray TableKey(const SEntry& offsets, const SEntry& counts)
+bool Tiled(const SPage& page)
 {
-    QByteArray key;
-    for (const SEntry* entry : {&offsets, &counts}) {
-        key += QByteArray::number(entry->Present) + ':' + QByteArray::number(entry->Type) + ':'
-               + QByteArray::number(entry->Count) + ':'
-               + QByteArray(reinterpret_cast<const char*>(entry->Value), sizeof entry->Value) + ';';
-    }
-    return key;
+    return page.TileByteCounts.Present || page.TileOffsets.Present;
 }
+
+// The plane a JBIG stream's header declares; all 0 without one.
+struct SJbigPlane
+{
+    qint64 Width = 0;
+    qint64 Height = 0;
+    qint64 Planes = 0;
+};
 
 class CTiffFile
 {
@@ -100,10 +101,12 @@ public:
             case 258: page.BitsPerSample = entry; break;
             case 259: page.Compression = entry; break;
             case 262: page.Photometric = entry; break;
+            case 266: page.FillOrder = entry; break;
             case 273: page.StripOffsets = entry; break;
             case 277: page.SamplesPerPixel = entry; break;
             case 278: page.RowsPerStrip = entry; break;
             case 279: page.StripByteCounts = entry; break;
+            case 284: page.PlanarConfiguration = entry; break;
             case 322: page.TileWidth = entry; break;
             case 323: page.TileLength = entry; break;
             case 324: page.TileOffsets = entry; break;
@@ -128,19 +131,42 @@ public:
         return entry.Present && Values(entry, 0, 1, values) ? values.first() : fallback;
     }
 
-    // Bytes of strip or tile data the page holds: each table entry as far as it lies within
-    // the file, all of them no more than the file. The whole file when the table is missing,
-    // unreadable or holds a size of 0: libtiff then estimates the sizes from the file.
-    // A table already summed for another page is not read again.
-    qint64 DataBytes(const SEntry& offsets, const SEntry& counts)
+    // The bytes of data of a page's first `parts` strips or tiles, as libtiff reads them: it
+    // reads that many entries of both tables for each page, however many pages share them, and
+    // so each page is charged for them as they are read. Each part holds its table entry as far
+    // as it lies within the file, the whole file when its size is 0; when the sizes cannot be
+    // read, libtiff estimates them from the file: `part(-1, size)` is called once for all the
+    // parts left. False once the budget is spent.
+    template <typename Part>
+    bool EachPart(const SEntry& offsets, const SEntry& counts, qint64 parts, Part part)
     {
-        const QByteArray key = TableKey(offsets, counts);
-        const auto known = summed.constFind(key);
-        if (known != summed.constEnd())
-            return *known;
-        const qint64 total = SumTable(offsets, counts);
-        summed.insert(key, total);
-        return total;
+        const qint64 sizes = Used(counts, parts);
+        const qint64 places = Used(offsets, parts);
+        const bool placed = places == sizes;
+        bool readable = sizes > 0;
+        if (!readable)
+            part(-1, size);
+        QList<quint64> where, length;
+        for (qint64 first = 0; first < std::max(sizes, places); first += TablePiece) {
+            const qint64 n = std::clamp<qint64>(sizes - first, 0, TablePiece);
+            const qint64 m = std::clamp<qint64>(places - first, 0, TablePiece);
+            if (!budget.ReadBytes(Sum(Product(n, ValueBytes(counts.Type)), Product(m, ValueBytes(offsets.Type)))))
+                return false;
+            if (!readable || n == 0)
+                continue;
+            if (!Values(counts, quint64(first), n, length) || (placed && !Values(offsets, quint64(first), n, where))) {
+                part(-1, size);
+                readable = false;
+                continue;
+            }
+            for (qint64 i = 0; i < n; ++i) {
+                quint64 bytes = length[i] == 0 ? quint64(size) : length[i];
+                if (placed && length[i] != 0)
+                    bytes = where[i] >= quint64(size) ? 0 : std::min<quint64>(bytes, quint64(size) - where[i]);
+                part(first + i, qint64(std::min<quint64>(bytes, quint64(size))));
+            }
+        }
+        return true;
     }
 
     // Whether the JPEG stream at `offset` is arithmetic-coded: its frame header says so. Each
@@ -155,43 +181,27 @@ public:
         return coded;
     }
 
-    // The plane a JBIG stream at `offset` declares in its header: rows of whole bytes, or 0
-    // when there is no header there.
-    qint64 JbigPlaneBytes(quint64 offset)
+    // The plane the header of the JBIG stream at `offset` declares. libtiff's JBIG codec turns
+    // the bits of each byte around before it decodes a page of the first fill order (`reversed`),
+    // and after it encodes one: its streams are stored so.
+    SJbigPlane JbigPlane(quint64 offset, bool reversed)
     {
         uchar head[20];
         if (offset >= quint64(size) || !budget.ReadBytes(sizeof head) || !in.seek(qint64(offset))
             || in.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head))
-            return 0;
-        const qint64 width = qFromBigEndian<quint32>(head + 4);
-        const qint64 height = qFromBigEndian<quint32>(head + 8);
-        return Product(height, width / 8 + (width % 8 != 0));
+            return {};
+        if (reversed) {
+            for (uchar& byte : head) {
+                uchar turned = 0;
+                for (int bit = 0; bit < 8; ++bit)
+                    turned = uchar(turned | (((byte >> bit) & 1) << (7 - bit)));
+                byte = turned;
+            }
+        }
+        return {qFromBigEndian<quint32>(head + 4), qFromBigEndian<quint32>(head + 8), head[2]};
     }
 
 private:
-    qint64 SumTable(const SEntry& offsets, const SEntry& counts)
-    {
-        if (!counts.Present || !Fits(counts))
-            return size;
-        const bool placed = offsets.Present && offsets.Count == counts.Count && Fits(offsets);
-        qint64 total = 0;
-        QList<quint64> where, length;
-        for (quint64 first = 0; first < counts.Count && total < size; first += TablePiece) {
-            const qint64 n = qint64(std::min<quint64>(TablePiece, counts.Count - first));
-            if (!Values(counts, first, n, length) || (placed && !Values(offsets, first, n, where)))
-                return size;
-            for (qint64 i = 0; i < n; ++i) {
-                if (length[i] == 0)
-                    return size;
-                quint64 bytes = length[i];
-                if (placed)
-                    bytes = where[i] >= quint64(size) ? 0 : std::min<quint64>(bytes, quint64(size) - where[i]);
-                total = Sum(total, qint64(std::min<quint64>(bytes, quint64(size))));
-            }
-        }
-        return std::min(total, size);
-    }
-
     bool ReadArithmeticJpeg(quint64 offset)
     {
         if (offset >= quint64(size) || !budget.ReadBytes(std::min<qint64>(JpegHead, size - qint64(offset)))
@@ -258,6 +268,13 @@ private:
 
     quint64 Where(const SEntry& entry) const { return bigTiff ? U64(entry.Value) : U32(entry.Value); }
 
+    // Entries of a table libtiff reads for a page of `parts` strips or tiles: no more than it
+    // has, none when they cannot be read.
+    qint64 Used(const SEntry& entry, qint64 parts) const
+    {
+        return entry.Present && Fits(entry) ? qint64(std::min<quint64>(entry.Count, quint64(std::max<qint64>(parts, 0)))) : 0;
+    }
+
     // Values first .. first + n - 1 of the entry.
     bool Values(const SEntry& entry, quint64 first, qint64 n, QList<quint64>& values)
     {
@@ -269,7 +286,8 @@ private:
         if (inside) {
             raw = QByteArray(reinterpret_cast<const char*>(entry.Value) + first * bytes, n * bytes);
         } else {
-            if (!budget.ReadBytes(n * bytes) || !in.seek(qint64(Where(entry) + first * bytes)))
+            // Tables are charged by the caller, as libtiff reads them.
+            if (!in.seek(qint64(Where(entry) + first * bytes)))
                 return false;
             raw = in.read(n * bytes);
             if (raw.size() != n * bytes)
@@ -287,7 +305,6 @@ private:
     CCheckBudget& budget;
     bool bigEndian = false;
     bool bigTiff = false;
-    QHash<QByteArray, qint64> summed;
     QHash<quint64, bool> arithmetic;
 };
 
@@ -360,7 +377,7 @@ QString CompressionName(quint64 compression)
 // picture of the strip's or tile's size, and none wider or taller than WebP's side.
 qint64 MostWebpSamples(CTiffFile& file, const SPage& page, qint64 bytes, qint64 pixelBits)
 {
-    const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
+    const bool tiled = Tiled(page);
     const qint64 height = qint64(file.First(page.Height, 0));
     const qint64 partWidth = qint64(tiled ? file.First(page.TileWidth, 0) : file.First(page.Width, 0));
     const qint64 partHeight = qint64(tiled ? file.First(page.TileLength, 0)
@@ -371,14 +388,129 @@ qint64 MostWebpSamples(CTiffFile& file, const SPage& page, qint64 bytes, qint64 
     return Product(Product(bytes / WebpStreamBytes, partHeight), rowBits / 8 + (rowBits % 8 != 0));
 }
 
-// Bytes of samples a page in JBIG holds at most: libtiff decodes a page of one strip only, the
-// plane its stream's header declares.
-qint64 MostJbigSamples(CTiffFile& file, const SPage& page)
+// Why a page in JBIG cannot be decoded as declared: libtiff decodes a page of one strip into
+// the plane its stream's header declares, which must be one plane of the page's size. Empty
+// when it is, and when the page is not of one strip (refused as holding no samples).
+QString JbigRefusal(CTiffFile& file, const SPage& page, int number, qint64 width, qint64 height)
 {
-    const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
-    if (tiled || !page.StripOffsets.Present || page.StripOffsets.Count != 1)
-        return 0;
-    return file.JbigPlaneBytes(file.First(page.StripOffsets, quint64(-1)));
+    if (Tiled(page) || !page.StripOffsets.Present || page.StripOffsets.Count != 1)
+        return QString();
+    const SJbigPlane plane = file.JbigPlane(file.First(page.StripOffsets, quint64(-1)), file.First(page.FillOrder, 1) != 2);
+    if (plane.Planes == 1 && plane.Width == width && plane.Height == height)
+        return QString();
+    return QStringLiteral("TIFF page %1 of %2 x %3 pixels holds a JBIG stream of %4 x %5 pixels in %6, not one plane of the page")
+        .arg(number).arg(width).arg(height).arg(plane.Width).arg(plane.Height)
+        .arg(plane.Planes == 1 ? QStringLiteral("1 plane") : QStringLiteral("%1 planes").arg(plane.Planes));
+}
+
+qint64 BytesOfBits(qint64 bits)
+{
+    return bits / 8 + (bits % 8 != 0);
+}
+
+qint64 PartsOf(qint64 length, qint64 part)
+{
+    return part > 0 ? length / part + (length % part != 0) : 0;
+}
+
+// A side of a page or part: TIFF's are of 32 bits.
+qint64 Side(CTiffFile& file, const SEntry& entry, quint64 fallback)
+{
+    return qint64(std::min<quint64>(file.First(entry, fallback), 0xFFFFFFFFu));
+}
+
+// The strips or tiles libtiff decodes a page in, each on its own.
+struct SParts
+{
+    bool Tiled = false;
+    qint64 Count = 0;      // entries libtiff reads from each table; 0 when the layout does not tell
+    qint64 PerPlane = 0;   // with separate planes, each sample's parts follow the one before's
+    qint64 Width = 0;
+    qint64 Rows = 0;
+    qint64 LastRows = 0;   // of each plane's last strip, which holds the rows left
+    qint64 RowBytes = 0;
+
+    qint64 Bytes(qint64 index) const
+    {
+        return Product(PerPlane > 0 && index % PerPlane == PerPlane - 1 ? LastRows : Rows, RowBytes);
+    }
+};
+
+SParts Parts(CTiffFile& file, const SPage& page, qint64 width, qint64 height, qint64 pixelBits, qint64 sampleBits, qint64 samples)
+{
+    const bool separate = file.First(page.PlanarConfiguration, 1) == 2;
+    SParts parts;
+    parts.Tiled = Tiled(page);
+    if (parts.Tiled) {
+        parts.Width = Side(file, page.TileWidth, 0);
+        parts.Rows = parts.LastRows = Side(file, page.TileLength, 0);
+        parts.PerPlane = Product(PartsOf(width, parts.Width), PartsOf(height, parts.Rows));
+    } else {
+        parts.Width = width;
+        parts.Rows = std::min(Side(file, page.RowsPerStrip, 0xFFFFFFFFu), height);
+        parts.PerPlane = PartsOf(height, parts.Rows);
+        parts.LastRows = height - (parts.PerPlane - 1) * parts.Rows;
+    }
+    parts.Count = Product(parts.PerPlane, separate ? samples : 1);
+    parts.RowBytes = BytesOfBits(Product(parts.Width, separate ? sampleBits : pixelBits));
+    return parts;
+}
+
+// A tile may pass its page's sides: writers round tiles up to 16 pixels, or make them of a
+// fixed size such as 256 or 512 whatever the page. One far larger makes libtiff and ImageMagick
+// hold a tile's samples that the page's size does not count.
+constexpr qint64 MostTileSpare = 1024;
+
+bool FarLarger(qint64 tileSide, qint64 pageSide)
+{
+    return tileSide > std::max((pageSide + 15) / 16 * 16, MostTileSpare);
+}
+
+// What a page's strips or tiles hold: their bytes of data together, and the first part whose
+// own data cannot hold its samples.
+struct SPartData
+{
+    bool Read = false;   // false: the budget ran out
+    qint64 Bytes = 0;
+    qint64 ShortPart = -1;
+    qint64 ShortBytes = 0;
+    qint64 ShortMost = 0;
+};
+
+SPartData ReadParts(CTiffFile& file, const SPage& page, const SParts& parts, quint64 compression)
+{
+    // Each part is decoded whole from its own data. Not bounded so: the compressions bounded by
+    // their pictures (WebP, JBIG), and old-style JPEG, whose stream may stand apart from its
+    // strips.
+    const bool eachPart = compression != 50001 && compression != 34661 && compression != 6;
+    const SEntry& offsets = parts.Tiled ? page.TileOffsets : page.StripOffsets;
+    const SEntry& counts = parts.Tiled ? page.TileByteCounts : page.StripByteCounts;
+    // A layout that does not tell how many parts it has: libtiff reads the table whole.
+    const qint64 tableParts = parts.Count > 0 ? parts.Count : qint64(std::min<quint64>(counts.Count, quint64(file.Size())));
+    SPartData data;
+    data.Read = file.EachPart(offsets, counts, tableParts, [&](qint64 index, qint64 bytes) {
+        // libtiff estimates the sizes of uncompressed strips that look too short from the file.
+        if (compression == 1)
+            bytes = file.Size();
+        data.Bytes = std::min(Sum(data.Bytes, bytes), file.Size());
+        const qint64 part = std::max<qint64>(index, 0);
+        if (!eachPart || data.ShortPart >= 0 || part >= parts.Count)
+            return;
+        const qint64 most = MostSamples(compression, bytes, parts.RowBytes);
+        if (parts.Bytes(part) > most)
+            data = {true, data.Bytes, part, bytes, most};
+    });
+    if (compression == 1)
+        data.Bytes = file.Size();
+    return data;
+}
+
+// Bytes of samples a page in JBIG holds at most: the plane its stream declares, which
+// JbigRefusal finds one of the page's size; none for a page of more strips or tiles, which
+// libtiff does not decode.
+qint64 MostJbigSamples(const SPage& page, qint64 width, qint64 height)
+{
+    return !Tiled(page) && page.StripOffsets.Count == 1 ? Product(height, BytesOfBits(width)) : 0;
 }
 
 QString PageRefusal(CTiffFile& file, const SPage& page, int number)
@@ -388,33 +520,50 @@ QString PageRefusal(CTiffFile& file, const SPage& page, int number)
         if (!file.Known(*entry))
             return QString();
     }
-    const qint64 width = qint64(file.First(page.Width, 0));
-    const qint64 height = qint64(file.First(page.Height, 0));
+    const qint64 width = Side(file, page.Width, 0);
+    const qint64 height = Side(file, page.Height, 0);
     const qint64 samples = qint64(std::min<quint64>(file.First(page.SamplesPerPixel, 1), 0xFFFF));
     const qint64 bits = qint64(std::min<quint64>(file.First(page.BitsPerSample, 1), 64));
     const quint64 compression = file.First(page.Compression, 1);
     // YCbCr may hold its chroma subsampled: only the luma is sure to be there.
-    const qint64 pixelBits = file.First(page.Photometric, 0) == 6 ? bits : Product(samples, bits);
-    const qint64 rowBits = Product(width, pixelBits);
-    const qint64 rowBytes = rowBits / 8 + (rowBits % 8 != 0);
-    const qint64 needed = Product(width, height) > 0 ? Product(height, rowBits) / 8 : 0;
-    const bool tiled = page.TileByteCounts.Present || page.TileOffsets.Present;
+    const bool ycbcr = file.First(page.Photometric, 0) == 6;
+    const qint64 pixelBits = ycbcr ? bits : Product(samples, bits);
+    const qint64 rowBytes = BytesOfBits(Product(width, pixelBits));
+    const qint64 needed = Product(width, height) > 0 ? Product(height, Product(width, pixelBits)) / 8 : 0;
+    const bool tiled = Tiled(page);
     const SEntry& offsets = tiled ? page.TileOffsets : page.StripOffsets;
-    // libtiff estimates the sizes of uncompressed strips that look too short from the file.
-    const qint64 bytes = compression == 1 ? file.Size()
-                                          : file.DataBytes(offsets, tiled ? page.TileByteCounts : page.StripByteCounts);
-    const qint64 most = compression == 50001 ? MostWebpSamples(file, page, bytes, pixelBits)
-                        : compression == 34661 ? MostJbigSamples(file, page)
+    const SParts parts = Parts(file, page, width, height, pixelBits, bits, ycbcr ? 1 : samples);
+    if (parts.Tiled && (FarLarger(parts.Width, width) || FarLarger(parts.Rows, height)))
+        return QStringLiteral("TIFF page %1 of %2 x %3 pixels has tiles of %4 x %5 pixels, far larger than the page")
+            .arg(number).arg(width).arg(height).arg(parts.Width).arg(parts.Rows);
+
+    const SPartData data = ReadParts(file, page, parts, compression);
+    if (!data.Read)
+        return QString();
+    const qint64 bytes = data.Bytes;
+    if (compression == 34661) {
+        const QString jbig = JbigRefusal(file, page, number, width, height);
+        if (!jbig.isEmpty())
+            return jbig;
+    }
+    const qint64 most = compression == 50001   ? MostWebpSamples(file, page, bytes, pixelBits)
+                        : compression == 34661 ? MostJbigSamples(page, width, height)
                                                : MostSamples(compression, bytes, rowBytes);
-    if (needed <= most)
+    if (needed <= most && data.ShortPart < 0)
         return QString();
     // An old-style JPEG's stream may stand apart from its strips.
     const quint64 stream = compression == 6 && page.JpegStream.Present ? file.First(page.JpegStream, quint64(-1))
                                                                        : file.First(offsets, quint64(-1));
     if ((compression == 6 || compression == 7) && file.ArithmeticJpeg(stream))
         return QString();
-    return QStringLiteral("TIFF page %1 of %2 x %3 pixels holds %4 bytes of %5 data, at most %6 of its %7 bytes of samples")
-        .arg(number).arg(width).arg(height).arg(bytes).arg(CompressionName(compression)).arg(most).arg(needed);
+    if (needed > most)
+        return QStringLiteral("TIFF page %1 of %2 x %3 pixels holds %4 bytes of %5 data, at most %6 of its %7 bytes of samples")
+            .arg(number).arg(width).arg(height).arg(bytes).arg(CompressionName(compression)).arg(most).arg(needed);
+    const qint64 partBytes = parts.Bytes(data.ShortPart);
+    return QStringLiteral("TIFF page %1's %2 %3 of %4 x %5 pixels holds %6 bytes of %7 data, at most %8 of its %9 bytes of samples")
+        .arg(number).arg(QLatin1String(tiled ? "tile" : "strip")).arg(data.ShortPart + 1).arg(parts.Width)
+        .arg(partBytes / std::max<qint64>(parts.RowBytes, 1)).arg(data.ShortBytes).arg(CompressionName(compression))
+        .arg(data.ShortMost).arg(partBytes);
 }
 
 }

@@ -227,6 +227,17 @@ QByteArray PhoneGrid(quint16 width, quint16 height)
     return bytes.replace(at + 4, 4, size);
 }
 
+// The body of a property association box of version 1 (four-byte ids) listing `items`
+// items from 2 on, each with no property.
+QByteArray ManyAssociations(quint32 items)
+{
+    QByteArray body(4 + 5 * qsizetype(items), 0);
+    qToBigEndian(items, body.data());
+    for (quint32 i = 0; i < items; ++i)
+        qToBigEndian(i + 2, body.data() + 4 + 5 * qsizetype(i));
+    return body;
+}
+
 } // namespace
 
 class TestHeifStructure : public QObject
@@ -340,6 +351,47 @@ private slots:
         largeMeta.InMeta = HeifFiles::Box("free", QByteArray(17 << 20, 0));
         QTest::newRow("a meta box of 17 MiB")
             << HeifFiles::Make(largeMeta) << "the HEIF file's meta box holds 17.0 MiB, more than the 16 MiB a photo's meta box needs" << 0;
+        // A grid's canvas is made before its tiles are decoded: tiles of no size known here
+        // cannot show that they cover it.
+        HeifFiles::SFile unsized;
+        unsized.Primary = 2;
+        unsized.Properties = {HeifFiles::Ispe(16000, 16000)};
+        unsized.Items = {{1, "hvc1", QByteArray(32, 0), false, {}, {}},
+                         {2, "grid", HeifFiles::GridData(1, 1, 16000, 16000), true, {1}, {1}}};
+        QTest::newRow("a grid of 16000 x 16000 whose tile declares no size and codes none")
+            << HeifFiles::Make(unsized) << "HEIF grid item 2 has tile item 1, which declares no size (ispe) and codes none" << 0;
+        HeifFiles::SFile sized = unsized;
+        sized.Properties = {HeifFiles::Ispe(16000, 16000), Tile().Config};
+        sized.Items[0].Properties = {2};
+        QTest::newRow("a grid of 16000 x 16000 whose tile codes 64 x 64")
+            << HeifFiles::Make(sized) << "HEIF grid item 2 of 16000 x 16000 pixels has 1 x 1 tiles of at most 64 x 64 pixels" << 0;
+
+        // libheif's own limits: a meta box past them is refused before a record is kept for
+        // each of its items.
+        HeifFiles::SFile manyIds;
+        manyIds.Properties = tileProperties;
+        manyIds.Items = {TileItem()};
+        manyIds.InMeta = HeifFiles::Box("iprp", HeifFiles::FullBox("ipma", 1, 0, ManyAssociations(3300000)));
+        QTest::newRow("a property association box of 3,300,000 items")
+            << HeifFiles::Make(manyIds) << "the HEIF file's meta box names more than 20000 items, libheif's limit" << 0;
+        HeifFiles::SFile manyLocations = manyIds;
+        manyLocations.InMeta = HeifFiles::FullBox("iloc", 1, 0, QByteArray("\x44\0", 2) + HeifFiles::BigEndian16(20001));
+        QTest::newRow("a location box of 20,001 items")
+            << HeifFiles::Make(manyLocations) << "the HEIF file's location box lists 20001 items, more than libheif's limit of 20000" << 0;
+        HeifFiles::SFile manyPieces = manyIds;
+        QByteArray pieces = QByteArray("\x44\0", 2) + HeifFiles::BigEndian16(1) + HeifFiles::BigEndian16(1)
+                            + HeifFiles::BigEndian16(0) + HeifFiles::BigEndian16(0) + HeifFiles::BigEndian16(33);
+        for (int piece = 0; piece < 33; ++piece)
+            pieces += DeclaredSizes::BigEndian32(0) + DeclaredSizes::BigEndian32(1);
+        manyPieces.InMeta = HeifFiles::FullBox("iloc", 1, 0, pieces);
+        QTest::newRow("an item in 33 pieces")
+            << HeifFiles::Make(manyPieces) << "the HEIF file's item 1 lies in 33 pieces, more than libheif's limit of 32" << 0;
+        HeifFiles::SFile manyInfos = manyIds;
+        const QByteArray info = HeifFiles::FullBox("infe", 2, 0, HeifFiles::BigEndian16(1) + QByteArray(2, 0) + "hvc1" + QByteArray(1, 0));
+        manyInfos.InMeta = HeifFiles::FullBox("iinf", 0, 0, HeifFiles::BigEndian16(20001) + info.repeated(20001));
+        QTest::newRow("an item information box of 20,001 entries")
+            << HeifFiles::Make(manyInfos) << "the HEIF file's iinf box holds more than 20000 boxes, libheif's limit" << 0;
+
         QTest::newRow("no meta box")
             << HeifFiles::Box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + HeifFiles::Box("mdat", QByteArray(64, 0))
             << "the HEIF file has no meta box" << 0;
@@ -394,17 +446,24 @@ private slots:
         repeated.Primary = 2;
         QTest::newRow("a grid naming one tile 65,280 times") << HeifFiles::Make(repeated) << QString();
 
-        // 65,280 tiles, each an item of its own, sharing one parameter set of 60 KB.
-        HeifFiles::SFile shared;
-        shared.Properties = {ConfigCoding(64, 64, 60000), HeifFiles::Ispe(64, 64)};
-        QList<quint16> tiles;
-        for (quint16 id = 1; id <= 65280; ++id) {
-            shared.Items.append(TileItem(id));
-            tiles.append(id);
-        }
-        shared.Items.append({65281, "grid", HeifFiles::GridData(255, 256, 16384, 16320), true, {}, tiles});
-        shared.Primary = 65281;
-        QTest::newRow("65,280 tiles sharing one parameter set") << HeifFiles::Make(shared) << QString();
+        // rows x columns tiles, each an item of its own, sharing one parameter set of 60 KB.
+        // libheif reads no more than 20,000 items.
+        const auto shared = [](int rows, int columns) {
+            HeifFiles::SFile file;
+            file.Properties = {ConfigCoding(64, 64, 60000), HeifFiles::Ispe(64, 64)};
+            QList<quint16> tiles;
+            for (quint16 id = 1; id <= rows * columns; ++id) {
+                file.Items.append(TileItem(id));
+                tiles.append(id);
+            }
+            file.Primary = quint16(rows * columns + 1);
+            file.Items.append({file.Primary, "grid", HeifFiles::GridData(rows, columns, quint16(columns * 64), quint16(rows * 64)),
+                               true, {}, tiles});
+            return HeifFiles::Make(file);
+        };
+        QTest::newRow("19,964 tiles sharing one parameter set") << shared(124, 161) << QString();
+        QTest::newRow("65,280 tiles sharing one parameter set")
+            << shared(255, 256) << "the HEIF file's location box lists 65281 items, more than libheif's limit of 20000";
 
         // The meta box after 100,000 empty boxes.
         HeifFiles::SFile late;

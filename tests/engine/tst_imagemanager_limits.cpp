@@ -132,6 +132,13 @@ QByteArray XmpPacket(qint64 bytes)
                     "<?xpacket end=\"w\"?>";
 }
 
+// A stored test file's bytes; empty when it is missing.
+QByteArray DataBytes(const char* name)
+{
+    QFile file(TestSupport::dataFile(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The structure check's verdict on the file is `reason`, and the readers get no path for it
 // when it is refused.
 void CheckVerdict(const QString& path, const QString& reason)
@@ -526,8 +533,59 @@ private slots:
         // WebP's side the pixel limits decide.
         QTest::newRow("TIFF, WebP, 16000 x 16000 in one strip")
             << "photo.tif" << DeclaredSizes::Tiff({{16000, 16000, 50001, data}}) << QString() << false;
-        QTest::newRow("TIFF, JBIG") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34661, data}})
-                                    << tiff.arg(1).arg("JBIG").arg(0) << false;
+        // libjbig makes the plane its stream's header declares, whatever the page: it must be
+        // one plane of the page's size.
+        const QString jbig = "TIFF page 1 of %1 x %2 pixels holds a JBIG stream of %3 in %4, not one plane of the page";
+        QTest::newRow("TIFF, JBIG, no header") << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34661, data}})
+                                               << jbig.arg(20000).arg(20000).arg("0 x 0 pixels").arg("0 planes") << false;
+        QTest::newRow("TIFF, JBIG, a header of 4294967295 x 4294967295")
+            << "photo.tif" << DeclaredSizes::TiffJbigBeyondPage()
+            << jbig.arg(20000).arg(20000).arg("4294967295 x 4294967295 pixels").arg("1 plane") << false;
+        QTest::newRow("TIFF, JBIG, the page's plane three times")
+            << "photo.tif"
+            << DeclaredSizes::Tiff({{20000, 20000, 34661, DeclaredSizes::JbigHeader(20000, 20000, 3).leftJustified(108, 0), 1, 1}})
+            << jbig.arg(20000).arg(20000).arg("20000 x 20000 pixels").arg("3 planes") << false;
+        QTest::newRow("TIFF, JBIG, a plane of one row less")
+            << "photo.tif"
+            << DeclaredSizes::Tiff({{20000, 20000, 34661, DeclaredSizes::JbigHeader(20000, 19999, 1).leftJustified(108, 0), 1, 1}})
+            << jbig.arg(20000).arg(20000).arg("20000 x 19999 pixels").arg("1 plane") << false;
+        QTest::newRow("TIFF, JBIG, the page's plane")
+            << "photo.tif"
+            << DeclaredSizes::Tiff({{20000, 20000, 34661, DeclaredSizes::JbigHeader(20000, 20000, 1).leftJustified(108, 0), 1, 1}})
+            << QString() << false;
+        // Written by libtiff's JBIG codec, in either fill order.
+        QTest::newRow("TIFF, JBIG by libtiff") << "photo.tif" << DataBytes("other/jbig-100x50.tif") << QString() << true;
+        QTest::newRow("TIFF, JBIG by libtiff, second fill order")
+            << "photo.tif" << DataBytes("other/jbig-100x50-lsb-first.tif") << QString() << true;
+
+        // ImageMagick and libtiff hold a whole tile, however small the page: a tile is bounded
+        // by its own data, and may not be far larger than its page.
+        const QByteArray deflated = qCompress(QByteArray(4096, 0)).mid(4);
+        QTest::newRow("TIFF of 64 x 64, a Deflate tile of 32768 x 32768")
+            << "photo.tif" << DeclaredSizes::TiffTileBeyondPage() << "TIFF page 1 of 64 x 64 pixels has tiles of 32768 x 32768 pixels, far larger than the page" << false;
+        QTest::newRow("TIFF of 64 x 64, a Deflate tile of 1024 x 1024")
+            << "photo.tif" << DeclaredSizes::Tiff({{64, 64, 8, deflated.leftJustified(38, 0), 1, 8, 1024, 1024}})
+            << "TIFF page 1's tile 1 of 1024 x 1024 pixels holds 38 bytes of Deflate data, at most 40240 of its 1048576 bytes of samples"
+            << false;
+        QTest::newRow("TIFF of 64 x 64, an uncompressed tile of 1024 x 1024")
+            << "photo.tif" << DeclaredSizes::Tiff({{64, 64, 1, QByteArray(4096, 0), 1, 8, 1024, 1024}})
+            << "TIFF page 1's tile 1 of 1024 x 1024 pixels holds 4230 bytes of uncompressed data, at most 4230 of its 1048576 bytes of samples"
+            << false;
+        QTest::newRow("TIFF of 64 x 64 in one Deflate tile of 64 x 64")
+            << "photo.tif" << DeclaredSizes::Tiff({{64, 64, 8, deflated, 1, 8, 64, 64}}) << QString() << true;
+        QTest::newRow("TIFF of 100 x 100 in four Deflate tiles of 64 x 64")
+            << "photo.tif" << DeclaredSizes::Tiff({{100, 100, 8, deflated, 1, 8, 64, 64, {deflated, deflated, deflated}}})
+            << QString() << true;
+        QTest::newRow("TIFF of 100 x 100 in four Deflate tiles of 64 x 64, the last of 1 byte")
+            << "photo.tif" << DeclaredSizes::Tiff({{100, 100, 8, deflated, 1, 8, 64, 64, {deflated, deflated, "x"}}})
+            << "TIFF page 1's tile 4 of 64 x 64 pixels holds 1 bytes of Deflate data, at most 2056 of its 4096 bytes of samples"
+            << false;
+        // Strips alike: each must hold its own rows.
+        QTest::newRow("TIFF of 1000 x 1000 in two LZW strips, the second of 2 bytes")
+            << "photo.tif"
+            << DeclaredSizes::Tiff({{1000, 1000, 5, QByteArray(40000, 0), 1, 8, 0, 0, {QByteArray(2, 0)}, 500}})
+            << "TIFF page 1's strip 2 of 1000 x 500 pixels holds 2 bytes of LZW data, at most 1 of its 500000 bytes of samples"
+            << false;
         QTest::newRow("TIFF, a compression no ratio is known for")
             << "photo.tif" << DeclaredSizes::Tiff({{20000, 20000, 34887, data}})
             << tiff.arg(1).arg("compression 34887").arg(108 * 32768) << false;
@@ -538,11 +596,14 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QFETCH(bool, readable);
+        QVERIFY(!bytes.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         WriteFile(path, bytes);
         if (QTest::currentDataTag() == QLatin1String("PNG") || QTest::currentDataTag() == QLatin1String("TIFF"))
             QCOMPARE(bytes.size(), name.endsWith(".png") ? 69 : 236);
+        if (bytes == DeclaredSizes::TiffTileBeyondPage())
+            QCOMPARE(bytes.size(), 172);
         CheckVerdict(path, reason);
         if (QTest::currentTestFailed())
             return;
@@ -566,7 +627,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("compression");
-        QTest::addColumn<QString>("kind");   // flat RGB, bilevel, grey, interlaced, 16 bits, lossless
+        QTest::addColumn<QString>("kind");   // flat RGB, bilevel, grey, interlaced, 16 bits, lossless, tiled
         QTest::addColumn<int>("side");
         QTest::newRow("PNG") << "flat.png" << int(Magick::ZipCompression) << "rgb" << 2000;
         QTest::newRow("PNG, interlaced") << "flat.png" << int(Magick::ZipCompression) << "interlaced" << 2000;
@@ -590,6 +651,11 @@ private slots:
         QTest::newRow("TIFF, LZMA, 16 bits") << "flat.tif" << int(Magick::LZMACompression) << "deep" << 2000;
         QTest::newRow("TIFF, WebP") << "flat.tif" << int(Magick::WebPCompression) << "rgb" << 2000;
         QTest::newRow("TIFF, WebP, lossless") << "flat.tif" << int(Magick::WebPCompression) << "lossless" << 2000;
+        QTest::newRow("TIFF, ZIP, tiles of 256 x 256") << "flat.tif" << int(Magick::ZipCompression) << "tiled" << 2000;
+        QTest::newRow("TIFF, LZW, tiles of 256 x 256") << "flat.tif" << int(Magick::LZWCompression) << "tiled" << 2000;
+        QTest::newRow("TIFF, ZIP, a tile of 256 x 256 on a page of 100 x 100")
+            << "flat.tif" << int(Magick::ZipCompression) << "tiled" << 100;
+        QTest::newRow("TIFF, JPEG, tiles of 256 x 256") << "flat.tif" << int(Magick::JPEGCompression) << "tiled" << 2000;
         QTest::newRow("GIF") << "flat.gif" << int(Magick::LZWCompression) << "rgb" << 2000;
     }
     void realFilesAreNotRefused()
@@ -614,6 +680,8 @@ private slots:
             flat.type(Magick::GrayscaleType);
         if (kind == "lossless")
             flat.defineValue("webp", "lossless", "true");
+        if (kind == "tiled")
+            flat.defineValue("tiff", "tile-geometry", "256x256");
         if (kind == "interlaced")
             flat.interlaceType(Magick::PlaneInterlace);
         flat.compressType(Magick::CompressionType(compression));

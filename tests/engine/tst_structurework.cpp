@@ -1,8 +1,10 @@
 // The work a structure check does is in proportion to the file's size, however the file names
 // its tables and chunks: a 2 MB chain of a thousand TIFF pages sharing one strip table of two
 // million entries read the table once a page (9-28 s), and a PNG of millions of empty chunks
-// read them two calls a chunk (19 s). Told by the bytes, items and reads the check made, not by
-// a clock.
+// read them two calls a chunk (19 s). A TIFF whose pages libtiff reads a long shared table for
+// each is refused: an 8.4 MB BigTIFF of 2,000 pages sharing a table of a million strips passed,
+// and then its pings and reads read the table for each page, a hundred seconds. Told by the
+// bytes, items and reads the check made, not by a clock.
 #include "ImageManagerTestSupport.h"
 #include "engine/checks/CheckBudget.h"
 #include "engine/checks/PngStructure.h"
@@ -61,21 +63,48 @@ QByteArray Entry(quint16 tag, quint16 type, quint32 count, quint32 value)
                                         : DeclaredSizes::LittleEndian32(value));
 }
 
-// A chain of `pages` LZW pages of one grey pixel, each naming a strip table of `entries` byte
-// counts of 1: all the same table, or each page's one byte further into the file.
-QByteArray PageChain(int pages, quint32 entries, bool shifted)
+// A chain of `pages` LZW pages of one grey pixel (`rows` rows of one pixel on request, a strip
+// a row), each naming a strip table of `entries` byte counts of 2: all the same table, or each
+// page's one byte further into the file.
+QByteArray PageChain(int pages, quint32 entries, bool shifted, quint32 rows = 1)
 {
     const quint32 tableAt = 8;
     QByteArray tiff = QByteArray("II*\0", 4) + DeclaredSizes::LittleEndian32(tableAt + entries + quint32(pages));
-    tiff += QByteArray(int(entries) + pages, '\1');
+    tiff += QByteArray(int(entries) + pages, '\2');
     for (int page = 0; page < pages; ++page) {
         const quint32 at = quint32(tiff.size());
         tiff += DeclaredSizes::LittleEndian16(9);
-        tiff += Entry(256, 3, 1, 1) + Entry(257, 3, 1, 1) + Entry(258, 3, 1, 8) + Entry(259, 3, 1, 5)
+        tiff += Entry(256, 3, 1, 1) + Entry(257, 4, 1, rows) + Entry(258, 3, 1, 8) + Entry(259, 3, 1, 5)
                 + Entry(262, 3, 1, 1) + Entry(273, 4, 1, tableAt) + Entry(277, 3, 1, 1) + Entry(278, 3, 1, 1)
                 + Entry(279, 1, entries, tableAt + (shifted ? quint32(page) : 0));
         const quint32 next = page + 1 < pages ? at + 2 + 9 * 12 + 4 : 0;
         tiff += DeclaredSizes::LittleEndian32(next);
+    }
+    return tiff;
+}
+
+// A BigTIFF chain of `pages` LZW pages of `rows` rows of one grey pixel, a strip a row, all
+// naming one table of `entries` eight-byte values of 8 as their strip offsets and sizes: each
+// strip the 8 bytes after the header.
+QByteArray BigPageChain(int pages, quint64 entries, quint32 rows)
+{
+    const auto u64 = [](quint64 v) {
+        QByteArray out(8, 0);
+        qToLittleEndian(v, out.data());
+        return out;
+    };
+    const auto entry = [&](quint16 tag, quint16 type, quint64 count, quint64 value) {
+        return DeclaredSizes::LittleEndian16(tag) + DeclaredSizes::LittleEndian16(type) + u64(count) + u64(value);
+    };
+    const quint64 tableAt = 16;
+    QByteArray tiff = QByteArray("II+\0\x08\0\0\0", 8) + u64(tableAt + entries * 8);
+    tiff += u64(8).repeated(qsizetype(entries));
+    for (int page = 0; page < pages; ++page) {
+        const quint64 at = quint64(tiff.size());
+        tiff += u64(9) + entry(256, 3, 1, 1) + entry(257, 4, 1, rows) + entry(258, 3, 1, 8) + entry(259, 3, 1, 5)
+                + entry(262, 3, 1, 1) + entry(273, 16, entries, tableAt) + entry(277, 3, 1, 1) + entry(278, 4, 1, 1)
+                + entry(279, 16, entries, tableAt);
+        tiff += u64(page + 1 < pages ? at + 8 + 9 * 20 + 8 : 0);
     }
     return tiff;
 }
@@ -112,12 +141,21 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("refused");    // by the budget
         QTest::addColumn<bool>("fewReads");   // a read of the file for many chunks
-        QTest::newRow("TIFF, 1,000 pages sharing a table of 2,000,000 entries")
+        // libtiff reads as many entries of a page's tables as its layout has strips: one each
+        // for a page of one row, however long the table.
+        QTest::newRow("TIFF, 1,000 pages of one row sharing a table of 2,000,000 entries")
             << PageChain(1000, 2000000, false) << false << false;
-        QTest::newRow("TIFF, 10,000 pages sharing a table of 2,000,000 entries")
+        QTest::newRow("TIFF, 10,000 pages of one row sharing a table of 2,000,000 entries")
             << PageChain(10000, 2000000, false) << false << false;
-        QTest::newRow("TIFF, 1,000 pages each naming the table a byte further")
-            << PageChain(1000, 2000000, true) << true << false;
+        QTest::newRow("TIFF, 1,000 pages of one row each naming the table a byte further")
+            << PageChain(1000, 2000000, true) << false << false;
+        // Pages of as many strips as the table has entries read it whole, a page at a time.
+        QTest::newRow("TIFF, 1,000 pages of 2,000,000 rows sharing a table of 2,000,000 entries")
+            << PageChain(1000, 2000000, false, 2000000) << true << false;
+        QTest::newRow("BigTIFF, 2,000 pages of 1,000,000 rows sharing a table of 1,000,000 entries")
+            << BigPageChain(2000, 1000000, 1000000) << true << false;
+        QTest::newRow("BigTIFF, a page of 1,000,000 rows in a table of 1,000,000 entries")
+            << BigPageChain(1, 1000000, 1000000) << false << false;
         QTest::newRow("PNG, 2,000,000 empty chunks") << ManyChunks(2000000) << false << true;
     }
     void hostileFilesCostWorkInProportionToTheirSize()
@@ -130,7 +168,7 @@ private slots:
         WriteFile(path, bytes);
         const SVerdict verdict = Check(path);
         const qint64 size = bytes.size();
-        QCOMPARE(verdict.Refusal, refused ? CCheckBudget(size).Refusal(bytes.startsWith("II") ? "TIFF" : "PNG") : QString());
+        QCOMPARE(verdict.Refusal, refused ? CCheckBudget(size).Refusal(bytes.startsWith("\x89PNG") ? "PNG" : "TIFF") : QString());
         QCOMPARE(verdict.Work.FileSize, size);
         QVERIFY2(verdict.Work.BytesRead <= MostWork(size), qPrintable(QString::number(verdict.Work.BytesRead)));
         QVERIFY2(verdict.Work.ItemsVisited <= MostWork(size), qPrintable(QString::number(verdict.Work.ItemsVisited)));

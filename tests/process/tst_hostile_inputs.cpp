@@ -245,8 +245,9 @@ QList<SBatch> Batches()
     // Files of a few hundred bytes that declare gigabytes. libpng allocated and cleared the
     // 2 GiB the PNG's text chunk declares inside the first ping (45 s to minutes, 2 GB);
     // ImageMagick made the 20000 x 20000 pictures of the PNG of 69 bytes and the TIFF of 236
-    // (3.1 GB each) before it found their data missing. The others are refused from their
-    // pinged size or fail in their decoder at once.
+    // (3.1 GB each) before it found their data missing; the TIFF of 64 x 64 in a tile of 32768
+    // x 32768 took 1-3 GB to read, the JBIG TIFF whose stream declares a larger plane 3.1 GB.
+    // The others are refused from their pinged size or fail in their decoder at once.
     SBatch declared;
     declared.Name = "few hundred bytes declaring gigabytes, beside a photo";
     declared.Inputs = {
@@ -258,6 +259,8 @@ QList<SBatch> Batches()
         {"large-picture-few-bytes.png", Bytes(DeclaredSizes::PngPicture(20000, 20000)), EOutcome::FailedToLoad, {}},
         {"large-picture-few-bytes.tif", Bytes(DeclaredSizes::Tiff({{20000, 20000, 5, QByteArray(108, 0)}})),
          EOutcome::FailedToLoad, {}},
+        {"tile-beyond-the-page.tif", Bytes(DeclaredSizes::TiffTileBeyondPage()), EOutcome::FailedToLoad, {}},
+        {"jbig-plane-beyond-the-page.tif", Bytes(DeclaredSizes::TiffJbigBeyondPage()), EOutcome::FailedToLoad, {}},
         {"huge-canvas.webp", Bytes(DeclaredSizes::WebpHugeCanvas()), EOutcome::FailedToLoad, {}},
         {"huge-extent.heic", Bytes(DeclaredSizes::Heif(0x7FFFFFFF, 0x7FFFFFFF)), EOutcome::FailedToLoad, {}},
         {"large-picture-few-bytes.heic", Bytes(DeclaredSizes::Heif(16000, 16000)), EOutcome::FailedToLoad, {}},
@@ -272,7 +275,11 @@ QList<SBatch> Batches()
                        {"large-picture-few-bytes.png", "PNG picture of 20000 x 20000 pixels holds 12 bytes of picture "
                                                        "data, at most 13408 of its 1200020000 bytes of rows"},
                        {"large-picture-few-bytes.tif", "TIFF page 1 of 20000 x 20000 pixels holds 108 bytes of LZW "
-                                                       "data, at most 4656 of its 1200000000 bytes of samples"}};
+                                                       "data, at most 4656 of its 1200000000 bytes of samples"},
+                       {"tile-beyond-the-page.tif",
+                        "TIFF page 1 of 64 x 64 pixels has tiles of 32768 x 32768 pixels, far larger than the page"},
+                       {"jbig-plane-beyond-the-page.tif", "TIFF page 1 of 20000 x 20000 pixels holds a JBIG stream of "
+                                                          "4294967295 x 4294967295 pixels in 1 plane, not one plane of the page"}};
     batches << declared;
 
     // A file copied unchanged is never decoded: the refusal does not stop its copy.

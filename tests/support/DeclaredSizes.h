@@ -106,7 +106,8 @@ inline QByteArray PngPicture(quint32 width, quint32 height, bool interlaced = fa
 }
 
 // One page of a TIFF: one strip holding Data, chunky samples; a photometric of 2 (RGB) for
-// three samples, else 1 (grey, 0 is black).
+// three samples, else 1 (grey, 0 is black). With a tile size, one tile holding Data; with more
+// parts, strips of RowsPerStrip rows or tiles holding Data and then each of MoreParts.
 struct STiffPage
 {
     quint32 Width = 0;
@@ -115,10 +116,14 @@ struct STiffPage
     QByteArray Data;
     quint16 Samples = 3;
     quint16 Bits = 8;
+    quint32 TileWidth = 0;
+    quint32 TileLength = 0;
+    QList<QByteArray> MoreParts {};
+    quint32 RowsPerStrip = 0;   // 0: the page's height
 };
 
 // A little-endian TIFF (BigTIFF on request) of the pages in their order: each page's data,
-// then its bits per sample, then its directory.
+// then its bits per sample and part tables, then its directory.
 inline QByteArray Tiff(const QList<STiffPage>& pages, bool big = false)
 {
     const int offsetBytes = big ? 8 : 4;
@@ -140,8 +145,13 @@ inline QByteArray Tiff(const QList<STiffPage>& pages, bool big = false)
     qsizetype pointer = tiff.size();
     tiff += value(0);
     for (const STiffPage& page : pages) {
-        const quint64 dataAt = quint64(tiff.size());
-        tiff += page.Data;
+        const QList<QByteArray> parts = QList<QByteArray> {page.Data} + page.MoreParts;
+        QList<quint64> offsets, counts;
+        for (const QByteArray& part : parts) {
+            offsets.append(quint64(tiff.size()));
+            counts.append(quint64(part.size()));
+            tiff += part;
+        }
         QByteArray bits;
         for (int s = 0; s < page.Samples; ++s)
             bits += LittleEndian16(page.Bits);
@@ -149,11 +159,26 @@ inline QByteArray Tiff(const QList<STiffPage>& pages, bool big = false)
         const quint64 bitsAt = quint64(tiff.size());
         if (!bitsInline)
             tiff += bits;
-        const QList<QByteArray> entries = {
+        // A table of one value is held in its entry.
+        const auto table = [&](quint16 tag, const QList<quint64>& values) {
+            if (values.size() == 1)
+                return number(tag, values.first());
+            const quint64 at = quint64(tiff.size());
+            for (const quint64 v : values)
+                tiff += value(v);
+            return entry(tag, 4, quint64(values.size()), value(at));
+        };
+        const bool tiled = page.TileWidth > 0;
+        const QByteArray offsetTable = table(tiled ? 324 : 273, offsets);
+        const QByteArray countTable = table(tiled ? 325 : 279, counts);
+        QList<QByteArray> entries = {
             number(256, page.Width), number(257, page.Height),
             entry(258, 3, page.Samples, bitsInline ? bits : value(bitsAt)), word(259, page.Compression),
-            word(262, page.Samples == 3 ? 2 : 1), number(273, dataAt), word(277, page.Samples),
-            number(278, page.Height), number(279, quint64(page.Data.size()))};
+            word(262, page.Samples == 3 ? 2 : 1)};
+        if (tiled)
+            entries += {word(277, page.Samples), number(322, page.TileWidth), number(323, page.TileLength), offsetTable, countTable};
+        else
+            entries += {offsetTable, word(277, page.Samples), number(278, page.RowsPerStrip ? page.RowsPerStrip : page.Height), countTable};
         tiff.replace(pointer, offsetBytes, value(quint64(tiff.size())));
         tiff += big ? value(quint64(entries.size())) : LittleEndian16(quint16(entries.size()));
         for (const QByteArray& e : entries)
@@ -162,6 +187,36 @@ inline QByteArray Tiff(const QList<STiffPage>& pages, bool big = false)
         tiff += value(0);
     }
     return tiff;
+}
+
+// The header of a JBIG stream of one layer declaring width x height pixels in `planes` planes,
+// as libtiff stores it in a page of the first fill order: each byte's bits turned around.
+inline QByteArray JbigHeader(quint32 width, quint32 height, quint8 planes)
+{
+    QByteArray head = QByteArray(2, 0) + char(planes) + QByteArray(1, 0) + BigEndian32(width) + BigEndian32(height)
+                      + BigEndian32(128) + QByteArray("\0\0\x03\x08", 4);
+    for (char& byte : head) {
+        uchar turned = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            turned = uchar(turned | (((uchar(byte) >> bit) & 1) << (7 - bit)));
+        byte = char(turned);
+    }
+    return head;
+}
+
+// A TIFF of 172 bytes: a page of 64 x 64 grey pixels in one Deflate tile declared 32768 x
+// 32768, whose 38 bytes hold the page's 4096 samples.
+inline QByteArray TiffTileBeyondPage()
+{
+    const QByteArray deflated = qCompress(QByteArray(4096, 0)).mid(4);   // Qt's length off
+    return Tiff({{64, 64, 8, deflated.leftJustified(38, 0), 1, 8, 32768, 32768}});
+}
+
+// A TIFF of 236 bytes: a page of 20000 x 20000 RGB pixels in JBIG, whose stream's header
+// declares a plane of 4294967295 x 4294967295.
+inline QByteArray TiffJbigBeyondPage()
+{
+    return Tiff({{20000, 20000, 34661, JbigHeader(0xFFFFFFFF, 0xFFFFFFFF, 1).leftJustified(108, 0)}});
 }
 
 // A WebP whose VP8X canvas is 2^24 x 2^24 (the most it can declare), before the head of a
