@@ -364,13 +364,7 @@ private slots:
                 rewritten.write(bytes + QByteArray(++saves, '\0'));
         });
         const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
-        SRendering r;
-        const quint64 serial = r.thread.RequestRender(Request(changing));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
-        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
-        QCOMPARE(r.seen.shows, 0);
-        r.thread.RequestRender(Request(photo));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        DroppedThenNextShown(changing);
     }
 
     // A photo followed by gigabytes of nothing is refused before its read, and memory that runs
@@ -398,13 +392,7 @@ private slots:
                 throw std::bad_alloc();
         });
         const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
-        SRendering r;
-        const quint64 serial = r.thread.RequestRender(Request(large));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
-        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
-        QCOMPARE(r.seen.shows, 0);
-        r.thread.RequestRender(Request(photo));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        DroppedThenNextShown(large);
     }
 
     void newRequestIsNotDroppedForAnEarlierFailure()
@@ -580,6 +568,19 @@ private slots:
         QCOMPARE(int(result.Result.Image().columns()), 200);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 10, 10), corner) < 3);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 150, 80), qRgb(220, 20, 20)) < 3);
+    }
+
+private:
+    // The request for path ends as unreadable, with nothing shown; the next photo is shown.
+    void DroppedThenNextShown(const QString& path)
+    {
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(path));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
+        QCOMPARE(r.seen.shows, 0);
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
     }
 };
 
