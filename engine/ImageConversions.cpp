@@ -89,7 +89,7 @@ struct STexts
 }  // namespace
 
 QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
-                            const SImageProperties* properties)
+                            const SImageProperties* properties, const QString& refusal)
 {
     if (!exists)
         return STexts::tr("Photo not found");
@@ -109,8 +109,11 @@ QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
     } else {
         lines << STexts::tr("Size") + ": N/A";
     }
-    if (!properties)
+    if (!properties) {
+        if (!refusal.isEmpty())
+            lines << STexts::tr("Not read") + ": " + refusal;
         return lines.join('\n');
+    }
 
     lines << STexts::tr("Dimensions") + QString(": %1x%2").arg(properties->Width).arg(properties->Height);
     const QString& date = properties->DateTime;

@@ -27,6 +27,7 @@ SImageRecord FindImageRecord(const QList<SImageRecord>& records, const QString& 
 QString GetPhotoInfoText(const QString& path);
 
 // The text itself, from what is known of the file: properties is null when they could not
-// be read. Kept apart so the wording can be checked without real photos.
+// be read, refusal then why the file is not read at all (empty when it is read). Kept apart
+// so the wording can be checked without real photos.
 QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
-                            const SImageProperties* properties);
+                            const SImageProperties* properties, const QString& refusal = QString());

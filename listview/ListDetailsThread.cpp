@@ -1,6 +1,7 @@
 #include "listview/ListDetailsThread.h"
 
 #include "engine/memory/HeapTrim.h"
+#include "engine/memory/OutOfMemory.h"
 #include "listview/ListItemTexts.h"
 #include "listview/PhotoFacts.h"
 
@@ -101,7 +102,8 @@ void CListDetailsThread::run()
 void CListDetailsThread::ReadDetails(SListThumbItem& item)
 {
     SImageProperties properties;
-    if (!PhotoFacts::ReadProperties(item.path, properties))
+    // Memory that runs out leaves the photo's columns empty, as for a file no ping reads.
+    if (!OutOfMemory::Unless([&] { return PhotoFacts::ReadProperties(item.path, properties); }).value_or(false))
         return;
     ListItemTexts::FillFromProperties(item, &properties, QFileInfo(item.path).lastModified());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/formats/ExifThumbnail.h"
 #include "engine/memory/HeapTrim.h"
+#include "engine/memory/OutOfMemory.h"
 #include "engine/ImageConversions.h"
 #include "engine/MagickSetup.h"
 #include "listview/ListThumbModel.h"
@@ -128,20 +129,26 @@ CListThumbThread::SThumbnail CListThumbThread::MakeThumbnail(const QString& path
 {
     SThumbnail made;
     made.made = true;
-    if (wantPicture) {
-        CExifThumbReader reader;
-        reader.Load(path);
-        if (reader.GetThumbnailSize() > 0) {
-            // The camera's picture where it fills the box; a reduced decode of the photo where
-            // it is smaller (it would show blurred), and the small picture if that fails.
-            if (qMax(reader.width, reader.height) < edge)
-                made.picture = ThumbnailImage::FromPhoto(path, edge);
-            if (made.picture.isNull())
-                made.picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(), edge,
-                                                    reader.orientation);
-        }
-    }
-    made.toolTip = PhotoFacts::InfoText(path);
+    // Memory that runs out leaves the photo with its format's icon, the others go on.
+    made.picture = OutOfMemory::Unless([&] {
+                       QImage picture;
+                       if (!wantPicture)
+                           return picture;
+                       CExifThumbReader reader;
+                       reader.Load(path);
+                       if (reader.GetThumbnailSize() > 0) {
+                           // The camera's picture where it fills the box; a reduced decode of the
+                           // photo where it is smaller (it would show blurred), and the small
+                           // picture if that fails.
+                           if (qMax(reader.width, reader.height) < edge)
+                               picture = ThumbnailImage::FromPhoto(path, edge);
+                           if (picture.isNull())
+                               picture = ThumbnailImage::Make(reader.GetThumbnailData(), reader.GetThumbnailSize(),
+                                                              edge, reader.orientation);
+                       }
+                       return picture;
+                   }).value_or(QImage());
+    made.toolTip = OutOfMemory::Unless([&] { return PhotoFacts::InfoText(path); }).value_or(QString());
     return made;
 }
 

@@ -30,9 +30,14 @@ QString InfoText(const QString& path)
     const QFileInfo file(path);
     if (!file.exists())
         return FormatPhotoInfoText(path, false, 0, nullptr);
+    // Why it is not read comes from the same read of its bytes.
+    const PhotoSnapshot::CHold hold;
     SImageProperties properties;
-    const bool read = ReadProperties(path, properties);
-    return FormatPhotoInfoText(path, true, file.size(), read ? &properties : nullptr);
+    if (ReadProperties(path, properties))
+        return FormatPhotoInfoText(path, true, file.size(), &properties);
+    QString refusal;
+    ImageInput::SafeInputPath(path, &refusal);
+    return FormatPhotoInfoText(path, true, file.size(), nullptr, refusal);
 }
 
 }

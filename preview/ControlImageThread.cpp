@@ -1,6 +1,7 @@
 #include "preview/ControlImageThread.h"
 
 #include "engine/memory/HeapTrim.h"
+#include "engine/memory/OutOfMemory.h"
 #include "engine/MagickSetup.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
@@ -297,7 +298,8 @@ void CControlImageThread::run()
             emit SignalNoResult(cancelled, Cancelled);
         }
         if (job.Op == SPreviewRequest::OpIdle) {
-            PrepareWishedCopy(wish);
+            if (!OutOfMemory::Unless([&] { PrepareWishedCopy(wish); return true; }))
+                LogDebug("CControlImageThread::run", "! ran out of memory: " + wish.Path);
             QMutexLocker locker(&lock);
             prefiltering = false;
             continue;
@@ -306,8 +308,11 @@ void CControlImageThread::run()
         // No heap trim starts while this job's pictures come and go (until the loop waits again).
         const HeapTrim::CRenderWork rendering;
         const MagickSetup::CThreadedWork magickWork;
-        const Outcome outcome = job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
-                                                                  : ThreadOpZoom(job);
+        // Memory that runs out shows this photo as unread, the next one is shown as usual.
+        const Outcome outcome = OutOfMemory::Unless([&] {
+                                    return job.Op == SPreviewRequest::OpRender ? ThreadOpStartPreview(job)
+                                                                               : ThreadOpZoom(job);
+                                }).value_or(Outcome::ReadFailed);
 
         quint64 ended = 0;
         int reason = 0;

@@ -1,6 +1,7 @@
 #include "preview/FullSizeRender.h"
 
 #include "engine/memory/HeapTrim.h"
+#include "engine/memory/OutOfMemory.h"
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
 #include "preview/DimmedBackdrop.h"
@@ -298,7 +299,7 @@ void CFullSizeRender::run()
                 engine.Status().Abort = true;
         }
         const QDateTime modified = ModifiedTime(job.Path);
-        const bool ok = Render(job, engine, generation);
+        const bool ok = OutOfMemory::Unless([&] { return Render(job, engine, generation); }).value_or(false);
         Magick::Image result;
         if (ok) {
             result = engine.Image();

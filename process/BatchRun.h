@@ -137,6 +137,7 @@ public:
     // at once so far.
     qint64 PixelBudgetBytes() const { return Budget->Total(); }
     qint64 PeakPixelBytes() const { return Budget->Peak(); }
+    qint64 PixelBytesInUse() const { return Budget->InUse(); }
 
     SRunSummary Summary() const;
     // The run's text for the log file, as far as it goes.

@@ -26,9 +26,7 @@ qint64 Need(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, 
         turn.Active = true;
         records.prepend(turn);
     }
-    // The photo's bytes, read whole for its decode, are held beside its pixels.
-    return FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs)
-           + PhotoSnapshot::HeldBytes();
+    return FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs);
 }
 
 }
@@ -44,9 +42,12 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     QSize size;
     bool turned = false;
     const qint64 decoded = engine.DecodedBytes(path, reduced, allPages, &size, &turned);
+    // The photo's bytes, read whole for its decode, are held beside its pixels: those read so
+    // far, which the share counts already.
+    const qint64 file = std::max(PhotoSnapshot::HeldBytes(), FileBytes);
     qint64 need = 0;
     if (decoded >= 0)
-        need = Need(filters, reduced, writtenAs, size, decoded, turned);
+        need = Need(filters, reduced, writtenAs, size, decoded, turned) + file;
     else if (!ImageInput::SafeInputPath(path).isEmpty())
         // Not even a ping works, yet the read may make pictures (a damaged file, a format whose
         // size shows only once it is read), of no size known here. The photo takes the whole
@@ -58,9 +59,14 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     // A worker that waits holds no bytes the budget does not count: they are read again once
     // the share that counts them is granted.
     PhotoSnapshot::SLetGo letGo;
-    switch (Budget->Acquire(need, stop, [&letGo] { letGo = PhotoSnapshot::LetGo(); })) {
+    const CPixelBudget::EGrant grant = Budget->Acquire(need, stop, [&letGo] { letGo = PhotoSnapshot::LetGo(); }, Held);
+    Held = 0;
+    FileBytes = 0;
+    switch (grant) {
     case CPixelBudget::EGrant::Granted:
         Held = need;
+        FileBytes = file;
+        Reserved = true;
         if (!PhotoSnapshot::TakeBack(letGo)) {
             // Saved over while the worker waited: what was measured (and planned) is not what
             // would be decoded.
@@ -73,20 +79,49 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         // shares: this photo reuses some, the rest would be memory no share counts.
         PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));
         return EResult::Granted;
-    case CPixelBudget::EGrant::TooLarge: {
-        // The need rounded up, the budget down: the one always reads larger than the other.
-        const qint64 needMiB = (need + (qint64(1) << 20) - 1) >> 20, budgetMiB = Budget->Total() >> 20;
-        LogDebug(QStringLiteral("CProcessThread::ReservePixels"),
-                 QStringLiteral("! needs %1 MiB of pixel memory, the batch may use %2 MiB: ").arg(needMiB).arg(budgetMiB)
-                     + path);
-        Refusal = QCoreApplication::translate("CPixelShare", "needs %1 MiB of pixel memory, the batch may use %2 MiB")
-                      .arg(needMiB).arg(budgetMiB);
+    case CPixelBudget::EGrant::TooLarge:
+        Refusal = TooLargeReason(need);
+        LogDebug(QStringLiteral("CProcessThread::ReservePixels"), "! " + Refusal + ": " + path);
         return EResult::TooLarge;
-    }
     case CPixelBudget::EGrant::Stopped:
         break;
     }
     return EResult::Stopped;
+}
+
+QString CPixelShare::TooLargeReason(qint64 need) const
+{
+    // The need rounded up, the budget down: the one always reads larger than the other.
+    return QCoreApplication::translate("CPixelShare", "needs %1 MiB of pixel memory, the batch may use %2 MiB")
+        .arg((need + (qint64(1) << 20) - 1) >> 20)
+        .arg(Budget->Total() >> 20);
+}
+
+QString CPixelShare::CountFileBytes(qint64 bytes, const std::function<bool()>& stop)
+{
+    if (!Budget || bytes <= FileBytes)
+        return QString();
+    if (Reserved) {
+        // The need was measured with the bytes read then; a larger version now must fit at
+        // once, as a worker that holds its pixels' share may not wait for more.
+        if (!Budget->TryAcquire(bytes - FileBytes))
+            return TooLargeReason(Held - FileBytes + bytes);
+        Held += bytes - FileBytes;
+        FileBytes = bytes;
+        return QString();
+    }
+    // Nothing but the file's bytes is held yet: a larger read takes the place of a smaller one.
+    const CPixelBudget::EGrant grant = Budget->Acquire(bytes, stop, {}, Held);
+    Held = FileBytes = grant == CPixelBudget::EGrant::Granted ? bytes : 0;
+    switch (grant) {
+    case CPixelBudget::EGrant::Granted:
+        return QString();
+    case CPixelBudget::EGrant::TooLarge:
+        return TooLargeReason(bytes);
+    case CPixelBudget::EGrant::Stopped:
+        break;
+    }
+    return QCoreApplication::translate("CPixelShare", "the run was stopped");
 }
 
 void CPixelShare::BeforeWrite()
@@ -102,4 +137,6 @@ void CPixelShare::Release()
     if (Budget)
         Budget->Release(Held);
     Held = 0;
+    FileBytes = 0;
+    Reserved = false;
 }

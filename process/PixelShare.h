@@ -27,6 +27,11 @@ public:
     EResult Reserve(CImageManager& engine, const QString& path, const SReducedDecode& reduced,
                     bool allPages, const QList<SFilterRecord>& filters, const QString& writtenAs,
                     const std::function<bool()>& stop);
+    // Counts `bytes` of the photo's file in the share before they are read (the worker's
+    // PhotoSnapshot::CAdmission), waiting while they do not fit: empty once they are counted,
+    // else why the read may not take them. After Reserve, the bytes its need counted are read
+    // at once; more (another version of the file) only when they fit at once.
+    QString CountFileBytes(qint64 bytes, const std::function<bool()>& stop);
     // After TooLarge or Changed: why, for the photo's log line (how much the photo needs and the
     // batch may use).
     QString Reason() const { return Refusal; }
@@ -38,6 +43,10 @@ public:
     void Release();
 
 private:
+    QString TooLargeReason(qint64 need) const;
+
     qint64 Held = 0;
+    qint64 FileBytes = 0;    // of Held: what the photo's read takes
+    bool Reserved = false;   // Held counts the photo's pixels too
     QString Refusal;
 };

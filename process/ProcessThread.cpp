@@ -3,6 +3,7 @@
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/ImageWriter.h"
 #include "engine/formats/PhotoSnapshot.h"
+#include "engine/memory/OutOfMemory.h"
 #include "model/FormatsEnum.h"
 #include "model/ListFilters.h"
 #include "model/ListImages.h"
@@ -69,7 +70,7 @@ void CProcessThread::run()
     qsizetype taken = 0;
     SImageRecord job;
     while (Poll() && NextJob(taken, job)) {
-        const EStep step = ProcessPhoto(job);
+        const EStep step = ProcessPhotoAlone(job);
         if (step == EStep::EndNow) {
             // The single document may not be overwritten: nothing is written, no folder opened.
             FinishPendingSave();
@@ -158,6 +159,22 @@ bool CProcessThread::Poll()
     return !StopRequested;
 }
 
+CProcessThread::EStep CProcessThread::ProcessPhotoAlone(const SImageRecord& job)
+{
+    if (const std::optional<EStep> step = OutOfMemory::Unless([&] { return ProcessPhoto(job); }))
+        return *step;
+    LogDebug(QStringLiteral("CProcessThread::ProcessPhoto"), "! ran out of memory: " + Photo.Path);
+    // Its pixels went with the share; a page it began never reaches the document.
+    Engine.Reset();
+    if (Profile->Output.WritesSingleDocument()) {
+        while (Engine.Pages().size() > size_t(DocumentPages.size()))
+            Engine.Pages().pop_back();
+    }
+    if (!ResultLogged)
+        LogFailure(tr("Failed to process"), Photo.Path, 32, PhotoSnapshot::OutOfMemoryReason());
+    return EStep::Next;
+}
+
 CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 {
     const bool single = Profile->Output.WritesSingleDocument();
@@ -166,6 +183,12 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     ++PhotoCounter;
     Photo = job;
     HavePhoto = true;
+    // The photo's share of the pixel memory is given back however it ends, after its bytes.
+    const auto release = qScopeGuard([this] { ReleasePixels(); });
+    // Its bytes are counted in that share before they are read.
+    const PhotoSnapshot::CAdmission admission(ImageInput::EncodedPath(job.Path), [this](qint64 bytes) {
+        return Pixels.CountFileBytes(bytes, [this] { return StopRequested.load(); });
+    });
     // The page count, the pixel budget and the read learn from one read of the photo's bytes.
     const PhotoSnapshot::CHold snapshot;
 
@@ -195,8 +218,6 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
 
     if (!ReservePixels())
         return Poll() ? EStep::Next : EStep::Stop;
-    // The photo's share of the pixel memory is given back however it ends.
-    const auto release = qScopeGuard([this] { ReleasePixels(); });
     if (!ReadImage())
         return EStep::Next;
     if (!Poll() || !ApplyFilters()) {

@@ -108,6 +108,9 @@ private:
 
     void StartRun();
     bool Poll();
+    // ProcessPhoto, where memory that runs out anywhere in the photo's work fails that photo
+    // alone, with its line.
+    EStep ProcessPhotoAlone(const SImageRecord& job);
     EStep ProcessPhoto(const SImageRecord& job);
     bool GeneratePathName();
     QStringList TargetsFor(const QString& outputPath) const;

@@ -2026,6 +2026,10 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation>der Lauf wurde angehalten</translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation>benötigt %1 MiB Pixelspeicher, der Stapel darf %2 MiB verwenden</translation>
     </message>
@@ -2083,6 +2087,10 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation>Verarbeitung fehlgeschlagen</translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation>Laden fehlgeschlagen</translation>
@@ -2987,12 +2995,16 @@ Seine Fotos werden so verarbeitet, wie das Skript es vorgibt; danach wird Glimme
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
-        <translation>keine normale Datei</translation>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
+        <translation>größer, als ein Foto sein darf (%1 MiB, höchstens %2 MiB)</translation>
     </message>
     <message>
-        <source>too large to read</source>
-        <translation>zu groß zum Lesen</translation>
+        <source>ran out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
     </message>
     <message>
         <source>changed while it was read</source>
@@ -3047,6 +3059,10 @@ Fahren Sie nur fort, wenn dies der Fingerabdruck Ihres Servers ist. Diesem Schl�
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

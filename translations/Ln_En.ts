@@ -1982,6 +1982,10 @@ In case there are no filters selected the photos will actually be moved very fas
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2039,6 +2043,10 @@ In case there are no filters selected the photos will actually be moved very fas
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation type="unfinished"></translation>
@@ -2869,11 +2877,15 @@ Its photos are processed as the script says and Glimmerset then closes without s
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>too large to read</source>
+        <source>ran out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2909,6 +2921,10 @@ Only go on if this is the fingerprint of your server. Trust this key and connect
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

@@ -2026,6 +2026,10 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation>la ejecución se detuvo</translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation>necesita %1 MiB de memoria de píxeles, el lote puede usar %2 MiB</translation>
     </message>
@@ -2083,6 +2087,10 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation>Error al procesar</translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation>Error al cargar</translation>
@@ -2987,12 +2995,16 @@ Sus fotos se procesan como indica el script y después Glimmerset se cierra sin 
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
+        <translation>más grande de lo que puede ser una foto (%1 MiB, como máximo %2 MiB)</translation>
     </message>
     <message>
-        <source>too large to read</source>
-        <translation>demasiado grande para leerlo</translation>
+        <source>ran out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>changed while it was read</source>
@@ -3047,6 +3059,10 @@ Continúe solo si es la huella de su servidor. ¿Confiar en esta clave y conecta
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation>No leído</translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

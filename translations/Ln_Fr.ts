@@ -2026,6 +2026,10 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation>le traitement a été arrêté</translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation>nécessite %1 Mio de mémoire de pixels, le lot peut en utiliser %2 Mio</translation>
     </message>
@@ -2083,6 +2087,10 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation>Échec du traitement</translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation>Échec du chargement</translation>
@@ -2987,12 +2995,16 @@ Ses photos sont traitées comme le script l&apos;indique, puis Glimmerset se fer
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
+        <translation>plus grand qu&apos;une photo ne peut l&apos;être (%1 Mio, au plus %2 Mio)</translation>
     </message>
     <message>
-        <source>too large to read</source>
-        <translation>trop volumineux pour être lu</translation>
+        <source>ran out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>changed while it was read</source>
@@ -3047,6 +3059,10 @@ Ne continuez que s&apos;il s&apos;agit bien de l&apos;empreinte de votre serveur
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non lu</translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

@@ -2026,6 +2026,10 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation>l&apos;elaborazione è stata fermata</translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation>richiede %1 MiB di memoria per i pixel, il lotto può usarne %2 MiB</translation>
     </message>
@@ -2083,6 +2087,10 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation>Elaborazione non riuscita</translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation>Caricamento non riuscito</translation>
@@ -2987,12 +2995,16 @@ Le sue foto vengono elaborate come indicato dallo script, poi Glimmerset si chiu
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
-        <translation>non è un file normale</translation>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
+        <translation>più grande di quanto possa essere una foto (%1 MiB, al massimo %2 MiB)</translation>
     </message>
     <message>
-        <source>too large to read</source>
-        <translation>troppo grande per essere letto</translation>
+        <source>ran out of memory</source>
+        <translation>memoria esaurita</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>changed while it was read</source>
@@ -3047,6 +3059,10 @@ Procedi solo se è l&apos;impronta del tuo server. Considerare attendibile quest
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation>Non letto</translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

@@ -2026,6 +2026,10 @@ In case there are no filters selected the photos will actually be moved very fas
 <context>
     <name>CPixelShare</name>
     <message>
+        <source>the run was stopped</source>
+        <translation>実行は停止されました</translation>
+    </message>
+    <message>
         <source>needs %1 MiB of pixel memory, the batch may use %2 MiB</source>
         <translation>%1 MiB のピクセル用メモリーが必要ですが、このバッチで使えるのは %2 MiB です</translation>
     </message>
@@ -2083,6 +2087,10 @@ In case there are no filters selected the photos will actually be moved very fas
 </context>
 <context>
     <name>CProcessThread</name>
+    <message>
+        <source>Failed to process</source>
+        <translation>処理に失敗しました</translation>
+    </message>
     <message>
         <source>Failed to load</source>
         <translation>読み込みに失敗しました</translation>
@@ -2987,12 +2995,16 @@ Its photos are processed as the script says and Glimmerset then closes without s
 <context>
     <name>PhotoSnapshot</name>
     <message>
-        <source>not a regular file</source>
-        <translation>通常のファイルではありません</translation>
+        <source>larger than a photo may be (%1 MiB, at most %2 MiB)</source>
+        <translation>写真としては大きすぎます (%1 MiB、上限 %2 MiB)</translation>
     </message>
     <message>
-        <source>too large to read</source>
-        <translation>大きすぎて読み込めません</translation>
+        <source>ran out of memory</source>
+        <translation>メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>changed while it was read</source>
@@ -3047,6 +3059,10 @@ Only go on if this is the fingerprint of your server. Trust this key and connect
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not read</source>
+        <translation>読み込めません</translation>
+    </message>
     <message>
         <source>The project was created with a different program version so it may not be correctly imported.
 In order to correct any potential problems adjust the settings and save.</source>

@@ -1,6 +1,7 @@
 #include "engine/formats/PhotoSnapshot.h"
 
 #include "engine/memory/LargeBuffers.h"
+#include "engine/memory/PixelLimits.h"
 #include "model/Utils.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,35 @@ QString SystemReason(int error)
     return error == ENOENT ? PhotoSnapshot::NotFoundReason() : QString::fromLocal8Bit(std::strerror(error));
 }
 
+// What this thread's CAdmission asks before a read of its file allocates.
+struct SAdmission
+{
+    QByteArray File;
+    std::function<QString(qint64)> Admit;
+};
+thread_local SAdmission admission;
+
+// Why `length` bytes of a file of `size` may not be read now; empty when they may.
+QString SizeRefusal(const QByteArray& file, qint64 size, qint64 length)
+{
+    const qint64 most = PhotoSnapshot::MostBytes();
+    if (size > most)
+        return PhotoSnapshot::TooLargeReason(size, most);
+    if (length > 0 && admission.Admit && admission.File == file)
+        return admission.Admit(length);
+    return QString();
+}
+
+// Memory for the bytes; empty when the system has none to give.
+QByteArray Allocate(qint64 length)
+{
+    try {
+        return LargeBuffers::Bytes(qsizetype(length));
+    } catch (const std::bad_alloc&) {
+        return QByteArray();
+    }
+}
+
 enum class EAttempt { Held, Changed, Failed };
 
 // One read of the file (its first `most` bytes) through one descriptor.
@@ -64,12 +95,17 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     }
     const Platform::SFileIdentity before = Platform::FileIdentityOf(fd);
     const qint64 length = std::min(before.Size, most);
+    into.Failure = SizeRefusal(file, before.Size, length);
+    if (!into.Failure.isEmpty()) {
+        ::close(fd);
+        return EAttempt::Failed;
+    }
     QByteArray bytes;
     if (length > 0) {
-        bytes = LargeBuffers::Bytes(qsizetype(length));
+        bytes = Allocate(length);
         if (bytes.size() != length) {
             ::close(fd);
-            into.Failure = QCoreApplication::translate("PhotoSnapshot", "too large to read");
+            into.Failure = PhotoSnapshot::OutOfMemoryReason();
             return EAttempt::Failed;
         }
     }
@@ -123,6 +159,38 @@ QString PhotoSnapshot::ChangedReason()
 QString PhotoSnapshot::NotFoundReason()
 {
     return QCoreApplication::translate("PhotoSnapshot", "not found");
+}
+
+QString PhotoSnapshot::OutOfMemoryReason()
+{
+    return QCoreApplication::translate("PhotoSnapshot", "ran out of memory");
+}
+
+qint64 PhotoSnapshot::MostBytes()
+{
+    const qint64 area = PixelLimits::MaxArea();
+    const qint64 picture = area <= 0 || area > std::numeric_limits<qint64>::max() / PixelLimits::BytesPerPixel
+                               ? std::numeric_limits<qint64>::max()
+                               : area * PixelLimits::BytesPerPixel;
+    return std::min(picture, PixelLimits::MemoryBudget());
+}
+
+QString PhotoSnapshot::TooLargeReason(qint64 size, qint64 most)
+{
+    // The size rounded up, the limit down: the one always reads larger than the other.
+    return QCoreApplication::translate("PhotoSnapshot", "larger than a photo may be (%1 MiB, at most %2 MiB)")
+        .arg((size + (qint64(1) << 20) - 1) >> 20)
+        .arg(most >> 20);
+}
+
+PhotoSnapshot::CAdmission::CAdmission(const QByteArray& file, std::function<QString(qint64 bytes)> admit)
+{
+    admission = {file, std::move(admit)};
+}
+
+PhotoSnapshot::CAdmission::~CAdmission()
+{
+    admission = SAdmission();
 }
 
 namespace {

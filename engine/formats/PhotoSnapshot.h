@@ -29,6 +29,26 @@ namespace PhotoSnapshot {
 // Why a file yields no snapshot.
 QString ChangedReason();    // "changed while it was read"
 QString NotFoundReason();   // "not found"
+QString OutOfMemoryReason();   // "ran out of memory"
+
+// The largest file a photo may be: the pixel memory of the largest picture ImageMagick may
+// make (an uncompressed file of 16-bit samples at the area limit is that large), within the
+// pixel memory the program may use. A larger file is refused before anything is allocated
+// for it, with TooLargeReason.
+qint64 MostBytes();
+QString TooLargeReason(qint64 size, qint64 most);   // "larger than a photo may be (N MiB, at most M MiB)"
+
+// While one lives on a thread, a read there of file asks admit(bytes) before it allocates
+// them: empty lets the read go on, anything else is the reason it fails with. A batch worker
+// counts the photo's bytes in its share of the pixel budget this way before they are read.
+class CAdmission
+{
+public:
+    CAdmission(const QByteArray& file, std::function<QString(qint64 bytes)> admit);
+    ~CAdmission();
+    CAdmission(const CAdmission&) = delete;
+    CAdmission& operator=(const CAdmission&) = delete;
+};
 
 // Reads the file (an encoded path) now: fstat before and after, the read retried once when
 // the file changed in between, then refused with ChangedReason.

@@ -15,28 +15,37 @@ CPixelBudget::CPixelBudget(qint64 bytes)
 }
 
 CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<bool()>& stop,
-                                           const std::function<void()>& beforeWait)
+                                           const std::function<void()>& beforeWait, qint64 held)
 {
-    if (bytes <= 0)
-        return EGrant::Granted;
-    if (bytes > TotalBytes)
-        return EGrant::TooLarge;
+    held = std::max<qint64>(0, held);
+    if (bytes <= 0 || bytes > TotalBytes) {
+        Release(held);
+        return bytes <= 0 ? EGrant::Granted : EGrant::TooLarge;
+    }
     QMutexLocker locker(&Lock);
     bool letGo = false;
-    while (Held > TotalBytes - bytes) {
+    while (Held - held > TotalBytes - bytes) {
         if (Reclaim) {
             const std::function<void()> reclaim = Reclaim;
             locker.unlock();
             reclaim();
             locker.relock();
-            if (Held <= TotalBytes - bytes)
+            if (Held - held <= TotalBytes - bytes)
                 break;
         }
-        if (beforeWait && !letGo) {
+        if (!letGo) {
             letGo = true;
-            locker.unlock();
-            beforeWait();
-            locker.relock();
+            if (beforeWait) {
+                locker.unlock();
+                beforeWait();
+                locker.relock();
+            }
+            // What it held goes back once its memory did: a waiting worker holds nothing.
+            if (held > 0) {
+                Held = std::max<qint64>(0, Held - held);
+                held = 0;
+                Released.wakeAll();
+            }
             if (Held <= TotalBytes - bytes)
                 break;
         }
@@ -44,7 +53,7 @@ CPixelBudget::EGrant CPixelBudget::Acquire(qint64 bytes, const std::function<boo
             return EGrant::Stopped;
         Released.wait(&Lock, pollMs);
     }
-    Held += bytes;
+    Held += bytes - held;
     Most = std::max(Most, Held);
     return EGrant::Granted;
 }

@@ -24,9 +24,12 @@ public:
     // Takes `bytes` (0 or less takes nothing), waiting while they do not fit beside what the
     // others hold; asks stop() at least every 100 ms while it waits. beforeWait, when given, is
     // called once (without the budget's lock) before the first wait: the waiting worker lets go
-    // of what it holds that no share counts yet.
+    // of what it holds that no share counts yet. held: what the caller holds already, which the
+    // request takes the place of; kept while the request fits at once, else given back (after
+    // beforeWait) so that a waiting worker holds nothing. Granted: the caller holds `bytes` in
+    // all; otherwise nothing.
     EGrant Acquire(qint64 bytes, const std::function<bool()>& stop,
-                   const std::function<void()>& beforeWait = {});
+                   const std::function<void()>& beforeWait = {}, qint64 held = 0);
     // Takes `bytes` only when they fit now, for what a cache keeps beside the photos.
     bool TryAcquire(qint64 bytes);
     // Gives back what Acquire or TryAcquire took.

@@ -5,6 +5,7 @@
 #include "engine/ImageCache.h"
 #include "engine/formats/PhotoProperties.h"
 #include "engine/formats/PhotoSnapshot.h"
+#include "engine/memory/PixelLimits.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -118,6 +119,43 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(snapshot->Bytes, file.readAll());
         QVERIFY(snapshot->Identity == Platform::FileIdentity(path));
+    }
+
+    // A file larger than a photo may be (a scan or a video given a photo's name, a photo
+    // followed by gigabytes of nothing) is refused with its reason before anything is
+    // allocated for it, also for a read of its head; the limit follows the pixel memory.
+    void largeFileRefusedBeforeItsRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("budgetMiB");   // 0: the machine's
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a photo followed by a 40 GiB hole") << (qint64(40) << 30) << qint64(0)
+                                                           << QStringLiteral("larger than a photo may be (40960 MiB, at most %1 MiB)");
+        QTest::newRow("larger than the pixel memory") << (qint64(48) << 20) << qint64(32)
+                                                      << QStringLiteral("larger than a photo may be (48 MiB, at most 32 MiB)");
+        QTest::newRow("within the pixel memory") << (qint64(24) << 20) << qint64(32) << QString();
+    }
+
+    void largeFileRefusedBeforeItsRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, budgetMiB);
+        QFETCH(QString, failure);
+        if (budgetMiB > 0)
+            qputenv(PixelLimits::BudgetVariable, QByteArray::number(budgetMiB));
+        const auto unset = qScopeGuard([] { qunsetenv(PixelLimits::BudgetVariable); });
+        if (failure.contains("%1"))
+            failure = failure.arg(PhotoSnapshot::MostBytes() >> 20);
+        const QString path = dir.filePath(QStringLiteral("large-%1.jpg").arg(size));
+        WritePhoto(path, 64, 48, "green");
+        QFile file(path);
+        QVERIFY(file.resize(size));   // a hole: nothing is written to the disk
+        const QByteArray name = QFile::encodeName(path);
+        const PhotoSnapshotPtr whole = PhotoSnapshot::Read(name);
+        QCOMPARE(whole->Failure, failure);
+        QCOMPARE(whole->Bytes.size(), failure.isEmpty() ? size : 0);
+        const PhotoSnapshotPtr head = PhotoSnapshot::Head(name, 65536);
+        QCOMPARE(head->Failure, failure);
     }
 
     // A file saved over while it is read is read again; saved over at each read, it is refused.

@@ -62,6 +62,51 @@ private slots:
         QCOMPARE(budget.Peak(), qint64(70));
     }
 
+    // A request that takes the place of what its holder has (a worker whose photo's bytes are
+    // counted asks for its pixels too) keeps it when it fits at once and gives it back before
+    // it waits, so that a waiting worker holds nothing.
+    void heldBytesTakeTheRequestsPlace_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<qint64>("asked");
+        QTest::addColumn<int>("grant");
+        QTest::addColumn<qint64>("inUse");
+        QTest::newRow("grows in place") << qint64(40) << qint64(90) << int(CPixelBudget::EGrant::Granted) << qint64(90);
+        QTest::newRow("shrinks in place") << qint64(40) << qint64(10) << int(CPixelBudget::EGrant::Granted) << qint64(10);
+        QTest::newRow("too large: gives it back") << qint64(40) << qint64(101) << int(CPixelBudget::EGrant::TooLarge)
+                                                  << qint64(0);
+    }
+    void heldBytesTakeTheRequestsPlace()
+    {
+        QFETCH(qint64, held);
+        QFETCH(qint64, asked);
+        QFETCH(int, grant);
+        QFETCH(qint64, inUse);
+        CPixelBudget budget(100);
+        QCOMPARE(budget.Acquire(held, nullptr), CPixelBudget::EGrant::Granted);
+        QCOMPARE(int(budget.Acquire(asked, nullptr, {}, held)), grant);
+        QCOMPARE(budget.InUse(), inUse);
+        QCOMPARE(budget.Peak(), qMax(held, inUse));
+    }
+
+    void heldBytesGoBackWhileWaiting()
+    {
+        CPixelBudget budget(100);
+        QCOMPARE(budget.Acquire(50, nullptr), CPixelBudget::EGrant::Granted);   // another worker's
+        QCOMPARE(budget.Acquire(40, nullptr), CPixelBudget::EGrant::Granted);   // this one's
+        std::atomic<int> result{-1};
+        QThread* waiter = QThread::create([&] { result = int(budget.Acquire(60, nullptr, {}, 40)); });
+        waiter->start();
+        QTRY_COMPARE_WITH_TIMEOUT(budget.InUse(), qint64(50), 10000);
+        QCOMPARE(result.load(), -1);
+        budget.Release(50);
+        QVERIFY(waiter->wait(10000));
+        delete waiter;
+        QCOMPARE(result.load(), int(CPixelBudget::EGrant::Granted));
+        QCOMPARE(budget.InUse(), qint64(60));
+        QCOMPARE(budget.Peak(), qint64(90));
+    }
+
     void stopEndsWait()
     {
         CPixelBudget budget(100);

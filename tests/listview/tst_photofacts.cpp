@@ -1,7 +1,9 @@
 #include "engine/ImageConversions.h"
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "listview/PhotoFacts.h"
+#include "listview/ThumbnailImage.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 
@@ -20,6 +22,7 @@ private slots:
     void cleanupTestCase();
     void sameAsTheImageManager_data();
     void sameAsTheImageManager();
+    void largeFileTellsItsReason();
 
 private:
     QTemporaryDir dir;
@@ -70,6 +73,25 @@ void TestPhotoFacts::sameAsTheImageManager()
     QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
     if (readable)
         QVERIFY(!PhotoFacts::InfoText(path).isEmpty());
+}
+
+// A photo followed by a 40 GiB hole (as large as a scan or a video given a photo's name): its
+// details, tooltip and thumbnail are made without reading it, and the tooltip says why.
+void TestPhotoFacts::largeFileTellsItsReason()
+{
+    const QString path = dir.filePath(QStringLiteral("followed-by-a-hole.jpg"));
+    Magick::Image photo(Magick::Geometry(64, 48), Magick::Color("green"));
+    photo.write(QFile::encodeName(path).constData());
+    const qint64 size = qint64(40) << 30;
+    QFile file(path);
+    QVERIFY(file.resize(size));   // a hole: nothing is written to the disk
+    SImageProperties properties;
+    QVERIFY(!PhotoFacts::ReadProperties(path, properties));
+    const QString reason = PhotoSnapshot::TooLargeReason(size, PhotoSnapshot::MostBytes());
+    QVERIFY(reason.startsWith("larger than a photo may be (40960 MiB, at most "));
+    QVERIFY2(PhotoFacts::InfoText(path).endsWith("\nNot read: " + reason), qPrintable(PhotoFacts::InfoText(path)));
+    QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
+    QVERIFY(ThumbnailImage::FromPhoto(path, 256).isNull());
 }
 
 QTEST_MAIN(TestPhotoFacts)

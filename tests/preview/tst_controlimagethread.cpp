@@ -14,6 +14,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <new>
+
 using namespace PreviewTest;
 
 // The render thread with real ImageMagick on photos the test makes: what a request renders,
@@ -362,13 +364,35 @@ private slots:
                 rewritten.write(bytes + QByteArray(++saves, '\0'));
         });
         const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
-        SRendering r;
-        const quint64 serial = r.thread.RequestRender(Request(changing));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
-        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
-        QCOMPARE(r.seen.shows, 0);
-        r.thread.RequestRender(Request(photo));
-        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
+        DroppedThenNextShown(changing);
+    }
+
+    // A photo followed by gigabytes of nothing is refused before its read, and memory that runs
+    // out while a photo is read fails that photo alone: its request ends as unreadable, the
+    // next photo is shown.
+    void outOfMemoryFailsThePhotoAlone_data()
+    {
+        QTest::addColumn<bool>("hole");   // else its read runs out of memory
+        QTest::newRow("a photo followed by a 40 GiB hole") << true;
+        QTest::newRow("memory runs out while it is read") << false;
+    }
+
+    void outOfMemoryFailsThePhotoAlone()
+    {
+        QFETCH(bool, hole);
+        const QString large = dir.filePath(hole ? "hole.jpg" : "memory.jpg");
+        QFile source(photo);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QVERIFY(WriteBytes(large, source.readAll()));
+        if (hole)
+            QVERIFY(QFile(large).resize(qint64(40) << 30));   // nothing is written to the disk
+        const QByteArray name = QFile::encodeName(large);
+        PhotoSnapshot::SetReadHookForTests([name](const QByteArray& file, int) {
+            if (file == name)
+                throw std::bad_alloc();
+        });
+        const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+        DroppedThenNextShown(large);
     }
 
     void newRequestIsNotDroppedForAnEarlierFailure()
@@ -544,6 +568,19 @@ private slots:
         QCOMPARE(int(result.Result.Image().columns()), 200);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 10, 10), corner) < 3);
         QVERIFY(Distance(PixelAccess::PixelAt(result.Result.Image(), 150, 80), qRgb(220, 20, 20)) < 3);
+    }
+
+private:
+    // The request for path ends as unreadable, with nothing shown; the next photo is shown.
+    void DroppedThenNextShown(const QString& path)
+    {
+        SRendering r;
+        const quint64 serial = r.thread.RequestRender(Request(path));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 20000);
+        QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::ReadDropped)));
+        QCOMPARE(r.seen.shows, 0);
+        r.thread.RequestRender(Request(photo));
+        QTRY_COMPARE_WITH_TIMEOUT(r.seen.shows, 1, 10000);
     }
 };
 

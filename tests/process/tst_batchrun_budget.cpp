@@ -5,15 +5,18 @@
 #include "process/ProcessRunSupport.h"
 
 #include "engine/filters/FilterResultSize.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "engine/memory/PixelLimits.h"
 #include "process/BatchRun.h"
 
 #include <magick/resource_.h>
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 
 using namespace ProcessRun;
 
@@ -70,6 +73,8 @@ private slots:
     void defaultBudgetIsHalfTheMemoryWithoutDiskCache();
     void photosWaitForMemory_data();
     void photosWaitForMemory();
+    void bytesCountedBeforeTheyAreRead_data();
+    void bytesCountedBeforeTheyAreRead();
 
 private:
     SRunFolders m_run;
@@ -154,7 +159,73 @@ void TestBatchRunBudget::photosWaitForMemory()
         if (sizes[i].width() == 600)
             fileBytes = std::max(fileBytes, QFileInfo(photos[i]).size());
     }
-    QCOMPARE(run.PeakPixelBytes(), fitting > 0 ? Need(600, 500) + fileBytes : qint64(0));
+    // The bytes of a photo refused for its size are counted while they are read too.
+    if (fitting > 0)
+        QVERIFY2(run.PeakPixelBytes() >= Need(600, 500) + fileBytes && run.PeakPixelBytes() < 2 * Need(600, 500),
+                 qPrintable(QString::number(run.PeakPixelBytes())));
+    QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
+}
+
+// Large files on all workers: photos followed by holes (a scan or a video given a photo's name
+// is as large). Each photo's bytes are counted in a share before they are read, so what the
+// workers hold never passes the budget; a file larger than a photo may be is refused before
+// its read, with its reason, and the other photos are processed.
+void TestBatchRunBudget::bytesCountedBeforeTheyAreRead_data()
+{
+    QTest::addColumn<QList<qint64>>("sizes");   // 0: the photo as it is
+    const qint64 mib = qint64(1) << 20;
+    QTest::newRow("a photo followed by a 40 GiB hole, among photos") << QList<qint64>{0, qint64(40) << 30, 0};
+    QTest::newRow("a file larger than the budget, among photos") << QList<qint64>{0, 100 * mib, 0};
+    QTest::newRow("four large files that fit one at a time") << QList<qint64>(4, 40 * mib);
+}
+
+void TestBatchRunBudget::bytesCountedBeforeTheyAreRead()
+{
+    QFETCH(QList<qint64>, sizes);
+    const qint64 budgetMiB = 64;
+    CUserProfile::GetInstance()->UseMulticore = true;
+    CListFilters::GetInstance()->Filters.append(ResizeFilter(16, 12));
+    QStringList photos;
+    for (int i = 0; i < sizes.size(); ++i) {
+        photos.append(m_run.Src(QString("p%1.jpg").arg(i)));
+        MakePhoto(photos.last(), 64, 48);
+        QFile file(photos.last());
+        QVERIFY(sizes[i] == 0 || file.resize(sizes[i]));   // a hole: nothing is written to the disk
+    }
+    SetPhotos(photos);
+
+    const SBudgetVariable budget(budgetMiB);
+    CBatchRun run;
+    // Whenever a photo's bytes are read, a share counts them already.
+    std::atomic<int> uncounted{0};
+    PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+        if (piece == 0 && run.PixelBytesInUse() < QFileInfo(QFile::decodeName(file)).size())
+            ++uncounted;
+    });
+    const auto noHook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+    QString saved;
+    connect(&run, &CBatchRun::LogSaved, &run, [&saved](const QString& text, const QStringList&) { saved = text; });
+    QSignalSpy finished(&run, &CBatchRun::Finished);
+    run.Start();
+    QVERIFY(run.IsFinished() || finished.wait(60000));
+    QCOMPARE(uncounted.load(), 0);
+
+    int fitting = 0;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QString output = m_run.Dest(QString("p%1.jpg").arg(i));
+        if (sizes[i] <= (budgetMiB << 20)) {
+            ++fitting;
+            QCOMPARE(PixelSize(output), QSize(16, 12));
+            QCOMPARE(saved.count(" - Processed " + photos[i] + "\r\n"), 1);
+        } else {
+            QVERIFY(!QFileInfo::exists(output));
+            QCOMPARE(saved.count(QString(" - Failed to load %1: larger than a photo may be (%2 MiB, at most %3 MiB)\r\n")
+                                     .arg(photos[i]).arg(sizes[i] >> 20).arg(budgetMiB)),
+                     1);
+        }
+    }
+    QCOMPARE(run.Summary().PhotosDone, fitting);
+    QCOMPARE(run.Summary().Errors, int(sizes.size()) - fitting);
     QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
 }
 

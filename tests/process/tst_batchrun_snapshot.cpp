@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <new>
 
 using namespace ProcessRun;
 
@@ -150,6 +151,27 @@ private slots:
             QCOMPARE(PixelSize(m_remote.filePath("up/p0.jpg")), QSize(16, 12));
             QCOMPARE(PixelSize(m_remote.filePath("up/p2.jpg")), QSize(16, 12));
         }
+    }
+
+    // Memory that runs out anywhere in a photo's work (here: while its bytes are read) fails
+    // that photo alone, with a line that says so; the others are processed.
+    void outOfMemoryFailsThePhotoAlone()
+    {
+        const QStringList photos = SetUpRun(1);
+        const QByteArray name = QFile::encodeName(photos[1]);
+        PhotoSnapshot::SetReadHookForTests([name](const QByteArray& file, int) {
+            if (file == name)
+                throw std::bad_alloc();
+        });
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
+        PhotoSnapshot::SetReadHookForTests({});
+        QCOMPARE(run.Summary.Errors, 1);
+        QVERIFY2(run.Log.contains(" - Failed to process " + photos[1] + ": ran out of memory\r\n"), qPrintable(run.Log));
+        QCOMPARE(run.Log.count(" - Processed "), 2);
+        QCOMPARE(Bytes(m_run.Dest("p1.jpg")), QByteArray("old"));
+        QCOMPARE(PixelSize(m_run.Dest("p0.jpg")), QSize(16, 12));
+        QCOMPARE(PixelSize(m_run.Dest("p2.jpg")), QSize(16, 12));
     }
 
     // The folder of a listed photo renamed before its turn: its line says why.
