@@ -255,11 +255,13 @@ bool CImageManager::PlanReducedDecode(const QString& photoPath, const QList<SFil
 }
 
 qint64 CImageManager::DecodedBytes(const QString& photoPath, const SReducedDecode& plan,
-                                   bool allPages, QSize* decodedSize, bool* turned) const
+                                   bool allPages, QSize* decodedSize, bool* turned,
+                                   QList<DecodedMemory::SPage>* decodedPages) const
 {
     const PhotoSnapshot::CHold hold;
     return DecodedMemory::Bytes(photoPath, GetReader(photoPath) == 2, plan, allPages,
-                                MultipageWrite() == 1, decodedSize, turned);
+                                MultipageWrite() == 1, decodedSize, turned,
+                                MultipageWrite() == 0 ? decodedPages : nullptr);
 }
 
 void CImageManager::SetImage(const Magick::Image& newImage)
@@ -306,14 +308,7 @@ bool CImageManager::ApplyFilter(const SFilterRecord& record)
 bool CImageManager::ApplyFilterToCurrentPage(const SFilterRecord& record)
 {
     LogDebug("CImageManager::ApplyFilterToCurrentPage");
-    if (pages.empty())
-        return false;
-    CImageFilters pageFilters;
-    pageFilters.Target = &pages.back();
-    pageFilters.Path = path;
-    pageFilters.Record = record;
-    pageFilters.Properties = properties;
-    return pageFilters.Apply();
+    return !pages.empty() && FilterPage(pages.size() - 1, record);
 }
 
 bool CImageManager::ApplyFilterToMultipage(const SFilterRecord& record)
@@ -324,16 +319,23 @@ bool CImageManager::ApplyFilterToMultipage(const SFilterRecord& record)
         return ApplyFilter(record);
     bool ok = true;
     for (size_t i = 0; i < pages.size(); ++i) {
-        CImageFilters pageFilters;
-        pageFilters.Target = &pages[i];
-        pageFilters.Path = path;
-        pageFilters.Record = record;
-        pageFilters.Properties = properties;
-        ok = pageFilters.Apply() && ok;
+        ok = FilterPage(i, record) && ok;
         if (mode == 2)
             break;
     }
     return ok;
+}
+
+bool CImageManager::FilterPage(size_t index, const SFilterRecord& record)
+{
+    if (index >= pages.size())
+        return false;
+    CImageFilters pageFilters;
+    pageFilters.Target = &pages[index];
+    pageFilters.Path = path;
+    pageFilters.Record = record;
+    pageFilters.Properties = properties;
+    return pageFilters.Apply();
 }
 
 CPhotoWriter CImageManager::Writer() const
@@ -366,6 +368,14 @@ bool CImageManager::Write(const QString& outputPath)
 bool CImageManager::WritePages(const QString& outputPath, bool adjoin)
 {
     return Writer().WritePages(image, pages, outputPath, adjoin, MultipageWrite());
+}
+
+bool CImageManager::WritePage(size_t index, const QString& outputPath)
+{
+    if (index >= pages.size() || !Writer().WritePage(pages[index], outputPath, index, pages.size()))
+        return false;
+    pages[index] = Magick::Image();
+    return true;
 }
 
 void CImageManager::AttachProgressMonitor(Magick::Image& target)

@@ -2,6 +2,7 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/formats/ImageProperties.h"
 #include "engine/formats/ReducedDecode.h"
+#include "engine/memory/DecodedMemory.h"
 #include "engine/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "platform/FileIdentity.h"
@@ -56,6 +57,9 @@ public:
     bool ApplyFilter(const SFilterRecord& record);
     bool ApplyFilterToCurrentPage(const SFilterRecord& record);
     bool ApplyFilterToMultipage(const SFilterRecord& record);
+    // Page `index` of the pages read, for a source whose pages are filtered and written one at
+    // a time (see WritePage).
+    bool FilterPage(size_t index, const SFilterRecord& record);
 
     SImageProperties GetImageInfo() const { return properties; }
     void SetImage(const Magick::Image& newImage);
@@ -65,6 +69,10 @@ public:
     // ---- writing
     bool Write(const QString& outputPath);
     bool WritePages(const QString& outputPath, bool adjoin);
+    // Writes page `index` to the file of its own WritePages gives it when every page is
+    // written (MultipageWrite 0, no single document), then lets its pixels go: a source of many
+    // pages holds one page's results at a time, the files written as WritePages writes them.
+    bool WritePage(size_t index, const QString& outputPath);
     void SetCompression(Magick::Image& target, const QString& extension);
     void SetColorType(Magick::Image& target, const QString& extension);
     void SetOutputColorProfile(Magick::Image& target, const QString& extension);
@@ -105,9 +113,12 @@ public:
     // they are flattened into when MultipageWrite is 1. -1 when the file cannot be pinged.
     // With size, also the size of the decoded picture (the first page, or the flattened one) as
     // it is shown, upright;
-    // with turned, whether reading turns it upright (the turn holds the picture twice).
+    // with turned, whether reading turns it upright (the turn holds the picture twice);
+    // with pages and allPages, when every page is written to a file of its own (MultipageWrite
+    // 0, see FilterPage and WritePage), each page on its own.
     qint64 DecodedBytes(const QString& path, const SReducedDecode& plan = SReducedDecode(),
-                        bool allPages = false, QSize* size = nullptr, bool* turned = nullptr) const;
+                        bool allPages = false, QSize* size = nullptr, bool* turned = nullptr,
+                        QList<DecodedMemory::SPage>* pages = nullptr) const;
 
     // ---- state
     Magick::Image& Image() { return image; }

@@ -12,9 +12,8 @@
 
 namespace {
 
-// What a photo of known decoded bytes and size needs at its peak.
-qint64 Need(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, const QString& writtenAs,
-            QSize size, qint64 decoded, bool turned)
+// The records as they run on a picture of the photo.
+QList<SFilterRecord> Records(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, bool turned)
 {
     QList<SFilterRecord> records = filters;
     if (reduced.Hint.isValid() && reduced.ResizeIndex >= 0 && reduced.ResizeIndex < records.size())
@@ -26,7 +25,31 @@ qint64 Need(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, 
         turn.Active = true;
         records.prepend(turn);
     }
-    return FilterResultSize::PeakBytes(records, size.width(), size.height(), decoded, writtenAs);
+    return records;
+}
+
+// What a photo of known decoded bytes and size needs at its peak.
+qint64 Need(const QList<SFilterRecord>& filters, const SReducedDecode& reduced, const QString& writtenAs,
+            QSize size, qint64 decoded, bool turned)
+{
+    return FilterResultSize::PeakBytes(Records(filters, reduced, turned), size.width(), size.height(), decoded,
+                                       writtenAs);
+}
+
+// What a photo whose pages are filtered and written one at a time needs at its peak: every page
+// as read, and beside them the page whose turn, records and write take the most more than it.
+qint64 NeedOfPages(const QList<SFilterRecord>& filters, const QString& writtenAs,
+                   const QList<DecodedMemory::SPage>& pages)
+{
+    qint64 read = 0, most = 0;
+    for (const DecodedMemory::SPage& page : pages) {
+        read = FilterResultSize::SaturatingSum(read, page.Bytes);
+        const qint64 peak = FilterResultSize::PeakBytes(Records(filters, SReducedDecode(), page.Turned),
+                                                        page.Size.width(), page.Size.height(), page.Bytes,
+                                                        writtenAs, page.Indexed);
+        most = std::max(most, peak - page.Bytes);
+    }
+    return FilterResultSize::SaturatingSum(read, most);
 }
 
 }
@@ -41,12 +64,15 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
         return EResult::Granted;
     QSize size;
     bool turned = false;
-    const qint64 decoded = engine.DecodedBytes(path, reduced, allPages, &size, &turned);
+    QList<DecodedMemory::SPage> pages;
+    const qint64 decoded = engine.DecodedBytes(path, reduced, allPages, &size, &turned, &pages);
     // The photo's bytes, read whole for its decode, are held beside its pixels: those read so
     // far, which the share counts already.
     const qint64 file = std::max(PhotoSnapshot::HeldBytes(), FileBytes);
     qint64 need = 0;
-    if (decoded >= 0)
+    if (decoded >= 0 && !pages.isEmpty())
+        need = FilterResultSize::SaturatingSum(NeedOfPages(filters, writtenAs, pages), file);
+    else if (decoded >= 0)
         need = Need(filters, reduced, writtenAs, size, decoded, turned) + file;
     else if (!ImageInput::SafeInputPath(path).isEmpty())
         // Not even a ping works, yet the read may make pictures (a damaged file, a format whose

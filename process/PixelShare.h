@@ -10,7 +10,9 @@
 
 // A worker's share of the run's pixel memory for the photo in hand: what the photo needs at its
 // peak (its decoded size, a turn upright on reading, the active filters with a reduced decode's
-// Resize in place), taken from the run's budget while other workers give theirs back.
+// Resize in place; for a source whose pages are filtered and written one at a time, all its
+// pages and the one page whose work takes the most), taken from the run's budget while other
+// workers give theirs back.
 class CPixelShare
 {
 public:

@@ -220,6 +220,8 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
         return Poll() ? EStep::Next : EStep::Stop;
     if (!ReadImage())
         return EStep::Next;
+    if (PagesOneAtATime())
+        return FilterAndWritePages();
     if (!Poll() || !ApplyFilters()) {
         if (single)
             Engine.Pages().pop_back(); // a page cut short never reaches the document
@@ -418,7 +420,8 @@ bool CProcessThread::ReadImage()
 
 bool CProcessThread::ReservePixels()
 {
-    const bool single = Profile->Output.Multipage;
+    // As ReadImage reads it: a single document asked of a format without pages is none.
+    const bool single = Profile->Output.WritesSingleDocument();
     Reduced = SReducedDecode();
     if (!single && !MultiPageSource && Filters)
         CImageManager::PlanReducedDecode(Photo.Path, Filters->Filters, Reduced);
@@ -447,7 +450,7 @@ void CProcessThread::ReleasePixels()
         return;
     // The photo's pixels go before its share of the budget does.
     Engine.Reset();
-    if (!Profile->Output.Multipage)
+    if (!Profile->Output.WritesSingleDocument())
         Engine.ClearPages();
     Pixels.Release();
 }
@@ -485,11 +488,51 @@ bool CProcessThread::ApplyFilters()
     return true;
 }
 
-bool CProcessThread::WriteImage()
+bool CProcessThread::PagesOneAtATime() const
 {
-    LogDebug(QStringLiteral("CProcessThread::WriteImage"));
-    const QString& output = Paths.OutputPath;
-    QStringList fresh; // page files this write creates, removed again when it fails
+    return MultiPageSource && !Profile->Output.WritesSingleDocument() && Profile->MultipageWriteMode() == 0;
+}
+
+CProcessThread::EStep CProcessThread::FilterAndWritePages()
+{
+    LogDebug(QStringLiteral("CProcessThread::FilterAndWritePages"));
+    const QList<SFilterRecord> records = Filters ? Filters->Filters : QList<SFilterRecord>();
+    QList<bool> failed(records.size(), false);
+    const QStringList fresh = WritableTargets();
+    // Encoded here, saved in the background: nothing of this photo is on disk yet.
+    std::vector<ImageWriter::SEncodedFile> encoded;
+    Engine.KeepEncoded(&encoded);
+    const auto keepNoMore = qScopeGuard([this] { Engine.KeepEncoded(nullptr); });
+    bool ok = true;
+    for (size_t page = 0; page < Engine.Pages().size() && ok; ++page) {
+        for (int i = 0; i < records.size(); ++i) {
+            if (!Poll())
+                return EStep::Stop;
+            if (records.at(i).Active && !Engine.FilterPage(page, records.at(i)))
+                failed[i] = true;
+        }
+        if (!Poll())
+            return EStep::Stop;
+        Pixels.BeforeWrite();
+        ok = Engine.WritePage(page, Paths.OutputPath);
+    }
+    Engine.KeepEncoded(nullptr);
+    // Told as when each filter ran on every page before the write.
+    for (int i = 0; i < records.size(); ++i) {
+        if (!records.at(i).Active)
+            continue;
+        if (failed.at(i))
+            LogFailure(tr("Failed to apply '%1' filter to").arg(records.at(i).Name), Photo.Path, 32);
+        else
+            emit IncProgressOperation();
+    }
+    Written = HandOver(ok, fresh, std::move(encoded));
+    return EStep::Next;
+}
+
+QStringList CProcessThread::WritableTargets()
+{
+    QStringList fresh;
     for (const QString& target : Targets) {
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink())
@@ -497,12 +540,26 @@ bool CProcessThread::WriteImage()
         else
             fresh.append(target);
     }
+    return fresh;
+}
+
+bool CProcessThread::WriteImage()
+{
+    LogDebug(QStringLiteral("CProcessThread::WriteImage"));
+    const QStringList fresh = WritableTargets();
     // Encoded here, saved in the background: nothing of this photo is on disk yet.
     std::vector<ImageWriter::SEncodedFile> encoded;
     Engine.KeepEncoded(&encoded);
-    const bool ok = MultiPageSource ? Engine.WritePages(output, false) : Engine.Write(output);
+    const bool ok = MultiPageSource ? Engine.WritePages(Paths.OutputPath, false) : Engine.Write(Paths.OutputPath);
     Engine.KeepEncoded(nullptr);
-    if (!ok) {
+    return HandOver(ok, fresh, std::move(encoded));
+}
+
+bool CProcessThread::HandOver(bool encodedAll, const QStringList& fresh,
+                              std::vector<ImageWriter::SEncodedFile>&& encoded)
+{
+    const QString& output = Paths.OutputPath;
+    if (!encodedAll) {
         Engine.ClearPages();
         LogFailure(tr("Failed to write"), output, 64);
         return false;

@@ -129,6 +129,16 @@ private:
     bool ReadImage();
     bool ApplyFilters();
     bool WriteImage();
+    // A source whose pages go to files of their own: each page is filtered and written before
+    // the next, and then let go, so that one page's results are held at a time, not every
+    // page's (its share counts them so, see CPixelShare).
+    bool PagesOneAtATime() const;
+    EStep FilterAndWritePages();
+    // Makes the existing targets writable; the page files this write creates, removed again
+    // when it fails.
+    QStringList WritableTargets();
+    // Hands what was encoded to the background save, or logs the failed write.
+    bool HandOver(bool encodedAll, const QStringList& fresh, std::vector<ImageWriter::SEncodedFile>&& encoded);
     // Waits for the result saved in the background and ends that photo's work.
     void FinishPendingSave() { HandOff.Finish(); }
     void WriteDocument();

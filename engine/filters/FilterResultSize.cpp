@@ -52,7 +52,7 @@ qint64 WorkingBytes(const SFilterRecord& record, double width, double height, SS
 }
 
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
-                 qint64 decodedBytes, const QString& writtenAs)
+                 qint64 decodedBytes, const QString& writtenAs, bool palette)
 {
     double w = double(width), h = double(height);
     // What the photo holds beside the picture the records work on: its other pages, the
@@ -67,7 +67,13 @@ qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 heigh
         // as it was.
         if (!PixelLimits::WithinLimits(next.Width, next.Height))
             continue;
-        peak = std::max(peak, SaturatingSum(beside, WorkingBytes(record, w, h, next)));
+        qint64 working = WorkingBytes(record, w, h, next);
+        if (palette) {
+            const qint64 indexed = PictureBytes(next.Width, next.Height);
+            working = SaturatingSum(working, SaturatingSum(indexed, indexed / 4));
+            palette = false;
+        }
+        peak = std::max(peak, SaturatingSum(beside, working));
         w = next.Width;
         h = next.Height;
     }

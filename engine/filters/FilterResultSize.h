@@ -39,9 +39,11 @@ qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height);
 // the decoded picture the first record gets. A record whose result is over the pixel limits
 // counts nothing: it is refused before it makes anything. Saturates instead of overflowing.
 // With writtenAs (the coder the result is written with), the write is one step more: the
-// result beside what its encoder holds (EncoderBytes).
+// result beside what its encoder holds (EncoderBytes). With palette (the picture the first
+// record gets keeps a colour index), the first record's result is made with an index and then
+// turned to full colour, both held at once.
 qint64 PeakBytes(const QList<SFilterRecord>& records, qint64 width, qint64 height,
-                 qint64 decodedBytes, const QString& writtenAs = QString());
+                 qint64 decodedBytes, const QString& writtenAs = QString(), bool palette = false);
 
 // Bytes the encoder of coder holds beside a width × height picture while it writes it. The
 // JPEG writer optimises its Huffman tables, keeping every coefficient of the picture: two

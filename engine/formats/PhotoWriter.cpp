@@ -156,6 +156,11 @@ bool CPhotoWriter::WriteOne(Magick::Image& target, const QString& outputPath, bo
     }
 }
 
+bool CPhotoWriter::WritePage(Magick::Image& page, const QString& outputPath, size_t index, size_t count) const
+{
+    return WriteOne(page, count == 1 ? outputPath : ImageWriter::PageFileName(outputPath, int(index)), false);
+}
+
 bool CPhotoWriter::WritePages(Magick::Image& image, std::vector<Magick::Image>& pages,
                               const QString& outputPath, bool adjoin, int multipageMode) const
 {
@@ -177,20 +182,14 @@ bool CPhotoWriter::WritePages(Magick::Image& image, std::vector<Magick::Image>& 
             ok = false;
         } else if (mode == 2) {
             ok = WriteOne(pages.front(), outputPath, false);
-        } else {
+        } else if (pages.size() > 1 && adjoin && ImageWriter::CoderHoldsFrames(coder)) {
             for (Magick::Image& page : pages)
                 PrepareForWrite(page, extension, false);
-            if (pages.size() == 1) {
-                ok = ImageWriter::WriteImage(pages.front(), coder, outputPath, keepEncoded);
-            } else if (adjoin && ImageWriter::CoderHoldsFrames(coder)) {
-                ok = ImageWriter::WriteFrames(pages, coder, outputPath, keepEncoded);
-            } else {
-                ok = true;
-                for (size_t i = 0; i < pages.size() && ok; ++i)
-                    ok = ImageWriter::WriteImage(pages[i], coder,
-                                                 ImageWriter::PageFileName(outputPath, int(i)),
-                                                 keepEncoded);
-            }
+            ok = ImageWriter::WriteFrames(pages, coder, outputPath, keepEncoded);
+        } else {
+            ok = true;
+            for (size_t i = 0; i < pages.size() && ok; ++i)
+                ok = WritePage(pages[i], outputPath, i, pages.size());
         }
     } catch (const std::exception& e) {
         LogDebug("CImageManager::WritePages", QString("! ") + e.what());

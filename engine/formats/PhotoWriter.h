@@ -30,6 +30,9 @@ public:
     // The pages are released once written.
     bool WritePages(Magick::Image& image, std::vector<Magick::Image>& pages,
                     const QString& outputPath, bool adjoin, int multipageMode) const;
+    // Writes page `index` of `count` pages that each go to a file of their own
+    // (ImageWriter::PageFileName), or to outputPath when there is one page.
+    bool WritePage(Magick::Image& page, const QString& outputPath, size_t index, size_t count) const;
 
 private:
     void PrepareForWrite(Magick::Image& target, const QString& extension, bool single) const;

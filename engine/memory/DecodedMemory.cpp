@@ -18,10 +18,16 @@ namespace {
 // afterwards (8, with the copy's 3) is smaller than that.
 constexpr qint64 RawDecodeBytesPerPixel = 16;
 
+bool Turns(const ImageInput::SFrame& frame)
+{
+    return frame.Orientation >= 2 && frame.Orientation <= 8;
+}
+
 }
 
 qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDecode& plan,
-                           bool allPages, bool flattened, QSize* decodedSize, bool* turned)
+                           bool allPages, bool flattened, QSize* decodedSize, bool* turned,
+                           QList<SPage>* pages)
 {
     if (turned)
         *turned = false;
@@ -58,7 +64,15 @@ qint64 DecodedMemory::Bytes(const QString& photoPath, bool raw, const SReducedDe
     if (decodedSize)
         *decodedSize = UprightPhoto::ShownSize(size, first.Orientation);
     if (turned)
-        *turned = first.Orientation >= 2 && first.Orientation <= 8;
+        *turned = Turns(first);
+    if (pages && allPages && !flattened) {
+        for (const ImageInput::SFrame& frame : ping.Frames) {
+            const QSize stored(int(qMin<qint64>(frame.Width, INT_MAX)), int(qMin<qint64>(frame.Height, INT_MAX)));
+            const ImageInput::SPing alone{{frame}, ping.Coder};
+            pages->append({UprightPhoto::ShownSize(stored, frame.Orientation), alone.Bytes(), Turns(frame),
+                           frame.Indexed});
+        }
+    }
     return bytes;
 }
 

@@ -156,6 +156,42 @@ private slots:
         FrameDrawingCache::Clear();
     }
 
+    // A GIF's picture keeps a colour index: the first result made of it is made with an index
+    // and then turned to full colour, both held at once, beside the picture.
+    void paletteEstimateCoversWhatTheFilterHolds_data()
+    {
+        QTest::addColumn<SFilterRecord>("record");
+        QTest::addColumn<bool>("palette");
+        const SFilterRecord enlarge = Record(FilterId::Resize, {200, 200, 0, 0, 1, 0});
+        QTest::newRow("enlarged") << enlarge << true;
+        QTest::newRow("enlarged, counted as full colour") << enlarge << false;
+        QTest::newRow("rotate 90") << Record(FilterId::Rotate, {90, 0}) << true;
+        QTest::newRow("border") << Record(FilterId::SimpleBorder, {100, 100, 100, 100, 0, White, 1}) << true;
+    }
+    void paletteEstimateCoversWhatTheFilterHolds()
+    {
+        QFETCH(SFilterRecord, record);
+        QFETCH(bool, palette);
+        const QString path = dir.filePath("palette.gif");
+        Magick::Image written(Magick::Geometry(800, 600), Magick::Color("orange"));
+        written.write(QFile::encodeName(path).toStdString());
+        Magick::Image image(QFile::encodeName(path).toStdString());
+        QCOMPARE(image.classType(), Magick::PseudoClass);
+        const qint64 picture = PixelLimits::PictureBytes(800, 600);
+        const qint64 decoded = picture + picture / 4;
+        const qint64 estimate = FilterResultSize::PeakBytes({record}, 800, 600, decoded, QString(), palette);
+
+        PixelMemory::ReleaseKept();
+        PixelMemory::ResetPeak();
+        const qint64 before = PixelMemory::LiveBytes();
+        QVERIFY(Run(image, record));
+        const qint64 held = PixelMemory::PeakLiveBytes() - before + decoded;
+        const bool covered = held <= estimate;
+        // Counted as a full-colour picture, the enlarged palette picture is held beyond it.
+        QVERIFY2(covered == palette, qPrintable(QStringLiteral("held %1 KiB at once, the estimate is %2 KiB")
+                                                     .arg(held >> 10).arg(estimate >> 10)));
+    }
+
     // Written as a JPEG, a result is held beside its encoder's memory, which keeps every
     // coefficient of the picture: the photo's share counts both. The PNG writer works row by row.
     void writeIsCounted_data()

@@ -7,6 +7,7 @@
 #include "engine/filters/FilterResultSize.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/memory/PixelLimits.h"
+#include "engine/memory/PixelMemory.h"
 #include "process/BatchRun.h"
 
 #include <magick/resource_.h>
@@ -75,6 +76,8 @@ private slots:
     void photosWaitForMemory();
     void bytesCountedBeforeTheyAreRead_data();
     void bytesCountedBeforeTheyAreRead();
+    void pagesHoldWhatTheirShareCounts_data();
+    void pagesHoldWhatTheirShareCounts();
 
 private:
     SRunFolders m_run;
@@ -226,6 +229,70 @@ void TestBatchRunBudget::bytesCountedBeforeTheyAreRead()
     }
     QCOMPARE(run.Summary().PhotosDone, fitting);
     QCOMPARE(run.Summary().Errors, int(sizes.size()) - fitting);
+    QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
+}
+
+// The pages of one source, each enlarged by the filters: what their pictures took at most (the
+// run's trace) stays within what the photo's share counted, and that within the budget. Each
+// page is a picture of its own size; a page to be enlarged to 4 MiB and more is one of the
+// blocks the pixel memory counts.
+void TestBatchRunBudget::pagesHoldWhatTheirShareCounts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QSize>>("pages");
+    QTest::addColumn<SFilterRecord>("filter");
+    QTest::addColumn<bool>("singleDocumentAsked");   // of JPEG, which holds no pages
+    SFilterRecord fourTimes = ResizeFilter(400, 400);
+    fourTimes.Values[4] = 1;   // percent
+    // A GIF's frames are read one by one: fewer of them keep the row quick.
+    QTest::newRow("300 TIFF pages enlarged")
+        << "doc.tif" << QList<QSize>(300, QSize(16, 16)) << ResizeFilter(730, 730) << false;
+    QTest::newRow("120 GIF frames enlarged")
+        << "doc.gif" << QList<QSize>(120, QSize(16, 16)) << ResizeFilter(730, 730) << false;
+    QTest::newRow("a later page enlarged the most")
+        << "doc.tif" << QList<QSize>{{16, 16}, {16, 16}, {240, 240}} << fourTimes << false;
+    QTest::newRow("single document asked of JPEG")
+        << "doc.tif" << QList<QSize>(8, QSize(800, 800)) << TurnHalfway() << true;
+}
+
+void TestBatchRunBudget::pagesHoldWhatTheirShareCounts()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<QSize>, pages);
+    QFETCH(SFilterRecord, filter);
+    QFETCH(bool, singleDocumentAsked);
+    const QString source = m_run.Src(name);
+    std::vector<Magick::Image> pictures;
+    for (const QSize& size : pages) {
+        pictures.emplace_back(Magick::Geometry(size.width(), size.height()), Magick::Color("orange"));
+        pictures.back().magick(name.endsWith(".gif") ? "GIF" : "TIFF");
+    }
+    Magick::writeImages(pictures.begin(), pictures.end(), QFile::encodeName(source).constData(), true);
+    pictures.clear();
+    CUserProfile::GetInstance()->Output.Multipage = singleDocumentAsked;
+    CListFilters::GetInstance()->Filters.append(filter);
+    SetPhotos({source});
+
+    const qint64 budgetMiB = 128;
+    const SBudgetVariable budget(budgetMiB);
+    CBatchRun run;
+    QString saved;
+    connect(&run, &CBatchRun::LogSaved, &run, [&saved](const QString& text, const QStringList&) { saved = text; });
+    QSignalSpy finished(&run, &CBatchRun::Finished);
+    run.Start();
+    QVERIFY(run.IsFinished() || finished.wait(120000));
+
+    QCOMPARE(run.Summary().Errors, 0);
+    QCOMPARE(saved.count(" - Processed " + source + "\r\n"), 1);
+    const QStringList written = Entries(m_run.Dest(QString()));
+    QCOMPARE(written.size(), pages.size());
+    for (int p : {0, int(pages.size()) - 1}) {
+        const FilterResultSize::SSize made = FilterResultSize::Of(filter, pages[p].width(), pages[p].height());
+        QCOMPARE(PixelSize(m_run.Dest(QString("doc-%1.jpg").arg(p))), QSize(int(made.Width), int(made.Height)));
+    }
+    const qint64 took = PixelMemory::PeakLiveBytes();
+    QVERIFY2(took <= run.PeakPixelBytes(),
+             qPrintable(QString("the pictures took %1 bytes, the share counted %2").arg(took).arg(run.PeakPixelBytes())));
     QVERIFY(run.PeakPixelBytes() <= run.PixelBudgetBytes());
 }
 
