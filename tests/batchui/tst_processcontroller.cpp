@@ -25,15 +25,15 @@ using namespace ProcessRun;
 
 namespace {
 
-// A stand-in xdg-email on PATH that stays running, as one whose mail client holds the message,
-// until the test ends it with a status. It also ends when its folder is gone, and the test
+// A stand-in xdg-email (or, alone on PATH, the desktop's opener xdg-open) that stays running,
+// as one whose mail client holds the message, until the test ends it with a status. It also ends when its folder is gone, and the test
 // waits for it to have ended, so that none outlives the test.
 class CMailClient
 {
 public:
-    CMailClient() : m_path(qgetenv("PATH"))
+    explicit CMailClient(const QString& program = "xdg-email") : m_path(qgetenv("PATH"))
     {
-        QFile opener(m_bin.filePath("xdg-email"));
+        QFile opener(m_bin.filePath(program));
         if (opener.open(QIODevice::WriteOnly))
             opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\n"
                          "while [ ! -f \"$GS_OPENER_END\" ]; do\n"
@@ -82,6 +82,13 @@ private:
     QTemporaryDir m_bin;
     QByteArray m_path;
 };
+
+// The one composed message in folder; empty when there is none or more than one.
+QString ComposedMessageIn(const QString& folder)
+{
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    return messages.size() == 1 ? folder + "/" + messages.first() : QString();
+}
 
 QString ReadText(const QString& path)
 {
@@ -166,6 +173,8 @@ private slots:
     void failureWhileNotConfirmedIsOpen_data();
     void failureWhileNotConfirmedIsOpen();
     void closingBeforeTheMailClientEnds();
+    void desktopOpenerStillRunning_data();
+    void desktopOpenerStillRunning();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -696,9 +705,8 @@ void TestProcessController::unconfirmedHandOff()
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
     QVERIFY2(text.contains("Your photos are kept in " + folder), qPrintable(text));
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
     QVERIFY2(text.contains("The composed message is " + message), qPrintable(text));
     QVERIFY2(m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
     // The mail client still runs: whatever the answer, everything is there.
@@ -872,9 +880,8 @@ void TestProcessController::failureWhileNotConfirmedIsOpen()
     QVERIFY(endedWhileAsked);
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
 
     QVERIFY2(failure.startsWith("Error: The mail client ended with an error: the message may not have been sent."), qPrintable(failure));
     QCOMPARE(failure.count("Your photos are kept in " + folder), 1);
@@ -893,8 +900,8 @@ void TestProcessController::failureWhileNotConfirmedIsOpen()
 }
 
 // The user said Yes to "Not confirmed", and the program closes before xdg-email ends: the
-// promised deletion cannot be done, and the run log and the trace say so, with where the
-// files are. The files stay, also when the mail client confirms afterwards.
+// promised deletion cannot be done, and a box, the run log and the trace say so, with where
+// the files are. The files stay, also when the mail client confirms afterwards.
 void TestProcessController::closingBeforeTheMailClientEnds()
 {
     CMailClient client;
@@ -921,17 +928,25 @@ void TestProcessController::closingBeforeTheMailClientEnds()
     }
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
 
-    // The program's event loop ends, as when its last window closes.
+    // The program's event loop ends, as when its last window closes: the person is told.
     CTraceLines trace;
+    CModalDriver closing;
+    QString told;
+    closing.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        told = box->windowTitle() + ": " + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
+    QCOMPARE(told, "Not confirmed: " + notDone + "\nYour photos are kept in " + folder + "\nThe composed message is " + message);
 
     const QString log = ReadText(CBatchRun::MainLogPath());
-    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
     QCOMPARE(log.count(notDone), 1);
     QVERIFY2(log.indexOf(notDone) < log.indexOf("Process started at"), qPrintable(log));
     QCOMPARE(LinesAfter(log, notDone), QStringList({"Your photos are kept in " + folder, "The composed message is " + message}));
@@ -945,6 +960,68 @@ void TestProcessController::closingBeforeTheMailClientEnds()
     for (const QString& result : waiting)
         QVERIFY2(QFileInfo::exists(result), qPrintable(result));
     QCOMPARE(ReadText(CBatchRun::MainLogPath()).count("The mail client ended at"), 0);
+}
+
+void TestProcessController::desktopOpenerStillRunning_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// With no xdg-email, the desktop's opener still runs when the wait ends: the box asks its own
+// question (delete once it has ended: it never confirms a message), the run's log says what
+// it is, and its 0 then deletes the temporary files when the user said Yes, which the run log
+// file tells. The sources stay.
+void TestProcessController::desktopOpenerStillRunning()
+{
+    QFETCH(bool, yes);
+    CMailClient client("xdg-open");
+    CUserProfile::GetInstance()->WriteRunLog = true;
+    QFile::remove(CBatchRun::MainLogPath());
+    const QStringList photos = MailRun("o");
+
+    CProcessController dialog;
+    Watch(dialog);
+    dialog.show();
+    CModalDriver boxes;
+    QString title, text;
+    QStringList waiting;
+    boxes.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        waiting = dialog.Run().Summary().OutputFiles;
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    QVERIFY(RunToEnd(dialog).Finished);
+    const QString runs = "The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it.";
+    QCOMPARE(title, QString("Not confirmed"));
+    QVERIFY2(text.startsWith(runs), qPrintable(text));
+    QVERIFY2(text.endsWith("Delete the temporary files that Glimmerset created once the desktop's opener has ended?"), qPrintable(text));
+    QVERIFY2(!text.contains("confirmed the message"), qPrintable(text));
+    QVERIFY2(m_logText.contains(runs), qPrintable(m_logText));
+    QVERIFY2(!m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
+    QCOMPARE(waiting.size(), 2);
+    const QString folder = QFileInfo(waiting.first()).absolutePath();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
+
+    client.End(0);
+    QTRY_VERIFY_WITH_TIMEOUT(client.Ended(), 20000);
+    const QString gone = "The desktop's opener has ended: the temporary files were deleted.";
+    if (yes)
+        QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(gone), 20000);
+    else
+        QTest::qWait(200);
+    QCOMPARE(ReadText(CBatchRun::MainLogPath()).contains(gone), yes);
+    QCOMPARE(QFileInfo::exists(message), !yes);
+    for (const QString& result : waiting)
+        QCOMPARE(QFileInfo::exists(result), !yes);
+    QCOMPARE(boxes.StepsLeft(), 0);
+    for (const QString& photo : photos)
+        QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though the desktop's opener confirms nothing"));
 }
 
 QTEST_MAIN(TestProcessController)
