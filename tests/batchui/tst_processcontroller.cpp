@@ -173,8 +173,6 @@ private slots:
     void failureWhileNotConfirmedIsOpen_data();
     void failureWhileNotConfirmedIsOpen();
     void closingBeforeTheMailClientEnds();
-    void desktopOpenerStillRunning_data();
-    void desktopOpenerStillRunning();
 
 private:
     QString Src(const QString& name) const { return m_run.Src(name); }
@@ -652,24 +650,31 @@ void TestProcessController::mailWaitShowsCancelUntilItEnds()
 
 void TestProcessController::unconfirmedHandOff_data()
 {
-    QTest::addColumn<bool>("yes");     // the answer to "Delete ... once the mail client has confirmed"
-    QTest::addColumn<int>("status");   // xdg-email's status after the wait
-    QTest::addColumn<QString>("logLine");
-    QTest::newRow("Yes, then confirmed") << true << 0 << "The mail client confirmed the message: the temporary files were deleted.";
-    QTest::newRow("No, then confirmed") << false << 0 << "The mail client confirmed the message.";
-    QTest::newRow("Yes, then failed") << true << 1 << "The mail client ended with an error: the message may not have been sent.";
+    QTest::addColumn<QString>("opener"); // alone on PATH
+    QTest::addColumn<bool>("yes");       // the answer to "Delete ... once ..."
+    QTest::addColumn<int>("status");     // the opener's status after the wait
+    QTest::addColumn<QString>("logLine"); // empty: the run log file gets no entry
+    QTest::newRow("Yes, then confirmed") << "xdg-email" << true << 0 << "The mail client confirmed the message: the temporary files were deleted.";
+    QTest::newRow("No, then confirmed") << "xdg-email" << false << 0 << "The mail client confirmed the message.";
+    QTest::newRow("Yes, then failed") << "xdg-email" << true << 1 << "The mail client ended with an error: the message may not have been sent.";
+    QTest::newRow("desktop opener: Yes, then 0") << "xdg-open" << true << 0 << "The desktop's opener has ended: the temporary files were deleted.";
+    QTest::newRow("desktop opener: No, then 0") << "xdg-open" << false << 0 << QString();
 }
 
 // xdg-email still runs when the wait ends: the box says that the message is with the mail
 // client but not confirmed, and nothing is deleted while the mail client may read the files.
 // Only its later 0 lets the message and the temporary photos go (when the user said Yes); a
-// later failure keeps them and is told in a box and the run log file. The sources stay.
+// later failure keeps them and is told in a box and the run log file. With no xdg-email, the
+// desktop's opener asks its own question (delete once it has ended: it never confirms a
+// message), and its 0 then lets them go. The sources stay.
 void TestProcessController::unconfirmedHandOff()
 {
+    QFETCH(QString, opener);
     QFETCH(bool, yes);
     QFETCH(int, status);
     QFETCH(QString, logLine);
-    CMailClient client;
+    CMailClient client(opener);
+    const bool desktop = opener == "xdg-open";
     CUserProfile::GetInstance()->WriteRunLog = true;
     QFile::remove(CBatchRun::MainLogPath());
     const QStringList photos = MailRun("u");
@@ -701,23 +706,33 @@ void TestProcessController::unconfirmedHandOff()
     QVERIFY(!s.Interrupted);
     QVERIFY(!s.DeliveryFailed);
     QCOMPARE(title, QString("Not confirmed"));
-    QVERIFY2(text.startsWith("The message was handed to the mail client, which has not confirmed it yet."), qPrintable(text));
+    const QString note = desktop ? "The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it."
+                                 : "The message is with the mail client.";
+    const QString question = desktop ? "Delete the temporary files that Glimmerset created once the desktop's opener has ended?"
+                                     : "Delete the temporary files that Glimmerset created once the mail client has confirmed the message?";
+    QVERIFY2(text.startsWith(desktop ? note : "The message was handed to the mail client, which has not confirmed it yet."), qPrintable(text));
+    QVERIFY2(text.endsWith(question), qPrintable(text));
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
     QVERIFY2(text.contains("Your photos are kept in " + folder), qPrintable(text));
     const QString message = ComposedMessageIn(folder);
     QVERIFY(!message.isEmpty());
     QVERIFY2(text.contains("The composed message is " + message), qPrintable(text));
-    QVERIFY2(m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains(note), qPrintable(m_logText));
     // The mail client still runs: whatever the answer, everything is there.
     QVERIFY(QFileInfo::exists(message));
     for (const QString& result : waiting)
         QVERIFY2(QFileInfo::exists(result), qPrintable(result));
 
     client.End(status);
-    QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(logLine), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.Ended(), 20000);
+    if (!logLine.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(logLine), 20000);
     const QString log = ReadText(CBatchRun::MainLogPath());
-    QVERIFY2(log.indexOf(logLine) < log.indexOf("Process started at"), qPrintable(log));
+    if (!logLine.isEmpty())
+        QVERIFY2(log.indexOf(logLine) < log.indexOf("Process started at"), qPrintable(log));
+    else
+        QVERIFY2(!log.contains("The mail client ended at"), qPrintable(log));
     const bool deleted = yes && status == 0;
     QCOMPARE(QFileInfo::exists(message), !deleted);
     for (const QString& result : waiting)
@@ -962,67 +977,6 @@ void TestProcessController::closingBeforeTheMailClientEnds()
     QCOMPARE(ReadText(CBatchRun::MainLogPath()).count("The mail client ended at"), 0);
 }
 
-void TestProcessController::desktopOpenerStillRunning_data()
-{
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
-}
-
-// With no xdg-email, the desktop's opener still runs when the wait ends: the box asks its own
-// question (delete once it has ended: it never confirms a message), the run's log says what
-// it is, and its 0 then deletes the temporary files when the user said Yes, which the run log
-// file tells. The sources stay.
-void TestProcessController::desktopOpenerStillRunning()
-{
-    QFETCH(bool, yes);
-    CMailClient client("xdg-open");
-    CUserProfile::GetInstance()->WriteRunLog = true;
-    QFile::remove(CBatchRun::MainLogPath());
-    const QStringList photos = MailRun("o");
-
-    CProcessController dialog;
-    Watch(dialog);
-    dialog.show();
-    CModalDriver boxes;
-    QString title, text;
-    QStringList waiting;
-    boxes.Then([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        waiting = dialog.Run().Summary().OutputFiles;
-        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-    });
-    QVERIFY(RunToEnd(dialog).Finished);
-    const QString runs = "The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it.";
-    QCOMPARE(title, QString("Not confirmed"));
-    QVERIFY2(text.startsWith(runs), qPrintable(text));
-    QVERIFY2(text.endsWith("Delete the temporary files that Glimmerset created once the desktop's opener has ended?"), qPrintable(text));
-    QVERIFY2(!text.contains("confirmed the message"), qPrintable(text));
-    QVERIFY2(m_logText.contains(runs), qPrintable(m_logText));
-    QVERIFY2(!m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
-    QCOMPARE(waiting.size(), 2);
-    const QString folder = QFileInfo(waiting.first()).absolutePath();
-    const QString message = ComposedMessageIn(folder);
-    QVERIFY(!message.isEmpty());
-
-    client.End(0);
-    QTRY_VERIFY_WITH_TIMEOUT(client.Ended(), 20000);
-    const QString gone = "The desktop's opener has ended: the temporary files were deleted.";
-    if (yes)
-        QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(gone), 20000);
-    else
-        QTest::qWait(200);
-    QCOMPARE(ReadText(CBatchRun::MainLogPath()).contains(gone), yes);
-    QCOMPARE(QFileInfo::exists(message), !yes);
-    for (const QString& result : waiting)
-        QCOMPARE(QFileInfo::exists(result), !yes);
-    QCOMPARE(boxes.StepsLeft(), 0);
-    for (const QString& photo : photos)
-        QVERIFY2(QFileInfo::exists(photo), qPrintable(photo + " deleted though the desktop's opener confirms nothing"));
-}
 
 QTEST_MAIN(TestProcessController)
 #include "tst_processcontroller.moc"

@@ -307,11 +307,7 @@ private slots:
         QFETCH(QString, pagePhoto);
         QFETCH(QString, viewPhoto);
         QFETCH(bool, held);
-        SZoomScene scene;
-        scene.Waiting = waiting;
-        scene.PagePhoto = pagePhoto;
-        scene.ViewPhoto = viewPhoto;
-        scene.Zooms = true;
+        const SZoomScene scene{waiting, pagePhoto, viewPhoto, true, false};
         QCOMPARE(ZoomTarget::HoldsClick(scene), held);
     }
 
