@@ -28,6 +28,11 @@ std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeUnconfirmedBox(const QString&
                                          QMessageBox::Yes | QMessageBox::No);
 }
 
+std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFilesKeptBox(const QString& text)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, STexts::tr("Not confirmed"), text, QMessageBox::Ok);
+}
+
 std::unique_ptr<QMessageBox> MailHandOffBoxes::MakeFailureBox(const QString& text)
 {
     return std::make_unique<QMessageBox>(QMessageBox::Warning, STexts::tr("Error"), text, QMessageBox::Ok);
@@ -38,7 +43,7 @@ bool MailHandOffBoxes::AskDeleteTemporaries(const QString& text)
     return MakeSuccessBox(text)->exec() == QMessageBox::Yes;
 }
 
-bool MailHandOffBoxes::AskDeleteWhenConfirmed(const QString& text)
+bool MailHandOffBoxes::AskDeleteUnconfirmed(const QString& text)
 {
     return MakeUnconfirmedBox(text)->exec() == QMessageBox::Yes;
 }
@@ -48,16 +53,23 @@ void MailHandOffBoxes::TellFailure(const QString& text)
     MakeFailureBox(text)->exec();
 }
 
+void MailHandOffBoxes::TellFilesKept(const QString& text)
+{
+    MakeFilesKeptBox(text)->exec();
+}
+
 void MailHandOffBoxes::Install(CUpload& upload)
 {
     upload.AskDeleteTemporaries = AskDeleteTemporaries;
     upload.TellHandOffFailed = TellFailure;
-    upload.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
+    upload.AskDeleteUnconfirmed = AskDeleteUnconfirmed;
+    upload.TellFilesKept = TellFilesKept;
 }
 
 void MailHandOffBoxes::Install(CBatchRun& run)
 {
     run.AskDeleteMailFiles = AskDeleteTemporaries;
     run.TellMailFailed = TellFailure;
-    run.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
+    run.AskDeleteUnconfirmed = AskDeleteUnconfirmed;
+    run.TellMailFilesKept = TellFilesKept;
 }

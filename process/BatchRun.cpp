@@ -532,7 +532,8 @@ void CBatchRun::StartDelivery(int destination)
     Delivery.TemporaryFolder = RunTempFolder;
     Delivery.AskDeleteMailFiles = AskDeleteMailFiles;
     Delivery.TellMailFailed = TellMailFailed;
-    Delivery.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
+    Delivery.AskDeleteUnconfirmed = AskDeleteUnconfirmed;
+    Delivery.TellMailFilesKept = TellMailFilesKept;
     if (destination == 2) {
         Delivery.SendMail(OutputFiles, DeferredSources);
         return;

@@ -106,7 +106,8 @@ public:
     // The mail hand-off's questions (see CUpload), asked on this thread in interactive runs.
     std::function<bool(const QString& text)> AskDeleteMailFiles;
     std::function<void(const QString& text)> TellMailFailed;
-    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
+    std::function<bool(const QString& text)> AskDeleteUnconfirmed;
+    std::function<void(const QString& text)> TellMailFilesKept;
 
     // Silent script runs and HideProcessing: nothing is shown, nobody is asked.
     bool IsHiddenRun() const { return HiddenRun; }

@@ -171,7 +171,8 @@ bool CEmail::Compose()
 
 EDeliveryOutcome CEmail::Send(const std::atomic<bool>* cancel, const MailOpenerEnded& ended)
 {
+    Opener = EMailOpener::None;
     if (!Compose())
         return EDeliveryOutcome::Refused;
-    return HandOffMail(Subject, ComposedFile, Attachments, std::chrono::seconds(5), cancel, ended);
+    return HandOffMail(Subject, ComposedFile, Attachments, std::chrono::seconds(5), cancel, ended, &Opener);
 }

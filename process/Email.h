@@ -30,6 +30,8 @@ public:
     QString Body;
     QStringList Attachments;
     QString ComposedFile;
+    // Set by Send: the opener it started.
+    EMailOpener Opener = EMailOpener::None;
     // Where the message file is written; empty: GlimmersetTemp.
     QString Folder;
 };

@@ -75,21 +75,30 @@ EDeliveryOutcome RunOpener(const QString& program, const QStringList& arguments,
 
 EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
                              std::chrono::milliseconds wait, const std::atomic<bool>* cancel,
-                             const MailOpenerEnded& ended)
+                             const MailOpenerEnded& ended, EMailOpener* used)
 {
+    EMailOpener unused = EMailOpener::None;
+    EMailOpener& opener = used ? *used : unused;
+    opener = EMailOpener::None;
     const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
     if (!xdgEmail.isEmpty()) {
         QStringList arguments{QStringLiteral("--subject"), subject};
         for (const QString& file : attachments)
             arguments << QStringLiteral("--attach") << QFileInfo(file).absoluteFilePath();
         const EDeliveryOutcome outcome = RunOpener(xdgEmail, arguments, EDeliveryOutcome::Confirmed, wait, cancel, ended);
-        if (outcome != EDeliveryOutcome::NotStarted)
+        if (outcome != EDeliveryOutcome::NotStarted) {
+            opener = EMailOpener::MailProgram;
             return outcome;
+        }
     }
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty()) {
         LogDebug(Name, QStringLiteral("neither xdg-email nor xdg-open is installed"));
         return EDeliveryOutcome::NotStarted;
     }
-    return RunOpener(xdgOpen, {QFileInfo(messageFile).absoluteFilePath()}, EDeliveryOutcome::Unconfirmed, wait, cancel, ended);
+    const EDeliveryOutcome outcome =
+        RunOpener(xdgOpen, {QFileInfo(messageFile).absoluteFilePath()}, EDeliveryOutcome::Unconfirmed, wait, cancel, ended);
+    if (outcome != EDeliveryOutcome::NotStarted)
+        opener = EMailOpener::DesktopOpener;
+    return outcome;
 }

@@ -26,8 +26,16 @@
 //   as above);
 // - `cancel` set during the wait: Cancelled (the opener is left to run as well); set before
 //   it, Cancelled with no opener started.
+// `used` learns which opener was started (None when none was).
 // This blocks the calling thread for up to `wait`: never call it on a window's thread.
+enum class EMailOpener
+{
+    None,
+    MailProgram,     // xdg-email: its 0 confirms the message
+    DesktopOpener,   // xdg-open: its 0 only says that it opened the file
+};
 using MailOpenerEnded = std::function<void(EDeliveryOutcome status)>;
 EDeliveryOutcome HandOffMail(const QString& subject, const QString& messageFile, const QStringList& attachments,
                              std::chrono::milliseconds wait = std::chrono::seconds(5),
-                             const std::atomic<bool>* cancel = nullptr, const MailOpenerEnded& ended = {});
+                             const std::atomic<bool>* cancel = nullptr, const MailOpenerEnded& ended = {},
+                             EMailOpener* used = nullptr);

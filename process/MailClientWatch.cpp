@@ -14,12 +14,12 @@ const QString Name = QStringLiteral("CMailClientWatch");
 
 }
 
-QString CMailClientWatch::Answer(bool deleteWanted, const QStringList& logFiles, std::function<void(const QString&)> tell)
+QString CMailClientWatch::Answer(bool deleteWanted, const QStringList& logFiles, STells tells)
 {
     Answered = true;
     DeleteWanted = deleteWanted;
     LogFiles = logFiles;
-    Tell = std::move(tell);
+    Tells = std::move(tells);
     if (!EndedWith) {
         // A program that closes first cannot keep the promise: it says so.
         if (DeleteWanted && QCoreApplication::instance()) {
@@ -30,8 +30,7 @@ QString CMailClientWatch::Answer(bool deleteWanted, const QStringList& logFiles,
         return QString();
     }
     const QStringList lines = Act(*EndedWith);
-    if (*EndedWith == EDeliveryOutcome::Refused && Tell)
-        Tell((lines + Locations()).join(QLatin1Char('\n')));
+    TellEnd(*EndedWith, lines + Locations());
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -48,12 +47,22 @@ void CMailClientWatch::Ended(EDeliveryOutcome status)
     if (lines.isEmpty())
         return;
     // A failure, or a deletion that will not be done, says where the files stay.
-    if (status == EDeliveryOutcome::Refused || (status == EDeliveryOutcome::Unconfirmed && DeleteWanted))
+    if (status == EDeliveryOutcome::Refused || (DeleteWanted && !Deleted))
         lines << Locations();
     // The run's own text is saved by now: the end gets an entry of its own.
     Note(tr("The mail client ended at %1.").arg(RunLog::Stamp(QDateTime::currentDateTime())), lines);
-    if (status == EDeliveryOutcome::Refused && Tell)
-        Tell(lines.join(QLatin1Char('\n')));
+    TellEnd(status, lines);
+}
+
+void CMailClientWatch::TellEnd(EDeliveryOutcome status, const QStringList& lines) const
+{
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (status == EDeliveryOutcome::Refused) {
+        if (Tells.Failure)
+            Tells.Failure(text);
+    } else if (DeleteWanted && !Deleted && Tells.FilesKept) {
+        Tells.FilesKept(text);
+    }
 }
 
 void CMailClientWatch::ProgramClosing()
@@ -65,11 +74,15 @@ void CMailClientWatch::ProgramClosing()
     LogDebug(Name, QStringLiteral("the program closes before the mail client confirmed the message: the temporary files were not "
                                   "deleted; photos in ") + PhotoFolder + QStringLiteral(", message ") + Message);
     Note(tr("The program closed at %1.").arg(RunLog::Stamp(QDateTime::currentDateTime())), lines);
+    // The person closed the program: the box comes before it has gone.
+    if (Tells.FilesKept)
+        Tells.FilesKept(lines.join(QLatin1Char('\n')));
 }
 
-QString CMailClientWatch::NotDeletedLine()
+QString CMailClientWatch::NotDeletedLine() const
 {
-    return tr("The mail client had not confirmed the message: the temporary files were not deleted.");
+    return DesktopOpener ? tr("The desktop's opener had not ended: the temporary files were not deleted.")
+                         : tr("The mail client had not confirmed the message: the temporary files were not deleted.");
 }
 
 QStringList CMailClientWatch::Locations() const
@@ -97,28 +110,40 @@ QStringList CMailClientWatch::Act(EDeliveryOutcome status)
             LogDebug(Name, QStringLiteral("confirmed; the files stay"));
             return {tr("The mail client confirmed the message.")};
         }
-        QFile::remove(Message);
-        for (const QString& photo : std::as_const(Photos))
-            QFile::remove(photo);
-        if (!RunFolder.isEmpty())
-            QDir().rmdir(RunFolder);
-        Deleted = true;
+        DeleteFiles();
         LogDebug(Name, QStringLiteral("confirmed; deleted ") + Message);
         return {tr("The mail client confirmed the message: the temporary files were deleted.")};
     case EDeliveryOutcome::Refused:
         LogDebug(Name, QStringLiteral("the mail client failed; kept ") + Message);
+        if (DesktopOpener)
+            return {tr("The desktop's opener ended with an error: the message may not have been opened.")};
         return {tr("The mail client ended with an error: the message may not have been sent.")};
     case EDeliveryOutcome::Unconfirmed:
-        // The desktop's opener confirms nothing: the promised deletion is not done.
-        if (DeleteWanted) {
-            LogDebug(Name, QStringLiteral("ended without a confirmation; kept ") + Message);
-            return {NotDeletedLine()};
+        if (!DeleteWanted)
+            break;
+        // The desktop's opener was asked to end, and its 0 says it has: the files go as promised.
+        if (DesktopOpener) {
+            DeleteFiles();
+            LogDebug(Name, QStringLiteral("the desktop's opener ended; deleted ") + Message);
+            return {tr("The desktop's opener has ended: the temporary files were deleted.")};
         }
-        break;
+        // xdg-email confirms with its 0: an end without one keeps the promised deletion undone.
+        LogDebug(Name, QStringLiteral("ended without a confirmation; kept ") + Message);
+        return {NotDeletedLine()};
     case EDeliveryOutcome::NotStarted:
     case EDeliveryOutcome::StillRunning:
     case EDeliveryOutcome::Cancelled:
         break;
     }
     return {};
+}
+
+void CMailClientWatch::DeleteFiles()
+{
+    QFile::remove(Message);
+    for (const QString& photo : std::as_const(Photos))
+        QFile::remove(photo);
+    if (!RunFolder.isEmpty())
+        QDir().rmdir(RunFolder);
+    Deleted = true;
 }

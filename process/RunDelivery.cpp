@@ -23,7 +23,8 @@ void CRunDelivery::SendMail(const QStringList& outputFiles, const QList<SDeferre
     Mailer.Interactive = Interactive;
     Mailer.AskDeleteTemporaries = AskDeleteMailFiles;
     Mailer.TellHandOffFailed = TellMailFailed;
-    Mailer.AskDeleteWhenConfirmed = AskDeleteWhenConfirmed;
+    Mailer.AskDeleteUnconfirmed = AskDeleteUnconfirmed;
+    Mailer.TellFilesKept = TellMailFilesKept;
     if (!TemporaryFolder.isEmpty())
         Mailer.TemporaryFolder = TemporaryFolder;
     Mailer.SourcesToDelete = sources;

@@ -33,7 +33,8 @@ public:
     QString TemporaryFolder;   // the run's own, empty for none
     std::function<bool(const QString& text)> AskDeleteMailFiles;
     std::function<void(const QString& text)> TellMailFailed;
-    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
+    std::function<bool(const QString& text)> AskDeleteUnconfirmed;
+    std::function<void(const QString& text)> TellMailFilesKept;
 
     // Hands the results to the mail client on a thread of its own; over at Delivered.
     void SendMail(const QStringList& outputFiles, const QList<SDeferredSource>& sources);

@@ -715,6 +715,7 @@ void CUpload::HandOffEmail(const QStringList& files)
     const EDeliveryOutcome outcome = mail.Send(&Abort, [watch](EDeliveryOutcome status) { watch->Ended(status); });
     const bool ok = !DeliveryReport::Failed(outcome);
     MailOutcome = outcome;
+    MailOpener = mail.Opener;
     DeliveryFailed = !ok;
     ComposedMessage = mail.ComposedFile;
     // Where the photos wait for the mail client, or after a failure for the user.
@@ -729,6 +730,7 @@ void CUpload::HandOffEmail(const QStringList& files)
         watch->Photos = KeepFiles ? QStringList() : present;
         watch->PhotoFolder = present.isEmpty() ? QString() : MailFolder;
         watch->RunFolder = TemporaryFolder == Platform::GlimmersetTempFolder() ? QString() : TemporaryFolder;
+        watch->DesktopOpener = MailOpener == EMailOpener::DesktopOpener;
         ClientWatch = watch;
     }
     // Only a hand-off the mail program confirmed lets the sources of its photos go.
@@ -737,10 +739,10 @@ void CUpload::HandOffEmail(const QStringList& files)
     HandOffNote.clear();
     switch (outcome) {
     case EDeliveryOutcome::Unconfirmed:
-        HandOffNote = tr("The message was opened with the desktop's opener, which does not confirm that a mail client took it.");
+        HandOffNote = OpenerOpenedLine();
         break;
     case EDeliveryOutcome::StillRunning:
-        HandOffNote = tr("The message is with the mail client.");
+        HandOffNote = MailOpener == EMailOpener::DesktopOpener ? OpenerStillRunsLine() : tr("The message is with the mail client.");
         break;
     case EDeliveryOutcome::Cancelled:
         HandOffNote = AbortTransfer ? tr("Mail hand-off interrupted before the mail client confirmed it.")
@@ -776,9 +778,17 @@ void CUpload::AnswerHandOff()
         return;
     }
     if (!DeliveryFailed) {
-        if (unattended || !AskDeleteTemporaries)
+        // The desktop's opener confirms nothing: its own question, not the mail client's success.
+        const bool opened = MailOutcome == EDeliveryOutcome::Unconfirmed;
+        const auto& ask = opened ? AskDeleteUnconfirmed : AskDeleteTemporaries;
+        if (unattended || !ask)
             return;
-        if (!AskDeleteTemporaries(tr("Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?")))
+        const QString text =
+            opened ? OpenerOpenedLine()
+                         + WhereFilesWait() + QStringLiteral("\n\n")
+                         + tr("Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.")
+                   : tr("Files attached successfuly. We advise deleting the temporary files that Glimmerset may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?");
+        if (!ask(text))
             return;
         QFile::remove(ComposedMessage);
         if (!KeepFiles)
@@ -790,33 +800,54 @@ void CUpload::AnswerHandOff()
     // The hand-off failed: nothing is deleted, and the user learns where the photos wait.
     if (unattended || !TellHandOffFailed)
         return;
-    QString text = tr("Could not open default mail client.");
-    if (!Files.isEmpty())
-        text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(QDir::toNativeSeparators(MailFolder));
-    if (!ComposedMessage.isEmpty())
-        text += QStringLiteral("\n") + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
-    TellHandOffFailed(text);
+    TellHandOffFailed(tr("Could not open default mail client.") + WhereFilesWait());
 }
 
 // The mail client may still read the files: the user decides now whether they go, and they go
-// only once the opener confirms the message.
+// only once the opener confirms the message (xdg-email) or has ended (the desktop's opener).
 void CUpload::AnswerStillRunning(bool unattended)
 {
     bool deleteWanted = false;
-    if (!unattended && AskDeleteWhenConfirmed) {
-        QString text = tr("The message was handed to the mail client, which has not confirmed it yet.");
-        if (!Files.isEmpty())
-            text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(QDir::toNativeSeparators(MailFolder));
-        if (!ComposedMessage.isEmpty())
-            text += (Files.isEmpty() ? QStringLiteral("\n\n") : QStringLiteral("\n"))
-                    + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
-        text += QStringLiteral("\n\n")
-                + tr("Delete the temporary files that Glimmerset created once the mail client has confirmed the message?");
-        deleteWanted = AskDeleteWhenConfirmed(text);
+    if (!unattended && AskDeleteUnconfirmed) {
+        // Each opener's own promise: xdg-email's 0 confirms the message, the desktop's opener's
+        // only says that it has ended.
+        const bool desktop = MailOpener == EMailOpener::DesktopOpener;
+        const QString text =
+            (desktop ? OpenerStillRunsLine() : tr("The message was handed to the mail client, which has not confirmed it yet."))
+            + WhereFilesWait() + QStringLiteral("\n\n")
+            + (desktop ? tr("Delete the temporary files that Glimmerset created once the desktop's opener has ended?")
+                       : tr("Delete the temporary files that Glimmerset created once the mail client has confirmed the message?"));
+        deleteWanted = AskDeleteUnconfirmed(text);
     }
     const QStringList logFiles = Profile ? RunLog::TargetFiles(*Profile) : QStringList();
-    const QString lines = ClientWatch->Answer(deleteWanted, logFiles, unattended ? nullptr : TellHandOffFailed);
+    CMailClientWatch::STells tells;
+    if (!unattended) {
+        tells.Failure = TellHandOffFailed;
+        tells.FilesKept = TellFilesKept;
+    }
+    const QString lines = ClientWatch->Answer(deleteWanted, logFiles, std::move(tells));
     if (!lines.isEmpty())
         HandOffNote += QStringLiteral("\r\n") + lines;
     MailFilesDeleted = ClientWatch->FilesDeleted();
+}
+
+QString CUpload::WhereFilesWait() const
+{
+    QString text;
+    if (!Files.isEmpty())
+        text += QStringLiteral("\n\n") + tr("Your photos are kept in %1").arg(QDir::toNativeSeparators(MailFolder));
+    if (!ComposedMessage.isEmpty())
+        text += (Files.isEmpty() ? QStringLiteral("\n\n") : QStringLiteral("\n"))
+                + tr("The composed message is %1").arg(QDir::toNativeSeparators(ComposedMessage));
+    return text;
+}
+
+QString CUpload::OpenerOpenedLine()
+{
+    return tr("The message was opened with the desktop's opener, which does not confirm that a mail client took it.");
+}
+
+QString CUpload::OpenerStillRunsLine()
+{
+    return tr("The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it.");
 }

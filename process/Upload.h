@@ -1,6 +1,7 @@
 #pragma once
 #include "process/DeferredSources.h"
 #include "process/DeliveryReport.h"
+#include "process/EmailHandOff.h"
 #include "process/HostKeyCheck.h"
 #include "process/MailClientWatch.h"
 
@@ -62,10 +63,10 @@ public:
     // whose hand-off was confirmed.
     void HandOffEmail(const QStringList& files);
     // After HandOffEmail, on the thread that owns this object: asks whether to delete the
-    // temporary files (AskDeleteTemporaries; with an opener still running after the wait,
-    // AskDeleteWhenConfirmed, and they go only once it confirms the message), or tells that
-    // no mail client took the message (TellHandOffFailed); after a cancelled hand-off it asks
-    // nothing.
+    // temporary files (AskDeleteTemporaries; after the desktop's opener, or with an opener
+    // still running after the wait, AskDeleteUnconfirmed with the opener's own question), or
+    // tells that no mail client took the message (TellHandOffFailed); after a cancelled
+    // hand-off it asks nothing.
     void AnswerHandOff();
 
     CUserProfile* Profile;
@@ -99,6 +100,7 @@ public:
     // confirmed nor failed (opened, still open, cancelled) the lines that say why the sources
     // were kept (empty otherwise).
     EDeliveryOutcome MailOutcome = EDeliveryOutcome::NotStarted;
+    EMailOpener MailOpener = EMailOpener::None;
     QString HandOffNote;
     // Set by HandOffEmail when the opener still ran after the wait: what its later end does.
     std::shared_ptr<CMailClientWatch> ClientWatch;
@@ -123,11 +125,15 @@ public:
     // the photos are kept. Unset: a trace line only.
     std::function<bool(const QString& text)> AskDeleteTemporaries;
     std::function<void(const QString& text)> TellHandOffFailed;
-    // Asked instead of AskDeleteTemporaries when the opener still ran after the wait (the
-    // message is with the mail client, not confirmed): true deletes the message and the
-    // temporary photos once the opener's 0 arrives. Unset: everything stays. A later failure
-    // of the opener goes to TellHandOffFailed and the run log files.
-    std::function<bool(const QString& text)> AskDeleteWhenConfirmed;
+    // Asked instead of AskDeleteTemporaries when the hand-off was not confirmed: the desktop's
+    // opener ended at once (true deletes the message and the temporary photos now, on the
+    // user's word), or an opener still ran after the wait (true deletes them once xdg-email's
+    // 0 confirms the message, or once the desktop's opener has ended with 0). Unset:
+    // everything stays. A later failure of the opener goes to TellHandOffFailed, a promised
+    // deletion that will not be done (the program closed first) to TellFilesKept, and both
+    // to the run log files.
+    std::function<bool(const QString& text)> AskDeleteUnconfirmed;
+    std::function<void(const QString& text)> TellFilesKept;
 
 signals:
     void ImgUploaded(double speed);
@@ -146,4 +152,9 @@ private:
     int DeleteDeliveredSources(const CDeliveryReport& report, bool noted = false);
     // AnswerHandOff for an opener still running after the wait.
     void AnswerStillRunning(bool unattended);
+    // The question's lines that say where the photos and the message wait.
+    QString WhereFilesWait() const;
+    // The desktop's opener ended at once with 0, or still ran after the wait.
+    static QString OpenerOpenedLine();
+    static QString OpenerStillRunsLine();
 };

@@ -110,6 +110,10 @@ void CMainPanel1::Init()
     LogDebug(QStringLiteral("CMainPanel1::Init"));
     TimerPreview->setSingleShot(true);
     connect(TimerPreview, &QTimer::timeout, this, qOverload<>(&CMainPanel1::StartPreview));
+    Preview->FollowWait(TimerPreview, [this] {
+        const int row = Views->CurrentRow();
+        return row >= 0 && row < Images->Images.size() ? Images->Images.at(row).Path : QString();
+    });
     Preview->SetUp(Profile->ThemeId);
     ConnectViews();
 

@@ -44,13 +44,18 @@ CStep1Preview::CStep1Preview(QWidget* parent, QObject* owner)
     textZoomPercent->setTextFormat(Qt::PlainText);
     textZoomPercent->setAlignment(Qt::AlignCenter);
 
-    connect(buttonZoomInImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomIn);
-    connect(buttonZoomOutImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomOut);
-    connect(buttonMaxZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomToFit);
-    connect(buttonMinZoomImage, &QPushButton::clicked, scrollImage, &CControlImage::ZoomTo100);
     FollowZoomState({buttonMaxZoomImage, buttonMinZoomImage, buttonZoomInImage, buttonZoomOutImage}, {scrollImage});
     // The box's state, not the click: a keyboard or a screen reader may change it too.
     connect(checkShowPreview, &QCheckBox::toggled, this, &CStep1Preview::OnShowPreviewToggled);
+}
+
+void CStep1Preview::FollowWait(QTimer* wait, std::function<QString()> photo)
+{
+    CZoomClicks::SPage page;
+    page.Wait = wait;
+    page.Photo = std::move(photo);
+    new CZoomClicks({buttonMaxZoomImage, buttonMinZoomImage, buttonZoomInImage, buttonZoomOutImage}, {scrollImage},
+                    std::move(page));
 }
 
 void CStep1Preview::AddTo(QVBoxLayout* layout)

@@ -1,10 +1,14 @@
 #pragma once
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class CControlImage;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 class QWidget;
 
@@ -18,6 +22,9 @@ public:
     // The widgets are made in parent (in the page's tab order) and laid out by AddTo.
     CStep1Preview(QWidget* parent, QObject* owner);
     void AddTo(QVBoxLayout* layout);
+    // The zoom buttons act once the page's wait before a chosen photo's preview is known: a
+    // click during it zooms that photo (photo) once it shows.
+    void FollowWait(QTimer* wait, std::function<QString()> photo);
     // After the page's views are made: the view's look, its zoom icons and percentage.
     void SetUp(int themeId);
 

@@ -126,10 +126,6 @@ QWidget* CStep2Previews::BuildPreviews()
     connect(checkShowPreview, &QCheckBox::toggled, this, &CStep2Previews::on_checkShowPreview_toggled);
     connect(stackedWidget, &QStackedWidget::currentChanged, this, &CStep2Previews::on_stackedWidget_currentChanged);
     connect(buttonSwitchView, &QPushButton::clicked, this, &CStep2Previews::on_buttonSwitchView_clicked);
-    connect(buttonMaxZoomFilters, &QPushButton::clicked, this, &CStep2Previews::on_buttonMaxZoomFilters_clicked);
-    connect(buttonMinZoomFilters, &QPushButton::clicked, this, &CStep2Previews::on_buttonMinZoomFilters_clicked);
-    connect(buttonZoomInFilters, &QPushButton::clicked, this, &CStep2Previews::on_buttonZoomInFilters_clicked);
-    connect(buttonZoomOutFilters, &QPushButton::clicked, this, &CStep2Previews::on_buttonZoomOutFilters_clicked);
     return groupPreview;
 }
 
@@ -172,8 +168,19 @@ void CStep2Previews::Init()
     scrollImageFilters->SetPrimary(true);
     scrollImageFilters->SetLinkedView(scrollImageOriginal);
     SetButtonIcons();
-    FollowZoomState({buttonMaxZoomFilters, buttonMinZoomFilters, buttonZoomInFilters, buttonZoomOutFilters},
-                    {scrollImageFilters, scrollImageOriginal});
+    const QList<QAbstractButton*> zoomButtons{buttonMaxZoomFilters, buttonMinZoomFilters, buttonZoomInFilters,
+                                              buttonZoomOutFilters};
+    FollowZoomState(zoomButtons, {scrollImageFilters, scrollImageOriginal});
+    // A click while a chosen photo's preview waits zooms that photo once it shows.
+    CZoomClicks::SPage page;
+    page.Wait = TimerCurrentPreview;
+    page.Photo = [this] {
+        // As the wait's end takes it: no row is the first.
+        const int row = std::max(listThumbnails->currentRow(), 0);
+        return row < Images->Images.size() ? Images->Images.at(row).Path : QString();
+    };
+    page.MainView = [this] { return stackedWidget->currentIndex() == 0 ? scrollImageFilters : scrollImageOriginal; };
+    new CZoomClicks(zoomButtons, {scrollImageFilters, scrollImageOriginal}, std::move(page));
 }
 
 void CStep2Previews::ShowBothPages()
@@ -489,30 +496,6 @@ void CStep2Previews::OnTimerResizePreview()
         stackedWidget->setCurrentIndex(0);
         stackedWidget->setCurrentIndex(1);
     }
-}
-
-void CStep2Previews::on_buttonMaxZoomFilters_clicked()
-{
-    scrollImageFilters->ZoomToFit();
-    scrollImageOriginal->ZoomToFit();
-}
-
-void CStep2Previews::on_buttonMinZoomFilters_clicked()
-{
-    scrollImageFilters->ZoomTo100();
-    scrollImageOriginal->ZoomTo100();
-}
-
-void CStep2Previews::on_buttonZoomInFilters_clicked()
-{
-    scrollImageFilters->ZoomIn();
-    scrollImageOriginal->ZoomIn();
-}
-
-void CStep2Previews::on_buttonZoomOutFilters_clicked()
-{
-    scrollImageFilters->ZoomOut();
-    scrollImageOriginal->ZoomOut();
 }
 
 void CStep2Previews::UpdateZoomText(int percent)

@@ -80,10 +80,6 @@ public slots:
     void on_checkShowPreview_toggled(bool checked);
     void on_stackedWidget_currentChanged(int index);
     void on_buttonSwitchView_clicked();
-    void on_buttonMaxZoomFilters_clicked();
-    void on_buttonMinZoomFilters_clicked();
-    void on_buttonZoomInFilters_clicked();
-    void on_buttonZoomOutFilters_clicked();
     void on_listThumbnails_itemSelectionChanged();
 
 signals:

@@ -1569,6 +1569,18 @@ Größe sind, nicht vergrößern</translation>
         <source>The temporary files were deleted.</source>
         <translation>Die temporären Dateien wurden gelöscht.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation>Das Standardprogramm des Desktops war noch nicht beendet: Die temporären Dateien wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation>Das Standardprogramm des Desktops wurde mit einem Fehler beendet: Die Nachricht wurde möglicherweise nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation>Das Standardprogramm des Desktops wurde beendet: Die temporären Dateien wurden gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2552,6 +2564,18 @@ Wenn Sie fertig sind, wählen Sie „Verarbeiten“.</translation>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
         <translation>Übergabe an das E-Mail-Programm unterbrochen, bevor das E-Mail-Programm sie bestätigte.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation>Die temporären Dateien, die Glimmerset angelegt hat, jetzt löschen? Tun Sie das erst, wenn Sie Ihre E-Mail gesendet haben.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation>Die temporären Dateien, die Glimmerset angelegt hat, löschen, sobald das Standardprogramm des Desktops beendet ist?</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
+        <translation>Die Nachricht wurde mit dem Standardprogramm des Desktops geöffnet, das noch läuft und nicht bestätigt, dass ein E-Mail-Programm sie übernommen hat.</translation>
     </message>
 </context>
 <context>

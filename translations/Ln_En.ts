@@ -1551,6 +1551,18 @@ than specified size</source>
         <source>The temporary files were deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2486,6 +2498,18 @@ When you are done select Process.</source>
     </message>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1569,6 +1569,18 @@ que el tamaño indicado</translation>
         <source>The temporary files were deleted.</source>
         <translation>Se eliminaron los archivos temporales.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation>La aplicación predeterminada del escritorio no había terminado: no se eliminaron los archivos temporales.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation>La aplicación predeterminada del escritorio terminó con un error: es posible que el mensaje no se haya abierto.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation>La aplicación predeterminada del escritorio ha terminado: se eliminaron los archivos temporales.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2552,6 +2564,18 @@ Cuando termine, seleccione «Procesar».</translation>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
         <translation>Entrega al cliente de correo interrumpida antes de que el cliente la confirmara.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation>¿Eliminar ahora los archivos temporales que creó Glimmerset? Hágalo solo cuando haya enviado su correo.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation>¿Eliminar los archivos temporales que creó Glimmerset en cuanto termine la aplicación predeterminada del escritorio?</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
+        <translation>El mensaje se abrió con la aplicación predeterminada del escritorio, que sigue en ejecución y no confirma que un cliente de correo lo haya recibido.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,18 @@ que la taille indiquée</translation>
         <source>The temporary files were deleted.</source>
         <translation>Les fichiers temporaires ont été supprimés.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation>L&apos;application par défaut du bureau ne s&apos;était pas terminée : les fichiers temporaires n&apos;ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation>L&apos;application par défaut du bureau s&apos;est terminée avec une erreur : le message n&apos;a peut-être pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation>L&apos;application par défaut du bureau s&apos;est terminée : les fichiers temporaires ont été supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2552,6 +2564,18 @@ Quand vous avez terminé, choisissez « Traiter ».</translation>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
         <translation>Transmission au client de messagerie interrompue avant sa confirmation.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation>Supprimer maintenant les fichiers temporaires créés par Glimmerset ? Ne le faites qu&apos;après avoir envoyé votre e-mail.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation>Supprimer les fichiers temporaires créés par Glimmerset dès que l&apos;application par défaut du bureau se sera terminée ?</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
+        <translation>Le message a été ouvert avec l&apos;application par défaut du bureau, qui est toujours en cours d&apos;exécution et ne confirme pas qu&apos;un client de messagerie l&apos;a pris en charge.</translation>
     </message>
 </context>
 <context>

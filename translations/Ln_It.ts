@@ -1569,6 +1569,18 @@ delle dimensioni indicate</translation>
         <source>The temporary files were deleted.</source>
         <translation>I file temporanei sono stati eliminati.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation>L&apos;applicazione predefinita del desktop non era terminata: i file temporanei non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation>L&apos;applicazione predefinita del desktop è terminata con un errore: il messaggio potrebbe non essere stato aperto.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation>L&apos;applicazione predefinita del desktop è terminata: i file temporanei sono stati eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2552,6 +2564,18 @@ Quando hai finito, seleziona &apos;Elabora&apos;.</translation>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
         <translation>Consegna al client di posta interrotta prima che il client la confermasse.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation>Eliminare ora i file temporanei creati da Glimmerset? Fallo solo dopo aver inviato l&apos;e-mail.</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation>Eliminare i file temporanei creati da Glimmerset non appena l&apos;applicazione predefinita del desktop sarà terminata?</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
+        <translation>Il messaggio è stato aperto con l&apos;applicazione predefinita del desktop, che è ancora in esecuzione e non conferma che un client di posta lo abbia preso in carico.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,18 @@ than specified size</source>
         <source>The temporary files were deleted.</source>
         <translation>一時ファイルを削除しました。</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s opener had not ended: the temporary files were not deleted.</source>
+        <translation>デスクトップの既定のアプリが終了していなかったため、一時ファイルは削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener ended with an error: the message may not have been opened.</source>
+        <translation>デスクトップの既定のアプリがエラーで終了しました。メッセージは開かれていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s opener has ended: the temporary files were deleted.</source>
+        <translation>デスクトップの既定のアプリが終了したため、一時ファイルを削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMainPanel1</name>
@@ -2552,6 +2564,18 @@ When you are done select Process.</source>
     <message>
         <source>Mail hand-off interrupted before the mail client confirmed it.</source>
         <translation>メールソフトが確認する前に、メールソフトへの受け渡しが中断されました。</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail.</source>
+        <translation>Glimmerset が作成した一時ファイルを今すぐ削除しますか? メールを送信し終えてから削除してください。</translation>
+    </message>
+    <message>
+        <source>Delete the temporary files that Glimmerset created once the desktop&apos;s opener has ended?</source>
+        <translation>デスクトップの既定のアプリが終了したら、Glimmerset が作成した一時ファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>The message was opened with the desktop&apos;s opener, which still runs and does not confirm that a mail client took it.</source>
+        <translation>メッセージはデスクトップの既定のアプリで開かれました。このアプリはまだ実行中で、メールソフトが受け取ったかどうかは確認できません。</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QSpinBox>
@@ -138,6 +139,8 @@ private slots:
     void listEditsFiltersRunDuringTheWait();
     void zoomButtonsShowTheyWaitForARender_data();
     void zoomButtonsShowTheyWaitForARender();
+    void zoomClickInTheWaitZoomsTheComingPhoto_data();
+    void zoomClickInTheWaitZoomsTheComingPhoto();
     void showPreviewBoxIsNoUndoStep_data();
     void showPreviewBoxIsNoUndoStep();
     void addFilterTipOnFirstLaunches_data();
@@ -814,6 +817,56 @@ void TestStep2Page::zoomButtonsShowTheyWaitForARender()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(shownZooms.begin(), shownZooms.end(),
                                          [&zoomedIn](const QList<QVariant>& args) { return args.first() == zoomedIn; }),
                              20000);
+}
+
+void TestStep2Page::zoomClickInTheWaitZoomsTheComingPhoto_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("originalView");
+    QTest::newRow("zoom in, filtered view") << "buttonZoomInFilters" << false;
+    QTest::newRow("100 %, filtered view") << "buttonMinZoomFilters" << false;
+    QTest::newRow("zoom in, original view") << "buttonZoomInFilters" << true;
+}
+
+// A zoom click right after another photo is chosen in the strip, in the wait before its
+// preview, zooms the photo that comes: it shows zoomed, not at its fit.
+void TestStep2Page::zoomClickInTheWaitZoomsTheComingPhoto()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, originalView);
+    StartOnStep2({WhiteBorder(true)});
+    const QString first = TestSupport::dataFile("camera/olympus-c3000.jpg");
+    const QString second = TestSupport::dataFile("camera/kodak-dc280-no-iso.jpg");
+    QStringList refused;
+    QVERIFY(CListImages::GetInstance()->AddImage(first, refused));
+    QVERIFY(CListImages::GetInstance()->AddImage(second, refused));
+    Window->Panel1()->RefreshLists(false, 0);
+    auto* strip = Page->findChild<CListThumb*>("listThumbnails");
+    auto* zoom = Page->findChild<QAbstractButton*>(button);
+    QVERIFY(strip && zoom);
+    CControlImage* view = Page->findChild<CControlImage*>("scrollImageFilters");
+    if (originalView) {
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsImageShown() && !view->IsBusy(), 15000);
+        QTest::mouseClick(Page->findChild<QPushButton*>("buttonSwitchView"), Qt::LeftButton);
+        view = Page->findChild<CControlImage*>("scrollImageOriginal");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(strip->count() == 2 && view->Path() == first && view->IsImageShown() && !view->IsBusy()
+                                 && zoom->isEnabled(),
+                             15000);
+
+    const QRect row = strip->visualItemRect(strip->item(1));
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    // The click came in the wait: its end starts the chosen photo's preview.
+    QCOMPARE(view->Path(), first);
+
+    QTRY_VERIFY_WITH_TIMEOUT(view->Path() == second && view->IsImageShown() && !view->IsBusy(), 20000);
+    const double fit = view->FitZoom();
+    QVERIFY(fit > 0 && fit < 75);
+    const double expected = button == "buttonZoomInFilters" ? PreviewZoom::ZoomInStep(fit) : 100;
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewZoom::RoundHalfUp(view->Zoom()), PreviewZoom::RoundHalfUp(expected), 20000);
+    auto* percent = Page->findChild<QLabel*>("textZoomPercent");
+    QTRY_COMPARE_WITH_TIMEOUT(percent->text(), QString::number(PreviewZoom::RoundHalfUp(expected)) + "%", 20000);
 }
 
 // Unchecking "Show preview" empties both views, is stored for the next start and marks the

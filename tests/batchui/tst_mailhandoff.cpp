@@ -1,4 +1,5 @@
-// The mail hand-off's boxes, clicked as a person would, against a stand-in xdg-email.
+// The mail hand-off's boxes, clicked as a person would, against a stand-in xdg-email, or with
+// none and a stand-in desktop opener (xdg-open) in its place.
 #include "batchui/MailHandOffBoxes.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
@@ -49,6 +50,7 @@ class TestMailHandOff : public QObject
 
 private:
     QTemporaryDir m_bin;      // holds the stand-in xdg-email
+    QTemporaryDir m_openerBin; // holds the stand-in xdg-open alone
     QTemporaryDir m_emptyBin; // no mail program at all
     QByteArray m_path;
 
@@ -67,11 +69,14 @@ private slots:
     {
         CUserProfile::GetInstance()->ScriptRunning = true;
         m_path = qgetenv("PATH");
-        QFile script(m_bin.path() + QStringLiteral("/xdg-email"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nexit 0\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Each ends at once with 0.
+        for (const QString& program : {m_bin.path() + QStringLiteral("/xdg-email"), m_openerBin.path() + QStringLiteral("/xdg-open")}) {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexit 0\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
     }
 
     void cleanupTestCase()
@@ -82,30 +87,37 @@ private slots:
 
     void boxes_data()
     {
-        QTest::addColumn<bool>("mailProgram");
+        QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("textStart");
         QTest::addColumn<bool>("photosStay");
-        QTest::newRow("Success, Yes deletes") << true << int(QMessageBox::Yes) << "Success" << int(QMessageBox::Information)
+        QTest::newRow("Success, Yes deletes") << "xdg-email" << int(QMessageBox::Yes) << "Success" << int(QMessageBox::Information)
                                               << "Files attached successfuly." << false;
-        QTest::newRow("Success, No keeps") << true << int(QMessageBox::No) << "Success" << int(QMessageBox::Information)
+        QTest::newRow("Success, No keeps") << "xdg-email" << int(QMessageBox::No) << "Success" << int(QMessageBox::Information)
                                            << "Files attached successfuly." << true;
-        QTest::newRow("Error, OK") << false << int(QMessageBox::Ok) << "Error" << int(QMessageBox::Warning)
+        QTest::newRow("Error, OK") << "" << int(QMessageBox::Ok) << "Error" << int(QMessageBox::Warning)
                                    << "Could not open default mail client." << true;
+        // The desktop's opener ended at once with 0: it opened the message, and says no more.
+        const QString opened = "The message was opened with the desktop's opener, which does not confirm that a mail client took it.";
+        QTest::newRow("desktop opener, Yes deletes") << "xdg-open" << int(QMessageBox::Yes) << "Not confirmed"
+                                                     << int(QMessageBox::Information) << opened << false;
+        QTest::newRow("desktop opener, No keeps") << "xdg-open" << int(QMessageBox::No) << "Not confirmed"
+                                                  << int(QMessageBox::Information) << opened << true;
     }
 
     void boxes()
     {
-        QFETCH(bool, mailProgram);
+        QFETCH(QString, opener);
         QFETCH(int, button);
         QFETCH(QString, title);
         QFETCH(int, icon);
         QFETCH(QString, textStart);
         QFETCH(bool, photosStay);
         RemoveFolder(Platform::GlimmersetTempFolder());
-        qputenv("PATH", QFile::encodeName(mailProgram ? m_bin.path() : m_emptyBin.path()));
+        const QString bin = opener == "xdg-email" ? m_bin.path() : opener == "xdg-open" ? m_openerBin.path() : m_emptyBin.path();
+        qputenv("PATH", QFile::encodeName(bin));
 
         CUserProfile* p = CUserProfile::GetInstance();
         p->Output.Destination = 2;
@@ -122,6 +134,13 @@ private slots:
         QCOMPARE(int(boxes.Icons.first()), icon);
         QVERIFY2(boxes.Texts.first().startsWith(textStart), qPrintable(boxes.Texts.first()));
         QCOMPARE(QFileInfo::exists(a), photosStay);
+        if (opener == "xdg-open") {
+            // Its own question: where the files wait, and delete them now, once the mail is sent.
+            QVERIFY2(boxes.Texts.first().contains("Your photos are kept in " + QFileInfo(a).absolutePath()), qPrintable(boxes.Texts.first()));
+            QVERIFY2(boxes.Texts.first().endsWith("Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail."),
+                     qPrintable(boxes.Texts.first()));
+            QCOMPARE(up.ComposedMessage.isEmpty() || QFileInfo::exists(up.ComposedMessage), photosStay);
+        }
     }
 };
 

@@ -25,15 +25,15 @@ using namespace ProcessRun;
 
 namespace {
 
-// A stand-in xdg-email on PATH that stays running, as one whose mail client holds the message,
-// until the test ends it with a status. It also ends when its folder is gone, and the test
+// A stand-in xdg-email (or, alone on PATH, the desktop's opener xdg-open) that stays running,
+// as one whose mail client holds the message, until the test ends it with a status. It also ends when its folder is gone, and the test
 // waits for it to have ended, so that none outlives the test.
 class CMailClient
 {
 public:
-    CMailClient() : m_path(qgetenv("PATH"))
+    explicit CMailClient(const QString& program = "xdg-email") : m_path(qgetenv("PATH"))
     {
-        QFile opener(m_bin.filePath("xdg-email"));
+        QFile opener(m_bin.filePath(program));
         if (opener.open(QIODevice::WriteOnly))
             opener.write("#!/bin/sh\necho $$ > \"$GS_OPENER_PID\"\n"
                          "while [ ! -f \"$GS_OPENER_END\" ]; do\n"
@@ -82,6 +82,13 @@ private:
     QTemporaryDir m_bin;
     QByteArray m_path;
 };
+
+// The one composed message in folder; empty when there is none or more than one.
+QString ComposedMessageIn(const QString& folder)
+{
+    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
+    return messages.size() == 1 ? folder + "/" + messages.first() : QString();
+}
 
 QString ReadText(const QString& path)
 {
@@ -643,24 +650,31 @@ void TestProcessController::mailWaitShowsCancelUntilItEnds()
 
 void TestProcessController::unconfirmedHandOff_data()
 {
-    QTest::addColumn<bool>("yes");     // the answer to "Delete ... once the mail client has confirmed"
-    QTest::addColumn<int>("status");   // xdg-email's status after the wait
-    QTest::addColumn<QString>("logLine");
-    QTest::newRow("Yes, then confirmed") << true << 0 << "The mail client confirmed the message: the temporary files were deleted.";
-    QTest::newRow("No, then confirmed") << false << 0 << "The mail client confirmed the message.";
-    QTest::newRow("Yes, then failed") << true << 1 << "The mail client ended with an error: the message may not have been sent.";
+    QTest::addColumn<QString>("opener"); // alone on PATH
+    QTest::addColumn<bool>("yes");       // the answer to "Delete ... once ..."
+    QTest::addColumn<int>("status");     // the opener's status after the wait
+    QTest::addColumn<QString>("logLine"); // empty: the run log file gets no entry
+    QTest::newRow("Yes, then confirmed") << "xdg-email" << true << 0 << "The mail client confirmed the message: the temporary files were deleted.";
+    QTest::newRow("No, then confirmed") << "xdg-email" << false << 0 << "The mail client confirmed the message.";
+    QTest::newRow("Yes, then failed") << "xdg-email" << true << 1 << "The mail client ended with an error: the message may not have been sent.";
+    QTest::newRow("desktop opener: Yes, then 0") << "xdg-open" << true << 0 << "The desktop's opener has ended: the temporary files were deleted.";
+    QTest::newRow("desktop opener: No, then 0") << "xdg-open" << false << 0 << QString();
 }
 
 // xdg-email still runs when the wait ends: the box says that the message is with the mail
 // client but not confirmed, and nothing is deleted while the mail client may read the files.
 // Only its later 0 lets the message and the temporary photos go (when the user said Yes); a
-// later failure keeps them and is told in a box and the run log file. The sources stay.
+// later failure keeps them and is told in a box and the run log file. With no xdg-email, the
+// desktop's opener asks its own question (delete once it has ended: it never confirms a
+// message), and its 0 then lets them go. The sources stay.
 void TestProcessController::unconfirmedHandOff()
 {
+    QFETCH(QString, opener);
     QFETCH(bool, yes);
     QFETCH(int, status);
     QFETCH(QString, logLine);
-    CMailClient client;
+    CMailClient client(opener);
+    const bool desktop = opener == "xdg-open";
     CUserProfile::GetInstance()->WriteRunLog = true;
     QFile::remove(CBatchRun::MainLogPath());
     const QStringList photos = MailRun("u");
@@ -692,24 +706,33 @@ void TestProcessController::unconfirmedHandOff()
     QVERIFY(!s.Interrupted);
     QVERIFY(!s.DeliveryFailed);
     QCOMPARE(title, QString("Not confirmed"));
-    QVERIFY2(text.startsWith("The message was handed to the mail client, which has not confirmed it yet."), qPrintable(text));
+    const QString note = desktop ? "The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it."
+                                 : "The message is with the mail client.";
+    const QString question = desktop ? "Delete the temporary files that Glimmerset created once the desktop's opener has ended?"
+                                     : "Delete the temporary files that Glimmerset created once the mail client has confirmed the message?";
+    QVERIFY2(text.startsWith(desktop ? note : "The message was handed to the mail client, which has not confirmed it yet."), qPrintable(text));
+    QVERIFY2(text.endsWith(question), qPrintable(text));
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
     QVERIFY2(text.contains("Your photos are kept in " + folder), qPrintable(text));
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
     QVERIFY2(text.contains("The composed message is " + message), qPrintable(text));
-    QVERIFY2(m_logText.contains("The message is with the mail client."), qPrintable(m_logText));
+    QVERIFY2(m_logText.contains(note), qPrintable(m_logText));
     // The mail client still runs: whatever the answer, everything is there.
     QVERIFY(QFileInfo::exists(message));
     for (const QString& result : waiting)
         QVERIFY2(QFileInfo::exists(result), qPrintable(result));
 
     client.End(status);
-    QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(logLine), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(client.Ended(), 20000);
+    if (!logLine.isEmpty())
+        QTRY_VERIFY_WITH_TIMEOUT(ReadText(CBatchRun::MainLogPath()).contains(logLine), 20000);
     const QString log = ReadText(CBatchRun::MainLogPath());
-    QVERIFY2(log.indexOf(logLine) < log.indexOf("Process started at"), qPrintable(log));
+    if (!logLine.isEmpty())
+        QVERIFY2(log.indexOf(logLine) < log.indexOf("Process started at"), qPrintable(log));
+    else
+        QVERIFY2(!log.contains("The mail client ended at"), qPrintable(log));
     const bool deleted = yes && status == 0;
     QCOMPARE(QFileInfo::exists(message), !deleted);
     for (const QString& result : waiting)
@@ -872,9 +895,8 @@ void TestProcessController::failureWhileNotConfirmedIsOpen()
     QVERIFY(endedWhileAsked);
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
 
     QVERIFY2(failure.startsWith("Error: The mail client ended with an error: the message may not have been sent."), qPrintable(failure));
     QCOMPARE(failure.count("Your photos are kept in " + folder), 1);
@@ -893,8 +915,8 @@ void TestProcessController::failureWhileNotConfirmedIsOpen()
 }
 
 // The user said Yes to "Not confirmed", and the program closes before xdg-email ends: the
-// promised deletion cannot be done, and the run log and the trace say so, with where the
-// files are. The files stay, also when the mail client confirms afterwards.
+// promised deletion cannot be done, and a box, the run log and the trace say so, with where
+// the files are. The files stay, also when the mail client confirms afterwards.
 void TestProcessController::closingBeforeTheMailClientEnds()
 {
     CMailClient client;
@@ -921,17 +943,25 @@ void TestProcessController::closingBeforeTheMailClientEnds()
     }
     QCOMPARE(waiting.size(), 2);
     const QString folder = QFileInfo(waiting.first()).absolutePath();
-    const QStringList messages = QDir(folder).entryList({"ComposedEmail-*.eml"}, QDir::Files);
-    QCOMPARE(messages.size(), 1);
-    const QString message = folder + "/" + messages.first();
+    const QString message = ComposedMessageIn(folder);
+    QVERIFY(!message.isEmpty());
 
-    // The program's event loop ends, as when its last window closes.
+    // The program's event loop ends, as when its last window closes: the person is told.
     CTraceLines trace;
+    CModalDriver closing;
+    QString told;
+    closing.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        told = box->windowTitle() + ": " + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
+    QCOMPARE(told, "Not confirmed: " + notDone + "\nYour photos are kept in " + folder + "\nThe composed message is " + message);
 
     const QString log = ReadText(CBatchRun::MainLogPath());
-    const QString notDone = "The mail client had not confirmed the message: the temporary files were not deleted.";
     QCOMPARE(log.count(notDone), 1);
     QVERIFY2(log.indexOf(notDone) < log.indexOf("Process started at"), qPrintable(log));
     QCOMPARE(LinesAfter(log, notDone), QStringList({"Your photos are kept in " + folder, "The composed message is " + message}));
@@ -946,6 +976,7 @@ void TestProcessController::closingBeforeTheMailClientEnds()
         QVERIFY2(QFileInfo::exists(result), qPrintable(result));
     QCOMPARE(ReadText(CBatchRun::MainLogPath()).count("The mail client ended at"), 0);
 }
+
 
 QTEST_MAIN(TestProcessController)
 #include "tst_processcontroller.moc"

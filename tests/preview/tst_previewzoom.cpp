@@ -1,6 +1,7 @@
 #include "preview/PreviewFilterList.h"
 #include "preview/PreviewZoom.h"
 #include "preview/ZoomAvailability.h"
+#include "preview/ZoomTarget.h"
 
 #include <QtTest>
 #include <cmath>
@@ -9,6 +10,7 @@
 using namespace PreviewZoom;
 
 Q_DECLARE_METATYPE(SZoomViewState)
+Q_DECLARE_METATYPE(ZoomTarget::EHeldFate)
 
 // The preview's zoom and pan arithmetic and what it reads from its filter list.
 class TestPreviewZoom : public QObject
@@ -283,6 +285,75 @@ private slots:
         QFETCH(QList<SZoomViewState>, views);
         QFETCH(bool, enabled);
         QCOMPARE(ZoomAvailability::ButtonsZoom(views), enabled);
+    }
+
+    // A click in the wait before another photo's preview is that photo's; one with no photo
+    // coming, or for the photo on show, zooms at once.
+    void zoomClickTarget_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<QString>("pagePhoto");
+        QTest::addColumn<QString>("viewPhoto");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("another photo chosen, its wait runs") << true << "b.jpg" << "a.jpg" << true;
+        QTest::newRow("the shown photo chosen again") << true << "a.jpg" << "a.jpg" << false;
+        QTest::newRow("a wait with no photo chosen") << true << "" << "a.jpg" << false;
+        QTest::newRow("no wait") << false << "b.jpg" << "a.jpg" << false;
+        QTest::newRow("first photo, nothing shown yet") << true << "a.jpg" << "" << true;
+    }
+    void zoomClickTarget()
+    {
+        QFETCH(bool, waiting);
+        QFETCH(QString, pagePhoto);
+        QFETCH(QString, viewPhoto);
+        QFETCH(bool, held);
+        const SZoomScene scene{waiting, pagePhoto, viewPhoto, true, false};
+        QCOMPARE(ZoomTarget::HoldsClick(scene), held);
+    }
+
+    // Held clicks wait for their photo, through a change of mind in the wait, and go when it
+    // will not show.
+    void heldZoomFate_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<QString>("viewPhoto");
+        QTest::addColumn<bool>("zooms");
+        QTest::addColumn<bool>("rendering");
+        QTest::addColumn<ZoomTarget::EHeldFate>("fate");
+        using F = ZoomTarget::EHeldFate;
+        // The page's photo is b.jpg throughout.
+        QTest::newRow("wait runs, old photo shown") << true << "a.jpg" << true << false << F::Keep;
+        QTest::newRow("wait runs, photo chosen back to the shown one") << true << "b.jpg" << true << false << F::Apply;
+        QTest::newRow("wait runs, its photo still rendering") << true << "b.jpg" << false << true << F::Keep;
+        QTest::newRow("wait over, photo rendering") << false << "b.jpg" << false << true << F::Keep;
+        QTest::newRow("wait over, photo shown") << false << "b.jpg" << true << false << F::Apply;
+        QTest::newRow("wait over, the photo could not be read") << false << "b.jpg" << false << false << F::Drop;
+        QTest::newRow("wait over, no preview started") << false << "a.jpg" << true << false << F::Drop;
+    }
+    void heldZoomFate()
+    {
+        QFETCH(bool, waiting);
+        QFETCH(QString, viewPhoto);
+        QFETCH(bool, zooms);
+        QFETCH(bool, rendering);
+        QFETCH(ZoomTarget::EHeldFate, fate);
+        SZoomScene scene{waiting, QStringLiteral("b.jpg"), viewPhoto, zooms, rendering};
+        QCOMPARE(ZoomTarget::Fate(scene), fate);
+    }
+
+    // A fit or 100 % replaces the steps held before it; steps in and out add up.
+    void heldZoomSteps()
+    {
+        using S = EZoomStep;
+        QList<S> held;
+        for (S step : {S::In, S::In, S::Out})
+            held = ZoomTarget::WithStep(held, step);
+        QCOMPARE(held, (QList<S>{S::In, S::In, S::Out}));
+        held = ZoomTarget::WithStep(held, S::Actual);
+        QCOMPARE(held, QList<S>{S::Actual});
+        held = ZoomTarget::WithStep(held, S::In);
+        held = ZoomTarget::WithStep(held, S::Fit);
+        QCOMPARE(held, QList<S>{S::Fit});
     }
 };
 

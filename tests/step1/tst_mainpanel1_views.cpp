@@ -6,6 +6,7 @@
 #include "listview/ListThumb.h"
 #include "listview/ListThumbDetails.h"
 #include "preview/ControlImage.h"
+#include "preview/PreviewZoom.h"
 #include "preview/WorkingCopyCache.h"
 
 #include <QCheckBox>
@@ -53,6 +54,8 @@ private slots:
     void showPreviewBoxToggledByAScreenReader();
     void previewShowsTheCurrentPhotoAndZooms();
     void chosenPhotosCopyIsReadDuringTheWait();
+    void zoomClickInTheWaitZoomsTheComingPhoto_data();
+    void zoomClickInTheWaitZoomsTheComingPhoto();
     void zoomPercentGoesWithThePreview_data();
     void zoomPercentGoesWithThePreview();
     void zoomPercentFitsItsLabel();
@@ -419,6 +422,52 @@ void TestMainPanel1Views::chosenPhotosCopyIsReadDuringTheWait()
     QTRY_VERIFY_WITH_TIMEOUT(!page->scrollImage->IsBusy(), 20000);
     QVERIFY(page->scrollImage->IsImageShown());
     QCOMPARE(copies->Count(m_five[2]), 1);
+}
+
+void TestMainPanel1Views::zoomClickInTheWaitZoomsTheComingPhoto_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("zoom in") << "buttonZoomInImage" << 1;
+    QTest::newRow("zoom in twice") << "buttonZoomInImage" << 2;
+    QTest::newRow("100 %") << "buttonMinZoomImage" << 1;
+}
+
+// A zoom click right after another photo is chosen, in the wait before its preview, zooms the
+// photo that comes: it shows zoomed, not at its fit.
+void TestMainPanel1Views::zoomClickInTheWaitZoomsTheComingPhoto()
+{
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+    WriteSettingInt("GUI/Step1.ShowPreview", 1);
+    auto page = ShowPage(2);
+    QVERIFY(page);
+    AddFive(page.get());
+    CControlImage* view = page->scrollImage;
+    auto* zoom = page->findChild<QPushButton*>(button);
+    QVERIFY(zoom);
+    SelectRows(page.get(), {0});
+    QTRY_VERIFY_WITH_TIMEOUT(view->Path() == m_five[0] && view->IsImageShown() && !view->IsBusy() && zoom->isEnabled(),
+                             20000);
+
+    SelectRows(page.get(), {2});
+    for (int i = 0; i < clicks; ++i)
+        QTest::mouseClick(zoom, Qt::LeftButton);
+    // The clicks came in the wait: its end starts the chosen photo's preview.
+    QCOMPARE(view->Path(), m_five[0]);
+
+    QTRY_VERIFY_WITH_TIMEOUT(view->Path() == m_five[2] && view->IsImageShown() && !view->IsBusy(), 20000);
+    const double fit = view->FitZoom();
+    QVERIFY(fit > 0 && fit < 50);
+    double expected = 100;
+    if (button == "buttonZoomInImage") {
+        expected = fit;
+        for (int i = 0; i < clicks; ++i)
+            expected = PreviewZoom::ZoomInStep(expected);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewZoom::RoundHalfUp(view->Zoom()), PreviewZoom::RoundHalfUp(expected), 20000);
+    auto* percent = page->findChild<QLabel*>(QStringLiteral("textZoomPercent"));
+    QTRY_COMPARE_WITH_TIMEOUT(percent->text(), QString::number(PreviewZoom::RoundHalfUp(expected)) + "%", 20000);
 }
 
 void TestMainPanel1Views::zoomPercentGoesWithThePreview_data()

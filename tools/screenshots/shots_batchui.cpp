@@ -188,6 +188,34 @@ static ShotRegistrar mailUnconfirmed({"batchui-mail-unconfirmed", [] {
                                                   .release());
                                       }});
 
+// The desktop's opener ended at once with 0: it opened the message and confirms nothing.
+static ShotRegistrar mailOpened({"batchui-mail-opened", [] {
+                                     return static_cast<QWidget*>(
+                                         MailHandOffBoxes::MakeUnconfirmedBox(
+                                             QCoreApplication::translate("CUpload", "The message was opened with the desktop's opener, which does not confirm that a mail client took it.")
+                                             + "\n\n" + KeptLines() + "\n\n"
+                                             + QCoreApplication::translate("CUpload", "Delete the temporary files that Glimmerset created now? Do so only once you have sent your e-mail."))
+                                             .release());
+                                 }});
+
+static ShotRegistrar mailOpenerRuns({"batchui-mail-opener-runs", [] {
+                                         return static_cast<QWidget*>(
+                                             MailHandOffBoxes::MakeUnconfirmedBox(
+                                                 QCoreApplication::translate("CUpload", "The message was opened with the desktop's opener, which still runs and does not confirm that a mail client took it.")
+                                                 + "\n\n" + KeptLines() + "\n\n"
+                                                 + QCoreApplication::translate("CUpload", "Delete the temporary files that Glimmerset created once the desktop's opener has ended?"))
+                                                 .release());
+                                     }});
+
+// Yes was answered, and the program closes before the opener ended.
+static ShotRegistrar mailFilesKept({"batchui-mail-files-kept", [] {
+                                        return static_cast<QWidget*>(
+                                            MailHandOffBoxes::MakeFilesKeptBox(
+                                                QCoreApplication::translate("CMailClientWatch", "The desktop's opener had not ended: the temporary files were not deleted.")
+                                                + "\n" + KeptLines())
+                                                .release());
+                                    }});
+
 static ShotRegistrar mailLateError({"batchui-mail-late-error", [] {
                                         return static_cast<QWidget*>(
                                             MailHandOffBoxes::MakeFailureBox(
