@@ -116,6 +116,9 @@ make_set() {
     done
     # Photos that have the block already are left as they are.
     if [ "$with_exif" = 1 ] && [ "$n" -le 24 ]; then add_exif "$exif_source" "${originals[@]}"; fi
+    # The program reads a photo once it has settled (2 s after its last change): photos just
+    # made settle first, as a person's photos have, so that no run is timed waiting for them.
+    sleep 3
 }
 
 # --- the program ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileSettle.h"
+#include "platform/TestHook.h"
 #include "platform/WriteJournal.h"
 
 #include <QFile>
@@ -184,15 +186,29 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     return ok;
 }
 
-bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error, SFileIdentity* copied)
+namespace {
+
+CTestHook<void(const QByteArray&, int)>& CopyHook()
+{
+    static CTestHook<void(const QByteArray&, int)> hook;
+    return hook;
+}
+
+enum class ECopy { Whole, Changed, Failed };
+
+// One copy of the source, once it has settled, through one descriptor into out's hidden file;
+// *read is the source's state, unchanged from before the copy to after it.
+ECopy CopyOnce(const QString& source, CAtomicFile& out, QString* error, SFileIdentity& read,
+               ESourceRefusal* refusal)
 {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
-        return false;
+        return ECopy::Failed;
     };
+    const QByteArray name = QFile::encodeName(source);
     // Not blocking on a pipe or device that stands where a photo was expected.
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int in = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0)
         return fail(QStringLiteral("cannot read ") + source + QStringLiteral(": ") + SystemError(errno));
     struct stat st {};
@@ -200,13 +216,19 @@ bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error, S
         ::close(in);
         return fail(source + QStringLiteral(" is not a regular file"));
     }
-    if (copied)
-        *copied = FileIdentityOf(in);
+    SFileIdentity before;
+    if (!FileSettle::WaitUntilSettled(in, before)) {
+        ::close(in);
+        if (refusal)
+            *refusal = ESourceRefusal::StillWritten;
+        return fail(source + QStringLiteral(" is still being written"));
+    }
     if (!out.Open()) {
         ::close(in);
         return fail(out.ErrorString());
     }
     QByteArray block(CopyBlock, Qt::Uninitialized);
+    int blocks = 0;
     while (true) {
         const ssize_t got = ::read(in, block.data(), size_t(block.size()));
         if (got < 0 && errno == EINTR)
@@ -225,15 +247,53 @@ bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error, S
             out.Cancel();   // a part on a full disk takes no room while the batch goes on
             return fail(why);
         }
+        if (const auto hook = CopyHook().Get())
+            hook(name, blocks);
+        ++blocks;
     }
+    const SFileIdentity after = FileIdentityOf(in);
     ::close(in);
-    return true;
+    if (!before.Valid || after != before) {
+        out.Cancel();
+        return ECopy::Changed;
+    }
+    read = before;
+    return ECopy::Whole;
 }
 
-bool CopyFileAtomically(const QString& source, const QString& target, QString* error, SFileIdentity* copied)
+}
+
+bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error, SFileIdentity* copied,
+                      ESourceRefusal* refusal)
+{
+    if (refusal)
+        *refusal = ESourceRefusal::None;
+    // A writer that saves over the source as it is copied has usually finished by the second copy.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SFileIdentity read;
+        switch (CopyOnce(source, out, error, read, refusal)) {
+        case ECopy::Whole:
+            if (copied)
+                *copied = read;
+            return true;
+        case ECopy::Failed:
+            return false;
+        case ECopy::Changed:
+            break;
+        }
+    }
+    if (refusal)
+        *refusal = ESourceRefusal::Changed;
+    if (error)
+        *error = source + QStringLiteral(" changed while it was copied");
+    return false;
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error, SFileIdentity* copied,
+                        ESourceRefusal* refusal)
 {
     CAtomicFile out(target);
-    if (!CopyToHiddenFile(source, out, error, copied))
+    if (!CopyToHiddenFile(source, out, error, copied, refusal))
         return false;
     if (!out.Commit()) {
         if (error)
@@ -241,6 +301,11 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
         return false;
     }
     return true;
+}
+
+void SetCopyHookForTests(std::function<void(const QByteArray& source, int block)> hook)
+{
+    CopyHook().Set(std::move(hook));
 }
 
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace Platform {
 
 // Writes a file so that its final name shows either the old file or the whole new one, never a
@@ -54,15 +56,30 @@ private:
 // any failure; the old file is then kept.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Why a copy's source gave no copy, beside what the error says for the trace.
+enum class ESourceRefusal
+{
+    None,
+    Changed,        // it changed during the copy and again during the second one
+    StillWritten,   // it had not settled (FileSettle) within the bound
+};
+
 // A byte-exact copy of source at target, atomically as above. False (reason in *error) when
 // the source cannot be read whole or the copy cannot be written whole; the old target is then
-// kept. With copied, the source as it was when it was opened for the copy (see FileIdentity).
+// kept. The source is copied as one version, as a photo's read takes it: once it has settled,
+// and checked after the copy against its state before, copied again once when it changed.
+// With copied, the source's state through the whole copy (see FileIdentity); with refusal, why a
+// source yielded no one version.
 bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr,
-                        SFileIdentity* copied = nullptr);
+                        SFileIdentity* copied = nullptr, ESourceRefusal* refusal = nullptr);
 // Its first half: the copy written under out's hidden name, not yet synced nor named (out's
 // Commit does that, on any thread). False (reason in *error, the hidden file removed) when the
-// source cannot be read whole or the copy cannot be written whole.
+// source cannot be read whole as one version or the copy cannot be written whole.
 bool CopyToHiddenFile(const QString& source, CAtomicFile& out, QString* error = nullptr,
-                      SFileIdentity* copied = nullptr);
+                      SFileIdentity* copied = nullptr, ESourceRefusal* refusal = nullptr);
+
+// A test seam: called after each block a copy reads (block 0 after the first), so that a test
+// can rewrite the source while it is copied. Empty to remove.
+void SetCopyHookForTests(std::function<void(const QByteArray& source, int block)> hook);
 
 }

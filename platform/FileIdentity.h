@@ -21,6 +21,12 @@ struct SFileIdentity
     qint64 ModifiedNanoseconds = 0;
     qint64 ChangedSeconds = 0;
     qint64 ChangedNanoseconds = 0;
+    // When this state was seen, on the clock files are stamped from (nanoseconds since the
+    // epoch): what a change time is compared with (see FileSettle). Not part of the state.
+    qint64 SeenNanoseconds = 0;
+
+    // The change time in nanoseconds since the epoch.
+    qint64 Changed() const { return ChangedSeconds * 1000000000 + ChangedNanoseconds; }
 
     bool operator==(const SFileIdentity& other) const;
     bool operator!=(const SFileIdentity& other) const { return !(*this == other); }

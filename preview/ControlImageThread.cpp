@@ -6,6 +6,7 @@
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
+#include "platform/FileSettle.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/ExactVisibleArea.h"
 #include "preview/PreviewFilterList.h"
@@ -297,6 +298,8 @@ void CControlImageThread::run()
             SetStatusText(QString());
             emit SignalNoResult(cancelled, Cancelled);
         }
+        // A photo still being written is waited for only while the job stands.
+        const Platform::FileSettle::CStopWhen aborted([this, &job] { return IsAborted(job); });
         if (job.Op == SPreviewRequest::OpIdle) {
             if (!OutOfMemory::Unless([&] { PrepareWishedCopy(wish); return true; }))
                 LogDebug("CControlImageThread::run", "! ran out of memory: " + wish.Path);

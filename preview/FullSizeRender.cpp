@@ -4,6 +4,7 @@
 #include "engine/memory/OutOfMemory.h"
 #include "engine/MagickSetup.h"
 #include "model/Utils.h"
+#include "platform/FileSettle.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/FilterStages.h"
 #include "preview/PreviewFilterList.h"
@@ -338,6 +339,8 @@ bool CFullSizeRender::Render(const SPreviewRequest& job, CImageManager& engine, 
 {
     engine.SetPreviewMode(true);
     engine.SetProgressReceiver(this);
+    // A photo still being written is waited for only while the render is wanted.
+    const Platform::FileSettle::CStopWhen abandoned([this, generation] { return IsAbandoned(generation); });
     if (UnreadablePhotos::IsUnchanged(job.Path) || !engine.Read(job.Path) || IsAbandoned(generation))
         return false;
     Magick::Image dimmed;

@@ -10,6 +10,7 @@
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
+#include "platform/FileSettle.h"
 #include "platform/SameFile.h"
 #include "platform/TempFolder.h"
 #include "process/RunLog.h"
@@ -67,6 +68,8 @@ void CProcessThread::run()
 {
     LogDebug(QStringLiteral("CProcessThread::run"));
     StartRun();
+    // A photo still being written is waited for only while the run goes on.
+    const Platform::FileSettle::CStopWhen stop([this] { return StopRequested.load(); });
     qsizetype taken = 0;
     SImageRecord job;
     while (Poll() && NextJob(taken, job)) {
@@ -336,18 +339,20 @@ bool CProcessThread::LightProcessing()
         const char* message =
             move ? (custom ? QT_TR_NOOP("Failed to Rename and Move") : QT_TR_NOOP("Failed to Move"))
                  : (custom ? QT_TR_NOOP("Failed to Rename and Copy") : QT_TR_NOOP("Failed to Copy"));
+        // A source that gave no one version says why, as its read would.
+        QString reason;
         if (!move) {
             // Counted, and its result line logged, once the background save has it on disk.
-            if (!CopyInBackground(Photo.Path, output, tr(message))) {
-                LogFailure(tr(message), Photo.Path, 32);
+            if (!CopyInBackground(Photo.Path, output, tr(message), &reason)) {
+                LogFailure(tr(message), Photo.Path, 32, reason);
                 return true;
             }
             emit IncProgressOperation();
             Written = true;
             return true;
         }
-        if (!UnchangedCopy::MoveOver(Photo.Path, output, &sourceChanged)) {
-            LogFailure(tr(message), Photo.Path, 32);
+        if (!UnchangedCopy::MoveOver(Photo.Path, output, &sourceChanged, &reason)) {
+            LogFailure(tr(message), Photo.Path, 32, reason);
             return true;
         }
     }
@@ -366,11 +371,12 @@ bool CProcessThread::LightProcessing()
     return true;
 }
 
-bool CProcessThread::CopyInBackground(const QString& source, const QString& target, const QString& failure)
+bool CProcessThread::CopyInBackground(const QString& source, const QString& target, const QString& failure,
+                                      QString* reason)
 {
-    // The copy is what the source's deletion checks against: the source as it was opened for it.
+    // The copy is what the source's deletion checks against: the source as it stood through it.
     Platform::SFileIdentity copied;
-    ImageWriter::SEncodedFile copy = UnchangedCopy::CopyToHidden(source, target, &copied);
+    ImageWriter::SEncodedFile copy = UnchangedCopy::CopyToHidden(source, target, &copied, reason);
     if (!copy.File)
         return false;
     FinishPendingSave();

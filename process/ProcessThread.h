@@ -118,8 +118,9 @@ private:
     // Copies or moves a photo that nothing changes (see UnchangedCopy); true when that settled it.
     bool LightProcessing();
     // Copies the source under a hidden name beside the target and hands it to the background
-    // save, which syncs and names it; false when the copy could not be written.
-    bool CopyInBackground(const QString& source, const QString& target, const QString& failure);
+    // save, which syncs and names it; false when the copy could not be written (with *reason
+    // when the source gave no one version).
+    bool CopyInBackground(const QString& source, const QString& target, const QString& failure, QString* reason);
 
     // Plans the read and takes the pixel memory the photo needs from Budget, waiting while the
     // other workers hold too much; false (after a failure line) when the photo can never fit,

@@ -1,6 +1,7 @@
 #include "process/SourceRemoval.h"
 
 #include "model/Utils.h"
+#include "platform/FileSettle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +14,7 @@ EResult Remove(const QString& source, const Platform::SFileIdentity& read)
     const QFileInfo info(source);
     if (!info.exists() && !info.isSymLink())
         return EResult::Gone;
-    if (!Platform::IsUnchanged(source, read)) {
+    if (!Platform::FileSettle::IsSettledAndUnchanged(source, read)) {
         LogDebug(QStringLiteral("SourceRemoval::Remove"), QStringLiteral("changed since it was read, kept: ") + source);
         return EResult::Changed;
     }

@@ -4,10 +4,10 @@
 #include <QString>
 
 // The one step that removes a source photo, for every path that deletes or moves one: the file
-// at the source's name goes only when it is still the very file the run read, unchanged since
-// (Platform::IsUnchanged, checked just before the removal). A photo saved over while the run
-// worked on it (a new file renamed over it, or written in place) is kept: its new content was
-// never processed nor delivered.
+// at the source's name goes only when it is still the very file the run read, unchanged since,
+// and had settled when it was read (Platform::FileSettle::IsSettledAndUnchanged, checked just
+// before the removal). A photo saved over while the run worked on it (a new file renamed over
+// it, or written in place) is kept: its new content was never processed nor delivered.
 namespace SourceRemoval {
 
 enum class EResult

@@ -1,11 +1,13 @@
 #include "process/UnchangedCopy.h"
 
+#include "engine/formats/PhotoSnapshot.h"
 #include "model/ImageRecord.h"
 #include "model/ListFilters.h"
 #include "model/SharedTexts.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSettle.h"
 #include "process/SourceRemoval.h"
 
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace UnchangedCopy {
 
@@ -22,6 +26,32 @@ namespace {
 
 // The lowest quality at which an unchanged photo is copied instead of re-encoded.
 constexpr int LIGHT_QUALITY = 88;
+
+// A refused source told in the words its read would use.
+QString ReasonFor(Platform::ESourceRefusal refusal)
+{
+    switch (refusal) {
+    case Platform::ESourceRefusal::Changed:
+        return PhotoSnapshot::ChangedReason();
+    case Platform::ESourceRefusal::StillWritten:
+        return Platform::FileSettle::StillWrittenReason();
+    case Platform::ESourceRefusal::None:
+        break;
+    }
+    return QString();
+}
+
+// A rename moves the file as it is: one still being written is not delivered either.
+bool Settled(const QString& source)
+{
+    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return true;   // the rename finds the fault
+    Platform::SFileIdentity state;
+    const bool settled = Platform::FileSettle::WaitUntilSettled(fd, state);
+    ::close(fd);
+    return settled;
+}
 
 }
 
@@ -37,30 +67,46 @@ bool Applies(const CUserProfile& profile, const CListFilters* filters, const SIm
     return !out.WritesSingleDocument() && !profile.FixedSize && profile.Quality >= LIGHT_QUALITY;
 }
 
-bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied)
+bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied, QString* reason)
 {
     QString why;
-    if (Platform::CopyFileAtomically(source, target, &why, copied))
-        return true;
-    LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
-    return false;
+    Platform::ESourceRefusal refusal = Platform::ESourceRefusal::None;
+    const bool copiedWhole = Platform::CopyFileAtomically(source, target, &why, copied, &refusal);
+    if (reason)
+        *reason = ReasonFor(refusal);
+    if (!copiedWhole)
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
+    return copiedWhole;
 }
 
-ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target, Platform::SFileIdentity* copied)
+ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target, Platform::SFileIdentity* copied,
+                                       QString* reason)
 {
     auto file = std::make_shared<Platform::CAtomicFile>(target);
     QString why;
-    if (!Platform::CopyToHiddenFile(source, *file, &why, copied)) {
+    Platform::ESourceRefusal refusal = Platform::ESourceRefusal::None;
+    const bool copiedWhole = Platform::CopyToHiddenFile(source, *file, &why, copied, &refusal);
+    if (reason)
+        *reason = ReasonFor(refusal);
+    if (!copiedWhole) {
         LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
         return {};
     }
     return {target, std::move(file)};
 }
 
-bool MoveOver(const QString& source, const QString& target, bool* sourceChanged)
+bool MoveOver(const QString& source, const QString& target, bool* sourceChanged, QString* reason)
 {
     if (sourceChanged)
         *sourceChanged = false;
+    if (reason)
+        reason->clear();
+    if (!Settled(source)) {
+        if (reason)
+            *reason = Platform::FileSettle::StillWrittenReason();
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! still being written: ") + source);
+        return false;
+    }
     const bool link = QFileInfo(source).isSymLink();
     if (!link && std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
@@ -70,7 +116,7 @@ bool MoveOver(const QString& source, const QString& target, bool* sourceChanged)
         return false;
     }
     Platform::SFileIdentity copied;
-    if (!CopyOver(source, target, &copied))
+    if (!CopyOver(source, target, &copied, reason))
         return false;
     // A source that cannot be removed stays beside its copy (the trace says so).
     if (SourceRemoval::Remove(source, copied) == SourceRemoval::EResult::Changed && sourceChanged)

@@ -2610,6 +2610,13 @@ Klicken Sie auf „Weiter“, um die Anleitungen zu sehen.</translation>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation>wird noch geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

@@ -2543,6 +2543,13 @@ Press &apos;Next&apos; to see the tutorials.</source>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

@@ -2610,6 +2610,13 @@ Pulse «Siguiente» para ver los tutoriales.</translation>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation>todavía se está escribiendo</translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

@@ -2610,6 +2610,13 @@ Cliquez sur « Suivant » pour voir les tutoriels.</translation>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation>encore en cours d&apos;écriture</translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

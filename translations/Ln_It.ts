@@ -2610,6 +2610,13 @@ Premi &apos;Avanti&apos; per vedere i tutorial.</translation>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation>ancora in fase di scrittura</translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

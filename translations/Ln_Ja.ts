@@ -2610,6 +2610,13 @@ Press &apos;Next&apos; to see the tutorials.</source>
     </message>
 </context>
 <context>
+    <name>FileSettle</name>
+    <message>
+        <source>still being written</source>
+        <translation>まだ書き込み中です</translation>
+    </message>
+</context>
+<context>
     <name>FilterBlank</name>
     <message>
         <source>There are no settings for this filter</source>

@@ -3,6 +3,8 @@
 #include "engine/memory/LargeBuffers.h"
 #include "engine/memory/PixelLimits.h"
 #include "model/Utils.h"
+#include "platform/FileSettle.h"
+#include "platform/TestHook.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,21 +25,15 @@ namespace {
 
 constexpr qint64 PieceBytes = qint64(4) << 20;
 
-QMutex hookLock;
-std::function<void(const QByteArray&, int)>& Hook()
+Platform::CTestHook<void(const QByteArray&, int)>& Hook()
 {
-    static std::function<void(const QByteArray&, int)> hook;
+    static Platform::CTestHook<void(const QByteArray&, int)> hook;
     return hook;
 }
 
 void RunHook(const QByteArray& file, int piece)
 {
-    std::function<void(const QByteArray&, int)> hook;
-    {
-        QMutexLocker lock(&hookLock);
-        hook = Hook();
-    }
-    if (hook)
+    if (const auto hook = Hook().Get())
         hook(file, piece);
 }
 
@@ -93,7 +89,14 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
         ::close(fd);
         return EAttempt::Failed;
     }
-    const Platform::SFileIdentity before = Platform::FileIdentityOf(fd);
+    // A file still being written is waited for, and refused when it does not settle.
+    Platform::SFileIdentity before;
+    if (!Platform::FileSettle::WaitUntilSettled(fd, before)) {
+        into.Failure = Platform::FileSettle::StillWrittenReason();
+        LogDebug("PhotoSnapshot::Read", "! still being written: " + QFile::decodeName(file));
+        ::close(fd);
+        return EAttempt::Failed;
+    }
     const qint64 length = std::min(before.Size, most);
     into.Failure = SizeRefusal(file, before.Size, length);
     if (!into.Failure.isEmpty()) {
@@ -338,6 +341,5 @@ bool PhotoSnapshot::TakeBack(const SLetGo& kept)
 
 void PhotoSnapshot::SetReadHookForTests(std::function<void(const QByteArray& file, int piece)> hook)
 {
-    QMutexLocker lock(&hookLock);
-    Hook() = std::move(hook);
+    Hook().Set(std::move(hook));
 }

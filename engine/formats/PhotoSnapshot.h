@@ -14,8 +14,8 @@
 struct SPhotoSnapshot
 {
     QByteArray Bytes;
-    // The file as it stood through the whole read (device, inode, size and times): what a
-    // source's removal checks the file against.
+    // The file as it stood through the whole read (device, inode, size and times), seen when
+    // the read began: what a source's removal checks the file against.
     Platform::SFileIdentity Identity;
     // Why there are no bytes, in plain words; empty when the read held.
     QString Failure;
@@ -50,8 +50,9 @@ public:
     CAdmission& operator=(const CAdmission&) = delete;
 };
 
-// Reads the file (an encoded path) now: fstat before and after, the read retried once when
-// the file changed in between, then refused with ChangedReason.
+// Reads the file (an encoded path) once it has settled (Platform::FileSettle: a file still being
+// written is waited for, then refused as "still being written"): fstat before and after, the
+// read retried once when the file changed in between, then refused with ChangedReason.
 PhotoSnapshotPtr Read(const QByteArray& file);
 
 // The snapshot of the file for this thread: the one a CHold keeps, else a fresh Read.

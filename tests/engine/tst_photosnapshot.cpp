@@ -6,10 +6,13 @@
 #include "engine/formats/PhotoProperties.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/memory/PixelLimits.h"
+#include "support/FileSettling.h"
+#include "support/MadePhotos.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
 #include <future>
 
 #include <fcntl.h>
@@ -107,7 +110,12 @@ private:
 private slots:
     void initTestCase() { SetUpEngine(); }
     void init() { CIMImageCache::GetInstance()->Clear(); }
-    void cleanup() { PhotoSnapshot::SetReadHookForTests({}); }
+    void cleanup()
+    {
+        PhotoSnapshot::SetReadHookForTests({});
+        Platform::FileSettle::SetTimeStepHookForTests({});
+        FileSettling::QuickSettle();
+    }
 
     void readsTheWholeFileWithItsIdentity()
     {
@@ -207,6 +215,73 @@ private slots:
             QCOMPARE(manager.ReadFailure(), failure);
             QVERIFY(!manager.SourceIdentity().Valid);
         }
+    }
+
+    // A file another program is still writing is read once it has settled, read on a worker as
+    // the run and the previews read. Each look at the file while it is watched asks its time
+    // step: the writer goes on there. A save in place (one long write()) keeps the file's times
+    // and size from its start; it ends at the second look, or else after the read's first piece.
+    void stillBeingWritten_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("one write() going on when the read starts") << "going on" << QString();
+        QTest::newRow("one write() begun during the read") << "begun during" << QString();
+        QTest::newRow("rewritten at the same size within one time step") << "same size" << QString();
+        QTest::newRow("appended in pieces") << "pieces" << QString();
+        QTest::newRow("appended in pieces past the bound") << "endless" << "still being written";
+    }
+
+    void stillBeingWritten()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, failure);
+        const QString path = dir.filePath("written-" + QString(writer).replace(' ', '-'));
+        const QByteArray old(256 * 1024, 'o');
+        const QByteArray saved(old.size(), 's');
+        const bool appended = writer == "pieces" || writer == "endless";
+        QVERIFY(TestSupport::writeFile(path, appended ? saved.left(1000) : old));
+        FileSettling::CSlowSave save;
+        if (writer == "going on")
+            QVERIFY(save.Begin(path, saved, saved.size() / 2));
+        if (writer == "same size")
+            QVERIFY(save.Begin(path, saved, 0));
+        const QByteArray name = QFile::encodeName(path);
+        std::atomic<bool> finished{false};
+        const auto finish = [&] {
+            if (save.Begun() && !finished.exchange(true))
+                save.Finish();
+        };
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            if (file != name || piece != 0)
+                return;
+            if (writer == "begun during" && !save.Begun())
+                QVERIFY(save.Begin(path, saved, saved.size() / 2));
+            else
+                finish();
+        });
+        std::atomic<int> looks{0};
+        qsizetype written = 1000;
+        Platform::FileSettle::SetTimesForTests(100, writer == "endless" ? 1000 : 10000);
+        Platform::FileSettle::SetTimeStepHookForTests([&](const Platform::SFileIdentity&) {
+            if (appended)
+                FileSettling::AppendPiece(path, saved, written, writer == "pieces" ? 64 * 1024 : 16);
+            else if (save.Begun() && ++looks == 2)
+                finish();
+            return qint64(40000000);
+        });
+        const PhotoSnapshotPtr snapshot = std::async(std::launch::async, [&] { return PhotoSnapshot::Read(name); }).get();
+        QCOMPARE(snapshot->Failure, failure);
+        if (!failure.isEmpty()) {
+            QVERIFY(snapshot->Bytes.isEmpty());
+            QVERIFY(written < saved.size());
+            return;
+        }
+        // One whole version, the one the file holds under the state the read saw.
+        QVERIFY2(snapshot->Bytes == saved, qPrintable(QStringLiteral("%1 of %2 bytes saved").arg(snapshot->Bytes.count('s')).arg(saved.size())));
+        QVERIFY(snapshot->Identity == Platform::FileIdentity(path));
+        QCOMPARE(TestSupport::readFile(path), snapshot->Bytes);
+        QVERIFY(Platform::FileSettle::IsSettledAndUnchanged(path, snapshot->Identity));
     }
 
     void missingFileSaysNotFound()

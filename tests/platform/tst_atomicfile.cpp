@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/FileSettling.h"
 #include "support/MadePhotos.h"
 #include "support/SmallDisk.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <future>
 
 #include <sys/stat.h>
 
@@ -48,6 +51,9 @@ private slots:
     void unreadableSourceKeepsTarget();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
+    void copyIsOneVersion_data();
+    void copyIsOneVersion();
+    void cleanup();
 
 private:
     QTemporaryDir m_dir;
@@ -190,6 +196,78 @@ void TestAtomicFile::fullDiskKeepsOldFile()
     QVERIFY(!why.isEmpty());
     QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
     QCOMPARE(Entries(disk.Folder()), QStringList({"filler", "result.jpg"}));
+}
+
+void TestAtomicFile::cleanup()
+{
+    Platform::SetCopyHookForTests({});
+    Platform::FileSettle::SetTimeStepHookForTests({});
+    FileSettling::QuickSettle();
+}
+
+// A source saved over while it is copied is copied again; saved over at each copy, or still
+// being written when the settle's bound has passed, it gives no copy and the old target stays.
+// Copied as a worker copies, on a thread of its own.
+void TestAtomicFile::copyIsOneVersion_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("refusal");
+    using R = Platform::ESourceRefusal;
+    QTest::newRow("rewritten in place once: copied again") << "in place once" << int(R::None);
+    QTest::newRow("rewritten in place at each copy") << "in place" << int(R::Changed);
+    QTest::newRow("cut and rewritten at each copy") << "cut" << int(R::Changed);
+    QTest::newRow("appended in pieces past the bound") << "appended" << int(R::StillWritten);
+}
+
+void TestAtomicFile::copyIsOneVersion()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, refusal);
+    const QString source = m_dir.filePath("changing-" + writer + ".raw");
+    const QByteArray before = Pattern((3 << 20) + 5);   // several copy blocks
+    QByteArray after = before;
+    for (char& byte : after)
+        byte = char(~byte);
+    QVERIFY(TestSupport::writeFile(source, writer == "appended" ? before.left(1000) : before));
+    const QString target = m_dir.filePath(writer + "-copied.raw");
+    QVERIFY(TestSupport::writeFile(target, "old result"));
+    int saves = 0;
+    Platform::SetCopyHookForTests([&](const QByteArray& file, int block) {
+        if (file != QFile::encodeName(source) || block != 0 || writer == "appended")
+            return;
+        if (writer == "in place once" && saves > 0)
+            return;
+        ++saves;
+        // In place: the blocks not yet copied are the new version's.
+        QFile f(source);
+        if (writer == "cut")
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(after + QByteArray(saves, '\0')) > 0);
+        else
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.write(after) == after.size());
+    });
+    qsizetype written = 1000;
+    Platform::FileSettle::SetTimesForTests(100, 1000);
+    Platform::FileSettle::SetTimeStepHookForTests([&](const Platform::SFileIdentity&) {
+        if (writer == "appended")
+            FileSettling::AppendPiece(source, before, written, 16);
+        return qint64(0);
+    });
+    QString why;
+    Platform::SFileIdentity copied;
+    Platform::ESourceRefusal refused = Platform::ESourceRefusal::None;
+    const bool ok = std::async(std::launch::async, [&] {
+        return Platform::CopyFileAtomically(source, target, &why, &copied, &refused);
+    }).get();
+    QCOMPARE(int(refused), refusal);
+    QCOMPARE(ok, refusal == int(Platform::ESourceRefusal::None));
+    if (ok) {
+        QCOMPARE(TestSupport::readFile(target), after);
+        QVERIFY(copied == Platform::FileIdentity(source));
+    } else {
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
+        QCOMPARE(Entries(m_dir.path()).filter(writer + "-copied"), QStringList{writer + "-copied.raw"});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)

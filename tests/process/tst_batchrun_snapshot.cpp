@@ -1,6 +1,7 @@
 // A photo saved over or cut short while the run reads it fails alone with its reason, and
 // nothing of it is delivered: an older result in the folder or on a real FTP server (pyftpdlib
 // on 127.0.0.1) is kept, the other photos are processed. A photo gone before its turn says so.
+// A photo still being written is read, or copied as it is, only once it has settled.
 #include "process/ProcessRunSupport.h"
 
 #include "engine/formats/PhotoSnapshot.h"
@@ -8,13 +9,19 @@
 #include "process/BatchRun.h"
 #include "process/BatchRunToEnd.h"
 #include "process/servers/TestServers.h"
+#include "platform/AtomicFile.h"
+#include "support/FileSettling.h"
+#include "support/MadePhotos.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <new>
+
+#include <sys/stat.h>
 
 using namespace ProcessRun;
 
@@ -41,6 +48,43 @@ void SaveOverAtEachRead(const QString& photo, bool truncated, const QByteArray& 
             QVERIFY(!SaveOver(photo, true).isEmpty());
         }
     });
+}
+
+// A photo of one colour, as a JPEG padded after its end to `size` bytes (0: as it is).
+QByteArray SolidJpeg(const char* colour, qsizetype size = 0)
+{
+    Magick::Image image(Magick::Geometry(48, 40), Magick::Color(colour));
+    image.quality(90);
+    image.magick("JPEG");
+    Magick::Blob blob;
+    image.write(&blob);
+    QByteArray bytes(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+    if (size > bytes.size())
+        bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
+}
+
+// True when the picture at path is blue at its top and bottom rows.
+bool BlueThroughout(const QString& path)
+{
+    Magick::Image image;
+    try {
+        image.read(QFile::encodeName(path).constData());
+    } catch (const std::exception&) {
+        return false;
+    }
+    for (const size_t row : {size_t(0), image.rows() - 1}) {
+        const Magick::ColorRGB colour = image.pixelColor(image.columns() / 2, row);
+        if (colour.blue() < 0.8 || colour.red() > 0.2)
+            return false;
+    }
+    return true;
+}
+
+quint64 InodeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 }
 
 }
@@ -100,7 +144,13 @@ private slots:
         QVERIFY(!m_other.isEmpty());
     }
 
-    void cleanup() { PhotoSnapshot::SetReadHookForTests({}); }
+    void cleanup()
+    {
+        PhotoSnapshot::SetReadHookForTests({});
+        Platform::SetCopyHookForTests({});
+        Platform::FileSettle::SetTimeStepHookForTests({});
+        FileSettling::QuickSettle();
+    }
 
     void cleanupTestCase()
     {
@@ -172,6 +222,106 @@ private slots:
         QCOMPARE(Bytes(m_run.Dest("p1.jpg")), QByteArray("old"));
         QCOMPARE(PixelSize(m_run.Dest("p0.jpg")), QSize(16, 12));
         QCOMPARE(PixelSize(m_run.Dest("p2.jpg")), QSize(16, 12));
+    }
+
+    // A photo another program is still writing while the run has it, with delete source on. Each
+    // look at a photo being watched asks its file system's time step: the writer goes on there.
+    //  - one write() saving it in place, begun during its read: the run reads the new version
+    //    whole once the save has ended (at the next look), delivers it and removes its source;
+    //  - appended in pieces (a camera, a copy, an upload into the folder) past the settle's
+    //    bound: "still being written", nothing delivered, the source kept;
+    //  - copied as it is (no filter), saved over at each copy: "changed while it was read".
+    void stillBeingWritten_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("copied");   // no filter: copied as it is
+        QTest::addColumn<QString>("failure");
+        for (const int destination : {1, 3}) {
+            const char* where = destination == 1 ? "folder" : "FTP";
+            QTest::addRow("%s, one write() during the read", where) << destination << "one write" << false << QString();
+            QTest::addRow("%s, appended in pieces", where) << destination << "pieces" << false
+                                                           << "Failed to load %1: still being written";
+            QTest::addRow("%s, copied, saved over at each copy", where)
+                << destination << "saved over" << true << "Failed to Copy %1: changed while it was read";
+            QTest::addRow("%s, copied, appended in pieces", where)
+                << destination << "pieces" << true << "Failed to Copy %1: still being written";
+        }
+    }
+
+    void stillBeingWritten()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, writer);
+        QFETCH(bool, copied);
+        QFETCH(QString, failure);
+        const QStringList photos = SetUpRun(destination);
+        CUserProfile* p = CUserProfile::GetInstance();
+        // A moved photo is renamed, not copied: the copy is what a kept source gets.
+        p->Output.DeleteSource = destination == 3 || !copied;
+        if (copied)
+            CListFilters::GetInstance()->Filters.clear();
+        const QString photo = photos[1];
+        const QByteArray red = SolidJpeg("red");
+        const QByteArray blue = SolidJpeg("blue", red.size());
+        const QByteArray older = SolidJpeg("red", blue.size());
+        QVERIFY(TestSupport::writeFile(photo, writer == "pieces" ? blue.left(blue.size() / 2) : older));
+        const quint64 inode = InodeOf(photo);
+        const QByteArray name = QFile::encodeName(photo);
+
+        FileSettling::CSlowSave save;
+        std::atomic<bool> finished{false};
+        const auto finish = [&] {
+            if (save.Begun() && !finished.exchange(true))
+                save.Finish();
+        };
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+            if (file != name || piece != 0 || writer != "one write")
+                return;
+            if (!save.Begun())
+                QVERIFY(save.Begin(photo, blue, blue.size() / 2));
+            else
+                finish();
+        });
+        Platform::SetCopyHookForTests([&](const QByteArray& file, int block) {
+            if (file == name && block == 0 && writer == "saved over")
+                QVERIFY(!SaveOver(photo, true).isEmpty());
+        });
+        std::atomic<int> looks{0};
+        qsizetype written = blue.size() / 2;
+        Platform::FileSettle::SetTimesForTests(100, writer == "pieces" ? 1000 : 10000);
+        Platform::FileSettle::SetTimeStepHookForTests([&](const Platform::SFileIdentity& file) {
+            if (file.Inode == inode && writer == "pieces")
+                FileSettling::AppendPiece(photo, blue, written, 1);
+            if (file.Inode == inode && save.Begun() && ++looks == 2)
+                finish();
+            return qint64(40000000);
+        });
+
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
+        cleanup();
+        const QString delivered = destination == 1 ? m_run.Dest("p1.jpg") : m_remote.filePath("up/p1.jpg");
+        QCOMPARE(run.Log.count(" - Processed "), failure.isEmpty() ? 3 : 2);
+        if (failure.isEmpty()) {
+            QCOMPARE(run.Summary.Errors, 0);
+            QVERIFY2(BlueThroughout(delivered), qPrintable(run.Log));
+            QVERIFY(!QFileInfo::exists(photo));
+        } else {
+            QCOMPARE(run.Summary.Errors, 1);
+            QVERIFY2(run.Log.contains(" - " + failure.arg(photo) + "\r\n"), qPrintable(run.Log));
+            QCOMPARE(Bytes(delivered), QByteArray("old"));
+            QVERIFY(QFileInfo::exists(photo));
+        }
+        if (destination == 3)
+            QVERIFY2(run.Log.contains("Upload completed."), qPrintable(run.Log));
+        // The other photos went their way.
+        for (const int other : {0, 2}) {
+            const QString name = QStringLiteral("p%1.jpg").arg(other);
+            QCOMPARE(PixelSize(destination == 1 ? m_run.Dest(name) : m_remote.filePath("up/" + name)),
+                     copied ? QSize(32, 24) : QSize(16, 12));
+            QCOMPARE(QFileInfo::exists(photos[other]), !p->Output.DeleteSource);
+        }
     }
 
     // The folder of a listed photo renamed before its turn: its line says why.

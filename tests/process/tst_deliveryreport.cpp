@@ -1,7 +1,9 @@
 // The one rule that lets a source go after a delivery: every result of it reported delivered,
-// and only a confirmed outcome is a delivery. Real files, removed or kept.
+// and only a confirmed outcome is a delivery. Real files, removed or kept, read once settled
+// as a run reads them.
 #include "process/DeferredSources.h"
 #include "process/DeliveryReport.h"
+#include "support/FileSettling.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,7 @@ private slots:
         if (secondNamed)
             report.Set(results.last(), second);
 
-        const int kept = DeferredSources::DeleteDelivered({{source, results, Platform::FileIdentity(source)}}, report);
+        const int kept = DeferredSources::DeleteDelivered({{source, results, FileSettling::SettledIdentity(source)}}, report);
         QCOMPARE(QFileInfo::exists(source), !deleted);
         QCOMPARE(kept, deleted ? 0 : 1);
     }
@@ -108,7 +110,7 @@ private slots:
         const QStringList spellings{dir.path() + "/./a.jpg", dir.filePath("link.jpg")};
         CDeliveryReport report;
         report.Set(spellings, EDeliveryOutcome::Confirmed);
-        const Platform::SFileIdentity read = Platform::FileIdentity(source);
+        const Platform::SFileIdentity read = FileSettling::SettledIdentity(source);
         for (const QString& result : spellings)
             DeferredSources::DeleteDelivered({{source, {result}, read}}, report);
         QVERIFY(QFileInfo::exists(source));
@@ -125,8 +127,8 @@ private slots:
         const QString same = dir.filePath("same.jpg");
         QVERIFY(Make(changed));
         QVERIFY(Make(same));
-        const QList<SDeferredSource> sources{{changed, {dir.filePath("r0.jpg")}, Platform::FileIdentity(changed)},
-                                             {same, {dir.filePath("r1.jpg")}, Platform::FileIdentity(same)}};
+        const QList<SDeferredSource> sources{{changed, {dir.filePath("r0.jpg")}, FileSettling::SettledIdentity(changed)},
+                                             {same, {dir.filePath("r1.jpg")}, FileSettling::SettledIdentity(same)}};
         // Renamed over: another file, as the same name.
         QVERIFY(Make(changed + ".new"));
         QCOMPARE(std::rename(QFile::encodeName(changed + ".new").constData(), QFile::encodeName(changed).constData()), 0);

@@ -1,9 +1,10 @@
-// The one step that removes a source photo: only the very file that was read, unchanged since.
-// Real files, saved over the ways editors and sync tools save.
+// The one step that removes a source photo: only the very file that was read, unchanged since,
+// and settled when it was read. Real files, saved over the ways editors and sync tools save.
 #include "ProcessRunSupport.h"
 
 #include "platform/FileIdentity.h"
 #include "process/SourceRemoval.h"
+#include "support/FileSettling.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +31,9 @@ private slots:
             QTest::addRow("%s: photo written in place, times put back", how) << link << "in place" << R::Changed;
             QTest::addRow("%s: photo gone", how) << link << "gone" << (link ? R::Changed : R::Gone);
             QTest::addRow("%s never read", how) << link << "never read" << R::Changed;
+            // Read before it settled, then saved over at the same size within the file system's
+            // time step: nothing in its state tells the versions apart.
+            QTest::addRow("%s read while still being written", how) << link << "unsettled" << R::Changed;
         }
         QTest::newRow("link led to another photo") << true << "relinked" << R::Changed;
     }
@@ -51,9 +55,21 @@ private slots:
         if (throughLink)
             QVERIFY(QFile::link(photo, source));
 
-        const Platform::SFileIdentity read = change == "never read" ? Platform::SFileIdentity() : Platform::FileIdentity(source);
+        // The save over an unsettled photo is ready before the read and ends after it.
+        FileSettling::CSlowSave save;
+        const QByteArray saved(4096, 'n');
+        if (change == "unsettled")
+            QVERIFY(save.Begin(photo, saved, 0));
+        const Platform::SFileIdentity read = change == "never read" ? Platform::SFileIdentity()
+                                             : change == "unsettled"  ? Platform::FileIdentity(source)
+                                                                      : FileSettling::SettledIdentity(source);
         QVERIFY(change == "never read" || read.Valid);
         QByteArray now = Bytes(photo);
+        if (change == "unsettled") {
+            save.Finish();
+            now = saved;
+            QVERIFY(Platform::FileIdentity(source) == read);
+        }
         if (change == "renamed over" || change == "in place")
             QVERIFY(!(now = SaveOver(photo, change == "in place")).isEmpty());
         if (change == "gone")
