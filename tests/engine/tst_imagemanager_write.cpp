@@ -1,8 +1,13 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/formats/ColorProfiles.h"
 #include "engine/formats/ImageWriter.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "support/MadePhotos.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace ImageManagerTest;
 
@@ -227,6 +232,41 @@ private slots:
         Options()->CustomProfile = data + "sRGB.icm";
         profiles->Load(CColorProfiles::Custom);
         QCOMPARE(profiles->Profile(CColorProfiles::Custom).length(), srgb);
+        profiles->ResetCustomProfile();
+    }
+
+    // The custom profile is handed to ImageMagick as the bytes of one read of it, never by its
+    // path: ImageMagick maps a file it reads, and one cut short under the map ended the run by
+    // SIGBUS. Here an empty file takes the profile's name while it is read: the read keeps
+    // the version it opened, and that profile is the one the output gets.
+    void customProfileIsTheVersionRead()
+    {
+        const QString data = QString(GLIMMERSET_BIN_DIR) + "/Data/";
+        const QString custom = dir.filePath("custom-cut.icc");
+        QFile::remove(custom);
+        QVERIFY(QFile::copy(data + "RSWOP.ICM", custom));
+        const QString empty = dir.filePath("empty.icc");
+        QVERIFY(TestSupport::writeFile(empty, QByteArray()));
+        const QByteArray name = QFile::encodeName(custom);
+        bool cut = false;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) {
+            if (file == name && !cut)
+                cut = ::rename(QFile::encodeName(empty).constData(), name.constData()) == 0;
+        });
+        const auto noHook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+        CColorProfiles* profiles = CColorProfiles::GetInstance();
+        Options()->TiffType = 5;
+        Options()->CustomProfile = custom;
+        profiles->ResetCustomProfile();
+        CImageManager manager;
+        manager.SetImage(Magick::Image(Magick::Geometry(8, 8), Magick::Color("red")));
+        QVERIFY(manager.Write(dir.filePath("custom-cut.tif")));
+        QVERIFY(cut);
+        QCOMPARE(QFileInfo(custom).size(), 0);
+        const Magick::Blob press = ReadBack(data + "RSWOP.ICM").profile("ICC");
+        const Magick::Blob written = ReadBack(dir.filePath("custom-cut.tif")).profile("ICC");
+        QVERIFY(press.length() > 0);
+        QCOMPARE(written.length(), press.length());
         profiles->ResetCustomProfile();
     }
 
