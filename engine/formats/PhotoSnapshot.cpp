@@ -58,7 +58,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        into.Failure = QCoreApplication::translate("PhotoSnapshot", "not a regular file");
+        into.Failure = PhotoSnapshot::NotRegularReason();
         ::close(fd);
         return EAttempt::Failed;
     }
@@ -123,6 +123,11 @@ QString PhotoSnapshot::ChangedReason()
 QString PhotoSnapshot::NotFoundReason()
 {
     return QCoreApplication::translate("PhotoSnapshot", "not found");
+}
+
+QString PhotoSnapshot::NotRegularReason()
+{
+    return QCoreApplication::translate("PhotoSnapshot", "not a regular file");
 }
 
 namespace {

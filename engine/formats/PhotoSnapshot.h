@@ -29,6 +29,7 @@ namespace PhotoSnapshot {
 // Why a file yields no snapshot.
 QString ChangedReason();    // "changed while it was read"
 QString NotFoundReason();   // "not found"
+QString NotRegularReason(); // "not a regular file": a folder, a FIFO, a device
 
 // Reads the file (an encoded path) now: fstat before and after, the read retried once when
 // the file changed in between, then refused with ChangedReason.
