@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 
@@ -95,8 +96,8 @@ void SaveNothingProcessedLog(const CUserProfile& profile, const QStringList& ref
 // A termination signal caught by endRequests ends the run as a stop does (an upload broken
 // off, the mail program's answer no longer awaited), and its log ends with the interrupted
 // line after where the results wait; the caller then ends the program by that signal. A run
-// that has not wound down within WindDownMs saves its log as it stands and ends the program
-// here.
+// that has not wound down within WindDownMs, or when a second signal comes first, saves its
+// log as it stands and ends the program here.
 int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringList& notes,
              const Platform::CTerminationSignals& endRequests)
 {
@@ -121,6 +122,16 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
         windDown.start(WindDownMs);
     };
     QObject::connect(&endRequests, &Platform::CTerminationSignals::Received, &run, interrupt);
+    // A second signal ends the wait for the wind-down: the log is saved as it stands, naming
+    // where the results wait, before the program ends.
+    bool hurried = false;
+    QObject::connect(&endRequests, &Platform::CTerminationSignals::Hurried, &run, [&loop, &hurried](int signal) {
+        LogDebug("ScriptRun", Platform::CTerminationSignals::Name(signal) + " received again: the run ends now");
+        hurried = true;
+        loop.quit();
+    });
+    Platform::CTerminationSignals::AcceptHurry(true);
+    const auto noHurry = qScopeGuard([] { Platform::CTerminationSignals::AcceptHurry(false); });
     run.ListNotes(notes);
     run.ListRefusedPhotos(refused);
     run.Start();
@@ -133,7 +144,7 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
     if (const int signal = endRequests.Caught(); signal != 0 && !run.IsFinished()) {
         // Its threads may hold on for long yet: they end with the program, and the next
         // start clears what they were writing.
-        LogDebug("ScriptRun", "the run did not wind down in time");
+        LogDebug("ScriptRun", hurried ? "the run was not wound down" : "the run did not wind down in time");
         const QString kept = run.SaveLogNow();
         if (!kept.isEmpty())
             Tell(QCoreApplication::translate("CUpload", "Your photos are kept in %1").arg(kept));

@@ -36,6 +36,8 @@ int RunWindow(const SStartFile& start)
 
 int main(int argc, char* argv[])
 {
+    // Before the first trace line: the pipe or terminal it goes to may be gone already.
+    Platform::IgnoreBrokenPipes();
     LogDebug("main");
     qputenv("QT_DEVICE_PIXEL_RATIO", "auto");
     // Without a display the program still runs (scripts are processed headless).

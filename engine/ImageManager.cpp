@@ -54,6 +54,7 @@ CImageManager& CImageManager::operator=(const CImageManager& other)
     sourceIsCMYK = other.sourceIsCMYK;
     sourceProfile = other.sourceProfile;
     readFailure = other.readFailure;
+    readEndedEarly = other.readEndedEarly;
     reduced = other.reduced;
     sourceIdentity = other.sourceIdentity;
     // The copied image reports to the other object's status; it must report to ours.
@@ -95,6 +96,7 @@ void CImageManager::ClearReadState()
     sourceIsCMYK = false;
     sourceProfile = Magick::Blob();
     readFailure.clear();
+    readEndedEarly = false;
 }
 
 bool CImageManager::Read(const QString& photoPath)
@@ -161,6 +163,7 @@ bool CImageManager::ReadMagick(const QString& photoPath)
     sourceIsCMYK = photo.SourceIsCMYK;
     sourceProfile = photo.SourceProfile;
     readFailure = photo.Failure;
+    readEndedEarly = ok && photo.DataEndedEarly;
     return ok;
 }
 

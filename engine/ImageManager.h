@@ -52,6 +52,9 @@ public:
     // Why the last read failed, in plain words (a refusal of the file, ImageMagick's message);
     // empty when it succeeded or nothing said why. The text may come from the file itself.
     QString ReadFailure() const { return readFailure; }
+    // The last read's decoder warned that the picture data ended before the picture did (a
+    // file cut short, its missing rows filled in): the photo was read, but not whole.
+    bool ReadEndedEarly() const { return readEndedEarly; }
 
     // ---- filters
     bool ApplyFilter(const SFilterRecord& record);
@@ -163,6 +166,7 @@ private:
     Magick::Blob sourceProfile;
     Platform::SFileIdentity sourceIdentity;
     QString readFailure;
+    bool readEndedEarly = false;
     SReducedDecode reduced;
     bool exifTexts = true;
     std::vector<ImageWriter::SEncodedFile>* keepEncoded = nullptr;

@@ -18,7 +18,9 @@ constexpr size_t HandledCount = std::size(Handled);
 
 // Shared with the handler, which may touch nothing else.
 volatile sig_atomic_t CaughtSignal = 0;
+volatile sig_atomic_t HurrySignal = 0;
 std::atomic<bool> CaughtAny{false};
+std::atomic<bool> HurryAccepted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler sets it");
 int PipeFds[2] = {-1, -1};
 struct sigaction Earlier[HandledCount];
@@ -37,15 +39,21 @@ void setDefault(int signal)
 // Async-signal-safe: sig_atomic_t, write, sigaction and raise only.
 void onSignal(int signal)
 {
-    if (CaughtSignal != 0) {
+    const bool first = CaughtSignal == 0;
+    if (!first && (HurrySignal != 0 || !HurryAccepted.load(std::memory_order_relaxed))) {
         // Asked again while ending: end now. The signal is blocked in its own handler, so it
         // is delivered, with its default action, as this returns.
         setDefault(signal);
         raise(signal);
         return;
     }
-    CaughtSignal = signal;
-    CaughtAny.store(true, std::memory_order_relaxed);
+    if (first) {
+        CaughtSignal = signal;
+        CaughtAny.store(true, std::memory_order_relaxed);
+    } else {
+        // The owner ends at once, in order, what the first one let wind down.
+        HurrySignal = signal;
+    }
     const int saved = errno;
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(PipeFds[1], &byte, 1);
@@ -57,7 +65,9 @@ void onSignal(int signal)
 CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
 {
     CaughtSignal = 0;
+    HurrySignal = 0;
     CaughtAny.store(false);
+    HurryAccepted.store(false);
     if (::pipe2(PipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         PipeFds[0] = PipeFds[1] = -1;
         return;
@@ -87,6 +97,7 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
 
 CTerminationSignals::~CTerminationSignals()
 {
+    HurryAccepted.store(false);
     for (size_t i = 0; i < HandledCount; ++i) {
         if (Installed[i])
             sigaction(Handled[i], &Earlier[i], nullptr);
@@ -128,14 +139,33 @@ QString CTerminationSignals::Name(int signal)
     }
 }
 
+void CTerminationSignals::AcceptHurry(bool on)
+{
+    HurryAccepted.store(on);
+}
+
 void CTerminationSignals::OnReadable()
 {
     char byte = 0;
     while (::read(PipeFds[0], &byte, 1) == 1) {
     }
-    // Only the first signal is told: a second one has ended the program already.
-    Notifier->setEnabled(false);
-    emit Received(int(CaughtSignal));
+    if (!ReceivedTold) {
+        ReceivedTold = true;
+        emit Received(int(CaughtSignal));
+    }
+    // A second signal is told once; a third has ended the program already.
+    if (HurrySignal != 0) {
+        Notifier->setEnabled(false);
+        emit Hurried(int(HurrySignal));
+    }
+}
+
+void IgnoreBrokenPipes()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 void EndBySignal(int signal)

@@ -183,6 +183,7 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     const bool single = Profile->Output.WritesSingleDocument();
     ResultLogged = false;
     Written = false;
+    ReadEndedEarly = false;
     ++PhotoCounter;
     Photo = job;
     HavePhoto = true;
@@ -237,7 +238,7 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord& job)
     }
     if (single) {
         // Written with the document after the loop; its result line waits for that write.
-        DocumentPages.append({Photo, ResultLogged ? QString() : ResultText()});
+        DocumentPages.append({Photo, ResultLogged ? QString() : ResultText(), ReadEndedEarly});
         ResultLogged = true;
         return EStep::Next;
     }
@@ -285,7 +286,7 @@ void CProcessThread::LogResult()
     ResultLogged = true;
     const QString text = ResultText();
     if (!text.isEmpty())
-        emit AppendLog(QStringLiteral(" - ") + text + QLatin1Char(' ') + Platform::ReadableName(Photo.Path), 2);
+        emit AppendLog(RunLog::ResultLine(text, Photo.Path), 2);
 }
 
 void CProcessThread::LogFailure(const QString& message, const QString& path, int screenChars, const QString& reason)
@@ -325,7 +326,7 @@ bool CProcessThread::LightProcessing()
     const QString& output = Paths.OutputPath;
     if (!QFileInfo(Photo.Path).isFile()) {
         LogFailure(tr("Failed to load"), Photo.Path, 32,
-                   QFileInfo::exists(Photo.Path) ? QString() : PhotoSnapshot::NotFoundReason());
+                   QFileInfo::exists(Photo.Path) ? PhotoSnapshot::NotRegularReason() : PhotoSnapshot::NotFoundReason());
         return true;
     }
     CSaveHandOff::MakeWritable(output);
@@ -411,8 +412,9 @@ bool CProcessThread::ReadImage()
     // The photo is decoded: its bytes are no longer needed.
     PhotoSnapshot::CHold::Drop();
     if (ok) {
-        // Only this file may go when the source is deleted.
+        // Only this file may go when the source is deleted, and not when it was cut short.
         SourceRead = Engine.SourceIdentity();
+        ReadEndedEarly = Engine.ReadEndedEarly();
         emit IncProgressOperation();
         return true;
     }
@@ -572,7 +574,7 @@ bool CProcessThread::HandOver(bool encodedAll, const QStringList& fresh,
     }
     FinishPendingSave();
     HandOff.Start({Photo, output, Targets, fresh, Paths.SourceAttributes, SourceRead,
-                   ResultLogged ? QString() : ResultText(), tr("Failed to write"), output, 64},
+                   ResultLogged ? QString() : ResultText(), tr("Failed to write"), output, 64, ReadEndedEarly},
                   std::move(encoded));
     ResultLogged = true;
     return true;
@@ -595,8 +597,8 @@ void CProcessThread::WriteDocument()
         emit IncProgressImage();
         ++PhotosWritten;
         if (!page.Result.isEmpty())
-            emit AppendLog(QStringLiteral(" - ") + page.Result + QLatin1Char(' ')
-                               + Platform::ReadableName(page.Photo.Path), 2);
+            emit AppendLog(RunLog::ResultLine(page.Result, page.Photo.Path,
+                                              page.EndedEarly ? RunLog::EndedEarlyNote(false) : QString()), 2);
     }
     DocumentPages.clear();
 }

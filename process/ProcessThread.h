@@ -104,6 +104,7 @@ private:
     {
         SImageRecord Photo;
         QString Result;   // its result line's text, empty for none
+        bool EndedEarly = false;   // its picture data ended early
     };
 
     void StartRun();
@@ -172,6 +173,7 @@ private:
     QStringList Targets;          // the files this photo writes: OutputPath or its page files
     SReducedDecode Reduced;
     Platform::SFileIdentity SourceRead;   // the photo's file as its read found it
+    bool ReadEndedEarly = false;          // the photo's picture data ended early (a file cut short)
     CPixelShare Pixels;   // taken from Budget for the photo in hand
     QList<SDocumentPage> DocumentPages;
     CSaveHandOff HandOff;

@@ -69,6 +69,18 @@ QString RunLog::ReasonSuffix(const QString& reason)
     return QStringLiteral(": ") + shown;
 }
 
+QString RunLog::ResultLine(const QString& result, const QString& photoPath, const QString& note)
+{
+    return QStringLiteral(" - ") + result + QLatin1Char(' ') + Platform::ReadableName(photoPath) + ReasonSuffix(note);
+}
+
+QString RunLog::EndedEarlyNote(bool sourceKept)
+{
+    // Such a file is often a copy cut short whose whole version is elsewhere: it is not deleted.
+    return sourceKept ? QCoreApplication::translate("CProcessThread", "its picture data ended early, so the source was kept")
+                      : QCoreApplication::translate("CProcessThread", "its picture data ended early");
+}
+
 QString RunLog::MainLogPath()
 {
     return GetDocumentsFolder() + "/Glimmerset/Glimmerset.log";

@@ -29,6 +29,15 @@ QString NothingProcessedText(const QDateTime& when, const QStringList& refusedNa
 constexpr int MaxReasonChars = 200;
 QString ReasonSuffix(const QString& reason);
 
+// A photo's result line: " - ", the result ("Processed"), the photo's path as it is shown
+// (Platform::ReadableName) and, when there is one, the note (ReasonSuffix).
+QString ResultLine(const QString& result, const QString& photoPath, const QString& note = QString());
+
+// The note of a photo whose picture data ended early (a file cut short, its missing rows
+// filled in): processed all the same, told so, and its source never deleted (sourceKept: the
+// run would have deleted it).
+QString EndedEarlyNote(bool sourceKept);
+
 // <Documents>/Glimmerset/Glimmerset.log, the ordinary log (also the "Show log" target).
 QString MainLogPath();
 

@@ -4,6 +4,7 @@
 #include "model/Utils.h"
 #include "platform/FileNames.h"
 #include "platform/SameFile.h"
+#include "process/RunLog.h"
 #include "process/SourceRemoval.h"
 
 #include <QFile>
@@ -37,12 +38,12 @@ void CSaveHandOff::Finish()
     for (const QString& target : done.Targets)
         RestoreFileAttributes(target, done.SourceAttributes);
     // Only now is the result safely on disk.
-    const bool sourceChanged =
-        Profile->Output.DeleteSource && !DeleteOrDeferSource(done.Photo, done.Targets, done.SourceRead);
+    const bool deletes = Profile->Output.DeleteSource && !done.EndedEarly;
+    const bool sourceChanged = deletes && !DeleteOrDeferSource(done.Photo, done.Targets, done.SourceRead);
     Reports.PhotoWritten();
+    const QString note = done.EndedEarly ? RunLog::EndedEarlyNote(Profile->Output.DeleteSource) : QString();
     if (!done.Result.isEmpty())
-        Reports.Log(QStringLiteral(" - ") + done.Result + QLatin1Char(' ')
-                        + Platform::ReadableName(done.Photo.Path), 2);
+        Reports.Log(RunLog::ResultLine(done.Result, done.Photo.Path, note), 2);
     if (sourceChanged)
         LogSourceChanged(done.Photo.Path);
 }

@@ -19,7 +19,8 @@ class CUserProfile;
 // A worker's result on its way to disk and what the photo still has to do once it is there:
 // the file times carried over from the source, the source deleted (or listed for after the
 // delivery) when it is still the file that was read, the photo counted and its result line
-// logged, followed by a line naming a source kept because it changed during the run. One result is in hand at a time;
+// logged, followed by a line naming a source kept because it changed during the run. A photo
+// whose picture data ended early keeps its source, and its line says why. One result is in hand at a time;
 // it is finished before the worker logs anything of the next photo. Everything here runs on
 // the worker's thread and reports through the worker's own calls.
 class CSaveHandOff
@@ -39,6 +40,8 @@ public:
         QString Failure;
         QString FailurePath;
         int FailureChars = 64;
+        // Its picture data ended early: its line says so and its source is never deleted.
+        bool EndedEarly = false;
     };
 
     // The worker's reports, called on its thread in the order the photo's work takes.

@@ -2167,6 +2167,14 @@ Sind keine Filter ausgewählt, werden die Fotos tatsächlich nur sehr schnell ve
         <source>Source kept because it changed during the run: %1</source>
         <translation>Quelldatei behalten, weil sie sich während des Laufs geändert hat: %1</translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation>seine Bilddaten enden vorzeitig, daher wurde das Quellfoto behalten</translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation>seine Bilddaten enden vorzeitig</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

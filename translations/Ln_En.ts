@@ -2123,6 +2123,14 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Source kept because it changed during the run: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CProjectFiles</name>

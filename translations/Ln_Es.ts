@@ -2167,6 +2167,14 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
         <source>Source kept because it changed during the run: %1</source>
         <translation>Origen conservado porque cambió durante el proceso: %1</translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation>sus datos de imagen terminan antes de tiempo, por eso se conservó la foto de origen</translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation>sus datos de imagen terminan antes de tiempo</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

@@ -2167,6 +2167,14 @@ Si aucun filtre n&apos;est sélectionné, les photos sont en fait déplacées tr
         <source>Source kept because it changed during the run: %1</source>
         <translation>Source conservée car elle a changé pendant le traitement : %1</translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation>ses données d&apos;image s&apos;arrêtent trop tôt, la photo source a donc été conservée</translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation>ses données d&apos;image s&apos;arrêtent trop tôt</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

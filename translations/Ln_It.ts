@@ -2167,6 +2167,14 @@ Se non è selezionato alcun filtro, le foto vengono semplicemente spostate molto
         <source>Source kept because it changed during the run: %1</source>
         <translation>Originale conservato perché è cambiato durante l&apos;elaborazione: %1</translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation>i suoi dati immagine finiscono prima del previsto, quindi la foto originale è stata conservata</translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation>i suoi dati immagine finiscono prima del previsto</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

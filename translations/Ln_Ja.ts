@@ -2167,6 +2167,14 @@ In case there are no filters selected the photos will actually be moved very fas
         <source>Source kept because it changed during the run: %1</source>
         <translation>処理中に変更されたため元のファイルを残しました: %1</translation>
     </message>
+    <message>
+        <source>its picture data ended early, so the source was kept</source>
+        <translation>画像データが途中で終わっているため、元の写真は残しました</translation>
+    </message>
+    <message>
+        <source>its picture data ended early</source>
+        <translation>画像データが途中で終わっています</translation>
+    </message>
 </context>
 <context>
     <name>CProfileCatalogue</name>

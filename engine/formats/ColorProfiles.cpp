@@ -1,6 +1,7 @@
 #include "engine/formats/ColorProfiles.h"
 
 #include "engine/formats/ImageInput.h"
+#include "engine/formats/PhotoSnapshot.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"
 #include "platform/DataFolder.h"
@@ -27,17 +28,25 @@ CColorProfiles* CColorProfiles::GetInstance()
 
 Magick::Blob CColorProfiles::ReadProfile(const QString& path)
 {
-    const QByteArray file = ImageInput::SafeInputPath(path);
-    if (file.isEmpty())
+    if (path.isEmpty())
         return Magick::Blob();
+    // Read whole through a descriptor of our own, one version of it, and handed over as bytes:
+    // ImageMagick maps a file it reads by path, and one cut short under the map ends the
+    // program (SIGBUS).
+    const PhotoSnapshotPtr bytes = PhotoSnapshot::Read(ImageInput::EncodedPath(path));
+    if (!bytes->Ok()) {
+        LogDebug("CColorProfiles::Load", "! " + bytes->Failure + ": " + path);
+        return Magick::Blob();
+    }
     try {
-        // The ICC/ICM coder reads a profile file as an image that carries it.
+        // The ICC coder reads a profile file as an image that carries it; named, so that no
+        // other coder is picked by the bytes.
         Magick::Image image;
-        image.read(file.constData());
+        image.magick("ICC");
+        image.read(Magick::Blob(bytes->Bytes.constData(), size_t(bytes->Bytes.size())));
         return image.profile("ICC");
     } catch (const std::exception& e) {
         LogDebug("CColorProfiles::Load", QString("! ") + e.what());
-        ImageInput::NoteGhostscriptFailure(file);
         return Magick::Blob();
     }
 }

@@ -97,8 +97,12 @@ QByteArray ImageInput::SafeInputPath(const QString& path, QString* refusal)
     const QFileInfo info(path);
     // isFile() follows symbolic links, so a link to a FIFO or a device is refused too.
     if (!info.isFile()) {
-        if (refusal && !info.exists())
-            *refusal = PhotoSnapshot::NotFoundReason();
+        const bool exists = info.exists();
+        const QString why = exists ? PhotoSnapshot::NotRegularReason() : PhotoSnapshot::NotFoundReason();
+        if (exists)
+            LogDebug("ImageInput::SafeInputPath", "! " + why + ": " + info.absoluteFilePath());
+        if (refusal)
+            *refusal = why;
         return QByteArray();
     }
     const QString absolute = info.absoluteFilePath();

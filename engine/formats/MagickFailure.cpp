@@ -28,3 +28,8 @@ QString MagickFailure::Reason(const char* reason, const char* description, const
         text += ' ' + QByteArray(description);
     return Reason(text.constData(), file);
 }
+
+bool MagickFailure::DataEndedEarly(const char* text)
+{
+    return text && QByteArray(text).toLower().contains("premature end of");
+}

@@ -15,4 +15,8 @@ QString Reason(const char* text, const QByteArray& file);
 // From the reason and description of a MagickCore exception.
 QString Reason(const char* reason, const char* description, const QByteArray& file);
 
+// True when a decoder's warning says that the picture data ended before the picture did
+// (libjpeg's "Premature end of JPEG file"): the rows it never reached are filled in grey.
+bool DataEndedEarly(const char* text);
+
 }

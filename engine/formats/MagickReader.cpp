@@ -77,6 +77,7 @@ bool CMagickReader::Read(const QString& photoPath, const SReducedDecode& plan,
     } catch (const Magick::Warning& warning) {
         LogDebug("CImageManager::ReadMagick", QString("Warning: %1").arg(warning.what()));
         warned = MagickFailure::Reason(warning.what(), file);
+        photo.DataEndedEarly = MagickFailure::DataEndedEarly(warning.what());
     } catch (const std::exception& e) {
         LogDebug("CImageManager::ReadMagick",
                  QString("An unknown error occured while loading the image. ") + e.what());

@@ -16,6 +16,9 @@ struct SDecodedPhoto
     bool SourceIsCMYK = false;
     Magick::Blob SourceProfile;   // the photo's own ICC profile, if any
     QString Failure;              // why the read failed, in plain words; empty when nothing said
+    // The decoder warned that the picture data ended before the picture did (a file cut
+    // short): the picture was read, its missing rows filled in.
+    bool DataEndedEarly = false;
 };
 
 // Reads the first picture of a file ImageMagick decodes (everything but RAW files): at

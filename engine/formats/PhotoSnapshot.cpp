@@ -85,7 +85,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        into.Failure = QCoreApplication::translate("PhotoSnapshot", "not a regular file");
+        into.Failure = PhotoSnapshot::NotRegularReason();
         ::close(fd);
         return EAttempt::Failed;
     }
@@ -194,6 +194,11 @@ PhotoSnapshot::CAdmission::CAdmission(const QByteArray& file, std::function<QStr
 PhotoSnapshot::CAdmission::~CAdmission()
 {
     admission = SAdmission();
+}
+
+QString PhotoSnapshot::NotRegularReason()
+{
+    return QCoreApplication::translate("PhotoSnapshot", "not a regular file");
 }
 
 namespace {

@@ -30,6 +30,7 @@ namespace PhotoSnapshot {
 QString ChangedReason();    // "changed while it was read"
 QString NotFoundReason();   // "not found"
 QString OutOfMemoryReason();   // "ran out of memory"
+QString NotRegularReason(); // "not a regular file": a folder, a FIFO, a device
 
 // The largest file a photo may be: the pixel memory of the largest picture ImageMagick may
 // make (an uncompressed file of 16-bit samples at the area limit is that large), within the

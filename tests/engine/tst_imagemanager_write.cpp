@@ -1,8 +1,13 @@
 #include "ImageManagerTestSupport.h"
 #include "engine/formats/ColorProfiles.h"
 #include "engine/formats/ImageWriter.h"
+#include "engine/formats/PhotoSnapshot.h"
+#include "support/MadePhotos.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cstdio>
 
 using namespace ImageManagerTest;
 
@@ -227,6 +232,46 @@ private slots:
         Options()->CustomProfile = data + "sRGB.icm";
         profiles->Load(CColorProfiles::Custom);
         QCOMPARE(profiles->Profile(CColorProfiles::Custom).length(), srgb);
+        profiles->ResetCustomProfile();
+    }
+
+    // The custom profile is handed to ImageMagick as the bytes of one read of it, never by its
+    // path: ImageMagick maps a file it reads, and one cut short under the map ended the run by
+    // SIGBUS. Here the profile's name (a link) is turned to an empty file while it is read: the
+    // read keeps the version it opened, and that profile is the one the output gets.
+    void customProfileIsTheVersionRead()
+    {
+        const QString data = QString(GLIMMERSET_BIN_DIR) + "/Data/";
+        const QString press = dir.filePath("press.icc");
+        const QString empty = dir.filePath("empty.icc");
+        const QString custom = dir.filePath("custom.icc");
+        for (const QString& file : {press, empty, custom, custom + ".new"})
+            QFile::remove(file);
+        QVERIFY(QFile::copy(data + "RSWOP.ICM", press));
+        QVERIFY(TestSupport::writeFile(empty, QByteArray()));
+        QVERIFY(QFile::link(press, custom));
+        const QByteArray name = QFile::encodeName(custom);
+        bool turned = false;
+        PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) {
+            if (file != name || turned)
+                return;
+            turned = QFile::link(empty, custom + ".new")
+                     && ::rename(QFile::encodeName(custom + ".new").constData(), name.constData()) == 0;
+        });
+        const auto noHook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+        CColorProfiles* profiles = CColorProfiles::GetInstance();
+        Options()->TiffType = 5;
+        Options()->CustomProfile = custom;
+        profiles->ResetCustomProfile();
+        CImageManager manager;
+        manager.SetImage(Magick::Image(Magick::Geometry(8, 8), Magick::Color("red")));
+        QVERIFY(manager.Write(dir.filePath("custom.tif")));
+        QVERIFY(turned);
+        QCOMPARE(QFileInfo(custom).size(), 0);
+        const Magick::Blob wanted = ReadBack(press).profile("ICC");
+        const Magick::Blob written = ReadBack(dir.filePath("custom.tif")).profile("ICC");
+        QVERIFY(wanted.length() > 0);
+        QCOMPARE(written.length(), wanted.length());
         profiles->ResetCustomProfile();
     }
 

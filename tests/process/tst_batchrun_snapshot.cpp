@@ -324,6 +324,45 @@ private slots:
         }
     }
 
+    // A camera JPEG cut to half its bytes, as a copy broken off leaves it: written with what
+    // it holds (the rest grey), its line says that its picture data ended early, and with
+    // delete source on it is kept (its whole version is likely elsewhere), in the folder and
+    // after an upload alike. The whole photos beside it go as asked.
+    void cutShortJpegIsToldAndKept_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::newRow("folder") << 1;
+        QTest::newRow("FTP") << 3;
+    }
+
+    void cutShortJpegIsToldAndKept()
+    {
+        QFETCH(int, destination);
+        const QStringList photos = SetUpRun(destination);
+        CUserProfile::GetInstance()->Output.DeleteSource = true;
+        const QByteArray whole = Bytes(TestSupport::dataFile("camera/olympus-c3000.jpg"));
+        QVERIFY(!whole.isEmpty());
+        const QByteArray cut = whole.left(whole.size() / 2);
+        QVERIFY(TestSupport::writeFile(photos[1], cut));
+        SRunOutcome run;
+        QVERIFY(RunToEnd(run));
+        QCOMPARE(run.Summary.Errors, 0);
+        // " - Processed and replaced" in the folder, " - Processed" before the upload.
+        const auto line = [](const QString& photo, const QString& note) {
+            return QRegularExpression(" - Processed[^\r\n]* " + QRegularExpression::escape(photo + note) + "\r\n");
+        };
+        QVERIFY2(run.Log.contains(line(photos[1], ": its picture data ended early, so the source was kept")),
+                 qPrintable(run.Log));
+        QVERIFY2(run.Log.contains(line(photos[0], QString())), qPrintable(run.Log));
+        QCOMPARE(Bytes(photos[1]), cut);
+        QVERIFY(!QFileInfo::exists(photos[0]));
+        QVERIFY(!QFileInfo::exists(photos[2]));
+        const QString result = destination == 1 ? m_run.Dest("p1.jpg") : m_remote.filePath("up/p1.jpg");
+        QCOMPARE(PixelSize(result), QSize(16, 12));
+        if (destination == 3)
+            QVERIFY2(run.Log.contains("Upload completed."), qPrintable(run.Log));
+    }
+
     // The folder of a listed photo renamed before its turn: its line says why.
     void photoGoneSaysNotFound_data()
     {

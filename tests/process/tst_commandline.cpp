@@ -208,6 +208,49 @@ bool WaitAndEndOpener(QProcess& process, const QString& pidFile)
     return ended;
 }
 
+// A script root/job.gls that uploads root/photos/olympus-c3000.jpg as a BMP of 1600 pixels, its
+// source deleted once delivered, to server, started here on root/server with a read rate at
+// which the result of some megabytes is still being sent a while later. Returns the photo;
+// empty when the server did not start (its Error says why).
+QString SlowUploadJob(const QString& root, TestServers::CFtpServer& server)
+{
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QDir().mkpath(root + "/server/up");
+    server.ReadLimit = 64 * 1024;
+    if (!QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo)
+        || !server.Start(root + "/server", "glimmer", FtpPassword))
+        return QString();
+    SScriptOptions options;
+    options.DeleteSource = true;
+    options.Destination = 3;
+    options.FtpPort = server.Port;
+    options.FitPixels = 1600;
+    options.Format = "BMP";
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+    return photo;
+}
+
+// The run folders (Run-*) of waiting results in this user's temporary folder, as the program
+// run by these tests makes them.
+QStringList RunFolders()
+{
+    const QDir base(QDir::tempPath() + "/glimmerset-" + QString::number(::geteuid()) + "/GlimmersetTemp");
+    QStringList folders;
+    for (const QString& name : base.entryList({"Run-*"}, QDir::Dirs | QDir::Hidden))
+        folders.append(base.absoluteFilePath(name));
+    return folders;
+}
+
+// True once part of a result has arrived in folder, under any name.
+bool Arriving(const QDir& folder)
+{
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
+        if (file.size() > 0)
+            return true;
+    return false;
+}
+
 }
 
 class TestCommandLine : public QObject
@@ -239,6 +282,9 @@ private slots:
     void signalEndsRunWithItsLog();
     void signalEndsRunThatCannotWindDown_data();
     void signalEndsRunThatCannotWindDown();
+    void secondSignalDuringUploadNamesItsResults();
+    void closedPipeEndsNothing_data();
+    void closedPipeEndsNothing();
     void storeBrokenOffUnderOwnNameIsTold();
     void signalAtAPointOfTheRun_data();
     void signalAtAPointOfTheRun();
@@ -742,20 +788,8 @@ void TestCommandLine::signalEndsRunWithItsLog()
     const QString remote = root + "/server";
     if (upload) {
         QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
-        photo = root + "/photos/olympus-c3000.jpg";
-        QDir().mkpath(root + "/photos");
-        QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
-        QVERIFY(QDir().mkpath(remote + "/up"));
-        // A result of some megabytes at this rate is still being sent when the signal comes.
-        server.ReadLimit = 64 * 1024;
-        QVERIFY2(server.Start(remote, "glimmer", FtpPassword), qPrintable(server.Error));
-        SScriptOptions options;
-        options.DeleteSource = true;
-        options.Destination = 3;
-        options.FtpPort = server.Port;
-        options.FitPixels = 1600;
-        options.Format = "BMP";
-        WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output", options));
+        photo = SlowUploadJob(root, server);
+        QVERIFY2(!photo.isEmpty(), qPrintable(server.Error));
     } else {
         // The mail program, while the run waits for its answer, has the signal sent.
         photo = MailJob(root, "echo $$ > \"$GS_OPENER_PID\"\nkill -" + QByteArray::number(signal) + " $PPID\nexec sleep 600");
@@ -772,14 +806,7 @@ void TestCommandLine::signalEndsRunWithItsLog()
     QVERIFY(program.waitForStarted());
     if (upload) {
         // Sent once part of the result has arrived under its temporary name.
-        const QDir folder(remote + "/up");
-        const auto arriving = [&folder] {
-            for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden))
-                if (file.size() > 0)
-                    return true;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(arriving() || program.state() == QProcess::NotRunning, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Arriving(QDir(remote + "/up")) || program.state() == QProcess::NotRunning, 60000);
         QVERIFY2(program.state() != QProcess::NotRunning, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
         ::kill(pid_t(program.processId()), signal);
     }
@@ -812,13 +839,13 @@ void TestCommandLine::signalEndsRunThatCannotWindDown_data()
 {
     QTest::addColumn<bool>("secondSignal");
     QTest::newRow("log written after the wait") << false;
-    QTest::newRow("a second signal ends it at once") << true;
+    QTest::newRow("a second signal ends the wait") << true;
 }
 
 // A server that takes the connection and never answers holds the upload where nothing can
 // break it off: after its wait for the run to wind down the program saves the run log as it
 // stands, with the interrupted line and where the results wait, and ends by the signal. A
-// second signal meanwhile ends it at once, by that signal, with no log.
+// second signal meanwhile ends that wait: the same log, at once.
 void TestCommandLine::signalEndsRunThatCannotWindDown()
 {
     QFETCH(bool, secondSignal);
@@ -853,10 +880,8 @@ void TestCommandLine::signalEndsRunThatCannotWindDown()
     QVERIFY2(ended, qPrintable(errors));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(program.exitCode(), int(SIGTERM));
-    QCOMPARE(QFileInfo::exists(RunLogFile()), !secondSignal);
     QCOMPARE(ReadAll(photo), ReadAll(TestSupport::dataFile("camera/olympus-c3000.jpg")));
-    if (secondSignal)
-        return;
+    QCOMPARE(errors.contains("SIGTERM received again: the run ends now"), secondSignal);
     const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
     const QRegularExpression told("Uploading to 127\\.0\\.0\\.1\\.\\.\\.\r\nProcess interrupted by SIGTERM\\.\r\n"
                                   "Your photos are kept in ([^\r\n]+)\r\n\r\n----------\r\n\r\n$");
@@ -864,6 +889,104 @@ void TestCommandLine::signalEndsRunThatCannotWindDown()
     QVERIFY2(kept.hasMatch(), qPrintable(log));
     QVERIFY(QFileInfo(kept.captured(1) + "/olympus-c3000.jpg").isFile());
     QVERIFY2(errors.contains("Your photos are kept in " + kept.captured(1)), qPrintable(errors));
+}
+
+// Ctrl+C twice during an upload to a real FTP server, 50 ms apart: the second signal no longer
+// cuts the end short of saying where the results wait. The program ends by the signal, its
+// log tells the interruption, and every run folder it leaves holding results is named there;
+// the source is kept and nothing stands under the photo's name on the server.
+void TestCommandLine::secondSignalDuringUploadNamesItsResults()
+{
+    QVERIFY2(TestServers::CFtpServer::Available(), "python3-pyftpdlib is not installed");
+    const QString root = m_dir.filePath("second-signal");
+    const QString remote = root + "/server";
+    TestServers::CFtpServer server;
+    const QString photo = SlowUploadJob(root, server);
+    QVERIFY2(!photo.isEmpty(), qPrintable(server.Error));
+    const QStringList earlier = RunFolders();
+
+    QProcess program;
+    program.setProcessEnvironment(MailJobEnvironment(root, QString()));
+    program.setWorkingDirectory(root);
+    program.setChildProcessModifier(DefaultSignalActions);
+    program.start(m_program, {root + "/job.gls"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(Arriving(QDir(remote + "/up")) || program.state() == QProcess::NotRunning, 60000);
+    QVERIFY2(program.state() != QProcess::NotRunning, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QTest::qSleep(50);
+    ::kill(pid_t(program.processId()), SIGTERM);
+    const bool ended = WaitAndEndOpener(program, QString());
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(ended, qPrintable(errors));
+    QVERIFY2(program.exitStatus() == QProcess::CrashExit && program.exitCode() == SIGTERM,
+             qPrintable(QString("status %1 (%2)\n%3").arg(program.exitCode()).arg(program.exitStatus()).arg(errors)));
+
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    QVERIFY2(log.contains("\r\nProcess interrupted by SIGTERM.\r\n"), qPrintable(log + errors));
+    for (const QString& run : RunFolders()) {
+        if (earlier.contains(run) || QDir(run).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            continue;
+        QVERIFY2(log.contains(" kept in " + run + "\r\n"), qPrintable(run + " is not named in\n" + log));
+        QVERIFY(QImage(run + "/olympus-c3000.bmp").width() == 1600);
+    }
+    QCOMPARE(ReadAll(photo), ReadAll(TestSupport::dataFile("camera/olympus-c3000.jpg")));
+    QVERIFY(!QFileInfo::exists(remote + "/up/olympus-c3000.bmp"));
+}
+
+void TestCommandLine::closedPipeEndsNothing_data()
+{
+    QTest::addColumn<bool>("readFirst");   // the pipe is read for 10 bytes before it closes
+    QTest::newRow("closed before the start") << false;
+    QTest::newRow("closed after 10 bytes (| head -c 10)") << true;
+}
+
+// The program's output read through a pipe that closes early, as "glimmerset job.gls 2>&1 |
+// head -c 10" reads it: the trace and the messages it still writes go nowhere, the photos are
+// processed, the run log is written and the program ends with its own status, not by SIGPIPE.
+void TestCommandLine::closedPipeEndsNothing()
+{
+    QFETCH(bool, readFirst);
+    const QString root = m_dir.filePath(QString("closed-pipe-%1").arg(readFirst));
+    const QString photo = root + "/photos/olympus-c3000.jpg";
+    QDir().mkpath(root + "/photos");
+    QVERIFY(QFile::copy(TestSupport::dataFile("camera/olympus-c3000.jpg"), photo));
+    WriteFile(root + "/job.gls", ScriptText({photo}, root + "/output"));
+
+    int status = -1;
+    if (readFirst) {
+        QProcess shell;
+        QProcessEnvironment env = MailJobEnvironment(root, QString());
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(root);
+        shell.setChildProcessModifier(DefaultSignalActions);
+        shell.start("/bin/sh", {"-c", "{ \"$0\" \"$1\" 2>&1; echo $? > \"$2\"; } | head -c 10 > /dev/null",
+                                m_program, root + "/job.gls", root + "/status"});
+        QVERIFY(shell.waitForFinished(120000));
+        status = ReadAll(root + "/status").trimmed().toInt();
+    } else {
+        int fds[2] = {-1, -1};
+        QVERIFY(::pipe2(fds, O_CLOEXEC) == 0);
+        ::close(fds[0]);
+        const int writeEnd = fds[1];
+        QProcess program;
+        program.setProcessEnvironment(MailJobEnvironment(root, QString()));
+        program.setWorkingDirectory(root);
+        program.setChildProcessModifier([writeEnd] {
+            DefaultSignalActions();
+            ::dup2(writeEnd, STDOUT_FILENO);
+            ::dup2(writeEnd, STDERR_FILENO);
+        });
+        program.start(m_program, {root + "/job.gls"});
+        ::close(writeEnd);
+        QVERIFY(program.waitForFinished(120000));
+        status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : 128 + program.exitCode();
+    }
+    QCOMPARE(status, 0);
+    const QString log = QString::fromUtf8(ReadAll(RunLogFile()).mid(3));
+    QVERIFY2(log.contains(" - Processed " + photo + "\r\n"), qPrintable(log));
+    QVERIFY2(log.contains("Process completed without errors."), qPrintable(log));
+    QVERIFY(!QImage(root + "/output/olympus-c3000.jpg").isNull());
 }
 
 void TestCommandLine::storeBrokenOffUnderOwnNameIsTold()

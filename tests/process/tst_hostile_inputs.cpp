@@ -43,6 +43,7 @@ enum class EOutcome {
     FailedToWrite,      // " - Failed to write" + the output's path, no output
     FilterFailed,       // " - Failed to apply 'the batch's filter' filter to", written without it
     ProcessedOrFailed,  // damaged data a decoder may still read: either line, the disk agrees
+    EndedEarly,         // " - Processed" with its note that the picture data ended early; the source kept
 };
 
 // Makes one input at path (raw bytes); root is the batch's folder.
@@ -199,7 +200,7 @@ QList<SBatch> Batches()
         {"photo-tiff.tif", Photo("TIFF"), EOutcome::Processed, {}},
         {"photo-webp.webp", Photo("WEBP"), EOutcome::Processed, {}},
         {"photo-gif.gif", Photo("GIF"), EOutcome::Processed, {}},
-        {"cut-jpeg.jpg", Truncated("JPEG"), EOutcome::ProcessedOrFailed, {}},
+        {"cut-jpeg.jpg", Truncated("JPEG"), EOutcome::EndedEarly, {}},
         {"cut-png.png", Truncated("PNG"), EOutcome::ProcessedOrFailed, {}},
         {"cut-tiff.tif", Truncated("TIFF"), EOutcome::ProcessedOrFailed, {}},
         {"cut-webp.webp", Truncated("WEBP"), EOutcome::ProcessedOrFailed, {}},
@@ -226,6 +227,8 @@ QList<SBatch> Batches()
         {"declares-60000x30000.png", Bytes(DeclaredPng(60000, 30000)), EOutcome::FailedToLoad, {}},
         {"notes.txt", Bytes("not a photo\n"), EOutcome::FailedToLoad, {}},
         {"pipe.jpg", Fifo(), EOutcome::FailedToLoad, {}},
+        {"zeros.jpg", LinkTo("/dev/zero"), EOutcome::FailedToLoad, {}},
+        {"random.jpg", LinkTo("/dev/urandom"), EOutcome::FailedToLoad, {}},
         {"with blanks and 'quotes' \"too\".jpg", Photo("JPEG"), EOutcome::Processed, {}},
         {"new\nline.jpg", Photo("JPEG"), EOutcome::Processed, "new\\nline.jpg"},
         {"tab\tand\x01" "control.jpg", Photo("JPEG"), EOutcome::Processed, "tab\\tand\\x01control.jpg"},
@@ -240,7 +243,19 @@ QList<SBatch> Batches()
         return !system->isEmpty();
     };
     damaged.Check = [system](const SContext&, const QString&) { QCOMPARE(ReadRaw("/etc/passwd"), *system); };
+    for (const QByteArray special : {"pipe.jpg", "zeros.jpg", "random.jpg"})
+        damaged.Traced.append({special, "not a regular file"});
     batches << damaged;
+
+    // A JPEG cut short is written with what it holds and told so; its source is never deleted,
+    // as it is often a copy broken off whose whole version is elsewhere.
+    SBatch cutDeleted;
+    cutDeleted.Name = "a JPEG cut short beside a whole one (delete source)";
+    cutDeleted.DeleteSource = true;
+    cutDeleted.DisableNotifications = true;
+    cutDeleted.Inputs = {{"whole.jpg", Photo("JPEG", 200, 150, true), EOutcome::Processed, {}},
+                         {"cut.jpg", Truncated("JPEG"), EOutcome::EndedEarly, {}}};
+    batches << cutDeleted;
 
     // Files of a few hundred bytes that declare gigabytes. libpng allocated and cleared the
     // 2 GiB the PNG's text chunk declares inside the first ping (45 s to minutes, 2 GB);
@@ -657,6 +672,7 @@ QString LineText(EOutcome outcome)
 {
     switch (outcome) {
     case EOutcome::Processed:
+    case EOutcome::EndedEarly:
     case EOutcome::Renamed: return "Processed";
     case EOutcome::Replaced: return "Processed and replaced";
     case EOutcome::Skipped: return "Skipped";
@@ -670,10 +686,16 @@ QString LineText(EOutcome outcome)
     return QString();
 }
 
+// The note of a photo whose picture data ended early (its source kept where it would go).
+QString EndedEarlyNote(bool deleteSource)
+{
+    return deleteSource ? "its picture data ended early, so the source was kept" : "its picture data ended early";
+}
+
 bool Writes(EOutcome outcome)
 {
     return outcome == EOutcome::Processed || outcome == EOutcome::Replaced || outcome == EOutcome::Renamed
-           || outcome == EOutcome::FilterFailed;
+           || outcome == EOutcome::FilterFailed || outcome == EOutcome::EndedEarly;
 }
 
 // Everything below dir as absolute paths; folders in skip (absolute) are left out.
@@ -888,10 +910,14 @@ void TestHostileInputs::corpus()
 
         EOutcome outcome = input.Outcome;
         if (outcome == EOutcome::ProcessedOrFailed)
-            outcome = lines.contains(" - Processed " + shown) ? EOutcome::Processed : EOutcome::FailedToLoad;
+            outcome = lines.contains(" - Processed " + shown) ? EOutcome::Processed
+                      : lines.contains(" - Processed " + shown + ": " + EndedEarlyNote(false)) ? EOutcome::EndedEarly
+                                                                                              : EOutcome::FailedToLoad;
         const QString what = outcome == EOutcome::FilterFailed ? "Failed to apply '" + b.FailingFilter + "' filter to"
                                                                 : LineText(outcome);
         QString line = " - " + what + " " + (outcome == EOutcome::FailedToWrite ? QFile::decodeName(output) : shown);
+        if (outcome == EOutcome::EndedEarly)
+            line += ": " + EndedEarlyNote(b.DeleteSource);
         if (outcome == EOutcome::FailedToLoad) {
             // Why follows the photo: a traced refusal word for word, else whatever the decoder said.
             const auto traced = std::find_if(b.Traced.cbegin(), b.Traced.cend(),
@@ -917,7 +943,8 @@ void TestHostileInputs::corpus()
                 QCOMPARE(after[output].Content, was.Kind == 'l' ? ReadRaw(was.Content) : was.Content);
             }
             expected[output] = after[output];
-            if (b.DeleteSource && output != source && b.Destination != EDestination::FailedUpload)
+            if (b.DeleteSource && output != source && b.Destination != EDestination::FailedUpload
+                && outcome != EOutcome::EndedEarly)
                 expected.remove(source);
         }
     }
