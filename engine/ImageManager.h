@@ -2,7 +2,7 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/formats/ImageProperties.h"
 #include "engine/formats/ReducedDecode.h"
-#include "engine/ProgressStatus.h"
+#include "engine/formats/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "platform/FileIdentity.h"
 
