@@ -2,8 +2,8 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/formats/ImageProperties.h"
 #include "engine/formats/ReducedDecode.h"
-#include "engine/memory/DecodedMemory.h"
-#include "engine/ProgressStatus.h"
+#include "engine/formats/DecodedMemory.h"
+#include "engine/formats/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "platform/FileIdentity.h"
 

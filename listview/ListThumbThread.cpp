@@ -2,8 +2,8 @@
 
 #include "engine/formats/ExifThumbnail.h"
 #include "engine/memory/HeapTrim.h"
+#include "engine/formats/ImageConversions.h"
 #include "engine/memory/OutOfMemory.h"
-#include "engine/ImageConversions.h"
 #include "engine/MagickSetup.h"
 #include "listview/ListThumbModel.h"
 #include "listview/PhotoFacts.h"

@@ -1,6 +1,6 @@
 #include "listview/PhotoFacts.h"
 
-#include "engine/ImageConversions.h"
+#include "engine/PhotoInfoText.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoProperties.h"
 #include "engine/formats/PhotoSnapshot.h"

@@ -1,6 +1,6 @@
 #include "listview/ThumbnailImage.h"
 
-#include "engine/ImageConversions.h"
+#include "engine/formats/ImageConversions.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/JpegHeader.h"
 #include "engine/formats/PhotoSnapshot.h"

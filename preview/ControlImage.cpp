@@ -1,8 +1,8 @@
 #include "preview/ControlImage.h"
 
 #include "preview/DialogGSWarning.h"
-#include "engine/ImageConversions.h"
-#include "engine/visible/ScreenRatio.h"
+#include "engine/formats/ImageConversions.h"
+#include "engine/marks/ScreenRatio.h"
 #include "gui/ImageCache.h"
 #include "model/UserProfile.h"
 #include "model/Utils.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ImageManager.h"
-#include "engine/ProgressStatus.h"
+#include "engine/formats/ProgressStatus.h"
 #include "model/FilterRecord.h"
 #include "preview/DimmedBackdrop.h"
 #include "preview/ExactPartKeep.h"

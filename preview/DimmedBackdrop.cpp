@@ -1,6 +1,6 @@
 #include "preview/DimmedBackdrop.h"
 
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/Utils.h"
 
 #include <atomic>

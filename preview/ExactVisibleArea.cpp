@@ -1,6 +1,6 @@
 #include "preview/ExactVisibleArea.h"
 
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/JpegRegion.h"
 #include "engine/formats/PhotoSnapshot.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ImageManager.h"
-#include "engine/ProgressStatus.h"
+#include "engine/formats/ProgressStatus.h"
 #include "preview/PreviewRequest.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "preview/PreviewOverlay.h"
 
-#include "engine/visible/PreviewGeometry.h"
+#include "engine/filters/PreviewGeometry.h"
 #include "model/FilterDescription.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"

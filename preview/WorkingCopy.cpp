@@ -1,7 +1,7 @@
 #include "preview/WorkingCopy.h"
 
 #include "engine/visible/BandedScale.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/RawReader.h"

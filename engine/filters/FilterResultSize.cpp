@@ -15,11 +15,6 @@ SSize Of(const SFilterRecord& record, double width, double height)
     return work ? work->ResultSize(record, width, height) : SSize{width, height};
 }
 
-qint64 SaturatingSum(qint64 a, qint64 b)
-{
-    return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
-}
-
 qint64 Bytes(const SFilterRecord& record, qint64 width, qint64 height)
 {
     const SSize size = Of(record, double(width), double(height));

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/frames/ResultSize.h"
 #include "model/FilterRecord.h"
 
 #include <QList>
@@ -8,21 +9,9 @@
 #include <limits>
 
 // The size of the picture a filter record makes of a photo, known before the filter runs, so
-// that a result the pixel memory cannot hold is refused before it is made. Sides are doubles:
-// hand-edited records can ask for sizes no integer holds.
+// that a result the pixel memory cannot hold is refused before it is made (SSize, in
+// ResultSize.h with the sums the frames count their memory with).
 namespace FilterResultSize {
-
-struct SSize
-{
-    double Width = 0;
-    double Height = 0;
-};
-
-// A side no pixel memory holds: the answer for sizes the filters' own arithmetic cannot take.
-constexpr double Unbounded = std::numeric_limits<double>::infinity();
-
-// a + b, held at the largest qint64 instead of overflowing.
-qint64 SaturatingSum(qint64 a, qint64 b);
 
 // The largest picture the record can make of a width × height photo. A random frame style
 // counts as the style with the largest frame; filters that keep or shrink the size give the

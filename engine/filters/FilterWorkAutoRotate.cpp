@@ -1,7 +1,7 @@
 #include "engine/filters/FilterWorkAutoRotate.h"
 
 #include "engine/filters/ImageFilters.h"
-#include "engine/filters/LeanTurn.h"
+#include "engine/formats/LeanTurn.h"
 #include "engine/formats/UprightPhoto.h"
 
 // Undoes the EXIF orientation, then marks the photo top-left. Photos read by the engine are

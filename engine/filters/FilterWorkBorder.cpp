@@ -2,7 +2,7 @@
 
 #include "engine/filters/FilterGeometry.h"
 #include "engine/filters/ImageFilters.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterViews.h"
 
 #include <algorithm>

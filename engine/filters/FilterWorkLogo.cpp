@@ -1,6 +1,6 @@
 #include "engine/filters/FilterWorkLogo.h"
 
-#include "engine/marks/WatermarkPlacement.h"
+#include "engine/filters/WatermarkPlacement.h"
 #include "model/FilterViews.h"
 
 bool CFilterWorkLogo::Apply(CImageFilters& filters) const

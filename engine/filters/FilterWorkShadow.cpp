@@ -1,7 +1,7 @@
 #include "engine/filters/FilterWorkShadow.h"
 
 #include "engine/filters/ImageFilters.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterViews.h"
 
 #include <cmath>

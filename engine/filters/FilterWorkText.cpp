@@ -1,6 +1,6 @@
 #include "engine/filters/FilterWorkText.h"
 
-#include "engine/marks/WatermarkPlacement.h"
+#include "engine/filters/WatermarkPlacement.h"
 #include "model/FilterViews.h"
 
 bool CFilterWorkText::Apply(CImageFilters& filters) const

@@ -10,9 +10,9 @@
 #include "engine/marks/OverlayFile.h"
 #include "engine/marks/OverlayGeometry.h"
 #include "engine/memory/PixelLimits.h"
-#include "engine/visible/PreviewGeometry.h"
+#include "engine/filters/PreviewGeometry.h"
 #include "engine/marks/TextWatermark.h"
-#include "engine/marks/WatermarkPlacement.h"
+#include "engine/filters/WatermarkPlacement.h"
 #include "model/Utils.h"
 
 CImageFilters::CImageFilters()

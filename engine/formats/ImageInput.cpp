@@ -1,7 +1,7 @@
 #include "engine/formats/ImageInput.h"
 
-#include "engine/memory/DecodedMemory.h"
-#include "engine/checks/FileStructure.h"
+#include "engine/formats/DecodedMemory.h"
+#include "engine/formats/FileStructure.h"
 #include "engine/formats/JpegHeader.h"
 #include "engine/memory/PixelLimits.h"
 #include "engine/formats/ReadOrientation.h"

@@ -2,7 +2,7 @@
 
 #include "engine/formats/ColorProfiles.h"
 #include "engine/formats/ImageInput.h"
-#include "engine/filters/LeanTurn.h"
+#include "engine/formats/LeanTurn.h"
 #include "engine/formats/MagickFailure.h"
 #include "engine/formats/PhotoProperties.h"
 #include "engine/formats/ReadOrientation.h"

@@ -2,7 +2,7 @@
 
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/ImageProperties.h"
-#include "engine/filters/LeanTurn.h"
+#include "engine/formats/LeanTurn.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/ReadOrientation.h"
 #include "engine/formats/UprightPhoto.h"

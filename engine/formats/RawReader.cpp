@@ -1,7 +1,7 @@
 #include "engine/formats/RawReader.h"
 
 #include "engine/formats/ImageProperties.h"
-#include "engine/ProgressStatus.h"
+#include "engine/formats/ProgressStatus.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/memory/PixelLimits.h"
 #include "engine/formats/RawDecoder.h"

@@ -6,7 +6,7 @@
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/KeptPerFile.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"

@@ -1,6 +1,6 @@
 #include "engine/frames/FrameDrawingQuick.h"
 
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/LargeBuffers.h"
 
 #include <QPainter>

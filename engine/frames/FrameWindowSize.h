@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/filters/FilterResultSize.h"
+#include "engine/frames/ResultSize.h"
 #include "engine/frames/FrameStyles.h"
 
 #include <QSize>

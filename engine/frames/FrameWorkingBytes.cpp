@@ -1,6 +1,6 @@
 #include "engine/frames/FrameWorkingBytes.h"
 
-#include "engine/filters/FilterResultSize.h"
+#include "engine/frames/ResultSize.h"
 #include "engine/memory/PixelLimits.h"
 
 namespace FrameWorkingBytes {

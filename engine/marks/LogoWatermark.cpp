@@ -1,10 +1,10 @@
 #include "engine/marks/LogoWatermark.h"
 
-#include "engine/ImageConversions.h"
+#include "engine/formats/ImageConversions.h"
 #include "engine/marks/OverlayEffects.h"
 #include "engine/marks/OverlayFile.h"
 #include "engine/marks/OverlayGeometry.h"
-#include "engine/visible/ScreenRatio.h"
+#include "engine/marks/ScreenRatio.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 

@@ -1,6 +1,6 @@
 #include "engine/marks/OverlayEffects.h"
 
-#include "engine/ImageConversions.h"
+#include "engine/formats/ImageConversions.h"
 #include "engine/marks/OverlayGeometry.h"
 #include "engine/memory/PixelLimits.h"
 #include "model/Utils.h"

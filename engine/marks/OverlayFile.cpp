@@ -2,7 +2,7 @@
 
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/PhotoSnapshot.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/Utils.h"
 
 namespace OverlayFile {

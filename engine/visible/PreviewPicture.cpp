@@ -1,6 +1,6 @@
 #include "engine/visible/PreviewPicture.h"
 
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 

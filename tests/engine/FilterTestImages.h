@@ -1,7 +1,7 @@
 #pragma once
 // Small synthetic photos for the filter tests; every pixel is known.
 #include "engine/filters/ImageFilters.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "HeifFiles.h"
 #include "ImageManagerTestSupport.h"
 #include "engine/checks/CheckBudget.h"
-#include "engine/checks/FileStructure.h"
+#include "engine/formats/FileStructure.h"
 #include "engine/checks/HeifCodecHeaders.h"
 #include "engine/checks/HeifStructure.h"
 #include "engine/formats/ImageInput.h"

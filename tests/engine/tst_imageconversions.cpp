@@ -1,6 +1,7 @@
-#include "engine/ImageConversions.h"
+#include "engine/formats/ImageConversions.h"
+#include "engine/PhotoInfoText.h"
 #include "engine/MagickSetup.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "support/TestSupport.h"
 
 #include <Magick++.h>

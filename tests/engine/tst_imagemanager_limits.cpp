@@ -2,9 +2,9 @@
 // clean false at once, without a pixel cache of the declared size. And what a photo will take
 // in memory, known before it is decoded.
 #include "ImageManagerTestSupport.h"
-#include "engine/checks/FileStructure.h"
+#include "engine/formats/FileStructure.h"
 #include "engine/formats/ImageInput.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/PixelLimits.h"
 #include "engine/memory/PixelMemory.h"
 #include "support/Animations.h"

@@ -1,6 +1,6 @@
 #include "ImageManagerTestSupport.h"
-#include "engine/ImageCache.h"
-#include "engine/PixelAccess.h"
+#include "engine/visible/ImageCache.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QtTest>
 #include <QThread>

@@ -3,7 +3,7 @@
 // output must be the picture that one object alone makes of the same photo.
 #include "ImageManagerTestSupport.h"
 #include "engine/marks/Fonts.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QFontDatabase>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // the decode cache, for every EXIF orientation and chroma sampling; photos it cannot decode
 // that way are refused, never decoded differently.
 #include "ImageManagerTestSupport.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/JpegRegion.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

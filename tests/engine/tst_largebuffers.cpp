@@ -3,7 +3,7 @@
 // Qt's own, and small ones in the heaps are left alone. Checked on the buffers the preview's
 // zoom and the decode cache make: the samples read out of a photo, a picture of an area, and the
 // part of a JPEG decoded for the visible area, which reuses the pixel memory's kept blocks.
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/JpegRegion.h"
 #include "engine/memory/LargeBuffers.h"

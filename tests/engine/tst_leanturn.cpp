@@ -1,6 +1,6 @@
 #include "FilterTestImages.h"
 #include "ImageManagerTestSupport.h"
-#include "engine/filters/LeanTurn.h"
+#include "engine/formats/LeanTurn.h"
 
 #include <QtTest>
 #include <QTemporaryDir>

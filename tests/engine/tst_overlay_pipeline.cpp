@@ -1,7 +1,7 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
 #include "engine/marks/OverlayGeometry.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QPainter>
 #include <QtTest>

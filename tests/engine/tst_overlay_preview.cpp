@@ -1,6 +1,6 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include <QtTest>
 

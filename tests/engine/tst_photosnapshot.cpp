@@ -2,7 +2,7 @@
 // rewritten or cut short while it is read is read again or refused, and one cut short while it
 // is decoded neither kills the process nor changes the picture.
 #include "ImageManagerTestSupport.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/formats/PhotoProperties.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/memory/PixelLimits.h"

@@ -1,7 +1,7 @@
 // Released large pixel buffers are kept for the next photo: what is kept stays within its
 // bound, a picture made in a reused buffer holds its own pixels only, and the end of a batch
 // hands everything back.
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/PixelMemory.h"
 
 #include <QtTest>

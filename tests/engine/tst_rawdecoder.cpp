@@ -1,5 +1,5 @@
 #include "engine/MagickSetup.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/formats/RawDecoder.h"
 #include "support/MadePhotos.h"
 #include "support/TestSupport.h"

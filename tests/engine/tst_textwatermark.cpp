@@ -2,7 +2,7 @@
 #include "engine/filters/ImageFilters.h"
 #include "engine/MagickSetup.h"
 #include "engine/marks/OverlayGeometry.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/PixelLimits.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "FilterTestImages.h"
 #include "ImageManagerTestSupport.h"
 #include "engine/formats/ExifThumbnail.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "support/DeclaredSizes.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // result from a crop of the photo, and that the part has exactly the pixels of the whole result.
 #include "FilterTestImages.h"
 
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
 #include "engine/visible/RegionScale.h"

@@ -1,4 +1,4 @@
-#include "engine/ImageConversions.h"
+#include "engine/PhotoInfoText.h"
 #include "engine/ImageManager.h"
 #include "engine/MagickSetup.h"
 #include "engine/formats/PhotoSnapshot.h"

@@ -4,7 +4,7 @@
 #include "PreviewTestPhotos.h"
 #include "PreviewViewHost.h"
 #include "engine/filters/ImageFilters.h"
-#include "engine/visible/ScreenRatio.h"
+#include "engine/marks/ScreenRatio.h"
 #include "preview/ControlImage.h"
 #include "preview/OverlayPlacement.h"
 

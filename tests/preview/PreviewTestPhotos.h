@@ -1,7 +1,7 @@
 #pragma once
 // Photos the preview tests make for themselves, and the engine set up the program's way.
 #include "engine/MagickSetup.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterRecord.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"

@@ -6,7 +6,7 @@
 #include "preview/WorkingCopyCache.h"
 #include "engine/frames/FrameDrawing.h"
 #include "engine/frames/FrameDrawingCache.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/formats/PhotoSnapshot.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "preview/PreviewZoom.h"
 #include "preview/ViewPicture.h"
 #include "preview/WorkingCopyCache.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "model/FilterViews.h"
 
 #include <QFile>

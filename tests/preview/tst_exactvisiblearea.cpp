@@ -2,7 +2,7 @@
 // result the view shows, made with no more work than the area needs. A resize is shown laid
 // on the darkened photo; where its result covers the whole area, the darkened photo is not read.
 #include "PreviewTestPhotos.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "engine/ImageManager.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "preview/DimmedBackdrop.h"

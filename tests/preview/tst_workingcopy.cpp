@@ -1,6 +1,6 @@
 #include "PreviewTestPhotos.h"
 #include "engine/ImageManager.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterDescription.h"
 #include "model/FilterViews.h"
 #include "preview/FilterStages.h"

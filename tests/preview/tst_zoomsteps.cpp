@@ -3,7 +3,7 @@
 // at once, decoding nothing, and a copy of more than half the photo's sides comes from the
 // photo the decode cache holds instead of a whole decode of the file.
 #include "PreviewTestPhotos.h"
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 #include "preview/ControlImageThread.h"
 #include "preview/PreviewSource.h"
 #include "preview/PreviewZoom.h"

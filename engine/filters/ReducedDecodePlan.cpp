@@ -1,4 +1,4 @@
-#include "engine/formats/ReducedDecode.h"
+#include "engine/filters/ReducedDecodePlan.h"
 
 #include "engine/filters/FilterRegistry.h"
 #include "engine/filters/FilterWork.h"

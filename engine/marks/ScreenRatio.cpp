@@ -1,4 +1,4 @@
-#include "engine/visible/ScreenRatio.h"
+#include "engine/marks/ScreenRatio.h"
 
 #include <QGuiApplication>
 #include <QScreen>

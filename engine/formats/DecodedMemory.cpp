@@ -1,4 +1,4 @@
-#include "engine/memory/DecodedMemory.h"
+#include "engine/formats/DecodedMemory.h"
 
 #include "engine/checks/DecoderBounds.h"
 #include "engine/checks/GifStructure.h"

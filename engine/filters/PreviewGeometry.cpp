@@ -1,7 +1,7 @@
-#include "engine/visible/PreviewGeometry.h"
+#include "engine/filters/PreviewGeometry.h"
 
 #include "engine/filters/FilterGeometry.h"
-#include "engine/visible/ScreenRatio.h"
+#include "engine/marks/ScreenRatio.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 

@@ -1,6 +1,6 @@
-#include "engine/ImageCache.h"
+#include "engine/visible/ImageCache.h"
 
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "engine/memory/LargeBuffers.h"
 #include "model/Utils.h"
 

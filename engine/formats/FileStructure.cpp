@@ -1,4 +1,4 @@
-#include "engine/checks/FileStructure.h"
+#include "engine/formats/FileStructure.h"
 
 #include "engine/checks/GifStructure.h"
 #include "engine/checks/HeifStructure.h"

@@ -22,12 +22,3 @@ QImage SetPixmapAlpha(const QImage& source, int alpha);
 // Copy of the first record whose full path equals path (case-sensitive); an empty record
 // when there is none.
 SImageRecord FindImageRecord(const QList<SImageRecord>& records, const QString& path);
-
-// The multi-line information text of a photo (list tooltips).
-QString GetPhotoInfoText(const QString& path);
-
-// The text itself, from what is known of the file: properties is null when they could not
-// be read, refusal then why the file is not read at all (empty when it is read). Kept apart
-// so the wording can be checked without real photos.
-QString FormatPhotoInfoText(const QString& path, bool exists, qint64 fileSize,
-                            const SImageProperties* properties, const QString& refusal = QString());

@@ -1,4 +1,4 @@
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 
 #include "engine/memory/LargeBuffers.h"
 

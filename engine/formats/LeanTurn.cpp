@@ -1,4 +1,4 @@
-#include "engine/filters/LeanTurn.h"
+#include "engine/formats/LeanTurn.h"
 
 #include "engine/memory/HeapTrim.h"
 #include "engine/memory/PixelMemory.h"

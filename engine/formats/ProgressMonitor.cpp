@@ -1,4 +1,4 @@
-#include "engine/ProgressMonitor.h"
+#include "engine/formats/ProgressMonitor.h"
 
 #include "model/Rounding.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ProgressStatus.h"
+#include "engine/formats/ProgressStatus.h"
 
 #include <Magick++.h>
 

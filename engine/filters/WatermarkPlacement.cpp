@@ -1,9 +1,9 @@
-#include "engine/marks/WatermarkPlacement.h"
+#include "engine/filters/WatermarkPlacement.h"
 
 #include "engine/filters/ImageFilters.h"
 #include "engine/marks/OverlayEffects.h"
 #include "engine/marks/OverlayGeometry.h"
-#include "engine/PixelAccess.h"
+#include "engine/formats/PixelAccess.h"
 #include "model/FilterViews.h"
 #include "model/Rounding.h"
 #include "model/Utils.h"
