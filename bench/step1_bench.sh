@@ -116,7 +116,7 @@ if [ "$large" -gt 0 ]; then
         echo "   round $round, $label: load $(cut -d' ' -f1 /proc/loadavg), $(cached_mib) MiB of the photos cached at the start"
         HOME=$work/home-large XDG_CONFIG_HOME=$work/home-large/.config GLIMMERSET_DATA=$bin/bin/Data \
             STEP1_BENCH_PROBES=${BENCH_PROBES:-10} STEP1_BENCH_COLD=1 \
-            /usr/bin/time -f "%U %S" -o "$out.time" "${pin[@]}" "$bin/bin/step1_bench" list "$folder" "$large" > "$out"
+            /usr/bin/time -f "%U %S" -o "$out.time" "${pin[@]}" "$bin/bin/step1_bench" list "$folder" "$large" > "$out" 2>> "$work/large-$label.log"
         awk -v cpu="$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$out.time")" \
             '{ printf "   %s", $0 } END { printf "   cpu_ms %d\n", cpu }' "$out" | tr -s ' ' | sed 's/^ //' >> "$work/large-$label.txt"
         for key in rows_listed_ms all_details_ms_after_rows details_read_ms_per_photo growth_bytes_per_photo peak_memory_kb; do
