@@ -35,7 +35,16 @@
 # BENCH_MANY_SIZE    their size (default 800x600); BENCH_MANY_BOX the box (default 400)
 # BENCH_EXIF         1 (default): the photos carry a camera's EXIF block
 # BENCH_BEFORE       another build folder (the program before a change): its runs are
-#                    interleaved with this build's, its times, CPU and peak memory printed beside
+#                    interleaved with this build's (which goes first alternates by round), its
+#                    times, CPU and peak memory printed beside, with the 95th percentile and the
+#                    range of both builds' rounds and the load of each round
+# BENCH_CPUS         a taskset list (e.g. 0-3): every run, the peers' too, is pinned to those
+#                    cores, and the peers run as many processes at a time as it names
+# BENCH_PEERS        0 leaves out convert and vipsthumbnail (and their goals): the program and
+#                    BENCH_BEFORE only
+# BENCH_TIFF_ROUNDS  rounds of a last job (default 0: none): a batch of one 12 MP LZW TIFF (the
+#                    first photo of the 12 MP set, converted), where the time before the decode
+#                    shows rather than the pixels
 # The photos (every fourth one portrait) are made here and kept in $BENCH_WORK (default: a
 # folder under /tmp) for later runs. This is not a test: ctest does not run it.
 set -euo pipefail
@@ -46,7 +55,12 @@ count=${2:-24}
 sizes=${BENCH_SIZES:-4000x3000 6000x4000 8660x5773}
 repeat=${BENCH_REPEAT:-3}
 small_count=${BENCH_SMALL_COUNT:-$(( count / 3 > 0 ? count / 3 : 1 ))}
-jobs=${BENCH_JOBS:-$(nproc)}
+cpus=${BENCH_CPUS:-}
+pin=()
+[ -n "$cpus" ] && pin=(taskset -c "$cpus")
+jobs=${BENCH_JOBS:-$("${pin[@]}" nproc)}
+with_peers=${BENCH_PEERS:-1}
+tiff_rounds=${BENCH_TIFF_ROUNDS:-0}
 with_mark=${BENCH_MARK:-1}
 work=${BENCH_WORK:-${TMPDIR:-/tmp}/glimmerset-batch-bench}
 many_count=${BENCH_MANY_COUNT:-2000}
@@ -168,7 +182,7 @@ run_program() {
     write_script "$out.gls" "$out" "$filters" "$n"
     local start end pid status=0 cached=0 seen
     start=$(now_ms)
-    /usr/bin/time -f "%M %U %S" -o "$out.time" "$program" "$out.gls" 2> "$out.trace" &
+    /usr/bin/time -f "%M %U %S" -o "$out.time" "${pin[@]}" "$program" "$out.gls" 2> "$out.trace" &
     pid=$!
     while kill -0 "$pid" 2> /dev/null; do
         # Folders come and go while find walks them: a failed walk counts what it saw.
@@ -250,7 +264,7 @@ time_ms() {
     times=$(mktemp)
     start=$(now_ms)
     # The peer functions run in a shell of their own under time, which adds up its processes.
-    /usr/bin/time -f "%U %S" -o "$times" bash -c "$(declare -f peer_convert peer_vips); \"\$@\"" peer "$@" < "$hints"
+    /usr/bin/time -f "%U %S" -o "$times" "${pin[@]}" bash -c "$(declare -f peer_convert peer_vips); \"\$@\"" peer "$@" < "$hints"
     end=$(now_ms)
     echo "$((end - start)) $(awk '{ printf "%d", ($1 + $2) * 1000 }' "$times")"
     rm -f "$times"
@@ -322,9 +336,23 @@ goal() {
     goals+=("$(printf "%-44s %5s× wall %5s× CPU  (goal %s×) %s" "$label" "$wall" "$cpu" "$minimum" "$verdict")")
 }
 
-# one_round KEY FOLDER FILTERS: the program, then the peers in turn, once; appends to all[]
+# before_round KEY FOLDER FILTERS: one run of the build before; appends to all[]
+before_round() {
+    local key=$1 dir=$2 filters=$3 t peak cpu
+    read -r t peak _ cpu _ < <(GLIMMERSET_DATA=$before/bin/Data run_program "$dir/before" "$filters" "$count" "$before/bin/glimmerset")
+    [ -n "${cpu:-}" ] || exit 1
+    all[${key}_before]+=" $t"
+    all[${key}_before_cpu]+=" $cpu"
+    all[${key}_before_peak]+=" $peak"
+}
+
+# one_round KEY FOLDER FILTERS: the program (and the build before, which goes first every other
+# round: neither build always meets the other's leftovers), then the peers in turn, once;
+# appends to all[]
 one_round() {
     local key=$1 dir=$2 filters=$3 t peak cached cpu tail wall pcpu
+    all[${key}_load]+=" $(cut -d' ' -f1 /proc/loadavg)"
+    if [ -n "$before" ] && [ $((round % 2)) = 0 ]; then before_round "$key" "$dir" "$filters"; fi
     read -r t peak cached cpu tail < <(run_program "$dir/glimmerset" "$filters")
     [ -n "${tail:-}" ] || exit 1
     all[${key}_program]+=" $t"
@@ -333,18 +361,44 @@ one_round() {
     all[${key}_cores]+=" $(awk -v c="$cpu" -v t="$t" 'BEGIN { printf "%d", c * 100 / t }')"
     all[${key}_peak]+=" $peak"
     cached_total=$((cached_total + cached))
-    if [ -n "$before" ]; then
-        read -r t peak _ cpu _ < <(GLIMMERSET_DATA=$before/bin/Data run_program "$dir/before" "$filters" "$count" "$before/bin/glimmerset")
-        all[${key}_before]+=" $t"
-        all[${key}_before_cpu]+=" $cpu"
-        all[${key}_before_peak]+=" $peak"
-    fi
+    if [ -n "$before" ] && [ $((round % 2)) = 1 ]; then before_round "$key" "$dir" "$filters"; fi
+    [ "$with_peers" = 1 ] || return 0
     read -r wall pcpu < <(time_ms peer_convert "$dir/same" scale 0)
     all[${key}_same]+=" $wall"; all[${key}_same_cpu]+=" $pcpu"
     read -r wall pcpu < <(time_ms peer_vips "$dir/vips" 0)
     all[${key}_vips]+=" $wall"; all[${key}_vips_cpu]+=" $pcpu"
     read -r wall pcpu < <(time_ms peer_convert "$dir/resize" resize 0)
     all[${key}_resize]+=" $wall"; all[${key}_resize_cpu]+=" $pcpu"
+}
+
+# p95 VALUES...: the 95th percentile (nearest rank; of 5 rounds, the slowest)
+p95() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { k = int(NR * 0.95 + 0.999999); print v[k < 1 ? 1 : k] }'; }
+# range VALUES...: "lowest-highest"
+range() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }'; }
+
+# round_line KEY: what the last round took
+round_line() {
+    local key=$1 line
+    line="   round $round (load ${all[${key}_load]##* }): glimmerset ${all[${key}_program]##* } ms (CPU ${all[${key}_program_cpu]##* })"
+    [ -n "$before" ] && line+=", before ${all[${key}_before]##* } ms (CPU ${all[${key}_before_cpu]##* })"
+    [ "$with_peers" = 1 ] && line+=", same work ${all[${key}_same]##* } ms (CPU ${all[${key}_same_cpu]##* }), vipsthumbnail ${all[${key}_vips]##* } ms, convert -resize ${all[${key}_resize]##* } ms"
+    echo "$line"
+}
+
+# spread_lines KEY: each build's wall and CPU time (median, 95th percentile, range of the rounds),
+# its peak memory's range and the load the rounds met
+spread_lines() {
+    local key=$1 build peaks
+    for build in program before; do
+        [ -n "${all[${key}_$build]:-}" ] || continue
+        peaks=${all[${key}_${build}_peak]:-${all[${key}_peak]}}
+        # shellcheck disable=SC2086
+        echo "  $(label_of "$build"): wall median $(median ${all[${key}_$build]}) ms, p95 $(p95 ${all[${key}_$build]}) ms" \
+            "($(range ${all[${key}_$build]}) ms); CPU median $(median ${all[${key}_${build}_cpu]}) ms, p95 $(p95 ${all[${key}_${build}_cpu]}) ms;" \
+            "peak memory $(range $peaks) KiB"
+    done
+    # shellcheck disable=SC2086
+    echo "  load (1 min) at the rounds' starts: $(range ${all[${key}_load]})"
 }
 
 medians_of() {
@@ -367,24 +421,24 @@ for size in $sizes; do
     make_set "$size"
     dir=${hints%/hints.txt}
     mp=$(awk -v s="$size" 'BEGIN { split(s, a, "x"); printf "%.0f", a[1] * a[2] / 1e6 }')
-    echo "== $count photos of $size ($mp MP), $(nproc) cores, $jobs parallel peer processes, $repeat rounds"
+    echo "== $count photos of $size ($mp MP), $(nproc) cores${cpus:+ (runs on $cpus)}, $jobs parallel peer processes, $repeat rounds"
     for round in $(seq 1 "$repeat"); do
         one_round "$size" "$dir" "$resize_filter"
-        echo "   round $round: glimmerset ${all[${size}_program]##* } ms (CPU ${all[${size}_program_cpu]##* })," \
-            "same work ${all[${size}_same]##* } ms (CPU ${all[${size}_same_cpu]##* })," \
-            "vipsthumbnail ${all[${size}_vips]##* } ms, convert -resize ${all[${size}_resize]##* } ms"
+        round_line "$size"
     done
     medians_of "$size"
-    differ=$(same_pixels "$dir/glimmerset" "$dir/same")
+    differ=0
+    [ "$with_peers" = 1 ] && differ=$(same_pixels "$dir/glimmerset" "$dir/same")
     print_table "resize to fit $box px, quality $quality (medians)" "$size"
+    spread_lines "$size"
     echo "  glimmerset: $(awk -v c="${med[${size}_cores]}" 'BEGIN { printf "%.1f", c / 100 }') cores busy on average," \
         "the last worker ended ${med[${size}_tail]} ms after the first," \
         "peak memory $((med[${size}_peak] / 1024)) MiB${med[${size}_before_peak]:+ (before: $((med[${size}_before_peak] / 1024)) MiB)};" \
-        "$differ of $count photos differ in pixels from the same-work peer"
+        "$([ "$with_peers" = 1 ] && echo "$differ" || echo "(not compared)") of $count photos differ in pixels from the same-work peer"
     if [ -n "$before" ]; then
         echo "  $(same_bytes "$dir/glimmerset" "$dir/before") of $count photos differ in bytes from those of the build before"
     fi
-    summary+=("$mp MP: $(ratio "${med[${size}_same]}" "${med[${size}_program]}")x the same work, $(ratio "${med[${size}_vips]}" "${med[${size}_program]}")x vipsthumbnail (wall)")
+    [ "$with_peers" = 1 ] && summary+=("$mp MP: $(ratio "${med[${size}_same]}" "${med[${size}_program]}")x the same work, $(ratio "${med[${size}_vips]}" "${med[${size}_program]}")x vipsthumbnail (wall)")
     if [ "$mp" -le 16 ]; then goal "$mp MP, same work" "$size" same 1.25
     else goal "$mp MP, same work" "$size" same 1.15; fi
     goal "$mp MP, vipsthumbnail" "$size" vips 1.5
@@ -394,12 +448,14 @@ for size in $sizes; do
             read -r t _ cached _ _ < <(run_program "$dir/glimmerset-mark" "$resize_filter"$'\n'"$text_filter")
             all[mark_program]+=" $t"
             cached_total=$((cached_total + cached))
+            [ "$with_peers" = 1 ] || continue
             read -r wall pcpu < <(time_ms peer_convert "$dir/same-mark" scale 1)
             all[mark_same]+=" $wall"
             read -r wall pcpu < <(time_ms peer_vips "$dir/vips-mark" 1)
             all[mark_vips]+=" $wall"
         done
         for peer in program same vips; do
+            [ -n "${all[mark_$peer]:-}" ] || continue
             # shellcheck disable=SC2086
             med[mark_$peer]=$(median ${all[mark_$peer]})
         done
@@ -426,23 +482,69 @@ if [ "$many_count" -gt 0 ]; then
     echo "== $count photos of $many_size, fit into $box px, $repeat rounds"
     for round in $(seq 1 "$repeat"); do
         one_round many "$dir" "$(resize_filter_for "$box")"
-        echo "   round $round: glimmerset ${all[many_program]##* } ms (CPU ${all[many_program_cpu]##* })," \
-            "same work ${all[many_same]##* } ms (CPU ${all[many_same_cpu]##* })," \
-            "vipsthumbnail ${all[many_vips]##* } ms, convert -resize ${all[many_resize]##* } ms"
+        round_line many
     done
     medians_of many
     print_table "resize to fit $box px, quality $quality (medians)" many "$count"
+    spread_lines many
     echo "  glimmerset: $(awk -v c="${med[many_program_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms CPU a photo," \
         "peak memory $((med[many_peak] / 1024)) MiB${med[many_before_peak]:+ (before: $((med[many_before_peak] / 1024)) MiB, $(awk -v c="${med[many_before_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms CPU a photo)};" \
         "the same-work peer $(awk -v c="${med[many_same_cpu]}" -v n="$count" 'BEGIN { printf "%.1f", c / n }') ms;" \
-        "$(same_pixels "$dir/glimmerset" "$dir/same" 48) of the first 48 photos (the others are their copies) differ in pixels from the same-work peer"
+        "$([ "$with_peers" = 1 ] && same_pixels "$dir/glimmerset" "$dir/same" 48 || echo "(not compared)") of the first 48 photos (the others are their copies) differ in pixels from the same-work peer"
     if [ -n "$before" ]; then
         echo "  $(same_bytes "$dir/glimmerset" "$dir/before") of $count photos differ in bytes from those of the build before"
     fi
-    summary+=("$count small photos: $(ratio "${med[many_same]}" "${med[many_program]}")x the same work, $(ratio "${med[many_vips]}" "${med[many_program]}")x vipsthumbnail (wall)")
+    [ "$with_peers" = 1 ] && summary+=("$count small photos: $(ratio "${med[many_same]}" "${med[many_program]}")x the same work, $(ratio "${med[many_vips]}" "${med[many_program]}")x vipsthumbnail (wall)")
     goal "$count photos of $many_size, same work" many same 2
     goal "$count photos of $many_size, vipsthumbnail" many vips 1.5
     box=$large_box count=$large_count
+    echo
+fi
+
+# trace_gap TRACE FROM TO: ms from the first FROM line of the trace to the first TO line after it
+trace_gap() {
+    awk -v from="$2" -v to="$3" '
+        function ms(stamp,    t) { split(stamp, t, ":"); return ((t[1] * 60 + t[2]) * 60 + t[3]) * 1000 }
+        index($0, from) && start == "" { start = ms($1) }
+        index($0, to) && start != "" && done == "" { done = ms($1) }
+        END { printf "%d", (done != "" ? done - start : -1) }' "$1"
+}
+
+if [ "$tiff_rounds" -gt 0 ]; then
+    # The first 12 MP photo as a TIFF in LZW, read whole (no reduced decode): the time before
+    # the decode (page count, structure check, ping, the share of the pixel memory) shows.
+    tiff_dir=$work/tiff-12mp
+    mkdir -p "$tiff_dir/photos"
+    tiff=$tiff_dir/photos/bench_lzw.tif
+    if [ ! -s "$tiff" ]; then
+        make_photo "$convert" 1 4000x3000 "$tiff_dir/scene.jpg" 92
+        "$convert" "$tiff_dir/scene.jpg" -compress LZW "$tiff.part.tif"
+        mv "$tiff.part.tif" "$tiff"
+    fi
+    large_count=$count large_photos=("${photos[@]}") large_peers=$with_peers
+    photos=("$tiff") count=1 with_peers=0
+    echo "== a batch of one 4000x3000 LZW TIFF ($(( $(stat -c %s "$tiff") / 1048576 )) MiB), resize to fit $box px, $tiff_rounds rounds"
+    for round in $(seq 1 "$tiff_rounds"); do
+        one_round tiff "$tiff_dir" "$resize_filter"
+        line="   round $round (load ${all[tiff_load]##* }): glimmerset ${all[tiff_program]##* } ms (CPU ${all[tiff_program_cpu]##* }),"
+        line+=" $(trace_gap "$tiff_dir/glimmerset.trace" CProcessThread::run CProcessThread::ReadImage) ms before the read,"
+        line+=" $(trace_gap "$tiff_dir/glimmerset.trace" CProcessThread::ReadImage CProcessThread::ApplyFilters) ms the read"
+        all[tiff_program_before_read]+=" $(trace_gap "$tiff_dir/glimmerset.trace" CProcessThread::run CProcessThread::ReadImage)"
+        if [ -n "$before" ]; then
+            line+="; before ${all[tiff_before]##* } ms (CPU ${all[tiff_before_cpu]##* }),"
+            line+=" $(trace_gap "$tiff_dir/before.trace" CProcessThread::run CProcessThread::ReadImage) ms before the read,"
+            line+=" $(trace_gap "$tiff_dir/before.trace" CProcessThread::ReadImage CProcessThread::ApplyFilters) ms the read"
+            all[tiff_before_before_read]+=" $(trace_gap "$tiff_dir/before.trace" CProcessThread::run CProcessThread::ReadImage)"
+        fi
+        echo "$line"
+    done
+    spread_lines tiff
+    # shellcheck disable=SC2086
+    echo "  ms before the read (trace), median: glimmerset $(median ${all[tiff_program_before_read]})${before:+, before $(median ${all[tiff_before_before_read]:-0})}"
+    if [ -n "$before" ]; then
+        echo "  $(same_bytes "$tiff_dir/glimmerset" "$tiff_dir/before") of 1 photos differ in bytes from those of the build before"
+    fi
+    photos=("${large_photos[@]}") count=$large_count with_peers=$large_peers
     echo
 fi
 

@@ -2,7 +2,10 @@
 // bench/step1_bench.sh, which makes the photos):
 //   step1_bench list <folder> <count>   adds the folder through the page (as a dropped folder)
 //   step1_bench preview <photo>         previews the photo with a text watermark and a frame
-// Prints "name value" lines. Not a test: ctest does not run it.
+// Prints "name value" lines. STEP1_BENCH_PROBES sets how many photos the probe of one photo's
+// details reads (default 200); STEP1_BENCH_COLD=1 then drops the folder's photos from the page
+// cache, so that the listing reads every photo from the disk (bench/step1_bench.sh drops them
+// before the start too). Not a test: ctest does not run it.
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
 #include "listview/DetailColumns.h"
@@ -29,7 +32,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +118,18 @@ bool VisibleThumbnailsDone(CListThumb* list)
 
 double Median(QList<double> values);
 
+// Drops the files' pages from the page cache (they are read unchanged, so none is dirty).
+void DropFromPageCache(const QString& folder, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
 int List(const QString& folder, int count)
 {
     CUserProfile::GetInstance()->LaunchCount = 10;
@@ -131,7 +148,9 @@ int List(const QString& folder, int count)
     // What one photo's details cost on the GUI thread (the list reads them as it adds a row).
     QElapsedTimer probe;
     probe.start();
-    const int probes = int(std::min<qsizetype>(200, names.size()));
+    const int probes = int(std::min<qsizetype>(qEnvironmentVariableIsSet("STEP1_BENCH_PROBES")
+                                                    ? qEnvironmentVariableIntValue("STEP1_BENCH_PROBES") : 200,
+                                                names.size()));
     for (int i = 0; i < probes; ++i) {
         SListThumbItem item;
         item.path = folder + QLatin1Char('/') + names.at(i);
@@ -139,6 +158,8 @@ int List(const QString& folder, int count)
     }
     const double detailsPerPhoto = probes > 0 ? double(probe.elapsed()) / probes : 0;
     const long afterProbe = StatusKb("VmRSS:");
+    if (qEnvironmentVariableIntValue("STEP1_BENCH_COLD") == 1)
+        DropFromPageCache(folder, names);
     const double heapAfterProbe = HeapInUse();
 
     SGapWatch gaps;
