@@ -129,8 +129,53 @@ bool CAtomicFile::SetPermissions(unsigned mode)
     return true;
 }
 
+bool CAtomicFile::Park()
+{
+    if (m_failed || m_fd < 0)
+        return m_failed ? false : Fail(QStringLiteral("not open: ") + m_path, 0);
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return Fail(QStringLiteral("cannot write ") + m_path, errno);
+    const int fd = std::exchange(m_fd, -1);
+    // Network file systems report a failed write at the close.
+    if (::close(fd) != 0 && errno != EINTR)
+        return Fail(QStringLiteral("cannot write ") + m_path, errno);
+    m_parked = true;
+    m_parkedDevice = st.st_dev;
+    m_parkedInode = st.st_ino;
+    return true;
+}
+
+bool CAtomicFile::Unpark()
+{
+    // The hidden file again, by its name: it must still be the file written.
+    m_parked = false;
+    m_fd = ::open(m_temporary.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int error = errno;
+    struct stat st {};
+    const bool known = m_fd >= 0 && ::fstat(m_fd, &st) == 0;
+    if (known && S_ISREG(st.st_mode) && st.st_dev == m_parkedDevice && st.st_ino == m_parkedInode)
+        return true;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (known || error == ELOOP) {
+        // Another file stands under the hidden name now: it is not ours to remove.
+        Fail(QStringLiteral("cannot write ") + m_path + QStringLiteral(": its hidden file was replaced"), 0);
+        ForgetTemporaryFile(std::exchange(m_journalEntry, 0));
+        m_temporary.clear();
+    } else {
+        Fail(QStringLiteral("cannot write ") + m_path, error);
+        RemoveTemporary();
+    }
+    return false;
+}
+
 bool CAtomicFile::Commit()
 {
+    if (m_parked && !m_failed && !Unpark())
+        return false;
     if (m_fd < 0 || m_failed) {
         if (m_fd < 0)
             Fail(QStringLiteral("not open: ") + m_path, 0);
@@ -174,6 +219,7 @@ void CAtomicFile::Cancel()
         ::close(m_fd);
         m_fd = -1;
     }
+    m_parked = false;
     RemoveTemporary();
 }
 

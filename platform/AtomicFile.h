@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 namespace Platform {
 
 // Writes a file so that its final name shows either the old file or the whole new one, never a
@@ -30,6 +32,11 @@ public:
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
     // Sets the new file's permission bits (before it gets its final name).
     bool SetPermissions(unsigned mode);
+    // Closes the hidden file once every byte is written, for a Commit later, perhaps much
+    // later: a photo of thousands of pages waiting for their save then holds no descriptor for
+    // each (the process may have only 1,024). Commit opens it again, and fails when the file
+    // under the hidden name is no longer the one written. False when the close failed.
+    bool Park();
     // Syncs, closes and renames over the target. False, with the target untouched and the
     // temporary file removed, when anything failed since Open.
     bool Commit();
@@ -40,6 +47,9 @@ public:
 
 private:
     bool Fail(const QString& what, int error);
+    // Opens the parked file again for Commit; false (failed, the file let go) when it is not
+    // the one written.
+    bool Unpark();
     // Removes the temporary file; its journal entry goes once it is gone.
     void RemoveTemporary();
 
@@ -48,6 +58,10 @@ private:
     QByteArray m_temporary;
     quint64 m_journalEntry = 0;   // the temporary file's entry in the write journal
     int m_fd = -1;
+    // The parked file (see Park): its device and inode, to know it again.
+    bool m_parked = false;
+    dev_t m_parkedDevice = 0;
+    ino_t m_parkedInode = 0;
     bool m_failed = false;
     QString m_error;
 };

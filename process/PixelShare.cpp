@@ -73,7 +73,7 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     if (decoded >= 0 && !pages.isEmpty())
         need = FilterResultSize::SaturatingSum(NeedOfPages(filters, writtenAs, pages), file);
     else if (decoded >= 0)
-        need = Need(filters, reduced, writtenAs, size, decoded, turned) + file;
+        need = FilterResultSize::SaturatingSum(Need(filters, reduced, writtenAs, size, decoded, turned), file);
     else if (!ImageInput::SafeInputPath(path).isEmpty())
         // Not even a ping works, yet the read may make pictures (a damaged file, a format whose
         // size shows only once it is read), of no size known here. The photo takes the whole
@@ -89,22 +89,24 @@ CPixelShare::EResult CPixelShare::Reserve(CImageManager& engine, const QString& 
     Held = 0;
     FileBytes = 0;
     switch (grant) {
-    case CPixelBudget::EGrant::Granted:
+    case CPixelBudget::EGrant::Granted: {
         Held = need;
         FileBytes = file;
         Reserved = true;
-        if (!PhotoSnapshot::TakeBack(letGo)) {
-            // Saved over while the worker waited: what was measured (and planned) is not what
-            // would be decoded.
+        const QString unlike = PhotoSnapshot::TakeBack(letGo);
+        if (!unlike.isEmpty()) {
+            // Saved over (or still being saved) while the worker waited: what was measured
+            // (and planned) is not what would be decoded.
             Release();
-            LogDebug(QStringLiteral("CProcessThread::ReservePixels"), "! changed while it waited: " + path);
-            Refusal = PhotoSnapshot::ChangedReason();
+            LogDebug(QStringLiteral("CProcessThread::ReservePixels"), "! " + unlike + " after its wait: " + path);
+            Refusal = unlike;
             return EResult::Changed;
         }
         // Blocks kept from earlier photos take no more than the budget's room beside the
         // shares: this photo reuses some, the rest would be memory no share counts.
         PixelMemory::TrimKept(std::max<qint64>(0, Budget->Total() - Budget->InUse()));
         return EResult::Granted;
+    }
     case CPixelBudget::EGrant::TooLarge:
         Refusal = TooLargeReason(need);
         LogDebug(QStringLiteral("CProcessThread::ReservePixels"), "! " + Refusal + ": " + path);
@@ -128,10 +130,11 @@ QString CPixelShare::CountFileBytes(qint64 bytes, const std::function<bool()>& s
     if (!Budget || bytes <= FileBytes)
         return QString();
     if (Reserved) {
-        // The need was measured with the bytes read then; a larger version now must fit at
-        // once, as a worker that holds its pixels' share may not wait for more.
+        // The need was measured with the bytes read then: a larger version now must fit at
+        // once, as a worker that holds its pixels' share may not wait for more. Else it is
+        // another version than the one measured, which fails the photo as such.
         if (!Budget->TryAcquire(bytes - FileBytes))
-            return TooLargeReason(Held - FileBytes + bytes);
+            return PhotoSnapshot::ChangedReason();
         Held += bytes - FileBytes;
         FileBytes = bytes;
         return QString();

@@ -16,7 +16,7 @@
 class CPixelShare
 {
 public:
-    // Changed: the photo was saved over while the worker waited for its share.
+    // Changed: the photo was saved over (or is being saved) while the worker waited for its share.
     enum class EResult { Granted, TooLarge, Changed, Stopped };
 
     // The run's pixel memory; without one every photo is granted at once.

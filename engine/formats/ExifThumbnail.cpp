@@ -1,7 +1,7 @@
 #include "engine/formats/ExifThumbnail.h"
 
 #include "engine/formats/ExifOrientation.h"
-#include "engine/formats/JpegHeader.h"
+#include "engine/formats/JpegHead.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "model/Utils.h"
 #include "platform/FileNames.h"
@@ -18,11 +18,6 @@
 
 namespace {
 const uint8_t emptyBytes[1] = {0};
-// The head read first; a JPEG whose header goes on longer (an EXIF block with its thumbnail
-// takes up to 64 KB, other blocks follow) is read again, four times as far each time, up to the
-// header reader's limit.
-constexpr qint64 FirstHeadBytes = qint64(64) << 10;
-constexpr qint64 MostHeadBytes = qint64(4) << 20;
 // libexif's loader takes the bytes in pieces, and says when it has what it needs.
 constexpr qsizetype LoaderPieceBytes = 16384;
 }
@@ -55,16 +50,10 @@ bool CExifThumbReader::Load(const QString& path)
     // The thumbnail and the orientation it is turned by come from one version of the file's
     // head: the markers up to the picture data, read further only for a longer header.
     const QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    PhotoSnapshotPtr head;
-    JpegHeader::SInfo header;
-    bool headerRead = false;
-    for (qint64 most = FirstHeadBytes;; most *= 4) {
-        head = PhotoSnapshot::Head(file, most);
-        headerRead = head->Ok() && JpegHeader::ReadBytes(head->Bytes, header);
-        if (!head->Ok() || headerRead || head->Bytes.size() < most || most >= MostHeadBytes
-            || !head->Bytes.startsWith("\xFF\xD8"))
-            break;
-    }
+    const JpegHead::SHead read = JpegHead::Read(file);
+    const PhotoSnapshotPtr& head = read.Snapshot;
+    const JpegHeader::SInfo& header = read.Header;
+    const bool headerRead = read.HeaderRead;
     if (!head->Ok()) {
         std::fprintf(stderr, "can't open '%s'\n", qUtf8Printable(Platform::ReadableName(name)));
         return false;

@@ -57,7 +57,8 @@ static QByteArray BlobBytes(const Magick::Blob& blob)
 ImageWriter::SEncodedFile ImageWriter::WriteEncoded(const QString& path, const QByteArray& bytes)
 {
     auto file = std::make_shared<Platform::CAtomicFile>(path);
-    if (bytes.isEmpty() || !file->Open() || !file->Write(bytes))
+    // Parked until its save: the pages of a large document wait there without a descriptor each.
+    if (bytes.isEmpty() || !file->Open() || !file->Write(bytes) || !file->Park())
         file->Cancel();   // a part on a full disk takes no room while the batch goes on
     return {path, std::move(file)};
 }

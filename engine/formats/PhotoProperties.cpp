@@ -2,6 +2,7 @@
 
 #include "engine/formats/ImageInput.h"
 #include "engine/formats/ImageProperties.h"
+#include "engine/formats/JpegHead.h"
 #include "engine/formats/LeanTurn.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/formats/ReadOrientation.h"
@@ -153,11 +154,27 @@ SImageProperties PhotoProperties::FromImage(const Magick::Image& image)
     return p;
 }
 
+namespace {
+
+// A JPEG's head, when it holds the whole header: its ping and orientation need nothing past it,
+// and a photo's details then cost a read of 64 KiB where the whole file would be 15 MB at 24 MP.
+// Nothing when this thread holds a version already.
+PhotoSnapshot::SKept HeadOfJpeg(const QString& photoPath)
+{
+    if (photoPath.isEmpty() || PhotoSnapshot::Kept().Snapshot)
+        return {};
+    const QByteArray file = ImageInput::EncodedPath(photoPath);
+    const JpegHead::SHead head = JpegHead::Read(file);
+    return head.HeaderRead ? PhotoSnapshot::SKept{file, head.Snapshot} : PhotoSnapshot::SKept();
+}
+
+}
+
 bool PhotoProperties::Ping(const QString& photoPath, SImageProperties& properties)
 {
     // The check, the ping and the orientation learn from one read: a photo saved over in
     // between would otherwise show one version's size with the other's orientation.
-    const PhotoSnapshot::CHold hold;
+    const PhotoSnapshot::CHold hold(HeadOfJpeg(photoPath));
     const QByteArray file = ImageInput::SafeInputPath(photoPath);
     if (file.isEmpty())
         return false;

@@ -1,7 +1,7 @@
 #include "engine/formats/PhotoSnapshot.h"
 
-#include "engine/memory/LargeBuffers.h"
 #include "engine/memory/PixelLimits.h"
+#include "engine/memory/PixelMemory.h"
 #include "model/Utils.h"
 #include "platform/FileSettle.h"
 #include "platform/TestHook.h"
@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -61,13 +62,25 @@ QString SizeRefusal(const QByteArray& file, qint64 size, qint64 length)
     return QString();
 }
 
-// Memory for the bytes; empty when the system has none to give.
-QByteArray Allocate(qint64 length)
+// Memory for the bytes; null when the system has none to give. A large block is rounded up to
+// the next eighth of its power of two, so that photos of about one size, as a camera makes
+// them, reuse one another's released blocks.
+std::shared_ptr<const char> Allocate(qint64 length)
 {
+    qint64 rounded = length;
+    if (length >= (qint64(1) << 20)) {
+        const qint64 step = qint64(1) << (63 - __builtin_clzll(quint64(length)) - 3);
+        rounded = (length + step - 1) / step * step;
+    }
+    void* memory = PixelMemory::Acquire(rounded);
+    if (!memory)
+        return nullptr;
     try {
-        return LargeBuffers::Bytes(qsizetype(length));
+        return std::shared_ptr<const char>(static_cast<const char*>(memory),
+                                           [](const char* block) { PixelMemory::Release(const_cast<char*>(block)); });
     } catch (const std::bad_alloc&) {
-        return QByteArray();
+        PixelMemory::Release(memory);
+        return nullptr;
     }
 }
 
@@ -83,10 +96,11 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
         into.Failure = SystemReason(errno);
         return EAttempt::Failed;
     }
+    // Closed on every way out, an allocation that fails (and is survived) among them.
+    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         into.Failure = PhotoSnapshot::NotRegularReason();
-        ::close(fd);
         return EAttempt::Failed;
     }
     // A file still being written is waited for, and refused when it does not settle.
@@ -94,35 +108,31 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     if (!Platform::FileSettle::WaitUntilSettled(fd, before)) {
         into.Failure = Platform::FileSettle::StillWrittenReason();
         LogDebug("PhotoSnapshot::Read", "! still being written: " + QFile::decodeName(file));
-        ::close(fd);
         return EAttempt::Failed;
     }
     const qint64 length = std::min(before.Size, most);
     into.Failure = SizeRefusal(file, before.Size, length);
-    if (!into.Failure.isEmpty()) {
-        ::close(fd);
+    if (!into.Failure.isEmpty())
         return EAttempt::Failed;
-    }
-    QByteArray bytes;
+    std::shared_ptr<const char> storage;
     if (length > 0) {
-        bytes = Allocate(length);
-        if (bytes.size() != length) {
-            ::close(fd);
+        storage = Allocate(length);
+        if (!storage) {
             into.Failure = PhotoSnapshot::OutOfMemoryReason();
             return EAttempt::Failed;
         }
     }
+    char* const bytes = const_cast<char*>(storage.get());
     qint64 done = 0;
     int piece = 0;
     bool shortRead = false;
     while (done < length) {
         const qint64 want = std::min(PieceBytes, length - done);
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(want));
+        const ssize_t got = ::read(fd, bytes + done, size_t(want));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             into.Failure = SystemReason(errno);
-            ::close(fd);
             return EAttempt::Failed;
         }
         if (got == 0) {
@@ -135,10 +145,10 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
     if (length == 0)
         RunHook(file, 0);
     const Platform::SFileIdentity after = Platform::FileIdentityOf(fd);
-    ::close(fd);
     if (shortRead || !before.Valid || after != before)
         return EAttempt::Changed;
-    into.Bytes = std::move(bytes);
+    into.Bytes = length > 0 ? QByteArray::fromRawData(bytes, qsizetype(length)) : QByteArray();
+    into.Storage = std::move(storage);
     into.Identity = before;
     return EAttempt::Held;
 }
@@ -240,12 +250,9 @@ PhotoSnapshotPtr SharedSnapshot(const QByteArray& file)
     }
     if (!snapshot)
         return snapshot;
-    // The file as it is now must be the version read (opened as a read opens it).
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    const Platform::SFileIdentity now = fd >= 0 ? Platform::FileIdentityOf(fd) : Platform::SFileIdentity();
-    if (fd >= 0)
-        ::close(fd);
-    if (now != snapshot->Identity)
+    // The file as it is now must be the version read, and that version one that had settled:
+    // the window's thread reads without waiting, and its read is no version for a batch.
+    if (!Platform::FileSettle::IsSettledAndUnchanged(QFile::decodeName(file), snapshot->Identity))
         snapshot.reset();
     return snapshot;
 }
@@ -296,7 +303,7 @@ PhotoSnapshot::CHold::CHold()
 
 PhotoSnapshot::CHold::CHold(const SKept& kept)
 {
-    if (++held.Depth == 1 && kept.Snapshot) {
+    if (++held.Depth > 0 && !held.Snapshot && kept.Snapshot) {
         held.File = kept.File;
         held.Snapshot = kept.Snapshot;
     }
@@ -336,12 +343,14 @@ PhotoSnapshot::SLetGo PhotoSnapshot::LetGo()
     return kept;
 }
 
-bool PhotoSnapshot::TakeBack(const SLetGo& kept)
+QString PhotoSnapshot::TakeBack(const SLetGo& kept)
 {
     if (kept.File.isEmpty())
-        return true;
+        return QString();
     const PhotoSnapshotPtr again = Of(kept.File);
-    return again->Ok() && again->Identity == kept.Identity;
+    if (!again->Ok())
+        return again->Failure;
+    return again->Identity == kept.Identity ? QString() : ChangedReason();
 }
 
 void PhotoSnapshot::SetReadHookForTests(std::function<void(const QByteArray& file, int piece)> hook)

@@ -13,7 +13,12 @@
 // decodes a picture mixed from two versions. Nothing here maps the file.
 struct SPhotoSnapshot
 {
+    // A view of Storage: valid while this snapshot lives, never to be kept beyond it.
     QByteArray Bytes;
+    // The memory the bytes lie in, from the pixel allocator, whose released blocks the next
+    // photo's read reuses: a fresh block's pages cost more to clear on their first write than
+    // the read itself.
+    std::shared_ptr<const char> Storage;
     // The file as it stood through the whole read (device, inode, size and times), seen when
     // the read began: what a source's removal checks the file against.
     Platform::SFileIdentity Identity;
@@ -81,7 +86,8 @@ class CHold
 {
 public:
     CHold();
-    // A hold that starts with what another thread's hold kept (when it is the outermost here).
+    // A hold that starts with what another thread's hold kept, or with a head that holds all a
+    // reader needs (when this thread's hold keeps nothing yet).
     explicit CHold(const SKept& kept);
     ~CHold();
     CHold(const CHold&) = delete;
@@ -102,9 +108,10 @@ struct SLetGo
 // Lets the bytes this thread's hold keeps go while the thread waits (a batch worker for its
 // share of the pixel budget, which counts them only once granted), noting their version.
 SLetGo LetGo();
-// Reads the file let go again under this thread's hold (nothing when none was kept): false when
-// it is another version now, which the hold then keeps.
-bool TakeBack(const SLetGo& kept);
+// Reads the file let go again under this thread's hold (nothing when none was kept): empty when
+// it is the version let go, else why not (ChangedReason for another version, which the hold
+// then keeps, or the reason the read failed, such as "still being written").
+QString TakeBack(const SLetGo& kept);
 
 // A test seam: called between the pieces of each read (piece 0 after the first piece), so
 // a test can rewrite the file while it is read. Empty to remove.

@@ -311,9 +311,10 @@ private slots:
         QVERIFY(manager.SourceIdentity() == Platform::FileIdentity(path));
     }
 
-    // A reader of a file another reader still holds, unchanged since, shares its bytes; a change
-    // (even a rewrite of the same size with its times put back) or a snapshot nobody holds any
-    // more means a read of its own.
+    // A reader of a file another reader still holds, unchanged since and settled when it was
+    // read, shares its bytes; a change (even a rewrite of the same size with its times put back),
+    // a snapshot nobody holds any more, or one the window's thread read without waiting for the
+    // file to settle means a read of its own.
     void heldVersionIsShared()
     {
         const QString path = dir.filePath("shared.jpg");
@@ -321,15 +322,24 @@ private slots:
         const QByteArray name = QFile::encodeName(path);
         int reads = 0;
         PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int) { reads += file == name ? 1 : 0; });
-        PhotoSnapshotPtr first = PhotoSnapshot::Read(name);
-        QVERIFY(first->Ok());
-        const PhotoSnapshotPtr second = std::async(std::launch::async, [&] { return PhotoSnapshot::Read(name); }).get();
-        QCOMPARE(reads, 1);
-        QVERIFY(second == first);
+        const auto onWorker = [&] { return std::async(std::launch::async, [&] { return PhotoSnapshot::Read(name); }).get(); };
+        // Read on the window's thread (this one) just after it was written: no version for a
+        // worker, which waits for the file to settle (a settle time no loaded machine outlasts
+        // between the write and that read) and reads it itself.
+        Platform::FileSettle::SetTimesForTests(3000, 20000);
+        const PhotoSnapshotPtr unsettled = PhotoSnapshot::Read(name);
+        PhotoSnapshotPtr first = onWorker();
+        FileSettling::QuickSettle();
+        QCOMPARE(reads, 2);
+        QVERIFY(first->Ok() && first != unsettled);
+        QVERIFY(onWorker() == first);
+        QVERIFY(PhotoSnapshot::Read(name) == first);
+        QCOMPARE(reads, 2);
 
         QVERIFY(RewriteSameSize(path));
+        FileSettling::SettledIdentity(path);
         PhotoSnapshotPtr changed = PhotoSnapshot::Read(name);
-        QCOMPARE(reads, 2);
+        QCOMPARE(reads, 3);
         QVERIFY(changed->Ok() && changed->Bytes != first->Bytes);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -337,11 +347,11 @@ private slots:
 
         first.reset();
         QVERIFY(PhotoSnapshot::Read(name) == changed);
-        QCOMPARE(reads, 2);
+        QCOMPARE(reads, 3);
         const Platform::SFileIdentity identity = changed->Identity;
         changed.reset();
         const PhotoSnapshotPtr again = PhotoSnapshot::Read(name);
-        QCOMPARE(reads, 3);
+        QCOMPARE(reads, 4);
         QVERIFY(again->Identity == identity);
     }
 

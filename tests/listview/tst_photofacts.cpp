@@ -7,7 +7,10 @@
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
 
+#include <Magick++.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +26,8 @@ private slots:
     void sameAsTheImageManager_data();
     void sameAsTheImageManager();
     void largeFileTellsItsReason();
+    void jpegDetailsComeFromItsHead_data();
+    void jpegDetailsComeFromItsHead();
 
 private:
     QTemporaryDir dir;
@@ -92,6 +97,64 @@ void TestPhotoFacts::largeFileTellsItsReason()
     QVERIFY2(PhotoFacts::InfoText(path).endsWith("\nNot read: " + reason), qPrintable(PhotoFacts::InfoText(path)));
     QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
     QVERIFY(ThumbnailImage::FromPhoto(path, 256).isNull());
+}
+
+// A JPEG's details lie in the markers in front of its picture data: the list reads that head
+// (64 KiB, further for a longer header), not the whole file, and shows what the whole file gives.
+void TestPhotoFacts::jpegDetailsComeFromItsHead_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("commentBytes");
+    const QString data = QStringLiteral(GLIMMERSET_TEST_DATA "/camera/");
+    QTest::newRow("camera JPEG") << data + "canon-eos-rp-26mp.jpg" << 0;
+    QTest::newRow("camera JPEG turned, with GPS") << data + "iphone5-gps-orient3.jpg" << 0;
+    QTest::newRow("header of 300 KB") << data + "sony-hx5v-gps.jpg" << 300000;
+}
+
+void TestPhotoFacts::jpegDetailsComeFromItsHead()
+{
+    QFETCH(QString, path);
+    QFETCH(int, commentBytes);
+    const QString copy = dir.filePath(QStringLiteral("head-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QFile::remove(copy);
+    if (commentBytes > 0) {
+        Magick::Image photo(QFile::encodeName(path).constData());
+        photo.comment(std::string(size_t(commentBytes), 'c'));
+        photo.write(QFile::encodeName(copy).constData());
+    } else {
+        QVERIFY(QFile::copy(path, copy));
+    }
+    // 16 MiB after the picture, as large as a 24 MP photo's file: a whole read takes four pieces.
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::Append));
+    QVERIFY(file.write(QByteArray(16 << 20, '\0')) == 16 << 20);
+    file.close();
+
+    const QByteArray name = QFile::encodeName(QFileInfo(copy).absoluteFilePath());
+    SImageProperties whole;
+    {
+        const PhotoSnapshot::CHold hold;
+        QVERIFY(PhotoSnapshot::Of(name)->Ok());
+        QVERIFY(PhotoFacts::ReadProperties(copy, whole));
+    }
+    int laterPieces = 0;
+    PhotoSnapshot::SetReadHookForTests([&](const QByteArray& file, int piece) {
+        laterPieces += file == name && piece > 0 ? 1 : 0;
+    });
+    const auto unhook = qScopeGuard([] { PhotoSnapshot::SetReadHookForTests({}); });
+    SImageProperties shown;
+    QVERIFY(PhotoFacts::ReadProperties(copy, shown));
+    QCOMPARE(laterPieces, 0);
+    QVERIFY(whole.Width > 0);
+    QCOMPARE(shown.Width, whole.Width);
+    QCOMPARE(shown.Height, whole.Height);
+    QCOMPARE(shown.Orientation, whole.Orientation);
+    QCOMPARE(shown.Make, whole.Make);
+    QCOMPARE(shown.Model, whole.Model);
+    QCOMPARE(shown.DateTime, whole.DateTime);
+    QCOMPARE(shown.Position, whole.Position);
+    QCOMPARE(shown.Exposure, whole.Exposure);
+    QVERIFY(!shown.Make.isEmpty());
 }
 
 QTEST_MAIN(TestPhotoFacts)

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <future>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -28,6 +31,11 @@ QByteArray Pattern(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 131 + i / 7) & 0xFF);
     return bytes;
+}
+
+int OpenDescriptors()
+{
+    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 QStringList Entries(const QString& folder)
@@ -53,6 +61,9 @@ private slots:
     void fullDiskKeepsOldFile();
     void copyIsOneVersion_data();
     void copyIsOneVersion();
+    void parkedFilesHoldNoDescriptor();
+    void parkedFileReplacedIsNotCommitted_data();
+    void parkedFileReplacedIsNotCommitted();
     void cleanup();
 
 private:
@@ -196,6 +207,64 @@ void TestAtomicFile::fullDiskKeepsOldFile()
     QVERIFY(!why.isEmpty());
     QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
     QCOMPARE(Entries(disk.Folder()), QStringList({"filler", "result.jpg"}));
+}
+
+// The pages of a large document wait for their save parked: written in full, without a
+// descriptor each (the process may have only 1,024), and committed later as any file.
+void TestAtomicFile::parkedFilesHoldNoDescriptor()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const int before = OpenDescriptors();
+    std::vector<std::unique_ptr<Platform::CAtomicFile>> pages;
+    for (int i = 0; i < 2000; ++i) {
+        pages.push_back(std::make_unique<Platform::CAtomicFile>(folder.filePath(QString("page-%1.tif").arg(i))));
+        QVERIFY(pages.back()->Open());
+        QVERIFY(pages.back()->Write(Pattern(100 + i)));
+        QVERIFY2(pages.back()->Park(), qPrintable(pages.back()->ErrorString()));
+    }
+    QCOMPARE(OpenDescriptors(), before);
+    for (auto& page : pages)
+        QVERIFY2(page->Commit(), qPrintable(page->ErrorString()));
+    for (int i = 0; i < 2000; i += 397)
+        QCOMPARE(TestSupport::readFile(folder.filePath(QString("page-%1.tif").arg(i))), Pattern(100 + i));
+    QCOMPARE(Entries(folder.path()).size(), 2000);
+}
+
+// A parked file is opened again by its hidden name: what stands there then must be the file
+// written, or nothing is committed, the target stays and the other file is not removed.
+void TestAtomicFile::parkedFileReplacedIsNotCommitted_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("replaced by another file") << "replaced";
+    QTest::newRow("replaced by a link") << "link";
+    QTest::newRow("removed") << "removed";
+}
+
+void TestAtomicFile::parkedFileReplacedIsNotCommitted()
+{
+    QFETCH(QString, meanwhile);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString target = folder.filePath("result.jpg");
+    QVERIFY(Platform::WriteFileAtomically(target, "old result"));
+    Platform::CAtomicFile file(target);
+    QVERIFY(file.Open() && file.Write(QByteArray("new result")) && file.Park());
+    const QStringList hidden = Entries(folder.path()).filter(QRegularExpression("^\\."));
+    QCOMPARE(hidden.size(), 1);
+    const QString parked = folder.filePath(hidden.first());
+    const QString other = folder.filePath("other");
+    QVERIFY(Platform::WriteFileAtomically(other, "someone else's"));
+    QVERIFY(QFile::remove(parked));
+    if (meanwhile == "replaced")
+        QVERIFY(QFile::rename(other, parked));
+    else if (meanwhile == "link")
+        QVERIFY(QFile::link(other, parked));
+    QVERIFY(!file.Commit());
+    QVERIFY(!file.ErrorString().isEmpty());
+    QCOMPARE(TestSupport::readFile(target), QByteArray("old result"));
+    if (meanwhile != "removed")
+        QVERIFY(QFileInfo(parked).isSymLink() || TestSupport::readFile(parked) == "someone else's");
 }
 
 void TestAtomicFile::cleanup()

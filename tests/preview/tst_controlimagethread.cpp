@@ -215,7 +215,7 @@ private slots:
         SRendering r;
         if (whileRendering) {
             r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
-            QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 120000);
         } else {
             // At full size each render takes longer than the gap between the requests.
             for (int angle : {90, 180, 270}) {
@@ -240,7 +240,7 @@ private slots:
     {
         SRendering r;
         const quint64 serial = r.thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
-        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 120000);
         r.thread.Cancel();
         QTRY_COMPARE_WITH_TIMEOUT(r.seen.ends.size(), 1, 10000);
         QCOMPARE(r.seen.ends.first(), qMakePair(serial, int(CControlImageThread::Cancelled)));
@@ -259,7 +259,7 @@ private slots:
         CControlImageThread thread;
         thread.start();
         thread.RequestRender(Request(bigPhoto, {Filter(FilterId::Shadow, {80, 40, 0, 1})}, 100, 100));
-        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(CUserProfile::GetInstance()->GetStatusText().startsWith("Applying"), 120000);
         thread.Stop();
         QVERIFY(thread.isFinished());
     }

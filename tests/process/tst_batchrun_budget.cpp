@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <sys/resource.h>
+
 using namespace ProcessRun;
 
 namespace {
@@ -242,17 +244,21 @@ void TestBatchRunBudget::pagesHoldWhatTheirShareCounts_data()
     QTest::addColumn<QList<QSize>>("pages");
     QTest::addColumn<SFilterRecord>("filter");
     QTest::addColumn<bool>("singleDocumentAsked");   // of JPEG, which holds no pages
+    QTest::addColumn<int>("openFiles");   // the process's limit on open files (0: as it is)
     SFilterRecord fourTimes = ResizeFilter(400, 400);
     fourTimes.Values[4] = 1;   // percent
     // A GIF's frames are read one by one: fewer of them keep the row quick.
     QTest::newRow("300 TIFF pages enlarged")
-        << "doc.tif" << QList<QSize>(300, QSize(16, 16)) << ResizeFilter(730, 730) << false;
+        << "doc.tif" << QList<QSize>(300, QSize(16, 16)) << ResizeFilter(730, 730) << false << 0;
     QTest::newRow("120 GIF frames enlarged")
-        << "doc.gif" << QList<QSize>(120, QSize(16, 16)) << ResizeFilter(730, 730) << false;
+        << "doc.gif" << QList<QSize>(120, QSize(16, 16)) << ResizeFilter(730, 730) << false << 0;
     QTest::newRow("a later page enlarged the most")
-        << "doc.tif" << QList<QSize>{{16, 16}, {16, 16}, {240, 240}} << fourTimes << false;
+        << "doc.tif" << QList<QSize>{{16, 16}, {16, 16}, {240, 240}} << fourTimes << false << 0;
     QTest::newRow("single document asked of JPEG")
-        << "doc.tif" << QList<QSize>(8, QSize(800, 800)) << TurnHalfway() << true;
+        << "doc.tif" << QList<QSize>(8, QSize(800, 800)) << TurnHalfway() << true << 0;
+    // Each page's file waits for its save without holding a descriptor.
+    QTest::newRow("600 TIFF pages within 256 open files")
+        << "doc.tif" << QList<QSize>(600, QSize(16, 16)) << ResizeFilter(32, 32) << false << 256;
 }
 
 void TestBatchRunBudget::pagesHoldWhatTheirShareCounts()
@@ -261,6 +267,15 @@ void TestBatchRunBudget::pagesHoldWhatTheirShareCounts()
     QFETCH(QList<QSize>, pages);
     QFETCH(SFilterRecord, filter);
     QFETCH(bool, singleDocumentAsked);
+    QFETCH(int, openFiles);
+    rlimit limit {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit usual = limit;
+    if (openFiles > 0) {
+        limit.rlim_cur = rlim_t(openFiles);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    const auto limitAgain = qScopeGuard([usual] { ::setrlimit(RLIMIT_NOFILE, &usual); });
     const QString source = m_run.Src(name);
     std::vector<Magick::Image> pictures;
     for (const QSize& size : pages) {
@@ -282,7 +297,7 @@ void TestBatchRunBudget::pagesHoldWhatTheirShareCounts()
     run.Start();
     QVERIFY(run.IsFinished() || finished.wait(120000));
 
-    QCOMPARE(run.Summary().Errors, 0);
+    QVERIFY2(run.Summary().Errors == 0, qPrintable(saved));
     QCOMPARE(saved.count(" - Processed " + source + "\r\n"), 1);
     const QStringList written = Entries(m_run.Dest(QString()));
     QCOMPARE(written.size(), pages.size());

@@ -2,18 +2,22 @@
 // whole budget when nothing tells its size, never nothing at all; the photo's bytes, read
 // whole for its decode, count in it. A worker that has to wait for its share holds no bytes the budget does not count
 // while it waits; it reads them again once granted, and a photo saved over meanwhile fails
-// alone with its reason, giving its share back.
+// alone with its reason ("changed while it was read", "still being written"), giving its
+// share back.
 #include "process/ProcessRunSupport.h"
 
 #include "engine/ImageManager.h"
 #include "engine/formats/PhotoSnapshot.h"
 #include "process/PixelShare.h"
+#include "platform/FileSettle.h"
+#include "support/FileSettling.h"
 #include "support/TestSupport.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 using namespace ProcessRun;
@@ -73,18 +77,25 @@ private slots:
     void waitingWorkerHoldsOnlyCountedBytes_data()
     {
         QTest::addColumn<bool>("othersHoldTheBudget");
-        QTest::addColumn<bool>("savedOverWhileWaiting");
+        // While the worker waits, its photo is "saved" over (and has settled when it is read
+        // again) or is still "writing" when the worker's wait ends.
+        QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("reads");
-        QTest::newRow("granted at once: read once") << false << false << 1;
-        QTest::newRow("waits, then reads again") << true << false << 2;
-        QTest::newRow("saved over while it waits") << true << true << 2;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("granted at once: read once") << false << QString() << 1 << QString();
+        QTest::newRow("waits, then reads again") << true << QString() << 2 << QString();
+        QTest::newRow("saved over while it waits") << true << "saved" << 2 << PhotoSnapshot::ChangedReason();
+        QTest::newRow("still being written after its wait")
+            << true << "writing" << 1 << Platform::FileSettle::StillWrittenReason();
     }
 
     void waitingWorkerHoldsOnlyCountedBytes()
     {
         QFETCH(bool, othersHoldTheBudget);
-        QFETCH(bool, savedOverWhileWaiting);
+        QFETCH(QString, meanwhile);
         QFETCH(int, reads);
+        QFETCH(QString, reason);
+        const auto quickAgain = qScopeGuard([] { FileSettling::QuickSettle(); });
         const QString photo = dir.filePath(QString("photo-%1.jpg").arg(QTest::currentDataTag()).replace(' ', '-'));
         MakePhoto(photo, 600, 500);
         const qint64 fileBytes = QFileInfo(photo).size();
@@ -102,7 +113,6 @@ private slots:
         CImageManager engine;
         CPixelShare share;
         share.Budget = &budget;
-        const PhotoSnapshot::CHold hold;   // the worker's, for the photo in hand
         // The budget asks stop() under its lock while the worker waits: the others give their
         // share back from a thread of their own once it does.
         int waits = 0;
@@ -117,15 +127,27 @@ private slots:
             countedWhileWaiting = budget.InUse() - others;
             budget.Release(others);
         });
-        const auto result = share.Reserve(engine, photo, SReducedDecode(), false, {}, QStringLiteral("JPEG"), [&] {
-            if (waits++ == 0) {
-                heldWhileWaiting = PhotoSnapshot::HeldBytes();
-                if (savedOverWhileWaiting)
-                    SaveOver(photo, true);
-                waiting = true;
-            }
-            return false;
-        });
+        // On a thread of its own, as a worker: the window's thread never waits for a file.
+        qint64 heldAfter = -1;
+        const auto result = std::async(std::launch::async, [&] {
+            const PhotoSnapshot::CHold hold;   // the worker's, for the photo in hand
+            const auto stop = [&] {
+                if (waits++ == 0) {
+                    heldWhileWaiting = PhotoSnapshot::HeldBytes();
+                    // Written from now on, the file settles only after the bound: it is still
+                    // being written when the wait ends.
+                    if (meanwhile == "writing")
+                        Platform::FileSettle::SetTimesForTests(5000, 300);
+                    if (!meanwhile.isEmpty())
+                        SaveOver(photo, true);
+                    waiting = true;
+                }
+                return false;
+            };
+            const auto reserved = share.Reserve(engine, photo, SReducedDecode(), false, {}, QStringLiteral("JPEG"), stop);
+            heldAfter = PhotoSnapshot::HeldBytes();
+            return reserved;
+        }).get();
         otherWorkers.join();
         QCOMPARE(waits > 0, othersHoldTheBudget);
         if (othersHoldTheBudget) {
@@ -134,9 +156,9 @@ private slots:
             QCOMPARE(heldWhileWaiting, qint64(0));
         }
         QCOMPARE(readsOfPhoto, reads);
-        if (savedOverWhileWaiting) {
+        if (!reason.isEmpty()) {
             QCOMPARE(result, CPixelShare::EResult::Changed);
-            QCOMPARE(share.Reason(), PhotoSnapshot::ChangedReason());
+            QCOMPARE(share.Reason(), reason);
             QVERIFY(!share.Holds());
             QCOMPARE(budget.InUse(), qint64(0));
             return;
@@ -144,7 +166,7 @@ private slots:
         QCOMPARE(result, CPixelShare::EResult::Granted);
         QVERIFY(share.Holds());
         // The bytes held for the decode are the photo's, and its share counts them.
-        QCOMPARE(PhotoSnapshot::HeldBytes(), fileBytes);
+        QCOMPARE(heldAfter, fileBytes);
         QVERIFY(budget.InUse() > fileBytes);
         share.Release();
         QCOMPARE(budget.InUse(), qint64(0));
