@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,10 +48,9 @@ bool Settled(const QString& source)
     const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return true;   // the rename finds the fault
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     Platform::SFileIdentity state;
-    const bool settled = Platform::FileSettle::WaitUntilSettled(fd, state);
-    ::close(fd);
-    return settled;
+    return Platform::FileSettle::WaitUntilSettled(fd, state);
 }
 
 }
