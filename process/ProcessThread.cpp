@@ -530,7 +530,6 @@ CProcessThread::EStep CProcessThread::FilterAndWritePages()
         Pixels.BeforeWrite();
         ok = Engine.WritePage(page, Paths.OutputPath);
     }
-    Engine.KeepEncoded(nullptr);
     // Told as when each filter ran on every page before the write.
     for (int i = 0; i < records.size(); ++i) {
         if (!records.at(i).Active)
@@ -564,8 +563,8 @@ bool CProcessThread::WriteImage()
     // Encoded here, saved in the background: nothing of this photo is on disk yet.
     std::vector<ImageWriter::SEncodedFile> encoded;
     Engine.KeepEncoded(&encoded);
+    const auto keepNoMore = qScopeGuard([this] { Engine.KeepEncoded(nullptr); });
     const bool ok = MultiPageSource ? Engine.WritePages(Paths.OutputPath, false) : Engine.Write(Paths.OutputPath);
-    Engine.KeepEncoded(nullptr);
     return HandOver(ok, fresh, std::move(encoded));
 }
 
