@@ -130,17 +130,20 @@ int RunBatch(CUserProfile& profile, const QStringList& refused, const QStringLis
         hurried = true;
         loop.quit();
     });
-    Platform::CTerminationSignals::AcceptHurry(true);
-    const auto noHurry = qScopeGuard([] { Platform::CTerminationSignals::AcceptHurry(false); });
-    run.ListNotes(notes);
-    run.ListRefusedPhotos(refused);
-    run.Start();
-    Platform::WaitForSignalAt("run");
-    // One that came before the event loop runs stops the workers before their end is heard of.
-    if (const int signal = endRequests.Caught(); signal != 0)
-        interrupt(signal);
-    if (!run.IsFinished())
-        loop.exec();
+    {
+        // Only the loop below hears a second signal; once it has returned, one ends the program.
+        Platform::CTerminationSignals::AcceptHurry(true);
+        const auto noHurry = qScopeGuard([] { Platform::CTerminationSignals::AcceptHurry(false); });
+        run.ListNotes(notes);
+        run.ListRefusedPhotos(refused);
+        run.Start();
+        Platform::WaitForSignalAt("run");
+        // One that came before the event loop runs stops the workers before their end is heard of.
+        if (const int signal = endRequests.Caught(); signal != 0)
+            interrupt(signal);
+        if (!run.IsFinished())
+            loop.exec();
+    }
     if (const int signal = endRequests.Caught(); signal != 0 && !run.IsFinished()) {
         // Its threads may hold on for long yet: they end with the program, and the next
         // start clears what they were writing.

@@ -4,12 +4,11 @@
 #include "engine/memory/OutOfMemory.h"
 #include "listview/ListItemTexts.h"
 #include "listview/PhotoFacts.h"
+#include "platform/FileSettle.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
-
-
 
 CListDetailsThread::~CListDetailsThread()
 {
@@ -60,6 +59,8 @@ void CListDetailsThread::Stop()
 
 void CListDetailsThread::run()
 {
+    // A read waiting for a file still being written ends with the thread.
+    const Platform::FileSettle::CStopWhen stopped([this] { return stopping.load(); });
     for (;;) {
         QString path;
         bool lastQueued = false;
@@ -79,6 +80,8 @@ void CListDetailsThread::run()
         SListThumbItem read;
         read.path = path;
         ReadDetails(read);
+        if (stopping)
+            return;   // the read may have been cut short
         sharedTexts.ShareDetails(read);
         bool announce = false;
         {

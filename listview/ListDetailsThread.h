@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
+
 // Reads the detail texts of photos (date, dimensions, camera, exposure and the rest) in the
 // background, so that adding many photos lists their rows at once. Each read opens the file's
 // header through ImageMagick (a ping), which costs milliseconds a photo; on the GUI thread that
@@ -58,6 +60,7 @@ private:
     ListItemTexts::CTextPool sharedTexts;
     static constexpr int ReadsBetweenTrims = 100;
     int readsUncounted = 0;     // reads not yet told to the heap trim
-    bool stopping = false;
+    // Set under the mutex; read without it by a read waiting for its file to settle.
+    std::atomic<bool> stopping{false};
     bool announced = false;   // DetailsReady sent and its results not taken yet
 };

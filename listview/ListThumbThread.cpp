@@ -9,6 +9,7 @@
 #include "listview/PhotoFacts.h"
 #include "listview/ThumbnailImage.h"
 #include "model/Utils.h"
+#include "platform/FileSettle.h"
 
 #include <QMutexLocker>
 
@@ -95,7 +96,14 @@ void CListThumbThread::Walk()
         if (!row.needed)
             continue;
         auto task = std::make_shared<std::packaged_task<SThumbnail()>>([this, path = row.path, edge, wantPicture] {
-            return Superseded() ? SThumbnail() : MakeThumbnail(path, edge, wantPicture);
+            if (Superseded())
+                return SThumbnail();
+            // A read waiting for a file still being written ends with the walk; what it made
+            // then is not the photo's and is not handed over.
+            bool cut = false;
+            const Platform::FileSettle::CStopWhen superseded([this, &cut] { return cut = cut || Superseded(); });
+            SThumbnail made = MakeThumbnail(path, edge, wantPicture);
+            return cut ? SThumbnail() : made;
         });
         row.thumbnail = task->get_future();
         pool.start([task] { (*task)(); });

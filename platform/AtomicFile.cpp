@@ -5,6 +5,7 @@
 #include "platform/WriteJournal.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -257,22 +258,19 @@ ECopy CopyOnce(const QString& source, CAtomicFile& out, QString* error, SFileIde
     const int in = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0)
         return fail(QStringLiteral("cannot read ") + source + QStringLiteral(": ") + SystemError(errno));
+    // Closed however the copy ends: memory may run out in the middle, and the batch goes on.
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
     struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
         return fail(source + QStringLiteral(" is not a regular file"));
-    }
     SFileIdentity before;
     if (!FileSettle::WaitUntilSettled(in, before)) {
-        ::close(in);
         if (refusal)
             *refusal = ESourceRefusal::StillWritten;
         return fail(source + QStringLiteral(" is still being written"));
     }
-    if (!out.Open()) {
-        ::close(in);
+    if (!out.Open())
         return fail(out.ErrorString());
-    }
     QByteArray block(CopyBlock, Qt::Uninitialized);
     int blocks = 0;
     while (true) {
@@ -281,14 +279,12 @@ ECopy CopyOnce(const QString& source, CAtomicFile& out, QString* error, SFileIde
             continue;
         if (got < 0) {
             const int readError = errno;
-            ::close(in);
             out.Cancel();
             return fail(QStringLiteral("cannot read ") + source + QStringLiteral(": ") + SystemError(readError));
         }
         if (got == 0)
             break;
         if (!out.Write(block.constData(), got)) {
-            ::close(in);
             const QString why = out.ErrorString();
             out.Cancel();   // a part on a full disk takes no room while the batch goes on
             return fail(why);
@@ -298,7 +294,6 @@ ECopy CopyOnce(const QString& source, CAtomicFile& out, QString* error, SFileIde
         ++blocks;
     }
     const SFileIdentity after = FileIdentityOf(in);
-    ::close(in);
     if (!before.Valid || after != before) {
         out.Cancel();
         return ECopy::Changed;

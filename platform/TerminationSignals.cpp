@@ -89,10 +89,8 @@ CTerminationSignals::CTerminationSignals(QObject* parent) : QObject(parent)
     }
     // A terminal or pipe that went away (before its SIGHUP arrives, or with none) makes a write
     // to it fail instead of ending the program before its work and its log are done.
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    PipeIgnored = sigaction(SIGPIPE, &ignore, &EarlierPipe) == 0;
+    PipeIgnored = sigaction(SIGPIPE, nullptr, &EarlierPipe) == 0;
+    IgnoreBrokenPipes();
 }
 
 CTerminationSignals::~CTerminationSignals()

@@ -296,6 +296,12 @@ void CProcessThread::LogFailure(const QString& message, const QString& path, int
     ResultLogged = true;
 }
 
+void CProcessThread::LogReadFailure(const QString& message, const QString& reason)
+{
+    if (!StopRequested)
+        LogFailure(message, Photo.Path, 32, reason);
+}
+
 void CProcessThread::EmitFailure(const QString& message, const QString& path, int screenChars, const QString& reason)
 {
     // A name may hold line breaks or bytes that are no text: each line names one photo.
@@ -345,7 +351,7 @@ bool CProcessThread::LightProcessing()
         if (!move) {
             // Counted, and its result line logged, once the background save has it on disk.
             if (!CopyInBackground(Photo.Path, output, tr(message), &reason)) {
-                LogFailure(tr(message), Photo.Path, 32, reason);
+                LogReadFailure(tr(message), reason);
                 return true;
             }
             emit IncProgressOperation();
@@ -353,7 +359,7 @@ bool CProcessThread::LightProcessing()
             return true;
         }
         if (!UnchangedCopy::MoveOver(Photo.Path, output, &sourceChanged, &reason)) {
-            LogFailure(tr(message), Photo.Path, 32, reason);
+            LogReadFailure(tr(message), reason);
             return true;
         }
     }
@@ -422,7 +428,7 @@ bool CProcessThread::ReadImage()
     Reduced = SReducedDecode();
     if (Formats && Formats->GetFormat(Photo.Extension).NeedsGhostscript)
         emit SignalDisplayGSMessage(Photo.Extension);
-    LogFailure(tr("Failed to load"), Photo.Path, 32, Engine.ReadFailure());
+    LogReadFailure(tr("Failed to load"), Engine.ReadFailure());
     return false;
 }
 
@@ -524,7 +530,6 @@ CProcessThread::EStep CProcessThread::FilterAndWritePages()
         Pixels.BeforeWrite();
         ok = Engine.WritePage(page, Paths.OutputPath);
     }
-    Engine.KeepEncoded(nullptr);
     // Told as when each filter ran on every page before the write.
     for (int i = 0; i < records.size(); ++i) {
         if (!records.at(i).Active)
@@ -558,8 +563,8 @@ bool CProcessThread::WriteImage()
     // Encoded here, saved in the background: nothing of this photo is on disk yet.
     std::vector<ImageWriter::SEncodedFile> encoded;
     Engine.KeepEncoded(&encoded);
+    const auto keepNoMore = qScopeGuard([this] { Engine.KeepEncoded(nullptr); });
     const bool ok = MultiPageSource ? Engine.WritePages(Paths.OutputPath, false) : Engine.Write(Paths.OutputPath);
-    Engine.KeepEncoded(nullptr);
     return HandOver(ok, fresh, std::move(encoded));
 }
 

@@ -150,6 +150,9 @@ private:
     void LogResult();
     // reason: why it failed (a refusal, the decoder's message), joined to the photo's lines.
     void LogFailure(const QString& message, const QString& path, int screenChars, const QString& reason = QString());
+    // LogFailure for a photo's read, unless the run was stopped: a stop ends the wait for a
+    // photo still being written, and that is no failure of the photo.
+    void LogReadFailure(const QString& message, const QString& reason);
     // The failure lines and count of LogFailure, for any photo.
     void EmitFailure(const QString& message, const QString& path, int screenChars, const QString& reason = QString());
     void PostProcessing();

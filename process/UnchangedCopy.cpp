@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,10 +48,9 @@ bool Settled(const QString& source)
     const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return true;   // the rename finds the fault
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     Platform::SFileIdentity state;
-    const bool settled = Platform::FileSettle::WaitUntilSettled(fd, state);
-    ::close(fd);
-    return settled;
+    return Platform::FileSettle::WaitUntilSettled(fd, state);
 }
 
 }
@@ -67,18 +67,6 @@ bool Applies(const CUserProfile& profile, const CListFilters* filters, const SIm
     return !out.WritesSingleDocument() && !profile.FixedSize && profile.Quality >= LIGHT_QUALITY;
 }
 
-bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied, QString* reason)
-{
-    QString why;
-    Platform::ESourceRefusal refusal = Platform::ESourceRefusal::None;
-    const bool copiedWhole = Platform::CopyFileAtomically(source, target, &why, copied, &refusal);
-    if (reason)
-        *reason = ReasonFor(refusal);
-    if (!copiedWhole)
-        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + why);
-    return copiedWhole;
-}
-
 ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& target, Platform::SFileIdentity* copied,
                                        QString* reason)
 {
@@ -93,6 +81,18 @@ ImageWriter::SEncodedFile CopyToHidden(const QString& source, const QString& tar
         return {};
     }
     return {target, std::move(file)};
+}
+
+bool CopyOver(const QString& source, const QString& target, Platform::SFileIdentity* copied, QString* reason)
+{
+    const ImageWriter::SEncodedFile copy = CopyToHidden(source, target, copied, reason);
+    if (!copy.File)
+        return false;
+    if (!copy.File->Commit()) {
+        LogDebug(QStringLiteral("CProcessThread::LightProcessing"), QStringLiteral("! copy failed: ") + copy.File->ErrorString());
+        return false;
+    }
+    return true;
 }
 
 bool MoveOver(const QString& source, const QString& target, bool* sourceChanged, QString* reason)

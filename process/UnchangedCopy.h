@@ -17,7 +17,7 @@ namespace UnchangedCopy {
 // format kept), one file per photo, no fixed size and a quality at which nothing is lost.
 bool Applies(const CUserProfile& profile, const CListFilters* filters, const SImageRecord& photo);
 
-// The source is copied as one version once it has settled (Platform::CopyFileAtomically). With
+// The source is copied as one version once it has settled (CopyToHidden), then named. With
 // copied, the source's state through the whole copy; with reason, why a source that gave no one
 // version failed, as its read would say ("changed while it was read", "still being written"),
 // else empty.

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/checks/DecoderBounds.h"
+
 #include <QtGlobal>
 
 #include <limits>
@@ -17,6 +19,9 @@ struct SSize
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 // a + b, held at the largest qint64 instead of overflowing.
-qint64 SaturatingSum(qint64 a, qint64 b);
+inline qint64 SaturatingSum(qint64 a, qint64 b)
+{
+    return DecoderBounds::Sum(a, b);
+}
 
 }

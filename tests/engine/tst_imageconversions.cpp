@@ -168,18 +168,6 @@ private slots:
         QCOMPARE(FormatPhotoInfoText(path, true, size, withProperties ? &properties : nullptr),
                  expected);
     }
-
-    void infoTextOfFiles()
-    {
-        QCOMPARE(GetPhotoInfoText("/no/such/photo.jpg"), QString("Photo not found"));
-        QTemporaryDir dir;
-        QFile empty(dir.filePath("empty.jpg"));
-        QVERIFY(empty.open(QIODevice::WriteOnly));
-        empty.close();
-        QVERIFY(GetPhotoInfoText(empty.fileName()).startsWith("Name: empty\nType: JPG\nSize: N/A"));
-        const QString text = GetPhotoInfoText(TestSupport::dataFile("camera/olympus-c3000.jpg"));
-        QVERIFY2(text.startsWith("Name: olympus-c3000\nType: JPG\nSize: 255.67 KB"), qPrintable(text));
-    }
 };
 
 QTEST_MAIN(TestImageConversions)

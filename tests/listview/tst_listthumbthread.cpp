@@ -2,15 +2,18 @@
 #include "engine/formats/PhotoSnapshot.h"
 #include "engine/MagickSetup.h"
 #include "gui/ImageCache.h"
+#include "listview/ListDetailsThread.h"
 #include "listview/ListThumb.h"
 #include "listview/ListThumbModel.h"
 #include "listview/ListThumbThread.h"
 #include "listview/ThumbnailImage.h"
 #include "model/FormatsEnum.h"
 #include "model/UserProfile.h"
+#include "platform/FileSettle.h"
 
 #include "ListFixture.h"
 #include "TestPhotos.h"
+#include "support/FileSettling.h"
 #include "support/TestSupport.h"
 
 #include <QScopeGuard>
@@ -21,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 // Thumbnails: the picture made from the camera's embedded JPEG, the rows that get one (only the
@@ -56,6 +60,8 @@ private slots:
     void newFirstRowSupersedesTheWalk();
     void removalsWhileTheThreadWalks();
     void closingDuringAWalk();
+    void stoppingWhileAPhotoIsStillWritten_data();
+    void stoppingWhileAPhotoIsStillWritten();
 
 private:
     // The photo's row after the thread made its thumbnail for an edge x edge icon.
@@ -678,6 +684,61 @@ void TestListThumbThread::closingDuringAWalk()
     QTRY_COMPARE(list->ptrThread->currentFirst.load(), 0);
     // Waits for the thumbnail under way, then frees the lists the thread walked.
     delete list;
+}
+
+void TestListThumbThread::stoppingWhileAPhotoIsStillWritten_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("thumbnail thread") << "thumbnails";
+    QTest::newRow("details thread") << "details";
+}
+
+// The window's thread waits for a list's threads when the list goes away: a read waiting for a
+// photo still being written ends then, and leaves the photo unread.
+void TestListThumbThread::stoppingWhileAPhotoIsStillWritten()
+{
+    QFETCH(QString, reader);
+    const QString path = Jpeg("written-" + reader + ".jpg", Qt::blue);
+    QVERIFY(!path.isEmpty());
+    // Written just now, the photo settles only long after the test's own time-out.
+    Platform::FileSettle::SetTimesForTests(3600 * 1000, 3600 * 1000);
+    std::atomic<int> looks{0};
+    Platform::FileSettle::SetTimeStepHookForTests([&looks](const Platform::SFileIdentity&) {
+        ++looks;
+        return qint64(40000000);
+    });
+    const auto restore = qScopeGuard([] {
+        Platform::FileSettle::SetTimeStepHookForTests({});
+        FileSettling::QuickSettle();
+    });
+
+    if (reader == "thumbnails") {
+        QMutex mutex;
+        QList<SListThumbItem> items(1);
+        items[0].path = path;
+        QList<int32_t> order{0};
+        QList<QIcon> icons;
+        CListThumbThread thread;
+        thread.ptrMutex = &mutex;
+        thread.ptrListThumb = &items;
+        thread.ptrListOrder = &order;
+        thread.ptrListIcons = &icons;
+        thread.start();
+        thread.Request(0, 0);
+        thread.LoadThumbnails();
+        QTRY_VERIFY_WITH_TIMEOUT(looks > 1, 10000);   // the read watches the file
+        thread.stopFlag = true;
+        thread.wait();
+        QVERIFY(!items[0].thumbDone);
+        QVERIFY(icons.isEmpty());
+    } else {
+        CListDetailsThread thread;
+        thread.start();
+        thread.Enqueue(path);
+        QTRY_VERIFY_WITH_TIMEOUT(looks > 1, 10000);
+        thread.Stop();
+        QVERIFY(thread.TakeResults().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestListThumbThread)

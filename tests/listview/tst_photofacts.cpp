@@ -28,6 +28,7 @@ private slots:
     void largeFileTellsItsReason();
     void jpegDetailsComeFromItsHead_data();
     void jpegDetailsComeFromItsHead();
+    void infoTextOfFiles();
 
 private:
     QTemporaryDir dir;
@@ -75,9 +76,8 @@ void TestPhotoFacts::sameAsTheImageManager()
     const SImageProperties expected = manager.GetImageInfo();
     QCOMPARE(properties.Width, expected.Width);
     QCOMPARE(properties.Height, expected.Height);
-    QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
     if (readable)
-        QVERIFY(!PhotoFacts::InfoText(path).isEmpty());
+        QCOMPARE(PhotoFacts::InfoText(path), FormatPhotoInfoText(path, true, QFileInfo(path).size(), &expected));
 }
 
 // A photo followed by a 40 GiB hole (as large as a scan or a video given a photo's name): its
@@ -95,7 +95,6 @@ void TestPhotoFacts::largeFileTellsItsReason()
     const QString reason = PhotoSnapshot::TooLargeReason(size, PhotoSnapshot::MostBytes());
     QVERIFY(reason.startsWith("larger than a photo may be (40960 MiB, at most "));
     QVERIFY2(PhotoFacts::InfoText(path).endsWith("\nNot read: " + reason), qPrintable(PhotoFacts::InfoText(path)));
-    QCOMPARE(PhotoFacts::InfoText(path), GetPhotoInfoText(path));
     QVERIFY(ThumbnailImage::FromPhoto(path, 256).isNull());
 }
 
@@ -155,6 +154,17 @@ void TestPhotoFacts::jpegDetailsComeFromItsHead()
     QCOMPARE(shown.Position, whole.Position);
     QCOMPARE(shown.Exposure, whole.Exposure);
     QVERIFY(!shown.Make.isEmpty());
+}
+
+void TestPhotoFacts::infoTextOfFiles()
+{
+    QCOMPARE(PhotoFacts::InfoText("/no/such/photo.jpg"), QString("Photo not found"));
+    QFile empty(dir.filePath("empty.jpg"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(PhotoFacts::InfoText(empty.fileName()).startsWith("Name: empty\nType: JPG\nSize: N/A"));
+    const QString text = PhotoFacts::InfoText(QStringLiteral(GLIMMERSET_TEST_DATA "/camera/olympus-c3000.jpg"));
+    QVERIFY2(text.startsWith("Name: olympus-c3000\nType: JPG\nSize: 255.67 KB"), qPrintable(text));
 }
 
 QTEST_MAIN(TestPhotoFacts)

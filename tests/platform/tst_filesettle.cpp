@@ -9,8 +9,6 @@
 #include <QtTest>
 
 #include <atomic>
-#include <future>
-#include <optional>
 
 using namespace Platform;
 
@@ -34,29 +32,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-struct SWaited
-{
-    bool Settled = false;
-    SFileIdentity State;
-};
-
-// Waits for the file on a thread of its own, as a worker does.
-SWaited WaitOnWorker(const QString& path, const std::function<bool()>& stop = {})
-{
-    return std::async(std::launch::async, [&] {
-        SWaited waited;
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return waited;
-        std::optional<FileSettle::CStopWhen> stopWhen;
-        if (stop)
-            stopWhen.emplace(stop);
-        waited.Settled = FileSettle::WaitUntilSettled(fd, waited.State);
-        ::close(fd);
-        return waited;
-    }).get();
 }
 
 }
@@ -156,14 +131,14 @@ private slots:
                 FileSettling::AppendPiece(path, bytes, written, writer == "4 pieces" ? (bytes.size() - 1024) / 4 : 16);
             return step;
         });
-        const SWaited waited = WaitOnWorker(path, [&] { return writer == "stopped" && looks > 2; });
-        QCOMPARE(waited.Settled, settled);
+        const SFileIdentity state = FileSettling::SettledIdentity(path, [&] { return writer == "stopped" && looks > 2; });
+        QCOMPARE(state.Valid, settled);
         if (settled) {
             QVERIFY(looks > 1);
-            QCOMPARE(waited.State.Size, writer == "none" ? 1024 : bytes.size());
+            QCOMPARE(state.Size, writer == "none" ? 1024 : bytes.size());
             // Whatever came within the file system's time step of the last change came before.
-            QVERIFY(waited.State.SeenNanoseconds - waited.State.Changed() >= 100 * Ms + step);
-            QVERIFY(waited.State == FileIdentity(path));
+            QVERIFY(state.SeenNanoseconds - state.Changed() >= 100 * Ms + step);
+            QVERIFY(state == FileIdentity(path));
         }
         if (!settled)
             QVERIFY(written < bytes.size());
@@ -192,20 +167,21 @@ private slots:
             ++looks;
             return 40 * Ms;
         });
-        SWaited waited;
+        SFileIdentity state;
         if (old) {
-            waited = WaitOnWorker(path);
+            state = FileSettling::SettledIdentity(path);
         } else {
             const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
             QVERIFY(fd >= 0);
-            waited.Settled = FileSettle::WaitUntilSettled(fd, waited.State);
+            const bool settled = FileSettle::WaitUntilSettled(fd, state);
             ::close(fd);
+            QVERIFY(settled);
         }
-        QVERIFY(waited.Settled);
+        QVERIFY(state.Valid);
         QCOMPARE(looks, 1);
-        QVERIFY(waited.State == FileIdentity(path));
+        QVERIFY(state == FileIdentity(path));
         // Read before it settled, it may not be removed on the strength of that read.
-        QCOMPARE(FileSettle::IsSettledAndUnchanged(path, waited.State), old);
+        QCOMPARE(FileSettle::IsSettledAndUnchanged(path, state), old);
     }
 };
 

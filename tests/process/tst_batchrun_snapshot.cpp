@@ -324,6 +324,59 @@ private slots:
         }
     }
 
+    // The run stopped while the photo it is on is still being written (appended to at each
+    // look): its read ends with the stop, and the stop is no failure of the photo.
+    void stoppedWhileStillBeingWritten_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("copied as it is") << "copied";
+        QTest::newRow("moved as it is") << "moved";
+        QTest::newRow("a page of a single document") << "single document";
+    }
+
+    void stoppedWhileStillBeingWritten()
+    {
+        QFETCH(QString, work);
+        const QStringList photos = SetUpRun(1);
+        CUserProfile* p = CUserProfile::GetInstance();
+        if (work == "single document") {
+            p->Output.Multipage = true;
+            p->Output.OutputFormat = "TIF";
+        } else {
+            CListFilters::GetInstance()->Filters.clear();
+            p->Output.DeleteSource = work == "moved";
+        }
+        const QString photo = photos[0];
+        const QByteArray blue = SolidJpeg("blue", 64 * 1024);
+        QVERIFY(TestSupport::writeFile(photo, blue.left(blue.size() / 2)));
+        const quint64 inode = InodeOf(photo);
+        qsizetype written = blue.size() / 2;
+        std::atomic<int> looks{0};
+        // Only the stop ends the wait: the bound lies past the test's own time-out.
+        Platform::FileSettle::SetTimesForTests(100, 3600 * 1000);
+        Platform::FileSettle::SetTimeStepHookForTests([&](const Platform::SFileIdentity& file) {
+            if (file.Inode == inode) {
+                FileSettling::AppendPiece(photo, blue, written, 16);
+                ++looks;
+            }
+            return qint64(40000000);
+        });
+
+        CBatchRun run;
+        QSignalSpy finished(&run, &CBatchRun::Finished);
+        run.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(looks > 1, 10000);   // the photo is watched
+        run.Stop();
+        QVERIFY(run.IsFinished() || finished.wait(60000));
+        cleanup();
+        const QString log = run.RunLogText();
+        QVERIFY(run.Summary().Interrupted);
+        QCOMPARE(run.Summary().Errors, 0);
+        QVERIFY2(!log.contains("Failed"), qPrintable(log));
+        QVERIFY(QFileInfo::exists(photo));
+        QCOMPARE(Bytes(m_run.Dest("p0.jpg")), QByteArray("old"));
+    }
+
     // A camera JPEG cut to half its bytes, as a copy broken off leaves it: written with what
     // it holds (the rest grey), its line says that its picture data ended early, and with
     // delete source on it is kept (its whole version is likely elsewhere), in the folder and

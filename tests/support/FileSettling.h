@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <cstring>
+#include <functional>
 #include <future>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -84,14 +86,17 @@ private:
 };
 
 // The file's state once it has settled, as a run's read starts from it; invalid when it cannot
-// be opened or did not settle.
-inline Platform::SFileIdentity SettledIdentity(const QString& path)
+// be opened or did not settle (also when stop, asked while the file is watched, said so).
+inline Platform::SFileIdentity SettledIdentity(const QString& path, const std::function<bool()>& stop = {})
 {
-    return std::async(std::launch::async, [path] {
+    return std::async(std::launch::async, [&path, &stop] {
         Platform::SFileIdentity state;
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return state;
+        std::optional<Platform::FileSettle::CStopWhen> stopWhen;
+        if (stop)
+            stopWhen.emplace(stop);
         if (!Platform::FileSettle::WaitUntilSettled(fd, state))
             state = Platform::SFileIdentity();
         ::close(fd);
