@@ -62,24 +62,31 @@ QString SizeRefusal(const QByteArray& file, qint64 size, qint64 length)
     return QString();
 }
 
-// Memory for the bytes; null when the system has none to give. A large block is rounded up to
-// the next eighth of its power of two, so that photos of about one size, as a camera makes
-// them, reuse one another's released blocks.
-std::shared_ptr<const char> Allocate(qint64 length)
+// Memory for the bytes; null when the system has none to give. A batch worker's read (one with
+// an admission) goes to the pixel allocator's kept blocks for files: the next photo's read then
+// reuses the pages of the last one instead of the kernel clearing fresh ones, which cost more
+// than the read itself at 50 MP. Such a block is rounded up to the next eighth of its power of
+// two, so that photos of about one size, as a camera makes them, fit one another's blocks. The
+// window's reads, whose pictures use those kept blocks' memory otherwise, take fresh memory.
+std::shared_ptr<const char> Allocate(qint64 length, bool inBatch)
 {
-    qint64 rounded = length;
-    if (length >= (qint64(1) << 20)) {
-        const qint64 step = qint64(1) << (63 - __builtin_clzll(quint64(length)) - 3);
-        rounded = (length + step - 1) / step * step;
-    }
-    void* memory = PixelMemory::Acquire(rounded);
-    if (!memory)
-        return nullptr;
     try {
+        if (!inBatch) {
+            char* fresh = new (std::nothrow) char[size_t(length)];
+            return fresh ? std::shared_ptr<const char>(fresh, std::default_delete<const char[]>()) : nullptr;
+        }
+        qint64 rounded = length;
+        if (length >= (qint64(1) << 20)) {
+            const qint64 step = qint64(1) << (63 - __builtin_clzll(quint64(length)) - 3);
+            rounded = (length + step - 1) / step * step;
+        }
+        void* memory = PixelMemory::AcquireForFile(rounded);
+        if (!memory)
+            return nullptr;
+        // A failed bookkeeping allocation hands the block to its deleter before it throws.
         return std::shared_ptr<const char>(static_cast<const char*>(memory),
                                            [](const char* block) { PixelMemory::Release(const_cast<char*>(block)); });
     } catch (const std::bad_alloc&) {
-        PixelMemory::Release(memory);
         return nullptr;
     }
 }
@@ -116,7 +123,7 @@ EAttempt Attempt(const QByteArray& file, SPhotoSnapshot& into, qint64 most)
         return EAttempt::Failed;
     std::shared_ptr<const char> storage;
     if (length > 0) {
-        storage = Allocate(length);
+        storage = Allocate(length, admission.Admit && admission.File == file);
         if (!storage) {
             into.Failure = PhotoSnapshot::OutOfMemoryReason();
             return EAttempt::Failed;

@@ -15,9 +15,8 @@ struct SPhotoSnapshot
 {
     // A view of Storage: valid while this snapshot lives, never to be kept beyond it.
     QByteArray Bytes;
-    // The memory the bytes lie in, from the pixel allocator, whose released blocks the next
-    // photo's read reuses: a fresh block's pages cost more to clear on their first write than
-    // the read itself.
+    // The memory the bytes lie in (a batch worker's from the pixel allocator's blocks kept for
+    // files, which the next photo's read reuses).
     std::shared_ptr<const char> Storage;
     // The file as it stood through the whole read (device, inode, size and times), seen when
     // the read began: what a source's removal checks the file against.

@@ -31,28 +31,49 @@ struct SBlock
     size_t Size = 0;
 };
 
+// Released blocks kept for reuse. Photos' files have a pool of their own: read into the
+// pictures' pool, they took the large blocks the previews' pictures were kept for, which then
+// met fresh pages again.
+struct SPool
+{
+    std::vector<SBlock> Kept;
+    size_t KeptBytes = 0;
+    size_t MostBlocks = 0;
+    size_t MostBytesDivisor = 1;   // of MostKept()
+};
+
 QMutex lock;
 // The bookkeeping is never destroyed: pictures held by caches that live as long as the program
 // are freed during its exit, in no order relative to it.
-// Sizes of the large blocks handed out by this allocator (freed ones are not in it).
-QHash<void*, size_t>& Live()
+SPool& PicturePool()
 {
-    static auto* live = new QHash<void*, size_t>;
+    static auto* pool = new SPool{{}, 0, mostKeptBlocks, 1};
+    return *pool;
+}
+// As many files as a batch has workers at most, within half of what the pictures may keep.
+SPool& FilePool()
+{
+    static auto* pool = new SPool{{}, 0, 16, 2};
+    return *pool;
+}
+// The large blocks handed out by this allocator (freed ones are not in it): their sizes and pools.
+struct SLive
+{
+    size_t Size = 0;
+    SPool* Pool = nullptr;
+};
+QHash<void*, SLive>& Live()
+{
+    static auto* live = new QHash<void*, SLive>;
     return *live;
 }
-std::vector<SBlock>& Kept()
-{
-    static auto* kept = new std::vector<SBlock>;
-    return *kept;
-}
-size_t keptBytes = 0;
 size_t liveBytes = 0;
 size_t peakLiveBytes = 0;
 
 // Under the lock.
-void AddLive(const SBlock& block)
+void AddLive(const SBlock& block, SPool& pool)
 {
-    Live().insert(block.Memory, block.Size);
+    Live().insert(block.Memory, {block.Size, &pool});
     liveBytes += block.Size;
     peakLiveBytes = std::max(peakLiveBytes, liveBytes);
 }
@@ -86,7 +107,7 @@ void* Fresh(const size_t size, const size_t alignment)
 // ImageMagick 6 has already checked the request (overflow, its "max-memory-request" policy)
 // and passes the byte count and the alignment (one cache line), as its own posix_memalign
 // call would get them.
-void* AcquireAligned(const size_t size, const size_t alignment)
+void* AcquireFrom(SPool& pool, const size_t size, const size_t alignment)
 {
     if (size == 0)
         return nullptr;
@@ -96,7 +117,7 @@ void* AcquireAligned(const size_t size, const size_t alignment)
     }
     QMutexLocker locker(&lock);
     // The smallest kept block that holds the request.
-    std::vector<SBlock>& kept = Kept();
+    std::vector<SBlock>& kept = pool.Kept;
     auto best = kept.end();
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         if (it->Size >= size && it->Size / reuseDivisor <= size
@@ -107,7 +128,7 @@ void* AcquireAligned(const size_t size, const size_t alignment)
     SBlock block;
     if (best != kept.end()) {
         block = *best;
-        keptBytes -= block.Size;
+        pool.KeptBytes -= block.Size;
         *best = kept.back();
         kept.pop_back();
     } else {
@@ -117,8 +138,13 @@ void* AcquireAligned(const size_t size, const size_t alignment)
             return nullptr;
         locker.relock();
     }
-    AddLive(block);
+    AddLive(block, pool);
     return block.Memory;
+}
+
+void* AcquireAligned(const size_t size, const size_t alignment)
+{
+    return AcquireFrom(PicturePool(), size, alignment);
 }
 
 void RelinquishAligned(void* memory)
@@ -129,18 +155,31 @@ void RelinquishAligned(void* memory)
         QMutexLocker locker(&lock);
         const auto found = Live().constFind(memory);
         if (found != Live().constEnd()) {
-            const SBlock block{memory, found.value()};
+            const SBlock block{memory, found.value().Size};
+            SPool& pool = *found.value().Pool;
             Live().erase(found);
             liveBytes -= block.Size;
-            std::vector<SBlock>& kept = Kept();
-            if (kept.size() < mostKeptBlocks && keptBytes + block.Size <= MostKept()) {
-                kept.push_back(block);
-                keptBytes += block.Size;
+            if (pool.Kept.size() < pool.MostBlocks && pool.KeptBytes + block.Size <= MostKept() / pool.MostBytesDivisor) {
+                pool.Kept.push_back(block);
+                pool.KeptBytes += block.Size;
                 return;
             }
         }
     }
     free(memory);
+}
+
+// Under the lock: hands the pool's kept blocks, the largest first, to `released` until the
+// kept bytes of both pools are at most `most`.
+void TrimPool(SPool& pool, size_t& kept, const size_t most, std::vector<SBlock>& released)
+{
+    std::sort(pool.Kept.begin(), pool.Kept.end(), [](const SBlock& a, const SBlock& b) { return a.Size < b.Size; });
+    while (!pool.Kept.empty() && kept > most) {
+        released.push_back(pool.Kept.back());
+        pool.KeptBytes -= pool.Kept.back().Size;
+        kept -= pool.Kept.back().Size;
+        pool.Kept.pop_back();
+    }
 }
 
 }
@@ -170,16 +209,14 @@ void PixelMemory::Release(void* block)
     RelinquishAligned(block);
 }
 
+void* PixelMemory::AcquireForFile(qint64 bytes)
+{
+    return bytes > 0 ? AcquireFrom(FilePool(), size_t(bytes), 64) : nullptr;
+}
+
 void PixelMemory::ReleaseKept()
 {
-    std::vector<SBlock> released;
-    {
-        QMutexLocker locker(&lock);
-        released.swap(Kept());
-        keptBytes = 0;
-    }
-    for (const SBlock& block : released)
-        free(block.Memory);
+    TrimKept(0);
 }
 
 void PixelMemory::TrimKept(qint64 bytes)
@@ -187,13 +224,10 @@ void PixelMemory::TrimKept(qint64 bytes)
     std::vector<SBlock> released;
     {
         QMutexLocker locker(&lock);
-        std::vector<SBlock>& kept = Kept();
-        std::sort(kept.begin(), kept.end(), [](const SBlock& a, const SBlock& b) { return a.Size < b.Size; });
-        while (!kept.empty() && qint64(keptBytes) > bytes) {
-            released.push_back(kept.back());
-            keptBytes -= kept.back().Size;
-            kept.pop_back();
-        }
+        const size_t most = size_t(std::max<qint64>(0, bytes));
+        size_t kept = PicturePool().KeptBytes + FilePool().KeptBytes;
+        TrimPool(PicturePool(), kept, most, released);
+        TrimPool(FilePool(), kept, most, released);
     }
     for (const SBlock& block : released)
         free(block.Memory);
@@ -220,7 +254,7 @@ void PixelMemory::ResetPeak()
 qint64 PixelMemory::KeptBytes()
 {
     QMutexLocker locker(&lock);
-    return qint64(keptBytes);
+    return qint64(PicturePool().KeptBytes + FilePool().KeptBytes);
 }
 
 qint64 PixelMemory::MostKeptBytes()

@@ -25,6 +25,10 @@ constexpr qint64 MappedFromBytes = qint64(32) << 20;
 // decoded part copied on at once): a large one comes on huge pages or from the kept blocks.
 // Release hands it back, to be kept within the same bound. Null when there is no memory.
 void* Acquire(qint64 bytes);
+// The same for a photo's file read into memory, from blocks kept apart from the pictures' (at
+// most 16, within half of MostKeptBytes): the next photo's file reuses them.
+void* AcquireForFile(qint64 bytes);
+// Hands a block of either back.
 void Release(void* block);
 
 // Hands the kept blocks back to the system (at the end of a batch).
@@ -39,7 +43,8 @@ qint64 LiveBytes();
 qint64 PeakLiveBytes();
 void ResetPeak();
 
-// Bytes of released blocks kept for reuse now, and the most that may be kept.
+// Bytes of released blocks kept for reuse now (files' and pictures'), and the most the
+// pictures' may keep.
 qint64 KeptBytes();
 qint64 MostKeptBytes();
 
