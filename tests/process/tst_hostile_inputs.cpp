@@ -726,6 +726,8 @@ private slots:
     void corpus();
 
 private:
+    SContext ContextOf(int batch) const;
+
     QString m_program;
     QTemporaryDir m_dir;
 };
@@ -736,6 +738,31 @@ void TestHostileInputs::initTestCase()
     QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
     QVERIFY(m_dir.isValid());
     MagickSetup::Initialize();
+    // Every batch's inputs are made here, before the first run. The program waits for a file
+    // changed within the last 2 s to settle (a camera or a copy may still be writing it), and
+    // a change time cannot be dated back: made together, the inputs settle together, and the
+    // corpus does not wait once per batch.
+    const QList<SBatch> batches = Batches();
+    for (int i = 0; i < batches.size(); ++i) {
+        const SContext c = ContextOf(i);
+        for (const QByteArray& folder : {c.Src, c.Outside, c.Home, c.Home + "/tmp"})
+            QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+        QVERIFY(QDir().mkpath(QFile::decodeName(c.Home + "/runtime")));
+        QVERIFY(::chmod((c.Home + "/runtime").constData(), 0700) == 0);
+        for (const SInput& input : batches[i].Inputs)
+            QVERIFY2(input.Make(c.Src + "/" + input.Name, c.Root), input.Name.constData());
+    }
+}
+
+// The folders of one batch; Out is set by its destination.
+SContext TestHostileInputs::ContextOf(int batch) const
+{
+    SContext c;
+    c.Root = QFile::encodeName(m_dir.filePath(QString("batch-%1").arg(batch)));
+    c.Src = c.Root + "/src";
+    c.Outside = c.Root + "/outside";
+    c.Home = c.Root + "/home";
+    return c;
 }
 
 void TestHostileInputs::cleanupTestCase()
@@ -757,16 +784,7 @@ void TestHostileInputs::corpus()
     QFETCH(int, batch);
     const SBatch b = Batches().at(batch);
 
-    SContext c;
-    c.Root = QFile::encodeName(m_dir.filePath(QString("batch-%1").arg(batch)));
-    c.Src = c.Root + "/src";
-    c.Outside = c.Root + "/outside";
-    c.Home = c.Root + "/home";
-    for (const QByteArray& folder : {c.Src, c.Outside, c.Home, c.Home + "/tmp"})
-        QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
-    QVERIFY(QDir().mkpath(QFile::decodeName(c.Home + "/runtime")));
-    QVERIFY(::chmod((c.Home + "/runtime").constData(), 0700) == 0);
-
+    SContext c = ContextOf(batch);
     SScript script;
     script.Resize = b.Resize;
     script.Silent = b.Silent;
@@ -811,7 +829,6 @@ void TestHostileInputs::corpus()
 
     for (const SInput& input : b.Inputs) {
         const QByteArray path = c.Src + "/" + input.Name;
-        QVERIFY2(input.Make(path, c.Root), input.Name.constData());
         if (XmlCarries(input.Name))
             script.Images << path;
         else
