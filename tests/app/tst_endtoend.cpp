@@ -22,6 +22,7 @@
 #include "step2/MainPanel2.h"
 #include "step3/MainPanel3.h"
 #include "step3/PanelTestSupport.h"
+#include "support/MadePhotos.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -40,7 +41,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -78,22 +78,6 @@ QSize Resized(QSize photo, double width, double height)
     const int shortSide = std::min(photo.width(), photo.height());
     const int shortResized = std::max(1, int(std::floor(shortSide * m / longSide + 0.5)));
     return photo.width() >= photo.height() ? QSize(int(m), shortResized) : QSize(shortResized, int(m));
-}
-
-// A PNG file's bytes without its tIME chunk, the moment ImageMagick wrote it: two runs of one
-// set-up must agree in everything else.
-QByteArray WithoutWriteTime(const QByteArray& png)
-{
-    QByteArray kept = png.left(8);
-    int at = 8;
-    while (at + 12 <= png.size()) {
-        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
-        const int chunk = 12 + int(length);
-        if (png.mid(at + 4, 4) != "tIME")
-            kept += png.mid(at, chunk);
-        at += chunk;
-    }
-    return kept;
 }
 
 QStringList FilesIn(const QString& folder)
@@ -385,8 +369,8 @@ void TestEndToEnd::scriptFromTheMenuWritesTheSameFiles()
 
     QCOMPARE(FilesIn(out), FilesIn(Folder("out/window")));
     for (const QString& name : FilesIn(out))
-        QVERIFY2(WithoutWriteTime(TestSupport::readFile(out + "/" + name))
-                     == WithoutWriteTime(TestSupport::readFile(Folder("out/window/") + name)),
+        QVERIFY2(TestSupport::withoutWriteTime(TestSupport::readFile(out + "/" + name))
+                     == TestSupport::withoutWriteTime(TestSupport::readFile(Folder("out/window/") + name)),
                  qPrintable(name + " differs from the window's run"));
 }
 
@@ -471,8 +455,8 @@ void TestEndToEnd::runUploadedToFtp()
     QCOMPARE(asked.value(0), QString("Ready to process 3 photos?"));
     QTRY_COMPARE_WITH_TIMEOUT(FilesIn(root + "/albums"), FilesIn(Folder("out/window")), 20000);
     for (const QString& name : FilesIn(root + "/albums"))
-        QVERIFY2(WithoutWriteTime(TestSupport::readFile(root + "/albums/" + name))
-                     == WithoutWriteTime(TestSupport::readFile(Folder("out/window/") + name)),
+        QVERIFY2(TestSupport::withoutWriteTime(TestSupport::readFile(root + "/albums/" + name))
+                     == TestSupport::withoutWriteTime(TestSupport::readFile(Folder("out/window/") + name)),
                  qPrintable(name + " arrived changed"));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/formats/ImageWriter.h"
 #include "engine/MagickSetup.h"
 #include "process/BackgroundSave.h"
+#include "support/MadePhotos.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -80,7 +81,11 @@ void TestBackgroundSave::encodedBytesMatchADirectWrite()
     QVERIFY(saver.Finish());
     QVERIFY(!saver.InHand());
     QVERIFY(!Bytes(direct).isEmpty());
-    QCOMPARE(Bytes(later), Bytes(direct));
+    // A PNG carries the second of its write: the two writes may fall on either side of one.
+    if (extension == "png")
+        QCOMPARE(TestSupport::withoutWriteTime(Bytes(later)), TestSupport::withoutWriteTime(Bytes(direct)));
+    else
+        QCOMPARE(Bytes(later), Bytes(direct));
 }
 
 void TestBackgroundSave::savesInOrderAndReportsFailure()

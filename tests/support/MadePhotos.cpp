@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 namespace TestSupport {
 
@@ -61,4 +62,16 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray withoutWriteTime(const QByteArray& png)
+{
+    QByteArray kept = png.left(8);
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const qsizetype chunk = 12 + qsizetype(qFromBigEndian<quint32>(png.constData() + at));
+        if (png.mid(at + 4, 4) != "tIME")
+            kept += png.mid(at, chunk);
+        at += chunk;
+    }
+    return kept;
+}
 }

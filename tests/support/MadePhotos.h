@@ -15,4 +15,7 @@ QByteArray damagedScan(const QByteArray& jpeg);
 // The bytes of a file (empty when it cannot be read) and writing them to a new file.
 QByteArray readFile(const QString& path);
 bool writeFile(const QString& path, const QByteArray& bytes);
+// A PNG file's bytes without its tIME chunk, the moment ImageMagick wrote it: two writes of
+// one picture a second apart must agree in everything else.
+QByteArray withoutWriteTime(const QByteArray& png);
 }
